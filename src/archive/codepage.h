@@ -1,0 +1,25 @@
+// The program's 8-bit code page: text is Unicode inside, 8-bit in every working file.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// One program-wide setting, read at start from KEL_CODEPAGE ("windows-1256"
+// unless set; "windows-1250" ... "windows-1258" are known). Conversion
+// happens only where strings enter or leave a file.
+namespace CodePage {
+
+inline constexpr char kDefault[] = "windows-1256";
+
+// Selects a code page by name ("windows-1252" or just "1252"); false, and no
+// change, for an unknown name.
+bool Select(const QString& name);
+QString Current();
+// Applies KEL_CODEPAGE; returns false when it names an unknown code page.
+bool SelectFromEnvironment();
+
+// A character that the code page lacks becomes '?', never dropped.
+QByteArray Encode(const QString& text);
+QString Decode(const QByteArray& bytes);
+
+}

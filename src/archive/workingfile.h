@@ -1,0 +1,42 @@
+// Writing and reading a working file: whole-file replacement, owner-specific write-failure messages.
+#pragma once
+
+#include "archive/archive.h"
+
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+// What an owner tells the user when its file cannot be written.
+enum class WriteFailure {
+    DriveC,      // "Fail writing on drive C:"
+    Disk,        // "Fail writing on Disk"
+    FailingDisk, // "Failing to write on disk"
+    Silent       // nothing
+};
+
+QString WriteFailureText(WriteFailure failure);
+
+enum class LoadResult {
+    Loaded,  // every field was read
+    Missing, // the file could not be opened; nothing was read
+    Damaged  // the file ended before its last field; the fields before were read
+};
+
+// Writes the fields into a new file beside the old one and renames it over the
+// old one, so the old file stays whole until the new one is complete. On
+// failure the owner's message is shown (owner: the message box's parent) and
+// false is returned; the old file, if any, is unchanged.
+bool SaveWorkingFile(const QString& path, const std::function<void(ArchiveWriter&)>& fields,
+                     WriteFailure failure, QWidget* owner = nullptr);
+
+// Just the file replacement, without a message.
+bool ReplaceFile(const QString& path, const QByteArray& bytes);
+
+// Reads the fields from the file. A missing file reads nothing; a file that
+// ends early stops at the field that runs past its end. Extra bytes are ignored.
+LoadResult LoadWorkingFile(const QString& path, const std::function<void(ArchiveReader&)>& fields);
+
+// The text shown once when a file ended before all its fields were read.
+QString DamagedFileText(const QString& path);

@@ -1,0 +1,95 @@
+#include "platform/devicecontext.h"
+
+#include "platform/fontmapper.h"
+
+#include <QFontMetrics>
+
+#include <cmath>
+
+namespace {
+
+// a * b / c rounded half away from zero, as the mapping of logical units does.
+int MulDiv(int a, int b, int c)
+{
+    return int(std::lround(double(a) * b / c));
+}
+
+}
+
+DeviceContext::DeviceContext(int dpiX, int dpiY)
+    : m_dpiX(dpiX > 0 ? dpiX : 96)
+    , m_dpiY(dpiY > 0 ? dpiY : 96)
+{
+}
+
+DeviceContext::~DeviceContext() = default;
+
+void DeviceContext::LineTo(int x, int y)
+{
+    OnLine(m_pos, {x, y});
+    m_pos = {x, y};
+}
+
+void DeviceContext::Rectangle(int left, int top, int right, int bottom)
+{
+    OnRectangle(left, top, right, bottom);
+}
+
+void DeviceContext::Ellipse(int left, int top, int right, int bottom)
+{
+    OnEllipse(left, top, right, bottom);
+}
+
+void DeviceContext::TextOut(int x, int y, const QString& text)
+{
+    OnText(x, y, text);
+}
+
+QSize DeviceContext::GetTextExtent(const QString& text) const
+{
+    const bool twips = m_mapMode == MapMode::Twips;
+    const QFont font = FontMapper::Resolve(m_font, m_dpiY, twips);
+    const QFontMetrics fm(font);
+    const int width = fm.horizontalAdvance(FontMapper::TextFor(m_font, text));
+    const int height = FontMapper::Metrics(font).cellHeight();
+    return {ToLogicalX(width), ToLogicalY(height)};
+}
+
+int DeviceContext::GetLineHeight() const
+{
+    const QFont font = FontMapper::Resolve(m_font, m_dpiY, m_mapMode == MapMode::Twips);
+    const CellMetrics cell = FontMapper::Metrics(font);
+    return ToLogicalY(cell.cellHeight() + cell.externalLeading);
+}
+
+void DeviceContext::DrawBitmap(int x, int y, const QImage& image, int srcWidth, int srcHeight)
+{
+    if (!image.isNull())
+        OnBitmap(x, y, image, srcWidth, srcHeight);
+}
+
+void DeviceContext::DrawPicture(int x, int y, int width, int height, const QImage& image)
+{
+    if (!image.isNull())
+        OnPicture(x, y, width, height, image);
+}
+
+int DeviceContext::ToDeviceX(int logical) const
+{
+    return m_mapMode == MapMode::Twips ? MulDiv(logical, m_dpiX, 1440) : logical;
+}
+
+int DeviceContext::ToDeviceY(int logical) const
+{
+    return m_mapMode == MapMode::Twips ? MulDiv(logical, m_dpiY, 1440) : logical;
+}
+
+int DeviceContext::ToLogicalX(int device) const
+{
+    return m_mapMode == MapMode::Twips ? MulDiv(device, 1440, m_dpiX) : device;
+}
+
+int DeviceContext::ToLogicalY(int device) const
+{
+    return m_mapMode == MapMode::Twips ? MulDiv(device, 1440, m_dpiY) : device;
+}

@@ -1,0 +1,222 @@
+#include "platform/dialogtemplate.h"
+
+#include "platform/fontmapper.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <cmath>
+
+namespace {
+
+QWidget* MakeEdit(const DialogControl& c, QWidget* parent)
+{
+    if (c.style & CtlStyle::Multiline) {
+        auto* edit = new QPlainTextEdit(parent);
+        edit->setReadOnly(c.style & CtlStyle::ReadOnly);
+        edit->setVerticalScrollBarPolicy((c.style & CtlStyle::VScroll) ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+        edit->setHorizontalScrollBarPolicy((c.style & CtlStyle::HScroll) ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+        edit->setLineWrapMode((c.style & CtlStyle::HScroll) ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
+        edit->setTabChangesFocus(true);
+        if (c.style & CtlStyle::RtlReading)
+            edit->setLayoutDirection(Qt::RightToLeft);
+        return edit;
+    }
+    auto* edit = new QLineEdit(parent);
+    edit->setReadOnly(c.style & CtlStyle::ReadOnly);
+    if (c.style & CtlStyle::RightAlign)
+        edit->setAlignment(Qt::AlignRight);
+    return edit;
+}
+
+QWidget* MakeCombo(const DialogControl& c, QWidget* parent)
+{
+    auto* combo = new QComboBox(parent);
+    combo->setEditable(true);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    QStringList items = c.items ? QString::fromLatin1(c.items).split('\n') : QStringList();
+    if (c.style & CtlStyle::Sorted)
+        items.sort(Qt::CaseInsensitive);
+    combo->addItems(items);
+    combo->setCurrentIndex(-1);
+    combo->setEditText(QString());
+    return combo;
+}
+
+QWidget* MakeControl(const DialogControl& c, QWidget* parent, QButtonGroup*& group)
+{
+    const QString text = QString::fromLatin1(c.text ? c.text : "");
+    switch (c.kind) {
+    case Ctl::Static: {
+        auto* label = new QLabel(text, parent);
+        label->setAlignment(((c.style & CtlStyle::Centre) ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
+        return label;
+    }
+    case Ctl::Edit: return MakeEdit(c, parent);
+    case Ctl::Button:
+    case Ctl::DefButton: {
+        auto* button = new QPushButton(text, parent);
+        button->setDefault(c.kind == Ctl::DefButton);
+        button->setAutoDefault(false);
+        return button;
+    }
+    case Ctl::GroupBox: return new QGroupBox(text, parent);
+    case Ctl::Radio: {
+        auto* radio = new QRadioButton(text, parent);
+        radio->setAutoExclusive(false);
+        if (!group || (c.style & CtlStyle::Group)) {
+            group = new QButtonGroup(parent);
+            group->setObjectName(QStringLiteral("group:%1").arg(c.id));
+        }
+        group->addButton(radio, group->buttons().size());
+        return radio;
+    }
+    case Ctl::Check: return new QCheckBox(text, parent);
+    case Ctl::Combo: return MakeCombo(c, parent);
+    case Ctl::Progress: return new QProgressBar(parent);
+    case Ctl::Picture: return new QLabel(parent);
+    }
+    return new QWidget(parent);
+}
+
+QButtonGroup* GroupOf(const QWidget* dialog, int firstId)
+{
+    return dialog->findChild<QButtonGroup*>(QStringLiteral("group:%1").arg(firstId));
+}
+
+}
+
+DialogUnits::DialogUnits(const QFont& font)
+{
+    // Windows takes the average width of the 52 letters, rounded, and the cell height.
+    const QFontMetrics fm(font);
+    const int letters = fm.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+    m_baseX = (letters / 26 + 1) / 2;
+    m_baseY = FontMapper::Metrics(font).cellHeight();
+    if (m_baseX <= 0)
+        m_baseX = 6;
+    if (m_baseY <= 0)
+        m_baseY = 13;
+}
+
+DialogUnits DialogUnits::ForTemplate(const DialogTemplate& tpl)
+{
+    return DialogUnits(TemplateFont(tpl));
+}
+
+QRect DialogUnits::ToPixels(int x, int y, int cx, int cy) const
+{
+    return QRect(QPoint(x * m_baseX / 4, y * m_baseY / 8), ToPixels(cx, cy));
+}
+
+QSize DialogUnits::ToPixels(int cx, int cy) const
+{
+    return QSize(cx * m_baseX / 4, cy * m_baseY / 8);
+}
+
+QFont TemplateFont(const DialogTemplate& tpl)
+{
+    // Points at the screen's 96 dots per inch, as the templates were laid out.
+    const int height = -int(std::lround(tpl.pointSize * 96.0 / 72.0));
+    return FontMapper::Resolve(FontSpec{QString::fromLatin1(tpl.face), height}, 96, false);
+}
+
+void BuildDialog(QWidget* dialog, const DialogTemplate& tpl)
+{
+    const QFont font = TemplateFont(tpl);
+    const DialogUnits units(font);
+    dialog->setFont(font);
+    dialog->setFixedSize(units.ToPixels(tpl.cx, tpl.cy));
+    if (tpl.caption && *tpl.caption)
+        dialog->setWindowTitle(QString::fromLatin1(tpl.caption));
+    QButtonGroup* group = nullptr;
+    for (const DialogControl& c : tpl.controls) {
+        if (c.kind != Ctl::Radio)
+            group = nullptr;
+        QWidget* control = MakeControl(c, dialog, group);
+        if (c.id != -1)
+            control->setObjectName(QString::number(c.id));
+        control->setGeometry(units.ToPixels(c.x, c.y, c.cx, c.cy));
+        control->setVisible(!(c.style & CtlStyle::Hidden));
+        control->setEnabled(!(c.style & CtlStyle::Disabled));
+    }
+}
+
+QWidget* FindControl(const QWidget* dialog, int id)
+{
+    return dialog->findChild<QWidget*>(QString::number(id));
+}
+
+QString GetDlgItemText(const QWidget* dialog, int id)
+{
+    QWidget* w = FindControl(dialog, id);
+    if (auto* edit = qobject_cast<QLineEdit*>(w))
+        return edit->text();
+    if (auto* edit = qobject_cast<QPlainTextEdit*>(w))
+        return edit->toPlainText().replace('\n', QStringLiteral("\r\n"));
+    if (auto* combo = qobject_cast<QComboBox*>(w))
+        return combo->currentText();
+    if (auto* button = qobject_cast<QAbstractButton*>(w))
+        return button->text();
+    if (auto* label = qobject_cast<QLabel*>(w))
+        return label->text();
+    return QString();
+}
+
+void SetDlgItemText(QWidget* dialog, int id, const QString& text)
+{
+    QWidget* w = FindControl(dialog, id);
+    if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+        if (edit->text() != text)
+            edit->setText(text);
+    } else if (auto* edit = qobject_cast<QPlainTextEdit*>(w)) {
+        QString plain = text;
+        plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        if (edit->toPlainText() != plain)
+            edit->setPlainText(plain);
+    } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
+        combo->setEditText(text);
+    } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+        button->setText(text);
+    } else if (auto* label = qobject_cast<QLabel*>(w)) {
+        label->setText(text);
+    }
+}
+
+int GetRadioIndex(const QWidget* dialog, int firstId)
+{
+    QButtonGroup* group = GroupOf(dialog, firstId);
+    return group ? group->checkedId() : -1;
+}
+
+void SetRadioIndex(QWidget* dialog, int firstId, int index)
+{
+    QButtonGroup* group = GroupOf(dialog, firstId);
+    if (!group)
+        return;
+    group->setExclusive(false);
+    for (QAbstractButton* button : group->buttons())
+        button->setChecked(group->id(button) == index);
+    group->setExclusive(true);
+}
+
+bool IsDlgButtonChecked(const QWidget* dialog, int id)
+{
+    auto* button = qobject_cast<QAbstractButton*>(FindControl(dialog, id));
+    return button && button->isChecked();
+}
+
+void CheckDlgButton(QWidget* dialog, int id, bool checked)
+{
+    if (auto* button = qobject_cast<QAbstractButton*>(FindControl(dialog, id)))
+        button->setChecked(checked);
+}

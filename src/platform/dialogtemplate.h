@@ -1,0 +1,84 @@
+// Dialog templates as data: controls placed by dialog units of the template's font, found by id.
+#pragma once
+
+#include <QFont>
+#include <QRect>
+#include <QString>
+#include <span>
+
+class QWidget;
+
+enum class Ctl { Static, Edit, Button, DefButton, GroupBox, Radio, Check, Combo, Progress, Picture };
+
+namespace CtlStyle {
+enum : unsigned {
+    Hidden = 1u << 0,
+    Multiline = 1u << 1,
+    ReadOnly = 1u << 2,
+    VScroll = 1u << 3,
+    HScroll = 1u << 4,
+    WantReturn = 1u << 5,
+    AutoHScroll = 1u << 6,
+    Border = 1u << 7,
+    Group = 1u << 8,      // a radio button that starts a new group
+    Sorted = 1u << 9,     // a combo box whose list is kept sorted
+    RightAlign = 1u << 10,
+    RtlReading = 1u << 11,
+    Centre = 1u << 12,
+    Disabled = 1u << 13,
+};
+}
+
+// One control: its kind, resource id (-1 for none), text, place and size in
+// dialog units, style, and for a combo box its list entries separated by '\n'.
+struct DialogControl {
+    Ctl kind;
+    int id;
+    const char* text;
+    int x, y, cx, cy;
+    unsigned style = 0;
+    const char* items = nullptr;
+};
+
+struct DialogTemplate {
+    int id;
+    const char* caption; // empty for child pages
+    const char* face;
+    int pointSize;
+    int cx, cy;
+    std::span<const DialogControl> controls;
+};
+
+// Dialog units of a font: x units are a quarter of the average character
+// width, y units an eighth of the character cell height.
+class DialogUnits {
+public:
+    explicit DialogUnits(const QFont& font);
+    static DialogUnits ForTemplate(const DialogTemplate& tpl);
+
+    int BaseX() const { return m_baseX; }
+    int BaseY() const { return m_baseY; }
+    QRect ToPixels(int x, int y, int cx, int cy) const;
+    QSize ToPixels(int cx, int cy) const;
+
+private:
+    int m_baseX;
+    int m_baseY;
+};
+
+// The template's font as a QFont (point size at the screen's 96 dots per inch).
+QFont TemplateFont(const DialogTemplate& tpl);
+
+// Gives the widget the template's font and size and creates its controls as
+// children; every control with an id carries it as its object name.
+void BuildDialog(QWidget* dialog, const DialogTemplate& tpl);
+
+// Control lookup and data exchange by resource id.
+QWidget* FindControl(const QWidget* dialog, int id);
+QString GetDlgItemText(const QWidget* dialog, int id);
+void SetDlgItemText(QWidget* dialog, int id, const QString& text);
+// Index of the checked button of the radio group that starts with firstId, -1 when none is.
+int GetRadioIndex(const QWidget* dialog, int firstId);
+void SetRadioIndex(QWidget* dialog, int firstId, int index);
+bool IsDlgButtonChecked(const QWidget* dialog, int id);
+void CheckDlgButton(QWidget* dialog, int id, bool checked);

@@ -1,0 +1,55 @@
+// Message boxes with the application's title, answerable by automation and tests.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+// The application's title: the caption of every message box and the end of the main window's title.
+inline constexpr char kApplicationTitle[] = "Kel";
+
+namespace Mb {
+enum Flags : unsigned {
+    Ok = 0x0,
+    OkCancel = 0x1,
+    YesNoCancel = 0x3,
+    YesNo = 0x4,
+    IconError = 0x10,
+    IconQuestion = 0x20,
+    IconWarning = 0x30,
+    IconInformation = 0x40,
+    DefButton2 = 0x100,
+};
+enum Result { IdOk = 1, IdCancel = 2, IdYes = 6, IdNo = 7 };
+}
+
+// Shows a modal message box with the caption "Kel" and returns the button
+// pressed. With KEL_MESSAGES=stderr in the environment it writes one line
+// "Kel: <text>" to standard error and returns the default button at once.
+// While a MessageCapture exists, the capture receives the text instead.
+int ShowMessageBox(const QString& text, unsigned flags = Mb::Ok, QWidget* owner = nullptr);
+
+// The button a message box of these flags answers when nobody presses one.
+int DefaultButton(unsigned flags);
+
+// Takes the message boxes shown while it exists, in tests: keeps their texts
+// and answers each with the default button, or with the given answer.
+class MessageCapture {
+public:
+    MessageCapture();
+    ~MessageCapture();
+    MessageCapture(const MessageCapture&) = delete;
+    MessageCapture& operator=(const MessageCapture&) = delete;
+
+    const QStringList& Texts() const { return m_texts; }
+    void Clear() { m_texts.clear(); }
+    // 0 answers with the default button.
+    void SetAnswer(int answer) { m_answer = answer; }
+
+private:
+    friend int ShowMessageBox(const QString&, unsigned, QWidget*);
+    QStringList m_texts;
+    int m_answer = 0;
+    MessageCapture* m_previous;
+};

@@ -1,0 +1,52 @@
+// Controls of a template: placed by dialog units of its font, found by resource id.
+#include "platform/dialogtemplate.h"
+
+#include <QComboBox>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr DialogControl kControls[] = {
+    {Ctl::Static, -1, "Name :", 20, 11, 25, 8},
+    {Ctl::Edit, 1066, "", 47, 11, 60, 12, CtlStyle::AutoHScroll | CtlStyle::Border},
+    {Ctl::Radio, 1053, "Left Ear", 271, 81, 45, 10, CtlStyle::Group},
+    {Ctl::Radio, 1054, "Right Ear", 320, 81, 45, 10},
+    {Ctl::Combo, 1076, "", 47, 55, 60, 46, CtlStyle::Sorted, "Male\nFemale"},
+    {Ctl::Button, 1, "OK", 10, 100, 50, 14, CtlStyle::Hidden},
+};
+constexpr DialogTemplate kTemplate{130, "", "MS Sans Serif", 8, 552, 261, kControls};
+
+TEST(DialogTemplate, PlacesControlsByDialogUnitsAndNamesThemById)
+{
+    QWidget page;
+    BuildDialog(&page, kTemplate);
+    const DialogUnits units = DialogUnits::ForTemplate(kTemplate);
+    EXPECT_GE(units.BaseX(), 5);
+    EXPECT_LE(units.BaseX(), 7);
+    EXPECT_GE(units.BaseY(), 12);
+    EXPECT_LE(units.BaseY(), 15);
+    QWidget* edit = FindControl(&page, 1066);
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->geometry(), units.ToPixels(47, 11, 60, 12));
+    EXPECT_EQ(page.size(), units.ToPixels(552, 261));
+    EXPECT_FALSE(FindControl(&page, 1)->isVisibleTo(&page));
+    auto* combo = qobject_cast<QComboBox*>(FindControl(&page, 1076));
+    ASSERT_NE(combo, nullptr);
+    EXPECT_EQ(combo->itemText(0), "Female");
+}
+
+TEST(DialogTemplate, ExchangesTextsAndRadioGroups)
+{
+    QWidget page;
+    BuildDialog(&page, kTemplate);
+    SetDlgItemText(&page, 1066, "Sara");
+    EXPECT_EQ(GetDlgItemText(&page, 1066), "Sara");
+    EXPECT_EQ(GetRadioIndex(&page, 1053), -1);
+    SetRadioIndex(&page, 1053, 1);
+    EXPECT_EQ(GetRadioIndex(&page, 1053), 1);
+    SetRadioIndex(&page, 1053, -1);
+    EXPECT_EQ(GetRadioIndex(&page, 1053), -1);
+}
+
+}
