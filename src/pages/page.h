@@ -1,0 +1,85 @@
+// An examination page: its values and state file, and a window that exists only while its tab is shown.
+#pragma once
+
+#include "archive/workingfile.h"
+#include "platform/workdir.h"
+
+#include <QPointer>
+#include <QString>
+
+class DeviceContext;
+class QWidget;
+class CPageWnd;
+struct DialogTemplate;
+
+// A page object works without a window: the document, the acquisition and
+// printing construct one, call LoadState(), SaveState() or ResetState(), read
+// or set its members, and delete it. The view calls Create() when the page's
+// tab is chosen and DestroyWindow() when it is left or the view closes, which
+// runs the page's own destroy handling; deleting a page that still has a
+// window destroys the window without that handling.
+class CPage {
+public:
+    // The parent is where a message box of the page belongs when it has no
+    // window of its own; it may be null. The working directory is captured here.
+    explicit CPage(QWidget* pParent = nullptr, const QString& strDir = CurrentDirectory());
+    virtual ~CPage();
+
+    CPage(const CPage&) = delete;
+    CPage& operator=(const CPage&) = delete;
+
+    // Reads the state file. A missing file gives the page's empty values (or,
+    // for the pages that say so, leaves the values alone); a damaged file
+    // keeps what could be read.
+    virtual LoadResult LoadState() = 0;
+    // Writes the state file; false (after the page's message) when it cannot.
+    virtual bool SaveState() = 0;
+    // Every value to its empty form; the file is not touched.
+    virtual void ResetState() = 0;
+
+    // The paint handler: draws the page on any device context. Pages without
+    // a drawing of their own leave it empty.
+    virtual void OnPaint(DeviceContext& dc);
+
+    // Creates the window from the page's template as a child of pParentWnd
+    // and runs the page's initialisation. False when the page has a window already.
+    bool Create(QWidget* pParentWnd);
+    // Runs the page's destroy handling, then destroys the window.
+    void DestroyWindow();
+    QWidget* GetWindow() const;
+    bool HasWindow() const { return GetWindow() != nullptr; }
+    // Schedules a repaint of the whole window (background erased); nothing without a window.
+    void Invalidate();
+
+    const QString& WorkDir() const { return m_strDir; }
+    // The file's path in the working directory; the name begins with "/".
+    QString PathOf(const QString& name) const { return WorkingPath(m_strDir, name); }
+
+    virtual const DialogTemplate& Template() const = 0;
+
+protected:
+    // After the window and its controls exist.
+    virtual void OnInitDialog() {}
+    // Before the window goes (its controls still exist): the pages that keep
+    // typed text write their file here.
+    virtual void OnDestroy() {}
+    // Whether the window paints a white page under the drawing.
+    virtual bool PaintsOnWhite() const { return false; }
+
+    // A window's paint reloads the state file every time; a damaged file is
+    // reported once per showing of the window, not at every paint. strName
+    // is the state file's name, beginning with "/".
+    void ReportIfDamaged(LoadResult result, const QString& strName);
+
+    // Where the page's message boxes belong: its window, else its parent.
+    QWidget* MessageOwner() const;
+
+    QString m_strDir;
+
+private:
+    friend class CPageWnd;
+
+    QWidget* m_pParent;
+    QPointer<CPageWnd> m_pWnd; // null too when Qt destroyed the window with its parent
+    bool m_bDamageReported = false;
+};
