@@ -1,0 +1,34 @@
+// The instrument link as the program uses it: command frames, one-byte queries and checksummed packets.
+#pragma once
+
+#include <cstdint>
+
+// One packet: command byte, length byte, data, checksum.
+struct PacketRecord {
+    std::uint8_t cmd = 0;
+    std::uint8_t len = 0;
+    std::uint8_t data[1024] = {};
+    std::uint8_t chk = 0;
+};
+
+// Sends 0xFE, cmd, value, 0xFF, one byte per driver write.
+void SendCommand(std::uint8_t cmd, std::uint8_t value);
+// Sends the query frame for cmd and returns the one byte the instrument answers.
+std::int8_t QueryByte(std::uint8_t cmd);
+
+// A packet exchange. Every object uses the one link of the process.
+class CUSBComm {
+public:
+    CUSBComm();
+    virtual ~CUSBComm();
+
+    // Opens the link at 19200 baud; failures are shown ("USB Port Error", "Set baud rate Error").
+    void OpenLink();
+    // Sends m_tx framed, with its checksum.
+    void SendPacket();
+    // Receives into m_rx within 3000 ms: 1 with a good checksum, -1 otherwise.
+    int ReceivePacket();
+
+    PacketRecord m_tx;
+    PacketRecord m_rx;
+};
