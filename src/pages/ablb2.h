@@ -1,0 +1,58 @@
+// The ABLB page: loudness balance of up to three frequencies against a reference ear, kept in "/ablb_test.tmp".
+#pragma once
+
+#include "pages/page.h"
+
+#include <cstdint>
+
+class ArchiveReader;
+class ArchiveWriter;
+
+// Row r of a block is one tested frequency; step i its level matched to the
+// reference level 5 × i dB. kEmptyMarker (1000) is not measured.
+class CABLB2 : public CPage {
+public:
+    static constexpr char kStateFile[] = "/ablb_test.tmp";
+    static constexpr int kRows = 3;
+    static constexpr int kSteps = 24;
+    // First index of m_strFreq.
+    static constexpr int kMeasured = 0;
+    static constexpr int kCopy = 1;
+
+    // Reads the state file (LoadState) at once.
+    explicit CABLB2(QWidget* pParent = nullptr, const QString& strDir = CurrentDirectory());
+
+    // A missing file gives the empty values; a damaged one keeps what it
+    // holds. Either way the frequency texts are rebuilt.
+    LoadResult LoadState() override;
+    // Silent when the file cannot be written.
+    bool SaveState() override;
+    // Reference ear right, frequency indexes 0, levels 1000. The frequency
+    // texts stay until the next LoadState().
+    void ResetState() override;
+
+    // The 151 integers in file order; also the page's block of the patient
+    // document. ReadFields throws ArchiveEndOfFile at a short read.
+    void WriteFields(ArchiveWriter& ar) const;
+    void ReadFields(ArchiveReader& ar);
+
+    const DialogTemplate& Template() const override;
+    void OnPaint(DeviceContext& dc) override;
+
+    std::int32_t m_nRefEar; // 0 right, any other value left
+    // The measured block, as the instrument sends it.
+    std::int32_t m_nFreq[kRows];
+    std::int32_t m_nLevel[kRows][kSteps];
+    // The copy block: stored and loaded; the levels receive a copy of the
+    // measured ones when the left ear is the reference.
+    std::int32_t m_nCopyFreq[kRows];
+    std::int32_t m_nCopyLevel[kRows][kSteps];
+    // The frequency of each row in Hz as text, [kMeasured or kCopy][row].
+    QString m_strFreq[2][kRows];
+
+protected:
+    bool PaintsOnWhite() const override { return true; }
+
+private:
+    void BuildFrequencyTexts();
+};

@@ -1,0 +1,66 @@
+// The case history page: the patient's personal data and history, kept in "/casehistory.tmp".
+#pragma once
+
+#include "pages/page.h"
+
+#include <cstdint>
+
+class ArchiveReader;
+class ArchiveWriter;
+
+class CCaseHistory : public CPage {
+public:
+    static constexpr char kStateFile[] = "/casehistory.tmp";
+
+    // Every text empty, no radio button chosen, "Miscarriage" not ticked.
+    explicit CCaseHistory(QWidget* pParent = nullptr, const QString& strDir = CurrentDirectory());
+
+    // A missing file gives the reset values; a damaged one keeps what it holds.
+    LoadResult LoadState() override;
+    // "Fail writing on drive C:" when the file cannot be written.
+    bool SaveState() override;
+    // Every text empty except the audiologist, two blanks; the three radio
+    // groups -1 (none chosen); miscarriage 0.
+    void ResetState() override;
+
+    // The 29 fields in file order; also the page's block of the patient
+    // document. ReadFields throws ArchiveEndOfFile at a short read.
+    void WriteFields(ArchiveWriter& ar) const;
+    void ReadFields(ArchiveReader& ar);
+
+    const DialogTemplate& Template() const override;
+    void OnPaint(DeviceContext& dc) override;
+
+    QString m_strName;
+    QString m_strAge;
+    QString m_strJob;
+    QString m_strReport;
+    std::int32_t m_nBestEar; // 0 left, 1 right, 2 the same, 3 unknown, -1 none
+    std::int32_t m_nProblem; // 0 … 5 as the "Problem of hearing " buttons, -1 none
+    QString m_strPainStartDate;
+    QString m_strReferredBy;
+    QString m_strTel;
+    QString m_strAddress;
+    QString m_strMainProblem;
+    std::int32_t m_nVariation; // 0 in time, 1 in position, -1 none
+    QString m_strIllness;
+    QString m_strFamilyProblem;
+    QString m_strBirthWeight;
+    QString m_strDelivery;
+    QString m_strAudiologist;
+    QString m_strNewbornProblem;
+    QString m_strFamilyCause;
+    QString m_strFamilyName;
+    QString m_strFamilyRelation;
+    std::int32_t m_nMiscarriage; // 1 ticked, 0 not
+    QString m_strComments;
+    QString m_strPregnancyLength;
+    QString m_strPregnancyIllness;
+    QString m_strNumber;
+    QString m_strDate;
+    QString m_strFamily;
+    QString m_strSex;
+
+protected:
+    void OnInitDialog() override;
+};

@@ -1,0 +1,73 @@
+// The tuning-fork tests page: Rinne, Bing, Schwabach, ABC and Weber results and comments, kept in "/primary_test.tmp".
+#pragma once
+
+#include "pages/page.h"
+
+#include <span>
+
+class ArchiveReader;
+class ArchiveWriter;
+
+enum class ForkTest { Rinne, Bing, Schwabach, Abc, Weber };
+enum class ForkEar { Right, Left, Both };
+
+// One result cell of the form: a test, an ear, a fork frequency (0 … 4 for
+// 128, 256, 512, 1024, 2048 Hz), its push button and its result text.
+struct ForkCell {
+    ForkTest test;
+    ForkEar ear;
+    int nFreq;
+    int nButtonId;
+    int nResultId;
+};
+
+class CPrimaryTest : public CPage {
+public:
+    static constexpr char kStateFile[] = "/primary_test.tmp";
+    static constexpr int kForks = 5;
+    static constexpr int kCommentRightId = 1227;
+    static constexpr int kCommentLeftId = 1228;
+
+    // All 47 texts empty.
+    explicit CPrimaryTest(QWidget* pParent = nullptr, const QString& strDir = CurrentDirectory());
+
+    // A missing file empties every text; a damaged one keeps what it holds.
+    LoadResult LoadState() override;
+    // "Fail writing on drive C:" when the file cannot be written.
+    bool SaveState() override;
+    // All 47 texts empty.
+    void ResetState() override;
+
+    // The 47 texts in file order; also the page's block of the patient
+    // document. ReadFields throws ArchiveEndOfFile at a short read.
+    void WriteFields(ArchiveWriter& ar) const;
+    void ReadFields(ArchiveReader& ar);
+
+    const DialogTemplate& Template() const override;
+    void OnPaint(DeviceContext& dc) override;
+
+    // The 45 result cells of the form.
+    static std::span<const ForkCell> Cells();
+    // The text exchanged with a control: a comment edit (1227, 1228) or a
+    // result cell's text; null for any other id.
+    QString* TextOf(int nControlId);
+    const QString* TextOf(int nControlId) const;
+    QString& CellText(const ForkCell& cell);
+    const QString& CellText(const ForkCell& cell) const;
+
+    QString m_strCommentRight;
+    QString m_strCommentLeft;
+    // Indexed by fork frequency, 0 = 128 Hz … 4 = 2048 Hz.
+    QString m_strRinneRight[kForks];
+    QString m_strBingRight[kForks];
+    QString m_strSchwabachRight[kForks];
+    QString m_strAbcRight[kForks];
+    QString m_strRinneLeft[kForks];
+    QString m_strBingLeft[kForks];
+    QString m_strSchwabachLeft[kForks];
+    QString m_strAbcLeft[kForks];
+    QString m_strWeber[kForks];
+
+protected:
+    void OnInitDialog() override;
+};

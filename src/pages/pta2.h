@@ -1,0 +1,58 @@
+// The pure-tone audiometry page: thresholds, masking noise and averages of both ears, kept in "/pta_test.tmp".
+#pragma once
+
+#include "pages/page.h"
+#include "platform/gdi.h"
+
+#include <cstdint>
+
+class ArchiveReader;
+class ArchiveWriter;
+
+// Every per-frequency array is indexed 0 … 11 by 125, 250, 500, 750, 1000,
+// 1500, 2000, 3000, 4000, 6000, 8000 Hz and one index the instrument sends but
+// nobody shows. Levels are dB HL; kEmptyMarker (1000) is no value.
+class CPTA2 : public CPage {
+public:
+    static constexpr char kStateFile[] = "/pta_test.tmp";
+    static constexpr int kFrequencies = 12;
+
+    explicit CPTA2(QWidget* pParent = nullptr, const QString& strDir = CurrentDirectory());
+
+    // A missing file gives the empty values; a damaged one keeps what it holds.
+    LoadResult LoadState() override;
+    // "Fail writing on drive C:" when the file cannot be written.
+    bool SaveState() override;
+    // Every integer 1000, every average "1000".
+    void ResetState() override;
+
+    // The state file's fields in its order; also the page's block of the
+    // patient document. ReadFields throws ArchiveEndOfFile at a short read.
+    void WriteFields(ArchiveWriter& ar) const;
+    void ReadFields(ArchiveReader& ar);
+
+    const DialogTemplate& Template() const override;
+    void OnPaint(DeviceContext& dc) override;
+
+    // Row 0 levels, row 1 glyph codes.
+    std::int32_t m_nRightAC[2][kFrequencies];
+    std::int32_t m_nLeftAC[2][kFrequencies];
+    std::int32_t m_nRightSeries2[2][kFrequencies];
+    std::int32_t m_nLeftSeries2[2][kFrequencies];
+    // Levels only.
+    std::int32_t m_nRightSeries3[kFrequencies];
+    std::int32_t m_nLeftSeries3[kFrequencies];
+    std::int32_t m_nRightNoise[kFrequencies];
+    std::int32_t m_nLeftNoise[kFrequencies];
+    // The instrument's averages as it sends them; "1000" when absent.
+    QString m_strRightAve2;
+    QString m_strRightAve3;
+    QString m_strLeftAve2;
+    QString m_strLeftAve3;
+
+    FontSpec m_fontTable{QStringLiteral("Arial"), -200, 700};
+    FontSpec m_fontLetter{QStringLiteral("Arial"), -1200, 600};
+
+protected:
+    bool PaintsOnWhite() const override { return true; }
+};

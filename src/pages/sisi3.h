@@ -1,0 +1,56 @@
+// The SISI page: classic and non-classic results of both ears, kept in "/sisi_test.tmp".
+#pragma once
+
+#include "pages/page.h"
+#include "platform/gdi.h"
+
+#include <cstdint>
+
+class ArchiveReader;
+class ArchiveWriter;
+
+// One ear's results of one method, rows 0 … 2. The integers' empty marker is
+// kEmptyMarker (1000), a result code's CSISI3::kEmptyResult (0xE8).
+struct SisiRecord {
+    std::int32_t nFreq[3];  // frequency index
+    std::int32_t nScore[3]; // percent
+    std::int32_t nNoise[3];
+    std::uint8_t nResult[3]; // 'p', 'n', 'q' or 'f'
+};
+
+class CSISI3 : public CPage {
+public:
+    static constexpr char kStateFile[] = "/sisi_test.tmp";
+    static constexpr std::uint8_t kEmptyResult = 0xE8;
+    // Indexes of m_record.
+    static constexpr int kClassic = 0;
+    static constexpr int kNonClassic = 1;
+    static constexpr int kRight = 0;
+    static constexpr int kLeft = 1;
+
+    explicit CSISI3(QWidget* pParent = nullptr, const QString& strDir = CurrentDirectory());
+
+    // A missing file gives the empty values; a damaged one keeps what it holds.
+    LoadResult LoadState() override;
+    // "Fail writing on Disk" when the file cannot be written.
+    bool SaveState() override;
+    // Every integer 1000, every result code 0xE8.
+    void ResetState() override;
+
+    // Classic then non-classic, right ear then left, each record's fields in
+    // order; also the page's block of the patient document. ReadFields throws
+    // ArchiveEndOfFile at a short read.
+    void WriteFields(ArchiveWriter& ar) const;
+    void ReadFields(ArchiveReader& ar);
+
+    const DialogTemplate& Template() const override;
+    void OnPaint(DeviceContext& dc) override;
+
+    // [method: kClassic, kNonClassic][ear: kRight, kLeft]
+    SisiRecord m_record[2][2];
+
+    FontSpec m_fontTable{QStringLiteral("Arial"), -200, 700};
+
+protected:
+    bool PaintsOnWhite() const override { return true; }
+};

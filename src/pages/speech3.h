@@ -1,0 +1,54 @@
+// The speech audiometry page: four performance-intensity curves and 52 result texts, kept in "/speech_test.tmp".
+#pragma once
+
+#include "pages/page.h"
+#include "platform/gdi.h"
+
+#include <cstdint>
+
+class ArchiveReader;
+class ArchiveWriter;
+
+// A curve is [2][25]: row 0 scores in percent, row 1 glyph codes; column k
+// is the presentation level 5 × k dB HL. kEmptyMarker (1000) is no score.
+class CSpeech3 : public CPage {
+public:
+    static constexpr char kStateFile[] = "/speech_test.tmp";
+    static constexpr int kLevels = 25;
+    // Entries 0 … 51 are the instrument's results and the state file's; the
+    // patient document carries all 62.
+    static constexpr int kResults = 62;
+    static constexpr int kStoredResults = 52;
+
+    // The curves start empty (1000), the texts empty.
+    explicit CSpeech3(QWidget* pParent = nullptr, const QString& strDir = CurrentDirectory());
+
+    // A missing file changes nothing; a damaged one keeps what it holds.
+    LoadResult LoadState() override;
+    // "Failing to write on disk" when the file cannot be written.
+    bool SaveState() override;
+    // Every curve integer 1000; the texts stay as they are.
+    void ResetState() override;
+
+    // The state file's fields: the curves, then texts 0 … 51.
+    void WriteFields(ArchiveWriter& ar) const;
+    void ReadFields(ArchiveReader& ar);
+    // The page's block of the patient document: the curves, then all 62 texts.
+    // ReadFields and ReadDocumentFields throw ArchiveEndOfFile at a short read.
+    void WriteDocumentFields(ArchiveWriter& ar) const;
+    void ReadDocumentFields(ArchiveReader& ar);
+
+    const DialogTemplate& Template() const override;
+    void OnPaint(DeviceContext& dc) override;
+
+    std::int32_t m_nRightCurve1[2][kLevels];
+    std::int32_t m_nRightCurve2[2][kLevels];
+    std::int32_t m_nLeftCurve1[2][kLevels];
+    std::int32_t m_nLeftCurve2[2][kLevels];
+    QString m_strResult[kResults];
+
+    FontSpec m_fontTable{QStringLiteral("Arial"), -200, 700};
+
+protected:
+    bool PaintsOnWhite() const override { return true; }
+};

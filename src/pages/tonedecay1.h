@@ -1,0 +1,49 @@
+// The tone decay page: Carhart, 20 dB SL and STAT results of both ears, kept in "/tonedecay_test.tmp".
+#pragma once
+
+#include "pages/page.h"
+#include "platform/gdi.h"
+
+#include <cstdint>
+
+class ArchiveReader;
+class ArchiveWriter;
+
+// Each table is indexed [ear: 0 right, 1 left][row 0 … 2][field]; field 0 of
+// every row is the frequency index, the last field the noise level.
+// kEmptyMarker (1000) is no value.
+class CToneDecay1 : public CPage {
+public:
+    static constexpr char kStateFile[] = "/tonedecay_test.tmp";
+    static constexpr int kRows = 3;
+    static constexpr int kCarhartFields = 8; // frequency, 5 … 30 dB SL, noise
+    static constexpr int kDecay20Fields = 7; // frequency, 20 … 40 dB SL, noise
+    static constexpr int kStatFields = 3;    // frequency, result code, noise
+
+    explicit CToneDecay1(QWidget* pParent = nullptr, const QString& strDir = CurrentDirectory());
+
+    // A missing file gives the empty values; a damaged one keeps what it holds.
+    LoadResult LoadState() override;
+    // "Fail writing on drive C:" when the file cannot be written.
+    bool SaveState() override;
+    // All 108 integers 1000.
+    void ResetState() override;
+
+    // The 108 integers in file order; also the page's block of the patient
+    // document. ReadFields throws ArchiveEndOfFile at a short read.
+    void WriteFields(ArchiveWriter& ar) const;
+    void ReadFields(ArchiveReader& ar);
+
+    const DialogTemplate& Template() const override;
+    void OnPaint(DeviceContext& dc) override;
+
+    std::int32_t m_nCarhart[2][kRows][kCarhartFields];
+    std::int32_t m_nDecay20[2][kRows][kDecay20Fields];
+    // Result codes are characters: 'p', 'n', 'q', 'f'.
+    std::int32_t m_nStat[2][kRows][kStatFields];
+
+    FontSpec m_fontTable{QStringLiteral("Arial"), -200, 700};
+
+protected:
+    bool PaintsOnWhite() const override { return true; }
+};
