@@ -177,6 +177,12 @@ void CDrawing::PlotSeries(DeviceContext& dc, const GraphLayout& layout, int nCou
         return;
     dc.SelectPen(Pen(nLineStyle == kLineDotted ? PenStyle::Dot : PenStyle::Solid, colour));
     dc.SetTextColor(colour);
+    // Symbols of neighbouring thresholds overlap when they lie a row or two
+    // apart; an opaque cell would blank out parts of the symbols and lines
+    // drawn before it (a cross would read as a caret). The caller's mode
+    // comes back afterwards for its own texts.
+    const BkMode callerBkMode = dc.GetBkMode();
+    dc.SetBkMode(BkMode::Transparent);
 
     std::optional<QPoint> lastJoined;
     const int count = std::min(nCount, kMaxPoints);
@@ -192,4 +198,5 @@ void CDrawing::PlotSeries(DeviceContext& dc, const GraphLayout& layout, int nCou
             Line(dc, lastJoined->x(), lastJoined->y(), point->x(), point->y());
         lastJoined = point;
     }
+    dc.SetBkMode(callerBkMode);
 }

@@ -50,7 +50,9 @@ public:
     // the point out of the joined line. pGlyphs may be null: lines only.
     // Nothing is plotted on a grid without a usable scale (fewer than two
     // non-zero y labels); at most kMaxPoints points are drawn. The glyph
-    // codes are only read.
+    // codes are only read. Symbols are drawn without a background, so that
+    // close symbols do not blank each other out; the caller's background
+    // mode is kept.
     static void PlotSeries(DeviceContext& dc, const GraphLayout& layout, int nCount, const int* pValues,
                            const int* pGlyphs, ColorRef colour, int nLineStyle);
 

@@ -123,6 +123,9 @@ TEST_F(DrawingTest, EmptyPointsAreSkippedAndTheirNeighboursJoined)
     EXPECT_EQ(rings[1].from, GlyphCorner(p3, CDrawing::SymbolGlyphFont()));
     EXPECT_EQ(rings[1].font, CDrawing::SymbolGlyphFont());
     EXPECT_EQ(rings[1].colour, Colours::Red);
+    // Drawn without a background, and the caller's opaque texts stay opaque.
+    EXPECT_FALSE(rings[1].opaque);
+    EXPECT_EQ(dc.GetBkMode(), BkMode::Opaque);
     EXPECT_EQ(dc.Lines()[0].pen, (PenSpec{PenStyle::Solid, 1, Colours::Red}));
 }
 
