@@ -13,6 +13,9 @@
 
 namespace {
 
+// Long enough for bytes to cross a pseudo-terminal to another thread.
+constexpr std::chrono::milliseconds kWireWait{2000};
+
 QByteArray DataOf(const PacketRecord& record)
 {
     return QByteArray(reinterpret_cast<const char*>(record.data), record.len);
@@ -35,6 +38,7 @@ int Exchange(CUSBComm& comm, std::uint8_t request)
 TEST_P(LinkTest, CommandFramesGoOnTheWireOneByteAtATime)
 {
     SendCommand(8, 0);
+    EXPECT_TRUE(Instrument().WaitForReceived(4, kWireWait));
     EXPECT_EQ(Instrument().ReceivedBytes(), Hex("FE 08 00 FF"));
 }
 
@@ -55,6 +59,7 @@ TEST_P(LinkTest, APacketRequestPutsItsFrameOnTheWire)
     CUSBComm comm;
     comm.m_tx.cmd = 0xA0;
     comm.SendPacket();
+    EXPECT_TRUE(Instrument().WaitForReceived(5, kWireWait));
     EXPECT_EQ(Instrument().ReceivedBytes(), Hex("FE A0 00 00 FF"));
 }
 
@@ -110,6 +115,6 @@ TEST_P(LinkTest, AFaultAimedAtOneRequestLeavesTheOthersAlone)
     EXPECT_EQ(Exchange(comm, Protocol::kSisi), -1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, LinkTest, ::testing::Values(Backend::InProcess), BackendName);
+INSTANTIATE_TEST_SUITE_P(Backends, LinkTest, ::testing::Values(Backend::InProcess, Backend::SerialPty), BackendName);
 
 }
