@@ -9,7 +9,8 @@
 #include "workdirfixture.h"
 
 #include <QByteArray>
-#include <QElapsedTimer>
+
+#include <algorithm>
 
 namespace {
 
@@ -61,6 +62,29 @@ TEST_P(LinkTest, APacketRequestPutsItsFrameOnTheWire)
     comm.SendPacket();
     EXPECT_TRUE(Instrument().WaitForReceived(5, kWireWait));
     EXPECT_EQ(Instrument().ReceivedBytes(), Hex("FE A0 00 00 FF"));
+}
+
+TEST_P(LinkTest, APacketWithDataCarriesItsChecksum)
+{
+    const struct {
+        const char* data;
+        const char* wire;
+    } cases[] = {
+        {"01 02 03", "FE A0 03 01 02 03 00 FF"},
+        {"0F F0", "FE A0 02 0F F0 FF FF"},
+    };
+    for (const auto& c : cases) {
+        Instrument().ClearReceived();
+        CUSBComm comm;
+        comm.m_tx.cmd = 0xA0;
+        const QByteArray data = Hex(c.data);
+        comm.m_tx.len = std::uint8_t(data.size());
+        std::copy(data.begin(), data.end(), comm.m_tx.data);
+        comm.SendPacket();
+        const QByteArray wire = Hex(c.wire);
+        EXPECT_TRUE(Instrument().WaitForReceived(wire.size(), kWireWait));
+        EXPECT_EQ(Instrument().ReceivedBytes(), wire) << c.data;
+    }
 }
 
 TEST_P(LinkTest, EachRequestIsAnsweredWithTheExamination)

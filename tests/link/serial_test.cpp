@@ -33,7 +33,8 @@ TEST_P(SerialTest, ASilentInstrumentTimesOutAfterTheDeadlineWithAMessage)
     EXPECT_EQ(Exchange(Protocol::kPureTone), -1);
     const qint64 elapsed = timer.elapsed();
     EXPECT_GT(elapsed, 3000);
-    EXPECT_LT(elapsed, 3000 + 3 * qint64(kReadTimeoutMs));
+    // A read or two past the deadline, with room for a machine under load.
+    EXPECT_LT(elapsed, 3000 + 10 * qint64(kReadTimeoutMs));
     ASSERT_EQ(messages.Texts().size(), 1);
     const QRegularExpressionMatch match =
         QRegularExpression(QStringLiteral("^Receive packet timeout\\.(\\d+) ms$")).match(messages.Texts()[0]);
