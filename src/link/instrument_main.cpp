@@ -57,11 +57,14 @@ sigset_t StopSignals()
     return stopSignals;
 }
 
-}
+struct Options {
+    bool paced = true;
+    bool log = false;
+    QStringList faults;
+};
 
-int main(int argc, char* argv[])
+Options ParseOptions(const QCoreApplication& app)
 {
-    QCoreApplication app(argc, argv);
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
         "A simulated ZR70 audiometer on a pseudo-terminal. The first line of output is the terminal's "
@@ -75,19 +78,27 @@ int main(int argc, char* argv[])
         QStringLiteral("kind[:request]"));
     parser.addOptions({unpaced, log, fault});
     parser.process(app);
+    return {!parser.isSet(unpaced), parser.isSet(log), parser.values(fault)};
+}
 
+}
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    const Options options = ParseOptions(app);
     const sigset_t stopSignals = StopSignals();
     auto instrument = std::make_shared<SimInstrument>();
-    for (const QString& text : parser.values(fault)) {
+    for (const QString& text : options.faults) {
         if (!SetFault(*instrument, text)) {
             std::fprintf(stderr, "kel-instrument: unknown fault \"%s\"\n", qPrintable(text));
             return 2;
         }
     }
-    PtyInstrument pty(instrument, !parser.isSet(unpaced));
+    PtyInstrument pty(instrument, options.paced);
     QElapsedTimer clock;
     clock.start();
-    if (parser.isSet(log)) {
+    if (options.log) {
         pty.SetTrace([&clock](const char* direction, const Protocol::Bytes& bytes) {
             std::fprintf(stderr, "%10.3f %s %s\n", clock.nsecsElapsed() / 1e6, direction, qPrintable(Hex(bytes)));
         });
