@@ -48,6 +48,11 @@ TEST(LinkChoice, SimInTheEnvironmentOpensTheSimulatedInstrument)
     unsetenv("KEL_LINK");
     EXPECT_TRUE(messages.Texts().isEmpty());
     EXPECT_EQ(QueryByte(Protocol::kStatusQuery), SimInstrument::kQueryAnswer);
+    CUSBComm comm;
+    comm.m_tx.cmd = Protocol::kAblb;
+    comm.SendPacket();
+    EXPECT_EQ(comm.ReceivePacket(), 1);
+    EXPECT_EQ(comm.m_rx.len, Protocol::AnswerLength(Protocol::kAblb));
     TheLink().Install(nullptr, false);
 }
 
