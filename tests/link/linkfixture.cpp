@@ -1,0 +1,40 @@
+#include "linkfixture.h"
+
+#include "link/linkhandle.h"
+#include "link/ptyinstrument.h"
+#include "link/serialtransport.h"
+#include "link/simtransport.h"
+#include "link/usbcomm.h"
+#include "platform/messagebox.h"
+
+std::string BackendName(const ::testing::TestParamInfo<Backend>& info)
+{
+    return info.param == Backend::InProcess ? "InProcess" : "SerialPty";
+}
+
+LinkTest::LinkTest() = default;
+
+LinkTest::~LinkTest() = default;
+
+void LinkTest::SetUp()
+{
+    m_instrument = std::make_shared<SimInstrument>();
+    if (GetParam() == Backend::InProcess) {
+        TheLink().Install(std::make_unique<SimTransport>(m_instrument, false), false);
+    } else {
+        m_pty = std::make_unique<PtyInstrument>(m_instrument, false);
+        QString error;
+        ASSERT_TRUE(m_pty->Start(&error)) << error.toStdString();
+        TheLink().Install(std::make_unique<SerialTransport>(m_pty->DevicePath()), false);
+    }
+    MessageCapture messages;
+    CUSBComm().OpenLink();
+    ASSERT_EQ(messages.Texts(), QStringList());
+    m_instrument->ClearReceived();
+}
+
+void LinkTest::TearDown()
+{
+    TheLink().Install(nullptr, false);
+    m_pty.reset();
+}
