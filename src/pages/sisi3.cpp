@@ -13,7 +13,7 @@ const DialogControl kControls[] = {
     {Ctl::DefButton, 1, "OK", 0, 0, 50, 14, CtlStyle::Hidden},
     {Ctl::Button, 2, "Cancel", 0, 16, 50, 14, CtlStyle::Hidden},
 };
-const DialogTemplate kTemplate{191, "", "MS Sans Serif", 8, 690, 360, kControls};
+const DialogTemplate kTemplate{191, "", "MS Sans Serif", 8, 700, 364, kControls};
 
 const char kPlaceholder[] = "The SISI tables of this page are drawn by a later version of Kel.";
 

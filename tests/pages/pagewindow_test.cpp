@@ -104,9 +104,11 @@ TEST_F(PageWindow, LeavingAPageWritesNothing)
 
 TEST_F(PageWindow, TestPagesHoldTheirDrawingInsideTheTab)
 {
-    // The drawings reach about 15300 twips across and 8400 down: 1020 x 560
-    // pixels at 96 dpi. The tab control is 763 x 459 dialog units and shows
-    // the page at (10, 30).
+    // The drawings reach 15650 twips across (the "Ref" label of the ABLB
+    // page's balance plot with a left reference ear) and 8800 down (the
+    // bottom line of the pure-tone averages tables): 1044 x 587 pixels at
+    // 96 dpi. The tab control is 763 x 459 dialog units and shows the page
+    // at (10, 30).
     QWidget view;
     const DialogControl tabControl{Ctl::Static, 1000, "", 7, 7, 763, 459};
     const DialogTemplate viewTemplate{101, "", "MS Sans Serif", 8, 771, 473, {&tabControl, 1}};
@@ -119,8 +121,8 @@ TEST_F(PageWindow, TestPagesHoldTheirDrawingInsideTheTab)
         auto page = c.make(nullptr, Dir());
         ASSERT_TRUE(page->Create(&m_tab));
         const QSize size = page->GetWindow()->size();
-        EXPECT_GE(size.width(), 1030);
-        EXPECT_GE(size.height(), 570);
+        EXPECT_GE(size.width(), 1045);
+        EXPECT_GE(size.height(), 588);
         EXPECT_LE(10 + size.width(), tab.width());
         EXPECT_LE(30 + size.height(), tab.height());
         EXPECT_FALSE(FindControl(page->GetWindow(), 1)->isVisible());
