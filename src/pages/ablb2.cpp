@@ -2,10 +2,9 @@
 
 #include "archive/archive.h"
 #include "pages/fields.h"
+#include "pages/frequencytext.h"
 #include "platform/devicecontext.h"
 #include "platform/dialogtemplate.h"
-
-#include <iterator>
 
 namespace {
 
@@ -18,16 +17,6 @@ const DialogControl kControls[] = {
 const DialogTemplate kTemplate{190, "", "MS Sans Serif", 8, 700, 364, kControls};
 
 const char kPlaceholder[] = "The ladders and the balance plot of this page are drawn by a later version of Kel.";
-
-// The frequencies the instrument's indexes 0 … 9 stand for, in Hz.
-constexpr int kFrequencyHz[] = {250, 500, 750, 1000, 1500, 2000, 3000, 4000, 6000, 8000};
-
-// An index the instrument does not define shows a frequency by the row instead.
-QString FrequencyText(std::int32_t nIndex, int nRow)
-{
-    constexpr int nCount = int(std::size(kFrequencyHz));
-    return QString::number(nIndex >= 0 && nIndex < nCount ? kFrequencyHz[nIndex] : 500 * (nRow + 1));
-}
 
 template <class Page, class Archive>
 void Fields(Page& p, Archive& ar)
