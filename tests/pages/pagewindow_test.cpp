@@ -1,6 +1,7 @@
 // The windows of the eight pages: reloading on paint, one report of a damaged file per showing, no write on leaving.
 #include "pagecases.h"
 
+#include "pages/ablb2.h"
 #include "platform/dialogtemplate.h"
 #include "platform/messagebox.h"
 
@@ -74,7 +75,13 @@ TEST_F(PageWindow, PaintShowsWhatTheFileHoldsNow)
         // What the shown page holds after its next paint is what it writes.
         Paint(*shown, 1);
         ASSERT_TRUE(shown->SaveState());
-        EXPECT_EQ(ReadBytes(c.file), c.filledFile(Dir()));
+        QByteArray expected = c.filledFile(Dir());
+        if (c.file == CABLB2::kStateFile) {
+            // With the left ear as reference (the filled file's) the paint
+            // copied the measured levels (bytes 16 …) over the copy block's (316 …).
+            expected.replace(316, 288, expected.mid(16, 288));
+        }
+        EXPECT_EQ(ReadBytes(c.file), expected);
         shown->DestroyWindow();
         QFile::remove(PathOf(c.file));
     }
