@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 
 namespace {
 
@@ -178,8 +179,10 @@ void CABLB2::OnPaint(DeviceContext& dc)
     const bool rightReference = m_nRefEar == 0;
     const PageSide& side = rightReference ? kRightReference : kLeftReference;
     EarStyle::DrawTitle(dc, side.titleX, QString::fromLatin1(side.title), side.titleColour);
-    if (!rightReference)
-        std::copy_n(&m_nLevel[0][0], kRows * kSteps, &m_nCopyLevel[0][0]);
+    if (!rightReference) {
+        for (int row = 0; row < kRows; ++row)
+            std::copy(std::begin(m_nLevel[row]), std::end(m_nLevel[row]), m_nCopyLevel[row]);
+    }
     const auto& block = rightReference ? m_nLevel : m_nCopyLevel;
     for (int row = 0; row < kRows; ++row) {
         // Both sides are titled with the frequencies the instrument measured.

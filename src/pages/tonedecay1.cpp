@@ -85,22 +85,23 @@ ColorRef EarColour(char ear)
     return IsRight(ear) ? EarStyle::kRightColour : EarStyle::kLeftColour;
 }
 
-// One table and its noise column. rows points at the ear's first record,
-// of nFields integers each; valueText gives the text of a value column's field.
+// One table and its noise column from one ear's three records; valueText
+// gives the text of a value column's field.
 struct DecayTable {
     TableLayout table;
     TableLayout noise;
     const char* const* headings; // table.nCols of them
 };
 
-void DrawDecayTable(DeviceContext& dc, const DecayTable& t, const std::int32_t* rows, int nFields,
+template <int FieldCount>
+void DrawDecayTable(DeviceContext& dc, const DecayTable& t, const std::int32_t (&rows)[CToneDecay1::kRows][FieldCount],
                     const FontSpec& font, ColorRef colour, const std::function<QString(std::int32_t)>& valueText)
 {
     CDrawing::DrawTable(dc, t.table);
     for (int col = 0; col < t.table.nCols; ++col)
         CDrawing::DrawCellText(dc, t.table, 0, col, QString::fromLatin1(t.headings[col]), font, Colours::Black);
     for (int row = 0; row < CToneDecay1::kRows; ++row) {
-        const std::int32_t* fields = rows + row * nFields;
+        const std::int32_t(&fields)[FieldCount] = rows[row];
         CDrawing::DrawCellText(dc, t.table, row + 1, 0, FrequencyText(fields[0], row), font, Colours::Black);
         for (int col = 1; col < t.table.nCols; ++col)
             CDrawing::DrawCellText(dc, t.table, row + 1, col, valueText(fields[col]), font, colour);
@@ -108,7 +109,7 @@ void DrawDecayTable(DeviceContext& dc, const DecayTable& t, const std::int32_t* 
     CDrawing::DrawTable(dc, t.noise);
     CDrawing::DrawCellText(dc, t.noise, 0, 0, QString::fromLatin1(kNoiseHeading), font, Colours::Black);
     for (int row = 0; row < CToneDecay1::kRows; ++row)
-        CDrawing::DrawCellText(dc, t.noise, row + 1, 0, ValueText(rows[row * nFields + nFields - 1]), font, colour);
+        CDrawing::DrawCellText(dc, t.noise, row + 1, 0, ValueText(rows[row][FieldCount - 1]), font, colour);
 }
 
 TableLayout NoiseColumn(int x, int y, int width, int rowHeight)
@@ -173,7 +174,7 @@ void CToneDecay1::DrawCarhartTable(DeviceContext& dc, TableLayout layout, const 
     const int noiseX = layout.x + layout.nFirstColWidth + (kCarhartCols - 1) * layout.nColWidth + kCarhartNoiseGap;
     const DecayTable table{layout, NoiseColumn(noiseX, layout.y, layout.nColWidth, layout.nRowHeight),
                            kCarhartHeadings};
-    DrawDecayTable(dc, table, &m_nCarhart[IsRight(ear) ? 0 : 1][0][0], kCarhartFields, font, EarColour(ear),
+    DrawDecayTable(dc, table, m_nCarhart[IsRight(ear) ? 0 : 1], font, EarColour(ear),
                    ValueText);
 }
 
@@ -182,7 +183,7 @@ void CToneDecay1::DrawDecay20Table(DeviceContext& dc, int x, int y, char ear) co
     const DecayTable table{
         TableLayout{x, y, kTableRows, kDecay20Cols, kDecay20ColWidth, kFixedFirstColWidth, kFixedRowHeight},
         NoiseColumn(x + kDecay20NoiseOffset, y, kNoiseColWidth, kFixedRowHeight), kDecay20Headings};
-    DrawDecayTable(dc, table, &m_nDecay20[IsRight(ear) ? 0 : 1][0][0], kDecay20Fields, m_fontTable, EarColour(ear),
+    DrawDecayTable(dc, table, m_nDecay20[IsRight(ear) ? 0 : 1], m_fontTable, EarColour(ear),
                    ValueText);
 }
 
@@ -199,7 +200,7 @@ void CToneDecay1::DrawStatTable(DeviceContext& dc, int x, int y, char ear, const
         }
         return QString();
     };
-    DrawDecayTable(dc, table, &m_nStat[right ? 0 : 1][0][0], kStatFields, font, EarColour(ear), resultText);
+    DrawDecayTable(dc, table, m_nStat[right ? 0 : 1], font, EarColour(ear), resultText);
 }
 
 void CToneDecay1::OnPaint(DeviceContext& dc)

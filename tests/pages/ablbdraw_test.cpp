@@ -37,7 +37,8 @@ QPoint PlotPoint(int x, int step, int level)
 
 void FillLevels(std::int32_t (&levels)[3][24], std::initializer_list<std::initializer_list<std::pair<int, int>>> rows)
 {
-    std::fill(&levels[0][0], &levels[0][0] + 72, E);
+    for (auto& row : levels)
+        std::fill(std::begin(row), std::end(row), E);
     int r = 0;
     for (const auto& row : rows) {
         for (const auto& [step, level] : row)
@@ -172,7 +173,8 @@ TEST_F(AblbDrawing, LeftReferenceEarDrawsTheCopyOfTheMeasuredLevelsOnTheRightHal
                                     {PlotPoint(11600, 2, 30), PlotPoint(11600, 4, 40)}}));
     EXPECT_EQ(LinesIn(dc, Colours::Red), (std::vector<Segment>{Rung(9400, 8, 45)}));
     // The copy is made in memory; the file stays as it was.
-    EXPECT_TRUE(std::equal(&page.m_nLevel[0][0], &page.m_nLevel[0][0] + 72, &page.m_nCopyLevel[0][0]));
+    for (int row = 0; row < 3; ++row)
+        EXPECT_TRUE(std::equal(std::begin(page.m_nLevel[row]), std::end(page.m_nLevel[row]), page.m_nCopyLevel[row]));
     EXPECT_EQ(ReadBytes(CABLB2::kStateFile), file);
 }
 

@@ -8,6 +8,7 @@
 #include "pages/tonedecay1.h"
 
 #include <algorithm>
+#include <cstring>
 #include <initializer_list>
 
 namespace {
@@ -92,9 +93,11 @@ void FillToneDecay(CToneDecay1& p)
         {{3, 'p', 50}, {5, 'n', 55}, {7, 'q', 60}},
         {{3, 'q', 50}, {5, 'f', E}, {7, E, E}},
     };
-    std::copy_n(&carhart[0][0][0], 48, &p.m_nCarhart[0][0][0]);
-    std::copy_n(&decay20[0][0][0], 42, &p.m_nDecay20[0][0][0]);
-    std::copy_n(&stat[0][0][0], 18, &p.m_nStat[0][0][0]);
+    static_assert(sizeof carhart == sizeof p.m_nCarhart && sizeof decay20 == sizeof p.m_nDecay20
+                  && sizeof stat == sizeof p.m_nStat);
+    std::memcpy(p.m_nCarhart, carhart, sizeof carhart);
+    std::memcpy(p.m_nDecay20, decay20, sizeof decay20);
+    std::memcpy(p.m_nStat, stat, sizeof stat);
 }
 
 // ---- SISI: [method][ear] records of three frequencies.
