@@ -2,6 +2,7 @@
 #pragma once
 
 #include "pages/page.h"
+#include "platform/gdi.h"
 
 #include <cstdint>
 
@@ -37,7 +38,22 @@ public:
     void ReadFields(ArchiveReader& ar);
 
     const DialogTemplate& Template() const override;
+    // Reloads the state file, then draws the reference ear's title, a
+    // ladder per row and the balance plot: on the left half from the
+    // measured block for a right reference ear; on the right half from the
+    // copy block, which first receives the measured levels (in memory only),
+    // for a left one. The ladders are titled with the measured frequencies.
     void OnPaint(DeviceContext& dc) override;
+
+    // One row as a ladder graph: the reference level 5 x i dB on the left
+    // line joined to the matched level on the right line, for each measured
+    // step i; 0 dB at the top, 115 dB at the bottom, the label as title.
+    static void DrawLadder(const std::int32_t levels[kSteps], int x, int y, int colWidth, int rowHeight,
+                           DeviceContext& dc, const QString& label, ColorRef colour);
+    // The three rows as curves of matched level against reference level
+    // (0 … 110 dB both ways, steps 0 … 22), green, red and blue in row order.
+    static void DrawBalancePlot(const std::int32_t levels[kRows][kSteps], int x, int y, int cellW, int cellH,
+                                DeviceContext& dc);
 
     std::int32_t m_nRefEar; // 0 right, any other value left
     // The measured block, as the instrument sends it.

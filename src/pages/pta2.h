@@ -32,7 +32,16 @@ public:
     void ReadFields(ArchiveReader& ar);
 
     const DialogTemplate& Template() const override;
+    // Reloads the state file, then draws the titles, both audiograms, the
+    // frequency tables with their row captions and the averages tables.
     void OnPaint(DeviceContext& dc) override;
+
+    // Both audiograms from the members, each grid's top-left corner given
+    // (twips; the mapping mode is set here): the pale background letter, the
+    // grid with its labels, then the first series (solid), the second
+    // (dotted) and the third (always the delta symbol) in the ear's colour.
+    // The page draws them at (550, -900) and (8500, -900); printing at its own corners.
+    void DrawAudiograms(DeviceContext& dc, int xRight, int yRight, int xLeft, int yLeft) const;
 
     // Row 0 levels, row 1 glyph codes.
     std::int32_t m_nRightAC[2][kFrequencies];

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "pages/page.h"
+#include "pages/tablelayout.h"
 #include "platform/gdi.h"
 
 #include <cstdint>
@@ -44,7 +45,18 @@ public:
     void ReadFields(ArchiveReader& ar);
 
     const DialogTemplate& Template() const override;
+    // Reloads the state file, then draws the titles and the four tables:
+    // classic above, non-classic below, right ear on the left half.
     void OnPaint(DeviceContext& dc) override;
+
+    // One ear's results of one method from the members: a table of four
+    // rows (headings "Freq.", "Score(%)", "Result", then the three
+    // frequencies) and, 100 twips to its right, the noise column. The
+    // layout gives the corner, the frequency column's width (nFirstColWidth),
+    // the other columns' width and the row height; rows and columns are set
+    // here. method 'c' is the classic block, any other the non-classic;
+    // ear 'r' is the right ear, any other the left. Printing calls it too.
+    void DrawSisiTable(DeviceContext& dc, TableLayout layout, const FontSpec& font, char method, char ear) const;
 
     // [method: kClassic, kNonClassic][ear: kRight, kLeft]
     SisiRecord m_record[2][2];

@@ -39,7 +39,16 @@ public:
     void ReadDocumentFields(ArchiveReader& ar);
 
     const DialogTemplate& Template() const override;
+    // Reloads the state file, then draws the titles, the ten result tables,
+    // the legend and the speech audiogram.
     void OnPaint(DeviceContext& dc) override;
+
+    // The speech audiogram from the curves, the grid's top-left corner given
+    // (in the caller's mapping mode, twips): score against 0 … 100 dB HL,
+    // the right ear's two curves in red, then the left ear's in blue. Levels
+    // above 100 dB (columns 21 … 24) are not drawn. The page draws it at
+    // (4800, -3000); printing at its own corner.
+    void DrawSpeechGraph(DeviceContext& dc, int x, int y) const;
 
     std::int32_t m_nRightCurve1[2][kLevels];
     std::int32_t m_nRightCurve2[2][kLevels];

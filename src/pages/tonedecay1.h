@@ -2,6 +2,7 @@
 #pragma once
 
 #include "pages/page.h"
+#include "pages/tablelayout.h"
 #include "platform/gdi.h"
 
 #include <cstdint>
@@ -35,7 +36,24 @@ public:
     void ReadFields(ArchiveReader& ar);
 
     const DialogTemplate& Template() const override;
+    // Reloads the state file, then draws the titles and each ear's Carhart,
+    // 20 dB SL and STAT tables.
     void OnPaint(DeviceContext& dc) override;
+
+    // One ear's tables from the members; ear 'r' is the right ear, any other
+    // character the left. Each is a table of four rows (headings, then the
+    // three tested frequencies) with a noise column beside it. Values and
+    // noise levels of 1000 stay blank; an undefined frequency index shows
+    // 500, 1000 or 1500 by row.
+    //
+    // The Carhart table (5 … 30 dB SL): the layout gives the corner, the
+    // frequency column's width (nFirstColWidth), the level columns' width and
+    // the row height; rows and columns are set here. Printing calls it too.
+    void DrawCarhartTable(DeviceContext& dc, TableLayout layout, const FontSpec& font, char ear) const;
+    // The 20 dB SL table (20 … 40 dB SL) at a fixed size, in m_fontTable.
+    void DrawDecay20Table(DeviceContext& dc, int x, int y, char ear) const;
+    // The STAT table (frequency and result word) at a fixed size. Printing calls it too.
+    void DrawStatTable(DeviceContext& dc, int x, int y, char ear, const FontSpec& font) const;
 
     std::int32_t m_nCarhart[2][kRows][kCarhartFields];
     std::int32_t m_nDecay20[2][kRows][kDecay20Fields];

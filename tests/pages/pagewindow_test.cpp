@@ -1,6 +1,7 @@
 // The windows of the eight pages: reloading on paint, one report of a damaged file per showing, no write on leaving.
 #include "pagecases.h"
 
+#include "pages/ablb2.h"
 #include "platform/dialogtemplate.h"
 #include "platform/messagebox.h"
 
@@ -74,7 +75,13 @@ TEST_F(PageWindow, PaintShowsWhatTheFileHoldsNow)
         // What the shown page holds after its next paint is what it writes.
         Paint(*shown, 1);
         ASSERT_TRUE(shown->SaveState());
-        EXPECT_EQ(ReadBytes(c.file), c.filledFile(Dir()));
+        QByteArray expected = c.filledFile(Dir());
+        if (c.file == CABLB2::kStateFile) {
+            // With the left ear as reference (the filled file's) the paint
+            // copied the measured levels (bytes 16 …) over the copy block's (316 …).
+            expected.replace(316, 288, expected.mid(16, 288));
+        }
+        EXPECT_EQ(ReadBytes(c.file), expected);
         shown->DestroyWindow();
         QFile::remove(PathOf(c.file));
     }
@@ -104,9 +111,11 @@ TEST_F(PageWindow, LeavingAPageWritesNothing)
 
 TEST_F(PageWindow, TestPagesHoldTheirDrawingInsideTheTab)
 {
-    // The drawings reach about 15300 twips across and 8400 down: 1020 x 560
-    // pixels at 96 dpi. The tab control is 763 x 459 dialog units and shows
-    // the page at (10, 30).
+    // The drawings reach 15650 twips across (the "Ref" label of the ABLB
+    // page's balance plot with a left reference ear) and 8800 down (the
+    // bottom line of the pure-tone averages tables): 1044 x 587 pixels at
+    // 96 dpi. The tab control is 763 x 459 dialog units and shows the page
+    // at (10, 30).
     QWidget view;
     const DialogControl tabControl{Ctl::Static, 1000, "", 7, 7, 763, 459};
     const DialogTemplate viewTemplate{101, "", "MS Sans Serif", 8, 771, 473, {&tabControl, 1}};
@@ -119,8 +128,8 @@ TEST_F(PageWindow, TestPagesHoldTheirDrawingInsideTheTab)
         auto page = c.make(nullptr, Dir());
         ASSERT_TRUE(page->Create(&m_tab));
         const QSize size = page->GetWindow()->size();
-        EXPECT_GE(size.width(), 1030);
-        EXPECT_GE(size.height(), 570);
+        EXPECT_GE(size.width(), 1045);
+        EXPECT_GE(size.height(), 588);
         EXPECT_LE(10 + size.width(), tab.width());
         EXPECT_LE(30 + size.height(), tab.height());
         EXPECT_FALSE(FindControl(page->GetWindow(), 1)->isVisible());
