@@ -1,0 +1,48 @@
+#include "link/linkhandle.h"
+
+#include "link/linkchoice.h"
+#include "platform/ticks.h"
+
+int LinkHandle::Open()
+{
+    if (!m_transport)
+        m_transport = TransportFromEnvironment();
+    m_status = m_transport->Open();
+    m_open = m_status == LinkStatus::Ok;
+    return m_status;
+}
+
+int LinkHandle::SetBaudRate(std::uint32_t baud)
+{
+    m_status = m_open ? m_transport->SetBaudRate(baud) : int(LinkStatus::InvalidHandle);
+    return m_status;
+}
+
+void LinkHandle::WriteByte(std::uint8_t byte)
+{
+    if (m_open)
+        m_transport->WriteByte(byte);
+}
+
+bool LinkHandle::ReadByte(std::uint8_t& byte)
+{
+    if (m_open)
+        return m_transport->ReadByte(byte);
+    // A driver read on a link that never opened fails at once; waiting as a
+    // read would keeps a caller's deadline loop from spinning.
+    SleepMs(kReadTimeoutMs);
+    return false;
+}
+
+void LinkHandle::Install(std::unique_ptr<Transport> transport, bool opened)
+{
+    m_transport = std::move(transport);
+    m_open = m_transport && opened;
+    m_status = LinkStatus::Ok;
+}
+
+LinkHandle& TheLink()
+{
+    static LinkHandle link;
+    return link;
+}

@@ -1,0 +1,33 @@
+// The process's one link to the instrument: the transport it runs on and the status of its last open or baud-rate call.
+#pragma once
+
+#include "link/transport.h"
+
+#include <memory>
+
+class LinkHandle {
+public:
+    // Opens the installed transport, or first installs the one KEL_LINK names.
+    int Open();
+    // Fails with LinkStatus::InvalidHandle while the link is not open.
+    int SetBaudRate(std::uint32_t baud);
+    // Ignored while the link is not open.
+    void WriteByte(std::uint8_t byte);
+    // While the link is not open, waits kReadTimeoutMs and returns false.
+    bool ReadByte(std::uint8_t& byte);
+
+    // Makes `transport` the link, counted as open when `opened`; null leaves no
+    // transport, so the next Open chooses by KEL_LINK again.
+    void Install(std::unique_ptr<Transport> transport, bool opened);
+
+    bool IsOpen() const { return m_open; }
+    int Status() const { return m_status; }
+
+private:
+    std::unique_ptr<Transport> m_transport;
+    bool m_open = false;
+    int m_status = LinkStatus::Ok;
+};
+
+// The one link every CUSBComm, SendCommand and QueryByte uses.
+LinkHandle& TheLink();

@@ -1,0 +1,75 @@
+#include "link/usbcomm.h"
+
+#include "link/linkhandle.h"
+#include "link/packetreceiver.h"
+#include "link/protocol.h"
+#include "platform/messagebox.h"
+#include "platform/ticks.h"
+
+namespace {
+
+const char kOpenFailed[] = "USB Port Error";
+const char kBaudRateFailed[] = "Set baud rate Error";
+const char kReceiveTimeout[] = "Receive packet timeout.%1 ms";
+
+void WriteFrame(const Protocol::Bytes& frame)
+{
+    for (std::uint8_t byte : frame)
+        TheLink().WriteByte(byte);
+}
+
+}
+
+void SendCommand(std::uint8_t cmd, std::uint8_t value)
+{
+    WriteFrame(Protocol::CommandFrame(cmd, value));
+}
+
+// With no answer within one read time-out the result is -1 (0xFF): the
+// start-up sequence does not look at it.
+std::int8_t QueryByte(std::uint8_t cmd)
+{
+    WriteFrame(Protocol::QueryFrame(cmd));
+    std::uint8_t answer = 0;
+    if (!TheLink().ReadByte(answer))
+        return -1;
+    return static_cast<std::int8_t>(answer);
+}
+
+CUSBComm::CUSBComm() = default;
+
+CUSBComm::~CUSBComm() = default;
+
+void CUSBComm::OpenLink()
+{
+    if (TheLink().Open() != LinkStatus::Ok)
+        ShowMessageBox(QString::fromLatin1(kOpenFailed));
+    // The baud rate is set even when the open failed, and then fails as well.
+    if (TheLink().SetBaudRate(Protocol::kBaudRate) != LinkStatus::Ok)
+        ShowMessageBox(QString::fromLatin1(kBaudRateFailed));
+}
+
+void CUSBComm::SendPacket()
+{
+    Protocol::Bytes data(m_tx.data, m_tx.data + m_tx.len);
+    WriteFrame(Protocol::PacketFrame(m_tx.cmd, data));
+}
+
+int CUSBComm::ReceivePacket()
+{
+    const std::uint32_t start = TickCount();
+    PacketReceiver receiver(m_rx);
+    for (;;) {
+        std::uint8_t byte = 0;
+        if (TheLink().ReadByte(byte)) {
+            const PacketReceiver::Result result = receiver.Feed(byte);
+            if (result != PacketReceiver::Result::Pending)
+                return result == PacketReceiver::Result::Good ? 1 : -1;
+        }
+        const std::uint32_t elapsed = TickCount() - start;
+        if (elapsed > Protocol::kReceiveDeadlineMs) {
+            ShowMessageBox(QString::fromLatin1(kReceiveTimeout).arg(elapsed));
+            return -1;
+        }
+    }
+}

@@ -1,0 +1,76 @@
+// Opening the link, its failures, and a link that never opened.
+#include "link/linkhandle.h"
+#include "link/simulatedlink.h"
+#include "link/usbcomm.h"
+#include "platform/messagebox.h"
+
+#include <QElapsedTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A driver whose open and baud-rate calls answer as told, and which counts what it is asked.
+class ScriptedTransport : public Transport {
+public:
+    ScriptedTransport(int openStatus, int baudStatus, int* writes)
+        : m_openStatus(openStatus), m_baudStatus(baudStatus), m_writes(writes) {}
+    int Open() override { return m_openStatus; }
+    int SetBaudRate(std::uint32_t) override { return m_baudStatus; }
+    void WriteByte(std::uint8_t) override { ++*m_writes; }
+    bool ReadByte(std::uint8_t&) override { return false; }
+
+private:
+    int m_openStatus;
+    int m_baudStatus;
+    int* m_writes;
+};
+
+class OpenLinkTest : public ::testing::Test {
+protected:
+    void TearDown() override { TheLink().Install(nullptr, false); }
+
+    QStringList OpenWith(int openStatus, int baudStatus)
+    {
+        TheLink().Install(std::make_unique<ScriptedTransport>(openStatus, baudStatus, &m_writes), false);
+        MessageCapture messages;
+        CUSBComm().OpenLink();
+        return messages.Texts();
+    }
+
+    int m_writes = 0;
+};
+
+TEST_F(OpenLinkTest, ReportsEachFailingCall)
+{
+    EXPECT_EQ(OpenWith(LinkStatus::Ok, LinkStatus::Ok), QStringList());
+    EXPECT_EQ(OpenWith(LinkStatus::Ok, LinkStatus::InvalidBaudRate), QStringList{"Set baud rate Error"});
+    // The baud rate is set on a link that did not open, and fails there.
+    EXPECT_EQ(OpenWith(LinkStatus::DeviceNotFound, LinkStatus::Ok),
+              (QStringList{"USB Port Error", "Set baud rate Error"}));
+}
+
+TEST_F(OpenLinkTest, ALinkThatNeverOpenedIgnoresWritesAndWaitsOnReads)
+{
+    OpenWith(LinkStatus::DeviceNotOpened, LinkStatus::Ok);
+    SendCommand(3, 80);
+    EXPECT_EQ(m_writes, 0);
+    QElapsedTimer timer;
+    timer.start();
+    EXPECT_EQ(QueryByte(10), -1);
+    EXPECT_GE(timer.elapsed(), qint64(kReadTimeoutMs) - 5);
+}
+
+TEST_F(OpenLinkTest, ASimulatedLinkIsOpenWhileItExists)
+{
+    {
+        SimulatedLink sim(Pacing::Unpaced);
+        EXPECT_TRUE(TheLink().IsOpen());
+        MessageCapture messages;
+        CUSBComm().OpenLink();
+        EXPECT_TRUE(messages.Texts().isEmpty());
+        EXPECT_EQ(sim.Instrument().BaudRate(), 19200u);
+    }
+    EXPECT_FALSE(TheLink().IsOpen());
+}
+
+}
