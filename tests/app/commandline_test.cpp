@@ -24,7 +24,7 @@ TEST(CommandLine, TellsWhatToDoAtStart)
         {{"/p", "a.kel"}, Shell::FilePrint, "a.kel", ""},
         {{"-P", "a.kel"}, Shell::FilePrint, "a.kel", ""},
         {{"/pt", "a.kel", "Office"}, Shell::FilePrintTo, "a.kel", "Office"},
-        {{"/pt", "a.kel", "/tmp/out.pdf", "driver", "port"}, Shell::FilePrintTo, "a.kel", "/tmp/out.pdf"},
+        {{"/pt", "a.kel", "/srv/forms/page.pdf", "driver", "port"}, Shell::FilePrintTo, "a.kel", "/srv/forms/page.pdf"},
         {{"a.kel", "b.kel"}, Shell::FileOpen, "a.kel", ""},
         {{"/Automation"}, Shell::Automation, "", ""},
         {{"-Embedding"}, Shell::Automation, "", ""},
