@@ -24,6 +24,7 @@ public:
     bool HasOutput() const { return !m_output.empty(); }
     // When the next queued byte has fully reached the host; only with HasOutput().
     SimClock::time_point NextDue() const { return m_output.front().due; }
+    std::uint8_t Peek() const { return m_output.front().byte; }
     std::uint8_t TakeNext();
 
 private:

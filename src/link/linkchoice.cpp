@@ -1,5 +1,8 @@
 #include "link/linkchoice.h"
 
+#include "link/autotransport.h"
+#include "link/d2xxtransport.h"
+#include "link/serialtransport.h"
 #include "link/siminstrument.h"
 #include "link/simtransport.h"
 #include "platform/ticks.h"
@@ -44,11 +47,13 @@ LinkChoice ParseLinkChoice(const QString& value)
 std::unique_ptr<Transport> MakeTransport(const LinkChoice& choice)
 {
     switch (choice.kind) {
-    case LinkChoice::Sim:
-        return std::make_unique<SimTransport>(std::make_shared<SimInstrument>(), true);
-    default:
-        return std::make_unique<AbsentTransport>();
+    case LinkChoice::Auto: return std::make_unique<AutoTransport>();
+    case LinkChoice::D2xx: return std::make_unique<D2xxTransport>();
+    case LinkChoice::Serial: return std::make_unique<SerialTransport>(choice.port);
+    case LinkChoice::Sim: return std::make_unique<SimTransport>(std::make_shared<SimInstrument>(), true);
+    case LinkChoice::Unknown: break;
     }
+    return std::make_unique<AbsentTransport>();
 }
 
 std::unique_ptr<Transport> TransportFromEnvironment()

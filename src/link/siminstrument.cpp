@@ -23,6 +23,7 @@ Protocol::Bytes SimInstrument::Receive(std::uint8_t byte, SimClock::time_point t
 {
     std::lock_guard lock(m_mutex);
     m_received.push_back({byte, time});
+    m_arrived.notify_all();
     Protocol::Bytes answer = Step(byte);
     if (Applies(Fault::Silent, kEveryRequest))
         answer.clear();
@@ -137,6 +138,12 @@ void SimInstrument::ClearReceived()
 {
     std::lock_guard lock(m_mutex);
     m_received.clear();
+}
+
+bool SimInstrument::WaitForReceived(std::size_t count, std::chrono::milliseconds timeout) const
+{
+    std::unique_lock lock(m_mutex);
+    return m_arrived.wait_for(lock, timeout, [&] { return m_received.size() >= count; });
 }
 
 void SimInstrument::SetBaudRate(std::uint32_t baud)

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <mutex>
 #include <optional>
@@ -53,6 +54,9 @@ public:
     std::vector<ReceivedByte> Received() const;
     QByteArray ReceivedBytes() const;
     void ClearReceived();
+    // Waits until `count` bytes have been received (an instrument on another
+    // thread takes a moment); false when they have not come within `timeout`.
+    bool WaitForReceived(std::size_t count, std::chrono::milliseconds timeout) const;
 
     // The rate the host last set, 0 before it set one.
     void SetBaudRate(std::uint32_t baud);
@@ -66,6 +70,7 @@ private:
     bool Applies(Fault fault, std::uint8_t request) const;
 
     mutable std::mutex m_mutex;
+    mutable std::condition_variable m_arrived;
     std::vector<ReceivedByte> m_received;
     std::array<std::optional<std::uint8_t>, kFaultCount> m_faults;
     std::uint32_t m_baud = 0;

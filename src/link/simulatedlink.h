@@ -12,7 +12,12 @@ enum class Pacing {
 
 // While it exists, the process's link is open and runs to a fresh simulated
 // instrument; CUSBComm, SendCommand, QueryByte and OpenLink all talk to it.
-// Destroying it leaves the link unopened, as at start.
+// Destroying it leaves the link unopened, as at start. One at a time.
+//
+//     SimulatedLink sim(Pacing::Unpaced);
+//     ... run what talks to the instrument ...
+//     EXPECT_EQ(sim.Instrument().ReceivedBytes(), Hex("FE 03 80 FF ..."));
+//     sim.Instrument().SetFault(Fault::BadChecksum, 0xA3);
 class SimulatedLink {
 public:
     explicit SimulatedLink(Pacing pacing = Pacing::RealTime);

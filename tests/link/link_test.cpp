@@ -9,9 +9,13 @@
 #include "workdirfixture.h"
 
 #include <QByteArray>
-#include <QElapsedTimer>
+
+#include <algorithm>
 
 namespace {
+
+// Long enough for bytes to cross a pseudo-terminal to another thread.
+constexpr std::chrono::milliseconds kWireWait{2000};
 
 QByteArray DataOf(const PacketRecord& record)
 {
@@ -35,6 +39,7 @@ int Exchange(CUSBComm& comm, std::uint8_t request)
 TEST_P(LinkTest, CommandFramesGoOnTheWireOneByteAtATime)
 {
     SendCommand(8, 0);
+    EXPECT_TRUE(Instrument().WaitForReceived(4, kWireWait));
     EXPECT_EQ(Instrument().ReceivedBytes(), Hex("FE 08 00 FF"));
 }
 
@@ -55,7 +60,31 @@ TEST_P(LinkTest, APacketRequestPutsItsFrameOnTheWire)
     CUSBComm comm;
     comm.m_tx.cmd = 0xA0;
     comm.SendPacket();
+    EXPECT_TRUE(Instrument().WaitForReceived(5, kWireWait));
     EXPECT_EQ(Instrument().ReceivedBytes(), Hex("FE A0 00 00 FF"));
+}
+
+TEST_P(LinkTest, APacketWithDataCarriesItsChecksum)
+{
+    const struct {
+        const char* data;
+        const char* wire;
+    } cases[] = {
+        {"01 02 03", "FE A0 03 01 02 03 00 FF"},
+        {"0F F0", "FE A0 02 0F F0 FF FF"},
+    };
+    for (const auto& c : cases) {
+        Instrument().ClearReceived();
+        CUSBComm comm;
+        comm.m_tx.cmd = 0xA0;
+        const QByteArray data = Hex(c.data);
+        comm.m_tx.len = std::uint8_t(data.size());
+        std::copy(data.begin(), data.end(), comm.m_tx.data);
+        comm.SendPacket();
+        const QByteArray wire = Hex(c.wire);
+        EXPECT_TRUE(Instrument().WaitForReceived(wire.size(), kWireWait));
+        EXPECT_EQ(Instrument().ReceivedBytes(), wire) << c.data;
+    }
 }
 
 TEST_P(LinkTest, EachRequestIsAnsweredWithTheExamination)
@@ -110,6 +139,6 @@ TEST_P(LinkTest, AFaultAimedAtOneRequestLeavesTheOthersAlone)
     EXPECT_EQ(Exchange(comm, Protocol::kSisi), -1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, LinkTest, ::testing::Values(Backend::InProcess), BackendName);
+INSTANTIATE_TEST_SUITE_P(Backends, LinkTest, ::testing::Values(Backend::InProcess, Backend::SerialPty), BackendName);
 
 }

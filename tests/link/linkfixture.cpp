@@ -1,19 +1,15 @@
 #include "linkfixture.h"
 
 #include "link/linkhandle.h"
-#include "link/simulatedlink.h"
+#include "link/ptyinstrument.h"
+#include "link/serialtransport.h"
+#include "link/simtransport.h"
 #include "link/usbcomm.h"
-
-struct LinkTest::Connection {
-    std::unique_ptr<SimulatedLink> simulated;
-};
+#include "platform/messagebox.h"
 
 std::string BackendName(const ::testing::TestParamInfo<Backend>& info)
 {
-    switch (info.param) {
-    case Backend::InProcess: return "InProcess";
-    }
-    return "Unknown";
+    return info.param == Backend::InProcess ? "InProcess" : "SerialPty";
 }
 
 LinkTest::LinkTest() = default;
@@ -22,17 +18,23 @@ LinkTest::~LinkTest() = default;
 
 void LinkTest::SetUp()
 {
-    m_connection = std::make_unique<Connection>();
-    switch (GetParam()) {
-    case Backend::InProcess:
-        m_connection->simulated = std::make_unique<SimulatedLink>(Pacing::Unpaced);
-        m_instrument = &m_connection->simulated->Instrument();
-        break;
+    m_instrument = std::make_shared<SimInstrument>();
+    if (GetParam() == Backend::InProcess) {
+        TheLink().Install(std::make_unique<SimTransport>(m_instrument, false), false);
+    } else {
+        m_pty = std::make_unique<PtyInstrument>(m_instrument, false);
+        QString error;
+        ASSERT_TRUE(m_pty->Start(&error)) << error.toStdString();
+        TheLink().Install(std::make_unique<SerialTransport>(m_pty->DevicePath()), false);
     }
+    MessageCapture messages;
+    CUSBComm().OpenLink();
+    ASSERT_EQ(messages.Texts(), QStringList());
+    m_instrument->ClearReceived();
 }
 
 void LinkTest::TearDown()
 {
-    m_connection.reset();
     TheLink().Install(nullptr, false);
+    m_pty.reset();
 }

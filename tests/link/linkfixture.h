@@ -10,10 +10,14 @@
 
 enum class Backend {
     InProcess, // KEL_LINK=sim: the instrument in this process
+    SerialPty, // KEL_LINK=serial:PATH: the serial backend to the instrument on a pseudo-terminal
 };
 
 std::string BackendName(const ::testing::TestParamInfo<Backend>& info);
 
+class PtyInstrument;
+
+// The link opened, unpaced, to a fresh instrument on the backend.
 class LinkTest : public ::testing::TestWithParam<Backend> {
 protected:
     LinkTest();
@@ -22,9 +26,10 @@ protected:
     void TearDown() override;
 
     SimInstrument& Instrument() { return *m_instrument; }
+    // The pseudo-terminal's server, on the SerialPty backend only.
+    PtyInstrument* Pty() { return m_pty.get(); }
 
 private:
-    struct Connection;
-    SimInstrument* m_instrument = nullptr;
-    std::unique_ptr<Connection> m_connection;
+    std::shared_ptr<SimInstrument> m_instrument;
+    std::unique_ptr<PtyInstrument> m_pty;
 };

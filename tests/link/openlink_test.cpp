@@ -1,5 +1,6 @@
 // Opening the link, its failures, and a link that never opened.
 #include "link/linkhandle.h"
+#include "link/protocol.h"
 #include "link/simulatedlink.h"
 #include "link/usbcomm.h"
 #include "platform/messagebox.h"
@@ -71,6 +72,19 @@ TEST_F(OpenLinkTest, ASimulatedLinkIsOpenWhileItExists)
         EXPECT_EQ(sim.Instrument().BaudRate(), 19200u);
     }
     EXPECT_FALSE(TheLink().IsOpen());
+}
+
+TEST_F(OpenLinkTest, ASimulatedLinkKeepsTheLineRateUnlessToldNotTo)
+{
+    SimulatedLink sim;
+    CUSBComm comm;
+    comm.m_tx.cmd = Protocol::kPureTone;
+    QElapsedTimer timer;
+    timer.start();
+    comm.SendPacket();
+    EXPECT_EQ(comm.ReceivePacket(), 1);
+    // 5 request bytes and 157 answer bytes at 10 bits each and 19200 baud.
+    EXPECT_GE(timer.nsecsElapsed(), (5 + 157) * Protocol::ByteTimeNs());
 }
 
 }

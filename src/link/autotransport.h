@@ -1,0 +1,22 @@
+// The transport chosen when nothing is named: the D2XX library when it opens a device, else the first FTDI serial port.
+#pragma once
+
+#include "link/transport.h"
+
+#include <QString>
+
+#include <memory>
+
+class AutoTransport : public Transport {
+public:
+    int Open() override;
+    int SetBaudRate(std::uint32_t baud) override;
+    void WriteByte(std::uint8_t byte) override;
+    bool ReadByte(std::uint8_t& byte) override;
+
+private:
+    std::unique_ptr<Transport> m_chosen;
+};
+
+// The name of the first serial port (by name) whose USB vendor is FTDI, or "" when there is none.
+QString FirstFtdiPort();

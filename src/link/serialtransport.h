@@ -1,0 +1,21 @@
+// The transport through a serial port: the USB bridge's virtual serial port (/dev/ttyUSB0, COM3) or a pseudo-terminal.
+#pragma once
+
+#include "link/transport.h"
+
+#include <QSerialPort>
+#include <QString>
+
+class SerialTransport : public Transport {
+public:
+    explicit SerialTransport(const QString& port);
+
+    // Opens the port raw, 8 data bits, no parity, one stop bit, no flow control.
+    int Open() override;
+    int SetBaudRate(std::uint32_t baud) override;
+    void WriteByte(std::uint8_t byte) override;
+    bool ReadByte(std::uint8_t& byte) override;
+
+private:
+    QSerialPort m_port;
+};

@@ -1,0 +1,78 @@
+// The D2XX backend against a stand-in library that records the vendor calls it receives.
+#include "fakeftd2xx/fakeftd2xx.h"
+
+#include "link/d2xxtransport.h"
+#include "link/examination.h"
+#include "link/linkhandle.h"
+#include "link/protocol.h"
+#include "link/usbcomm.h"
+#include "platform/messagebox.h"
+
+#include <QLibrary>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+class D2xxTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_library.setFileName(QStringLiteral(KEL_FAKE_D2XX));
+        ASSERT_TRUE(m_library.load()) << m_library.errorString().toStdString();
+        auto state = reinterpret_cast<FakeFtd2xx* (*)()>(m_library.resolve("FakeFtd2xxState"));
+        ASSERT_NE(state, nullptr);
+        m_fake = state();
+        *m_fake = FakeFtd2xx();
+    }
+
+    void TearDown() override { TheLink().Install(nullptr, false); }
+
+    QStringList OpenLink()
+    {
+        TheLink().Install(std::make_unique<D2xxTransport>(QStringLiteral(KEL_FAKE_D2XX)), false);
+        MessageCapture messages;
+        CUSBComm().OpenLink();
+        return messages.Texts();
+    }
+
+    QLibrary m_library;
+    FakeFtd2xx* m_fake = nullptr;
+};
+
+TEST_F(D2xxTest, OpensDeviceZeroWithBoundedReadsAndWritesOneByteACall)
+{
+    EXPECT_EQ(OpenLink(), QStringList());
+    EXPECT_EQ(m_fake->openedDevice, 0);
+    EXPECT_EQ(m_fake->baud, Protocol::kBaudRate);
+    EXPECT_EQ(m_fake->readTimeout, kReadTimeoutMs);
+    EXPECT_GT(m_fake->writeTimeout, 0u);
+    SendCommand(8, 0);
+    EXPECT_EQ(m_fake->writeCalls, 4);
+    EXPECT_EQ(m_fake->bytesPerWrite, 1);
+    EXPECT_EQ(Protocol::Bytes(m_fake->written, m_fake->written + m_fake->writtenCount),
+              Protocol::CommandFrame(8, 0));
+}
+
+TEST_F(D2xxTest, ReceivesAPacketByteByByte)
+{
+    const Protocol::Bytes answer = Protocol::PacketFrame(Protocol::kAblb, Examination::AnswerData(Protocol::kAblb));
+    std::copy(answer.begin(), answer.end(), m_fake->toRead);
+    m_fake->toReadCount = int(answer.size());
+    OpenLink();
+    CUSBComm comm;
+    EXPECT_EQ(comm.ReceivePacket(), 1);
+    EXPECT_EQ(comm.m_rx.cmd, Protocol::kAblb);
+    EXPECT_EQ(m_fake->readPosition, int(answer.size()));
+}
+
+TEST_F(D2xxTest, AFailedOpenIsReportedAndTheLinkStaysShut)
+{
+    m_fake->openStatus = LinkStatus::DeviceNotOpened;
+    EXPECT_EQ(OpenLink(), (QStringList{"USB Port Error", "Set baud rate Error"}));
+    SendCommand(3, 80);
+    EXPECT_EQ(m_fake->writeCalls, 0);
+}
+
+}

@@ -1,0 +1,123 @@
+// The serial backend on a pseudo-terminal: time-outs, a peer that goes away, and the kel-instrument program.
+#include "linkfixture.h"
+
+#include "link/linkchoice.h"
+#include "link/linkhandle.h"
+#include "link/protocol.h"
+#include "link/ptyinstrument.h"
+#include "link/usbcomm.h"
+#include "platform/messagebox.h"
+
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QRegularExpression>
+
+namespace {
+
+class SerialTest : public LinkTest {};
+
+int Exchange(std::uint8_t request)
+{
+    CUSBComm comm;
+    comm.m_tx.cmd = request;
+    comm.SendPacket();
+    return comm.ReceivePacket();
+}
+
+TEST_P(SerialTest, ASilentInstrumentTimesOutAfterTheDeadlineWithAMessage)
+{
+    Instrument().SetFault(Fault::Silent);
+    MessageCapture messages;
+    QElapsedTimer timer;
+    timer.start();
+    EXPECT_EQ(Exchange(Protocol::kPureTone), -1);
+    const qint64 elapsed = timer.elapsed();
+    EXPECT_GT(elapsed, 3000);
+    // A read or two past the deadline, with room for a machine under load.
+    EXPECT_LT(elapsed, 3000 + 10 * qint64(kReadTimeoutMs));
+    ASSERT_EQ(messages.Texts().size(), 1);
+    const QRegularExpressionMatch match =
+        QRegularExpression(QStringLiteral("^Receive packet timeout\\.(\\d+) ms$")).match(messages.Texts()[0]);
+    ASSERT_TRUE(match.hasMatch()) << messages.Texts()[0].toStdString();
+    EXPECT_GT(match.captured(1).toInt(), 3000);
+    EXPECT_LE(match.captured(1).toInt(), elapsed);
+}
+
+TEST_P(SerialTest, NothingHangsWhenTheInstrumentGoesAway)
+{
+    Pty()->Stop();
+    QElapsedTimer timer;
+    timer.start();
+    SendCommand(3, 80);
+    EXPECT_EQ(QueryByte(Protocol::kStatusQuery), -1);
+    std::uint8_t byte = 0;
+    EXPECT_FALSE(TheLink().ReadByte(byte));
+    EXPECT_LT(timer.elapsed(), 2000);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pty, SerialTest, ::testing::Values(Backend::SerialPty), BackendName);
+
+TEST(SerialPort, APortThatIsNotThereFailsToOpen)
+{
+    TheLink().Install(MakeTransport(ParseLinkChoice(QStringLiteral("serial:/dev/kel-no-such-port"))), false);
+    MessageCapture messages;
+    CUSBComm().OpenLink();
+    EXPECT_EQ(messages.Texts(), (QStringList{"USB Port Error", "Set baud rate Error"}));
+    TheLink().Install(nullptr, false);
+}
+
+TEST(SerialPort, APacedInstrumentAnswersAtTheLineRate)
+{
+    auto instrument = std::make_shared<SimInstrument>();
+    PtyInstrument pty(instrument, true);
+    QString error;
+    ASSERT_TRUE(pty.Start(&error)) << error.toStdString();
+    TheLink().Install(MakeTransport({LinkChoice::Serial, pty.DevicePath()}), false);
+    CUSBComm().OpenLink();
+    QElapsedTimer timer;
+    timer.start();
+    EXPECT_EQ(Exchange(Protocol::kPureTone), 1);
+    // 5 request bytes and 157 answer bytes at 10 bits each and 19200 baud.
+    EXPECT_GE(timer.nsecsElapsed(), (5 + 157) * Protocol::ByteTimeNs());
+    const std::vector<ReceivedByte> received = instrument->Received();
+    ASSERT_EQ(received.size(), 5u);
+    EXPECT_GE(received[4].time - received[0].time, std::chrono::nanoseconds(4 * Protocol::ByteTimeNs()));
+    TheLink().Install(nullptr, false);
+}
+
+// kel-instrument prints its terminal on the first line and serves it.
+class InstrumentProgram : public ::testing::Test {
+protected:
+    QString Start(const QStringList& arguments)
+    {
+        m_process.start(QStringLiteral(KEL_INSTRUMENT_PROGRAM), arguments);
+        if (!m_process.waitForStarted(5000) || !m_process.waitForReadyRead(5000))
+            return {};
+        return QString::fromLocal8Bit(m_process.readLine()).trimmed();
+    }
+
+    void TearDown() override
+    {
+        TheLink().Install(nullptr, false);
+        m_process.terminate();
+        EXPECT_TRUE(m_process.waitForFinished(5000));
+        EXPECT_EQ(m_process.exitCode(), 0);
+    }
+
+    QProcess m_process;
+};
+
+TEST_F(InstrumentProgram, ServesTheSixRequestsAndMisbehavesOnRequest)
+{
+    const QString path = Start({QStringLiteral("--unpaced"), QStringLiteral("--fault"), QStringLiteral("bad-checksum:A3")});
+    ASSERT_TRUE(path.startsWith(QLatin1String("/dev/"))) << path.toStdString();
+    TheLink().Install(MakeTransport(ParseLinkChoice(QStringLiteral("serial:") + path)), false);
+    MessageCapture messages;
+    CUSBComm().OpenLink();
+    for (const Protocol::AnswerSize& size : Protocol::kAnswerSizes)
+        EXPECT_EQ(Exchange(size.request), size.request == Protocol::kSisi ? -1 : 1) << int(size.request);
+    EXPECT_EQ(QueryByte(Protocol::kStatusQuery), SimInstrument::kQueryAnswer);
+    EXPECT_TRUE(messages.Texts().isEmpty());
+}
+
+}
