@@ -29,7 +29,7 @@ constexpr int kBands = 6;
 
 struct Grid {
     QRectF area;
-    qreal X(int band) const { return area.left() + area.width() * band / (kBands - 1); }
+    qreal X(int band) const { return area.left() + area.width() * (band + 0.5) / kBands; }
     qreal Y(int db) const { return area.top() + area.height() * (db + 10) / 100.0; }
 };
 
