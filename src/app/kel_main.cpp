@@ -3,15 +3,14 @@
 #include "app/mainfrm.h"
 #include "archive/codepage.h"
 #include "platform/fontmapper.h"
+#include "platform/guardedapplication.h"
 #include "platform/messagebox.h"
 #include "platform/signalwatcher.h"
 #include "platform/workdir.h"
 
-#include <QApplication>
-
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
+    GuardedApplication app(argc, argv);
     FontMapper::RegisterFonts();
     if (!CodePage::SelectFromEnvironment())
         ShowMessageBox(QStringLiteral("Unknown code page in KEL_CODEPAGE; %1 is used.").arg(CodePage::Current()));
@@ -25,7 +24,11 @@ int main(int argc, char* argv[])
         else
             QApplication::quit();
     });
-    if (const std::optional<int> exitCode = theApp.InitInstance(app.arguments().mid(1)))
-        return *exitCode;
-    return app.exec();
+    std::optional<int> exitCode;
+    if (!CallGuarded([&] {
+            exitCode = theApp.InitInstance(app.arguments().mid(1));
+            return true;
+        }))
+        return 1;
+    return exitCode ? *exitCode : app.exec();
 }
