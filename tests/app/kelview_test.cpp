@@ -8,14 +8,18 @@
 #include "pages/primarttest.h"
 #include "pages/pta2.h"
 #include "pages/speech3.h"
+#include "platform/inputblocker.h"
 #include "platform/messagebox.h"
 #include "platform/tabctrl.h"
 #include "report/report.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QStatusBar>
 #include <QTabBar>
+#include <QTimer>
 
 namespace {
 
@@ -77,6 +81,35 @@ TEST_F(KelViewTest, ClosingTheWindowSaysGoodbyeOnce)
     EXPECT_EQ(Wire().toHex(' '), ShutdownFrames().toHex(' '));
     Frame().close();
     Quit();
+    EXPECT_EQ(Wire().toHex(' '), ShutdownFrames().toHex(' '));
+}
+
+// What SIGINT and SIGTERM ask for: the open dialog goes first, a command
+// that holds the thread finishes, then the window closes as File > Exit does.
+TEST_F(KelViewTest, ACloseAskedForFromOutsideWaitsForDialogsAndCommands)
+{
+    Start();
+    Instrument().ClearReceived();
+    auto closed = [this] {
+        QElapsedTimer timer;
+        timer.start();
+        while (Frame().isVisible() && timer.elapsed() < 2000)
+            QApplication::processEvents(QEventLoop::AllEvents, 20);
+        return !Frame().isVisible();
+    };
+    {
+        InputBlocker command(&Frame());
+        QDialog dialog(&Frame());
+        QTimer::singleShot(0, &Frame(), [this] { Frame().RequestClose(); });
+        EXPECT_EQ(dialog.exec(), QDialog::Rejected);
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < 150)
+            QApplication::processEvents(QEventLoop::AllEvents, 20);
+        EXPECT_TRUE(Frame().isVisible());
+        EXPECT_TRUE(Wire().isEmpty());
+    }
+    EXPECT_TRUE(closed());
     EXPECT_EQ(Wire().toHex(' '), ShutdownFrames().toHex(' '));
 }
 
