@@ -27,6 +27,24 @@ TEST_F(KelAppTest, StartingWithADocumentOpensItBeforeTheFirstGreeting)
     EXPECT_EQ(App().RecentFiles().At(0), DataFile("golden.kel"));
 }
 
+// golden.kel comes from tests/app/data/make_golden_kel.py, an independent writer of the format.
+TEST_F(KelAppTest, SaveNewAndTheRecentFilesCarryAnotherWritersDocumentByteForByte)
+{
+    Start({DataFile("golden.kel")});
+    m_strAnswer = PathOf("/copy.kel");
+    Frame().OnCommand(57604);
+    Frame().OnCommand(57600);
+    EXPECT_EQ(Frame().windowTitle(), "Untitled - Kel");
+    EXPECT_EQ(App().RecentFiles().At(0), PathOf("/copy.kel"));
+    Frame().OnCommand(57616);
+    m_strAnswer = PathOf("/again.kel");
+    Frame().OnCommand(57604);
+    QFile golden(DataFile("golden.kel"));
+    ASSERT_TRUE(golden.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(ReadBytes("/copy.kel") == golden.readAll());
+    EXPECT_TRUE(ReadBytes("/again.kel") == ReadBytes("/copy.kel"));
+}
+
 TEST_F(KelAppTest, ADocumentThatCannotBeOpenedAtStartEndsTheProgramWithoutTouchingTheInstrument)
 {
     MessageCapture messages;
