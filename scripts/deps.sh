@@ -6,6 +6,8 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-serialport-dev qt6-qpa-plugins
+  # The status bar asks the X server for the keyboard's lock indicators.
+  libx11-dev
   libgtest-dev libgmock-dev
   # Faces the pages and forms ask for: Arial, Times New Roman and Courier New
   # (Liberation), Tahoma (wine's), and DejaVu Sans for the audiogram symbols.

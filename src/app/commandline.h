@@ -1,0 +1,36 @@
+// What the command line asks the program to do at start.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// Switches begin with '/' or '-' and are not case-sensitive: "/p FILE",
+// "/pt FILE PRINTER", and the automation and registration switches of the
+// original desktop ("/Automation", "/Embedding", "/Register", "/Regserver",
+// "/Unregister", "/Unregserver", "/dde"). An argument that begins with '/'
+// but is none of these is a file name: on this system paths begin with '/'.
+// Unknown '-' switches are ignored. The first other argument is the document;
+// after /pt the next one is the printer.
+struct CCommandLineInfo {
+    enum class Shell {
+        FileNew,     // no document named: a new one
+        FileOpen,    // open the document
+        FilePrint,   // print the document on the default printer, then end
+        FilePrintTo, // print the document on the named printer, then end
+        Automation,  // started as an automation or embedding server
+        Register,    // register the program with the desktop, then end
+        Unregister,  // remove the registration, then end
+        Dde,         // wait for the desktop's commands
+    };
+
+    Shell m_nShellCommand = Shell::FileNew;
+    QString m_strFileName;
+    QString m_strPrinterName;
+    QStringList m_ignored; // switches nobody knows
+
+    // The arguments after the program's name.
+    static CCommandLineInfo Parse(const QStringList& args);
+
+    // The shell commands that end the program without a window.
+    bool EndsAtOnce() const;
+};

@@ -1,0 +1,44 @@
+// The main frame's resources as data: menu, toolbar, accelerators, status-bar panes and command strings.
+#pragma once
+
+#include <QString>
+#include <span>
+
+enum class MenuKind {
+    Popup,      // opens a submenu; its entries follow up to the matching End
+    End,
+    Item,
+    Separator,
+    RecentFiles // the recent-file list, "Recent File" while it is empty
+};
+
+struct MenuEntry {
+    MenuKind kind;
+    const char* text; // mnemonic '&'; the shortcut shown after a tab
+    int id;
+};
+
+struct Accelerator {
+    const char* keys; // as QKeySequence reads them
+    int id;
+};
+
+// The fields of the document string, in their order.
+enum class DocField { WindowTitle, DocName, FileNewName, FilterName, FilterExt, RegFileTypeId, RegFileTypeName };
+
+// The title of a document that has no file yet.
+inline constexpr char kDefaultDocumentTitle[] = "Untitled";
+
+std::span<const MenuEntry> MainMenu();
+// Command ids in order; 0 is a separator.
+std::span<const int> ToolbarButtons();
+std::span<const Accelerator> Accelerators();
+// After the message pane: the lock indicators, in order.
+std::span<const int> StatusIndicators();
+
+// The string resource of an id ("" when there is none). Command strings hold
+// the status-bar prompt, then after a line break the tooltip.
+QString LoadString(int id);
+QString DocumentString(DocField field);
+QString PromptOf(int id);
+QString ToolTipOf(int id);

@@ -1,0 +1,190 @@
+#include "app/kel.h"
+
+#include "app/aboutdlg.h"
+#include "app/commandline.h"
+#include "app/frametables.h"
+#include "app/kelview.h"
+#include "app/mainfrm.h"
+#include "platform/messagebox.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+
+#include <cstdio>
+
+namespace {
+
+QString FileFilters()
+{
+    return QStringLiteral("%1 (*%2);;All Files (*)")
+        .arg(DocumentString(DocField::RegFileTypeName), DocumentString(DocField::FilterExt));
+}
+
+QString AskFileName(QWidget* pParent, CKelApp::FileDialog kind, const QString& strProposal)
+{
+    const bool save = kind == CKelApp::FileDialog::Save;
+    QFileDialog dialog(pParent, save ? QStringLiteral("Save As") : QStringLiteral("Open"));
+    dialog.setNameFilter(FileFilters());
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    // A name typed without an extension becomes a ".kel" document.
+    dialog.setDefaultSuffix(DocumentString(DocField::FilterExt).mid(1));
+    const QFileInfo proposal(strProposal);
+    dialog.setDirectory(proposal.isDir() ? strProposal : proposal.absolutePath());
+    if (save)
+        dialog.selectFile(proposal.fileName());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().constFirst();
+}
+
+}
+
+CKelApp::CKelApp(std::unique_ptr<QSettings> settings, const QString& strWorkDir)
+    : m_settings(std::move(settings))
+    , m_recentFiles(*m_settings, kRecentFiles)
+    , m_strWorkDir(strWorkDir)
+    , m_strDocDir(strWorkDir)
+    , m_doc(strWorkDir)
+{
+}
+
+CKelApp::~CKelApp() = default;
+
+std::unique_ptr<QSettings> CKelApp::DefaultSettings()
+{
+    return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, QString::fromLatin1(kSettingsRoot),
+                                       QString::fromLatin1(kApplicationTitle));
+}
+
+std::optional<int> CKelApp::InitInstance(const QStringList& args)
+{
+    const CCommandLineInfo cmdInfo = CCommandLineInfo::Parse(args);
+    for (const QString& ignored : cmdInfo.m_ignored)
+        std::fprintf(stderr, "%s: ignoring \"%s\" on the command line\n", kApplicationTitle, qPrintable(ignored));
+    if (cmdInfo.EndsAtOnce()) {
+        // Automation, embedding, desktop registration and DDE have no meaning here.
+        std::fprintf(stderr, "%s: automation and desktop registration are not available on this system\n",
+                     kApplicationTitle);
+        return 0;
+    }
+    CreateMainWindow();
+    using Shell = CCommandLineInfo::Shell;
+    if (cmdInfo.m_nShellCommand == Shell::FileNew) {
+        OnFileNew();
+    } else if (cmdInfo.m_strFileName.isEmpty()) {
+        ShowMessageBox(QStringLiteral("/p and /pt need the name of the document to print."), Mb::Ok | Mb::IconWarning);
+        return 1;
+    } else if (!OpenDocumentFile(cmdInfo.m_strFileName)) {
+        return 1;
+    }
+    if (cmdInfo.m_nShellCommand == Shell::FilePrint || cmdInfo.m_nShellCommand == Shell::FilePrintTo)
+        return PrintAndEnd(cmdInfo.m_strPrinterName);
+    m_pMainWnd->showMaximized();
+    return std::nullopt;
+}
+
+void CKelApp::CreateMainWindow()
+{
+    m_pMainWnd = std::make_unique<CMainFrame>(*this, m_doc);
+}
+
+std::optional<int> CKelApp::PrintAndEnd(const QString& strPrinter)
+{
+    m_pMainWnd->GetActiveView()->OnFilePrintDirect(strPrinter);
+    m_pMainWnd->close();
+    return 0;
+}
+
+void CKelApp::OnDocumentChanged()
+{
+    m_pMainWnd->OnUpdateFrameTitle();
+    m_pMainWnd->GetActiveView()->OnInitialUpdate();
+}
+
+void CKelApp::OnFileNew()
+{
+    if (m_doc.NewDocument())
+        OnDocumentChanged();
+}
+
+void CKelApp::OnFileOpen()
+{
+    const QString path = PromptFileName(FileDialog::Open, m_strDocDir);
+    if (!path.isEmpty())
+        OpenDocumentFile(path);
+}
+
+void CKelApp::OnOpenRecentFile(int nIndex)
+{
+    const QString path = m_recentFiles.At(nIndex);
+    if (!path.isEmpty() && !OpenDocumentFile(path))
+        m_recentFiles.Remove(nIndex);
+}
+
+bool CKelApp::OpenDocumentFile(const QString& strPath)
+{
+    if (!m_doc.OpenDocument(strPath, m_pMainWnd.get()))
+        return false;
+    m_recentFiles.Add(m_doc.GetPathName());
+    m_strDocDir = QFileInfo(m_doc.GetPathName()).absolutePath();
+    OnDocumentChanged();
+    return true;
+}
+
+void CKelApp::OnFileSave()
+{
+    DoSave(m_doc.GetPathName());
+}
+
+void CKelApp::OnFileSaveAs()
+{
+    DoSave(QString());
+}
+
+bool CKelApp::DoSave(const QString& strPath)
+{
+    QString path = strPath;
+    const QFileInfo existing(path);
+    if (path.isEmpty() || (existing.exists() && !existing.isWritable())) {
+        path = PromptFileName(FileDialog::Save, strPath.isEmpty() ? ProposedName() : strPath);
+        if (path.isEmpty())
+            return false;
+    }
+    m_pMainWnd->GetActiveView()->SaveShownPage();
+    if (!m_doc.SaveDocument(path, m_pMainWnd.get()))
+        return false;
+    m_recentFiles.Add(m_doc.GetPathName());
+    m_strDocDir = QFileInfo(m_doc.GetPathName()).absolutePath();
+    m_pMainWnd->OnUpdateFrameTitle();
+    return true;
+}
+
+QString CKelApp::ProposedName() const
+{
+    // The title up to the first character a file name cannot hold, with the extension.
+    QString name = m_doc.GetTitle().section('/', 0, 0);
+    const QString ext = DocumentString(DocField::FilterExt);
+    if (!name.endsWith(ext, Qt::CaseInsensitive))
+        name += ext;
+    return QDir(m_strDocDir).filePath(name);
+}
+
+QString CKelApp::PromptFileName(FileDialog kind, const QString& strProposal)
+{
+    if (m_prompt)
+        return m_prompt(kind, strProposal);
+    return AskFileName(m_pMainWnd.get(), kind, strProposal);
+}
+
+void CKelApp::OnFilePrintSetup()
+{
+    // Choosing the printer arrives with the printed forms.
+}
+
+void CKelApp::OnAppAbout()
+{
+    CAboutDlg aboutDlg(m_pMainWnd.get());
+    aboutDlg.exec();
+}

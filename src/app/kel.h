@@ -1,0 +1,77 @@
+// The application: start-up from the command line, the settings root, the recent files, and the document commands.
+#pragma once
+
+#include "app/keldoc.h"
+#include "platform/recentfilelist.h"
+
+#include <QSettings>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class CMainFrame;
+
+// One document, one main window and one view, made at start and reused by
+// every New and Open. The working directory and the settings are given, so
+// that a test runs the whole application in a directory of its own.
+class CKelApp {
+public:
+    static constexpr int kRecentFiles = 6;
+    // The settings root: the key the application's settings live under.
+    static constexpr char kSettingsRoot[] = "Local AppWizard-Generated Applications";
+
+    enum class FileDialog { Open, Save };
+    // Asks the user for a document's name, proposing one; empty when cancelled.
+    using FilePrompt = std::function<QString(FileDialog kind, const QString& strProposal)>;
+
+    CKelApp(std::unique_ptr<QSettings> settings, const QString& strWorkDir);
+    ~CKelApp();
+
+    CKelApp(const CKelApp&) = delete;
+    CKelApp& operator=(const CKelApp&) = delete;
+
+    // The user's own settings, under the settings root and the title "Kel".
+    static std::unique_ptr<QSettings> DefaultSettings();
+
+    // Starts as the command line asks. An exit code when the program ends
+    // without running its event loop (a print switch, an automation switch,
+    // a document that cannot be opened); nothing when the main window shows.
+    std::optional<int> InitInstance(const QStringList& args);
+
+    void OnFileNew();
+    void OnFileOpen();
+    void OnFileSave();
+    void OnFileSaveAs();
+    void OnOpenRecentFile(int nIndex);
+    void OnFilePrintSetup();
+    void OnAppAbout();
+    // Opens the document and shows it; false (after telling the user) when it cannot be opened.
+    bool OpenDocumentFile(const QString& strPath);
+
+    CMainFrame* GetMainWnd() const { return m_pMainWnd.get(); }
+    CKelDoc& Document() { return m_doc; }
+    RecentFileList& RecentFiles() { return m_recentFiles; }
+    const QString& WorkDir() const { return m_strWorkDir; }
+    // Replaces the file dialogs (tests answer them themselves).
+    void SetFilePrompt(FilePrompt prompt) { m_prompt = std::move(prompt); }
+
+private:
+    void CreateMainWindow();
+    void OnDocumentChanged();
+    bool DoSave(const QString& strPath);
+    QString ProposedName() const;
+    QString PromptFileName(FileDialog kind, const QString& strProposal);
+    std::optional<int> PrintAndEnd(const QString& strPrinter);
+
+    std::unique_ptr<QSettings> m_settings;
+    RecentFileList m_recentFiles;
+    QString m_strWorkDir;
+    // Where the file dialogs start: the folder of the last document opened or saved.
+    QString m_strDocDir;
+    CKelDoc m_doc;
+    std::unique_ptr<CMainFrame> m_pMainWnd;
+    FilePrompt m_prompt;
+};

@@ -1,0 +1,303 @@
+#include "app/kelview.h"
+
+#include "app/keldoc.h"
+#include "app/resource.h"
+#include "pages/ablb2.h"
+#include "pages/asehistory.h"
+#include "pages/otoscopy.h"
+#include "pages/primarttest.h"
+#include "pages/pta2.h"
+#include "pages/sisi3.h"
+#include "pages/speech3.h"
+#include "pages/tonedecay1.h"
+#include "platform/dialogtemplate.h"
+#include "platform/tabctrl.h"
+#include "platform/ticks.h"
+#include "report/report.h"
+
+#include <QApplication>
+#include <QMainWindow>
+#include <QScrollArea>
+#include <QStatusBar>
+
+#include <cstdint>
+
+namespace {
+
+constexpr DialogTemplate kTemplate{IDD_KEL_FORM, "", "MS Sans Serif", 8, 771, 473, {}};
+constexpr QRect kTabRect{7, 7, 763, 459}; // dialog units
+
+struct CommandFrame {
+    std::uint8_t cmd;
+    std::uint8_t value;
+};
+
+// What the instrument is told when the program starts, and when it closes.
+constexpr CommandFrame kStartupFrames[] = {{3, 128}, {0, 0}, {3, 128}, {7, 144}, {11, 137}, {9, 128}, {8, 0}};
+constexpr CommandFrame kShutdownFrames[] = {{3, 80}, {1, 0}, {9, 0}};
+// Asked three times after the pause; the answers are not used.
+constexpr std::uint8_t kStatusQuery = 10;
+constexpr int kStatusQueries = 3;
+
+// A tab's page: made without a parent in the view's working directory, and
+// for the test pages and the report also kept in the view's slot of its kind.
+template <class Page, Page* CKelView::*Slot = nullptr>
+CPage* MakePage(CKelView& view)
+{
+    auto* page = new Page(nullptr, view.m_strWorkDir);
+    if constexpr (Slot != nullptr)
+        view.*Slot = page;
+    return page;
+}
+
+struct TabPage {
+    const char* text;
+    CPage* (*make)(CKelView& view);
+};
+
+constexpr TabPage kTabPages[] = {
+    {"&Case History", MakePage<CCaseHistory>},
+    {"&Otoscopy", MakePage<COtoscopy>},
+    {"&Primary test", MakePage<CPrimaryTest>},
+    {"PT&A", MakePage<CPTA2, &CKelView::m_pPTA>},
+    {"&Speech", MakePage<CSpeech3, &CKelView::m_pSpeech>},
+    {"Tone Decay", MakePage<CToneDecay1, &CKelView::m_pToneDecay>},
+    {"SISI Test", MakePage<CSISI3, &CKelView::m_pSISI>},
+    {"ABLB Test", MakePage<CABLB2, &CKelView::m_pABLB>},
+    {"Report", MakePage<CReport, &CKelView::m_pReport>},
+};
+
+template <class Page>
+void DeleteSlot(Page*& pSlot)
+{
+    delete pSlot;
+    pSlot = nullptr;
+}
+
+template <class Page>
+void ForgetSlot(Page*& pSlot, const CPage* pPage)
+{
+    if (pSlot && static_cast<const CPage*>(pSlot) == pPage)
+        pSlot = nullptr;
+}
+
+// The resource id of the control that has the keyboard focus inside a page window, or 0.
+int FocusedControl(const CPage* pPage)
+{
+    QWidget* focus = QApplication::focusWidget();
+    QWidget* window = pPage ? pPage->GetWindow() : nullptr;
+    for (QWidget* w = focus; w && window && w != window; w = w->parentWidget()) {
+        bool ok = false;
+        const int id = w->objectName().toInt(&ok);
+        if (ok)
+            return id;
+    }
+    return 0;
+}
+
+}
+
+CKelView::CKelView(CKelDoc& doc, QWidget* pParent)
+    : QWidget(pParent)
+    , m_tab(new TabCtrl(this))
+    , m_strWorkDir(CurrentDirectory())
+    , m_doc(doc)
+{
+    BuildDialog(this, kTemplate);
+    m_tab->setObjectName(QString::number(IDC_TAB));
+    m_tab->setGeometry(DialogUnits::ForTemplate(kTemplate).ToPixels(kTabRect.x(), kTabRect.y(), kTabRect.width(),
+                                                                    kTabRect.height()));
+    m_tab->OnSelChanging = [this] { OnSelChanging(); };
+    m_tab->OnSelChanged = [this] { OnSelChanged(); };
+}
+
+CKelView::~CKelView()
+{
+    OnDestroy();
+    CPage* shown = ShownPage();
+    DeletePage(shown);
+    EmptySlots();
+    DeleteSlot(m_pPrimaryTest);
+}
+
+void CKelView::OnInitialUpdate()
+{
+    m_strWorkDir = CurrentDirectory();
+    if (!m_bSetUp)
+        m_usb.OpenLink();
+    GreetInstrument();
+    if (!m_bSetUp) {
+        ResizeParentToFit();
+        BuildTabs();
+        m_nCurTab = 0;
+        ShowPage(m_nCurTab);
+        m_bSetUp = true;
+    } else {
+        // The page's window still shows the previous document; what it holds
+        // must not be written over the new state files when the tab is left.
+        RecreateShownPage(false);
+    }
+}
+
+void CKelView::GreetInstrument()
+{
+    for (const CommandFrame& frame : kStartupFrames)
+        SendCommand(frame.cmd, frame.value);
+    SleepMs(kStartupPauseMs);
+    for (int i = 0; i < kStatusQueries; ++i)
+        QueryByte(kStatusQuery);
+}
+
+void CKelView::BuildTabs()
+{
+    int nIndex = 0;
+    for (const TabPage& page : kTabPages)
+        m_tab->InsertItem(nIndex++, QString::fromLatin1(page.text));
+}
+
+void CKelView::ResizeParentToFit()
+{
+    // Shrinks the frame (never grows it) to what the form needs besides the
+    // frame's menu, toolbar and status bar.
+    auto* frame = qobject_cast<QMainWindow*>(window());
+    auto* area = frame ? qobject_cast<QScrollArea*>(frame->centralWidget()) : nullptr;
+    if (!area || frame->isMaximized())
+        return;
+    const int border = 2 * area->frameWidth();
+    const QSize fit = frame->sizeHint() - area->sizeHint() + size() + QSize(border, border);
+    frame->resize(frame->size().boundedTo(fit));
+}
+
+void CKelView::OnDestroy()
+{
+    if (m_bDestroyed)
+        return;
+    m_bDestroyed = true;
+    // Before the first initial update the link was never opened: nothing to tell the instrument.
+    if (m_bSetUp) {
+        for (const CommandFrame& frame : kShutdownFrames)
+            SendCommand(frame.cmd, frame.value);
+    }
+    if (CPage* page = ShownPage())
+        page->DestroyWindow();
+}
+
+CPage* CKelView::ShownPage() const
+{
+    return static_cast<CPage*>(m_tab->GetItemData(m_nCurTab));
+}
+
+void CKelView::OnSelChanging()
+{
+    CPage* page = ShownPage();
+    Q_ASSERT(page);
+    if (!page)
+        return;
+    page->DestroyWindow();
+    DeletePage(page);
+}
+
+void CKelView::OnSelChanged()
+{
+    EmptySlots();
+    m_nCurTab = m_tab->GetCurSel();
+    ShowPage(m_nCurTab);
+}
+
+void CKelView::ShowPage(int nIndex)
+{
+    if (nIndex < 0 || nIndex >= int(std::size(kTabPages)))
+        return;
+    CPage* page = kTabPages[nIndex].make(*this);
+    m_tab->SetItemData(nIndex, page);
+    const bool created = page->Create(m_tab);
+    Q_ASSERT(created);
+    if (!created)
+        return;
+    page->GetWindow()->move(kPageOrigin);
+    page->GetWindow()->show();
+}
+
+void CKelView::DeletePage(CPage* pPage)
+{
+    if (!pPage)
+        return;
+    for (int i = 0; i < m_tab->GetItemCount(); ++i) {
+        if (m_tab->GetItemData(i) == pPage)
+            m_tab->SetItemData(i, nullptr);
+    }
+    ForgetSlot(m_pPTA, pPage);
+    ForgetSlot(m_pSpeech, pPage);
+    ForgetSlot(m_pToneDecay, pPage);
+    ForgetSlot(m_pABLB, pPage);
+    ForgetSlot(m_pSISI, pPage);
+    ForgetSlot(m_pReport, pPage);
+    delete pPage;
+}
+
+void CKelView::EmptySlots()
+{
+    DeleteSlot(m_pPTA);
+    DeleteSlot(m_pSpeech);
+    DeleteSlot(m_pToneDecay);
+    DeleteSlot(m_pABLB);
+    DeleteSlot(m_pSISI);
+    DeleteSlot(m_pReport);
+}
+
+void CKelView::SaveShownPage()
+{
+    RecreateShownPage(true);
+}
+
+void CKelView::RecreateShownPage(bool bSaveFirst)
+{
+    CPage* page = ShownPage();
+    if (!page || m_bDestroyed)
+        return;
+    const int focused = FocusedControl(page);
+    if (bSaveFirst)
+        page->DestroyWindow();
+    // Deleting a page whose window still exists drops the window without its destroy handling.
+    DeletePage(page);
+    ShowPage(m_nCurTab);
+    page = ShownPage();
+    QWidget* control = focused && page && page->HasWindow() ? FindControl(page->GetWindow(), focused) : nullptr;
+    if (control)
+        control->setFocus();
+}
+
+void CKelView::OnConnectAndRead()
+{
+    // Reading the five tests from the instrument arrives with the acquisition.
+    // It holds the thread: it keeps the frame's input away with an
+    // InputBlocker and names the test being read with SetMessageText.
+}
+
+void CKelView::OnFilePrint()
+{
+    // The printed forms arrive with the report renderers.
+}
+
+void CKelView::OnFilePrintPreview()
+{
+    // The print preview arrives with the report renderers.
+}
+
+void CKelView::OnFilePrintDirect(const QString&)
+{
+    // Printing without a dialog arrives with the report renderers.
+}
+
+void CKelView::SetMessageText(const QString& strText)
+{
+    auto* frame = qobject_cast<QMainWindow*>(window());
+    if (!frame)
+        return;
+    if (strText.isEmpty())
+        frame->statusBar()->clearMessage();
+    else
+        frame->statusBar()->showMessage(strText);
+    // The command holds the thread: paint now, not when the event loop runs again.
+    frame->statusBar()->repaint();
+}

@@ -1,0 +1,92 @@
+// The main view: the nine examination tabs, the page of the chosen tab, and the instrument's greeting at start and at close.
+#pragma once
+
+#include "link/usbcomm.h"
+
+#include <QString>
+#include <QWidget>
+
+class CABLB2;
+class CKelDoc;
+class CPage;
+class CPTA2;
+class CPrimaryTest;
+class CReport;
+class CSISI3;
+class CSpeech3;
+class CToneDecay1;
+class TabCtrl;
+
+// Only the page of the selected tab exists as a window: choosing a tab
+// destroys the page that was shown (running its own destroy handling, which
+// is where the form pages write their state files) and creates the chosen
+// one, which fills itself from its state file.
+class CKelView : public QWidget {
+    Q_OBJECT
+public:
+    // The page window's place in the tab control.
+    static constexpr QPoint kPageOrigin{10, 30};
+    // Stands for the original's empty counting loop between the start-up
+    // frames and the status queries: a few milliseconds.
+    static constexpr unsigned kStartupPauseMs = 5;
+
+    explicit CKelView(CKelDoc& doc, QWidget* pParent = nullptr);
+    ~CKelView() override;
+
+    CKelDoc* GetDocument() const { return &m_doc; }
+
+    // After every new and open document: greets the instrument; the first
+    // time also opens the link and builds the tabs; later times show the
+    // document's values on the page that is shown.
+    void OnInitialUpdate();
+    // The main window closes: the instrument's shutdown frames, then the
+    // shown page's own destroy handling. Runs once.
+    void OnDestroy();
+    // Before the document is saved: the shown page writes what its window
+    // holds, so that text typed there is saved with the document.
+    void SaveShownPage();
+
+    void OnConnectAndRead();
+    void OnFilePrint();
+    void OnFilePrintPreview();
+    // Prints without a dialog: on the default printer when strPrinter is empty.
+    void OnFilePrintDirect(const QString& strPrinter);
+
+    // Commands that hold the thread (reading the instrument) say in the
+    // status bar what they are doing; an empty text brings back "Ready".
+    void SetMessageText(const QString& strText);
+
+    TabCtrl& Tab() const { return *m_tab; }
+    // The page of the selected tab; null before the tabs exist.
+    CPage* ShownPage() const;
+
+    TabCtrl* m_tab;
+    QString m_strWorkDir;
+    int m_nCurTab = 0;
+    CUSBComm m_usb;
+    // A window-less tuning-fork page that printing makes; tab changes leave it alone.
+    CPrimaryTest* m_pPrimaryTest = nullptr;
+    // The page object of each kind the view holds: the shown page, or a
+    // window-less one printing made. A tab change empties them all.
+    CPTA2* m_pPTA = nullptr;
+    CSpeech3* m_pSpeech = nullptr;
+    CToneDecay1* m_pToneDecay = nullptr;
+    CABLB2* m_pABLB = nullptr;
+    CSISI3* m_pSISI = nullptr;
+    CReport* m_pReport = nullptr;
+    bool m_bSetUp = false;
+
+private:
+    void OnSelChanging();
+    void OnSelChanged();
+    void GreetInstrument();
+    void BuildTabs();
+    void ResizeParentToFit();
+    void ShowPage(int nIndex);
+    void DeletePage(CPage* pPage);
+    void EmptySlots();
+    void RecreateShownPage(bool bSaveFirst);
+
+    CKelDoc& m_doc;
+    bool m_bDestroyed = false;
+};

@@ -1,0 +1,390 @@
+#include "app/mainfrm.h"
+
+#include "app/frametables.h"
+#include "app/kel.h"
+#include "app/keldoc.h"
+#include "app/kelview.h"
+#include "app/resource.h"
+#include "app/toolbarimages.h"
+#include "platform/inputblocker.h"
+#include "platform/keylocks.h"
+#include "platform/messagebox.h"
+#include "platform/workdir.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDialog>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QScreen>
+#include <QScrollArea>
+#include <QShortcut>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+
+namespace {
+
+// Who serves a command (ids first ... last), when it is enabled (always, when
+// no rule is given) and whether it shows a check mark.
+struct CommandRoute {
+    int first;
+    int last;
+    void (*handler)(CMainFrame& frame, int id);
+    bool (*enabled)(const CMainFrame& frame, int id) = nullptr;
+    bool (*checked)(const CMainFrame& frame) = nullptr;
+};
+
+bool RecentFileExists(const CMainFrame& frame, int id)
+{
+    return id - ID_FILE_MRU_FILE1 < frame.App().RecentFiles().GetCount();
+}
+
+bool ToolBarShown(const CMainFrame& frame)
+{
+    return !frame.ToolBar()->isHidden();
+}
+
+bool StatusBarShown(const CMainFrame& frame)
+{
+    return !frame.StatusBar()->isHidden();
+}
+
+// The Edit commands, ID_NEXT_PANE, ID_PREV_PANE and ID_TOOLBAR_UNUSED have
+// no route: nothing serves them, so they always show disabled.
+const CommandRoute kRoutes[] = {
+    {ID_FILE_NEW, ID_FILE_NEW, [](CMainFrame& f, int) { f.App().OnFileNew(); }},
+    {ID_FILE_OPEN, ID_FILE_OPEN, [](CMainFrame& f, int) { f.App().OnFileOpen(); }},
+    {ID_FILE_SAVE, ID_FILE_SAVE, [](CMainFrame& f, int) { f.App().OnFileSave(); }},
+    {ID_FILE_SAVE_AS, ID_FILE_SAVE_AS, [](CMainFrame& f, int) { f.App().OnFileSaveAs(); }},
+    {ID_FILE_MRU_FILE1, ID_FILE_MRU_FILE6,
+     [](CMainFrame& f, int id) { f.App().OnOpenRecentFile(id - ID_FILE_MRU_FILE1); }, RecentFileExists},
+    {ID_FILE_PRINT, ID_FILE_PRINT, [](CMainFrame& f, int) { f.GetActiveView()->OnFilePrint(); }},
+    {ID_FILE_PRINT_DIRECT, ID_FILE_PRINT_DIRECT,
+     [](CMainFrame& f, int) { f.GetActiveView()->OnFilePrintDirect(QString()); }},
+    {ID_FILE_PRINT_PREVIEW, ID_FILE_PRINT_PREVIEW, [](CMainFrame& f, int) { f.GetActiveView()->OnFilePrintPreview(); }},
+    {ID_FILE_PRINT_SETUP, ID_FILE_PRINT_SETUP, [](CMainFrame& f, int) { f.App().OnFilePrintSetup(); }},
+    {ID_APP_EXIT, ID_APP_EXIT, [](CMainFrame& f, int) { f.close(); }},
+    {ID_PRINT_EVALUATION_LARGE, ID_PRINT_REPORT_LARGE, [](CMainFrame& f, int id) { f.OnPrintForm(id); }},
+    {ID_PRINT_REPORT_SMALL, ID_PRINT_REPORT_SMALL, [](CMainFrame& f, int id) { f.OnPrintForm(id); }},
+    {ID_OPTION_CLINIC, ID_OPTION_CLINIC, [](CMainFrame& f, int) { f.OnClinic(); }},
+    {ID_OPTION_PICTURE_SIZE, ID_OPTION_PICTURE_SIZE, [](CMainFrame& f, int) { f.OnPictureSize(); }},
+    {ID_VIEW_TOOLBAR, ID_VIEW_TOOLBAR, [](CMainFrame& f, int) { f.ToolBar()->setVisible(f.ToolBar()->isHidden()); },
+     nullptr, ToolBarShown},
+    {ID_VIEW_STATUS_BAR, ID_VIEW_STATUS_BAR,
+     [](CMainFrame& f, int) { f.StatusBar()->setVisible(f.StatusBar()->isHidden()); }, nullptr, StatusBarShown},
+    {ID_APP_ABOUT, ID_APP_ABOUT, [](CMainFrame& f, int) { f.App().OnAppAbout(); }},
+    {ID_CONNECT_AND_READ, ID_CONNECT_AND_READ, [](CMainFrame& f, int) { f.GetActiveView()->OnConnectAndRead(); }},
+};
+
+const CommandRoute* FindRoute(int id)
+{
+    for (const CommandRoute& route : kRoutes) {
+        if (id >= route.first && id <= route.last)
+            return &route;
+    }
+    return nullptr;
+}
+
+// How often a close asked for from outside looks again whether the program is free.
+constexpr int kCloseRetryMs = 50;
+
+}
+
+CMainFrame::CMainFrame(CKelApp& app, CKelDoc& doc, QWidget* pParent)
+    : QMainWindow(pParent)
+    , m_strWorkDir(CurrentDirectory())
+    , m_app(app)
+    , m_doc(doc)
+    , m_pView(new CKelView(doc))
+{
+    auto* area = new QScrollArea(this);
+    area->setWidget(m_pView);
+    setCentralWidget(area);
+    CreateMenu();
+    CreateToolBar();
+    CreateStatusBar();
+    CreateAccelerators();
+    setAcceptDrops(true);
+    // The size a new window gets by default: the whole work area. The view's
+    // first initial update shrinks it to fit the form; that is the size the
+    // window takes when it is no longer maximised.
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        resize(screen->availableGeometry().size());
+    qApp->installEventFilter(this);
+    OnUpdateFrameTitle();
+    OnUpdateCommandUi();
+}
+
+CMainFrame::~CMainFrame()
+{
+    qApp->removeEventFilter(this);
+}
+
+void CMainFrame::CreateMenu()
+{
+    int nIndex = 0;
+    const auto entries = MainMenu();
+    while (nIndex < int(entries.size())) {
+        const MenuEntry& entry = entries[nIndex++];
+        QMenu* menu = menuBar()->addMenu(QString::fromLatin1(entry.text));
+        connect(menu, &QMenu::aboutToShow, this, &CMainFrame::OnUpdateCommandUi);
+        AddMenuEntries(menu, nIndex);
+        if (!m_pFileMenu)
+            m_pFileMenu = menu;
+    }
+    connect(m_pFileMenu, &QMenu::aboutToShow, this, &CMainFrame::UpdateRecentFiles);
+    UpdateRecentFiles();
+}
+
+void CMainFrame::AddMenuEntries(QMenu* pMenu, int& nIndex)
+{
+    const auto entries = MainMenu();
+    while (nIndex < int(entries.size())) {
+        const MenuEntry& entry = entries[nIndex++];
+        switch (entry.kind) {
+        case MenuKind::End: return;
+        case MenuKind::Separator: pMenu->addSeparator(); break;
+        case MenuKind::Popup: AddMenuEntries(pMenu->addMenu(QString::fromLatin1(entry.text)), nIndex); break;
+        case MenuKind::Item: m_menuItems.insert(entry.id, AddCommand(pMenu, QString::fromLatin1(entry.text), entry.id)); break;
+        case MenuKind::RecentFiles:
+            m_pRecentMarker = AddCommand(pMenu, QString::fromLatin1(entry.text), entry.id);
+            break;
+        }
+    }
+}
+
+QAction* CMainFrame::AddCommand(QMenu* pMenu, const QString& strText, int id)
+{
+    QAction* action = pMenu->addAction(strText);
+    action->setData(id);
+    action->setStatusTip(PromptOf(id));
+    connect(action, &QAction::triggered, this, [this, id] { OnCommand(id); });
+    if (const CommandRoute* route = FindRoute(id); route && route->checked)
+        action->setCheckable(true);
+    return action;
+}
+
+void CMainFrame::UpdateRecentFiles()
+{
+    qDeleteAll(m_recentItems);
+    m_recentItems.clear();
+    const RecentFileList& list = m_app.RecentFiles();
+    for (int i = 0; i < list.GetCount(); ++i) {
+        QAction* item = new QAction(list.MenuText(i, m_strWorkDir), m_pFileMenu);
+        const int id = ID_FILE_MRU_FILE1 + i;
+        item->setData(id);
+        item->setStatusTip(PromptOf(id));
+        connect(item, &QAction::triggered, this, [this, id] { OnCommand(id); });
+        m_pFileMenu->insertAction(m_pRecentMarker, item);
+        m_recentItems << item;
+    }
+    // "Recent File" stands, greyed, where the list is while it is empty.
+    m_pRecentMarker->setVisible(m_recentItems.isEmpty());
+    m_pRecentMarker->setEnabled(false);
+}
+
+void CMainFrame::CreateToolBar()
+{
+    m_wndToolBar = new QToolBar(this);
+    m_wndToolBar->setObjectName(QString::number(ID_VIEW_TOOLBAR));
+    m_wndToolBar->setIconSize(kToolbarImageSize);
+    m_wndToolBar->setMovable(true);
+    m_wndToolBar->setFloatable(true);
+    m_wndToolBar->setAllowedAreas(Qt::AllToolBarAreas);
+    m_wndToolBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    addToolBar(Qt::TopToolBarArea, m_wndToolBar);
+    for (int id : ToolbarButtons()) {
+        if (id == 0) {
+            m_wndToolBar->addSeparator();
+            continue;
+        }
+        // The tooltip and the prompt come from the command's string; a
+        // command without one (the acquisition's) shows neither.
+        QAction* button = m_wndToolBar->addAction(QIcon(ToolbarImage(id)), ToolTipOf(id));
+        button->setData(id);
+        button->setToolTip(ToolTipOf(id));
+        button->setStatusTip(PromptOf(id));
+        connect(button, &QAction::triggered, this, [this, id] { OnCommand(id); });
+        m_toolbarButtons.insert(id, button);
+    }
+}
+
+void CMainFrame::CreateStatusBar()
+{
+    QStatusBar* bar = m_wndStatusBar = statusBar();
+    bar->setObjectName(QString::number(ID_VIEW_STATUS_BAR));
+    bar->addWidget(new QLabel(LoadString(IDS_IDLE_MESSAGE), bar), 1);
+    for (int id : StatusIndicators()) {
+        auto* pane = new QLabel(bar);
+        pane->setObjectName(QString::number(id));
+        pane->setAlignment(Qt::AlignCenter);
+        pane->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        pane->setMinimumWidth(pane->fontMetrics().horizontalAdvance(LoadString(id)) + 10);
+        bar->addPermanentWidget(pane);
+        m_indicators.insert(id, pane);
+    }
+    UpdateIndicators();
+}
+
+void CMainFrame::CreateAccelerators()
+{
+    for (const Accelerator& accel : Accelerators()) {
+        const int id = accel.id;
+        auto* shortcut = new QShortcut(QKeySequence(QString::fromLatin1(accel.keys)), this);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this, [this, id] { OnCommand(id); });
+    }
+}
+
+void CMainFrame::UpdateIndicators()
+{
+    const KeyLocks locks = QueryKeyLocks();
+    const bool on[] = {locks.bCaps, locks.bNum, locks.bScroll};
+    int i = 0;
+    for (int id : StatusIndicators())
+        m_indicators.value(id)->setText(on[i++] ? LoadString(id) : QString());
+}
+
+bool CMainFrame::IsCommandEnabled(int id) const
+{
+    const CommandRoute* route = FindRoute(id);
+    return route && (!route->enabled || route->enabled(*this, id));
+}
+
+bool CMainFrame::OnCommand(int id)
+{
+    if (!IsCommandEnabled(id))
+        return false;
+    FindRoute(id)->handler(*this, id);
+    OnUpdateCommandUi();
+    return true;
+}
+
+void CMainFrame::OnUpdateCommandUi()
+{
+    auto update = [this](QAction* action) {
+        const int id = action->data().toInt();
+        action->setEnabled(IsCommandEnabled(id));
+        if (const CommandRoute* route = FindRoute(id); route && route->checked)
+            action->setChecked(route->checked(*this));
+    };
+    for (QAction* action : std::as_const(m_menuItems))
+        update(action);
+    for (QAction* action : std::as_const(m_toolbarButtons))
+        update(action);
+    for (QAction* action : std::as_const(m_recentItems))
+        update(action);
+}
+
+void CMainFrame::OnUpdateFrameTitle()
+{
+    setWindowTitle(QStringLiteral("%1 - %2").arg(m_doc.GetTitle(), QString::fromLatin1(kApplicationTitle)));
+}
+
+QAction* CMainFrame::MenuItem(int id) const
+{
+    const int recent = id - ID_FILE_MRU_FILE1;
+    if (recent >= 0 && recent < m_recentItems.size())
+        return m_recentItems[recent];
+    if (id == ID_FILE_MRU_FILE1)
+        return m_pRecentMarker;
+    return m_menuItems.value(id);
+}
+
+QAction* CMainFrame::ToolbarButton(int id) const
+{
+    return m_toolbarButtons.value(id);
+}
+
+QLabel* CMainFrame::IndicatorPane(int id) const
+{
+    return m_indicators.value(id);
+}
+
+void CMainFrame::OnPrintForm(int)
+{
+    // Choosing the print form arrives with the print options.
+}
+
+void CMainFrame::OnClinic()
+{
+    // The Clinic dialog arrives with the report settings.
+}
+
+void CMainFrame::OnPictureSize()
+{
+    // The Picture Size dialog arrives with the report settings.
+}
+
+void CMainFrame::RequestClose()
+{
+    if (QWidget* popup = QApplication::activePopupWidget())
+        popup->close();
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+        if (auto* dialog = qobject_cast<QDialog*>(modal))
+            dialog->reject();
+        else
+            modal->close();
+    }
+    // Close from the event loop itself, once the dialogs' own loops have returned.
+    QTimer::singleShot(0, this, [this] {
+        if (QApplication::activePopupWidget() || QApplication::activeModalWidget() || InputBlocker::AnyActive())
+            QTimer::singleShot(kCloseRetryMs, this, &CMainFrame::RequestClose);
+        else
+            close();
+    });
+}
+
+void CMainFrame::closeEvent(QCloseEvent* pEvent)
+{
+    // The document is never modified: nothing asks whether to save it.
+    if (!m_bClosing) {
+        m_bClosing = true;
+        m_pView->OnDestroy();
+    }
+    pEvent->accept();
+}
+
+void CMainFrame::dragEnterEvent(QDragEnterEvent* pEvent)
+{
+    for (const QUrl& url : pEvent->mimeData()->urls()) {
+        if (url.isLocalFile()) {
+            pEvent->acceptProposedAction();
+            return;
+        }
+    }
+}
+
+void CMainFrame::dropEvent(QDropEvent* pEvent)
+{
+    // One document at a time: the first file dropped is opened.
+    for (const QUrl& url : pEvent->mimeData()->urls()) {
+        if (url.isLocalFile()) {
+            pEvent->acceptProposedAction();
+            activateWindow();
+            m_app.OpenDocumentFile(url.toLocalFile());
+            OnUpdateCommandUi();
+            return;
+        }
+    }
+}
+
+bool CMainFrame::eventFilter(QObject* pWatched, QEvent* pEvent)
+{
+    const QEvent::Type type = pEvent->type();
+    if (type == QEvent::KeyPress || type == QEvent::KeyRelease) {
+        const int key = static_cast<QKeyEvent*>(pEvent)->key();
+        if (key == Qt::Key_CapsLock || key == Qt::Key_NumLock || key == Qt::Key_ScrollLock)
+            UpdateIndicators();
+    } else if (type == QEvent::ApplicationActivate) {
+        UpdateIndicators();
+    }
+    return QMainWindow::eventFilter(pWatched, pEvent);
+}

@@ -1,0 +1,10 @@
+// The toolbar's button images, drawn in code at the toolbar's button size.
+#pragma once
+
+#include <QPixmap>
+#include <QSize>
+
+inline constexpr QSize kToolbarImageSize{28, 23};
+
+// The image of a toolbar command; a blank image for an id without one.
+QPixmap ToolbarImage(int id);

@@ -1,0 +1,28 @@
+// Turns SIGINT and SIGTERM into a call on the user-interface thread.
+#pragma once
+
+#include <QObject>
+#include <functional>
+
+class QSocketNotifier;
+
+// The signal handler only writes the signal's number into a pipe; the
+// callback runs from the event loop, where closing windows is safe. Each
+// signal is caught once: a second one of the same kind ends the process the
+// usual way, so a program stuck in its shutdown can still be stopped.
+class SignalWatcher : public QObject {
+public:
+    explicit SignalWatcher(std::function<void(int)> onSignal, QObject* pParent = nullptr);
+    ~SignalWatcher() override;
+
+    SignalWatcher(const SignalWatcher&) = delete;
+    SignalWatcher& operator=(const SignalWatcher&) = delete;
+
+    bool IsWatching() const { return m_pNotifier != nullptr; }
+
+private:
+    void OnReadable();
+
+    std::function<void(int)> m_onSignal;
+    QSocketNotifier* m_pNotifier = nullptr;
+};

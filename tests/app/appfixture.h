@@ -1,0 +1,60 @@
+// The whole application in a fresh working directory, with its own settings file and the simulated instrument.
+#pragma once
+
+#include "app/kel.h"
+#include "link/simulatedlink.h"
+#include "workdirfixture.h"
+
+#include <QByteArray>
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+#include <ostream>
+
+class CKelView;
+class CMainFrame;
+
+// The instrument is simulated in this process and answers at once; the
+// settings live in a file of the working directory, never in the user's own.
+class AppTest : public WorkDirTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Makes the application and starts it with the arguments; the exit code
+    // when it ended at once.
+    std::optional<int> Start(const QStringList& args = {});
+    // Ends the application as the process would (the window closes first).
+    void Quit();
+
+    CKelApp& App() { return *m_app; }
+    CMainFrame& Frame();
+    CKelView& View();
+    SimInstrument& Instrument() { return m_link->Instrument(); }
+    QByteArray Wire() const { return m_link->Instrument().ReceivedBytes(); }
+    QString SettingsPath() const { return PathOf("/settings.ini"); }
+    // The file name the next file dialog answers with (empty: cancelled), and what it was offered.
+    QString m_strAnswer;
+    QString m_strProposed;
+
+private:
+    std::unique_ptr<SimulatedLink> m_link;
+    std::unique_ptr<CKelApp> m_app;
+};
+
+// Failures show texts as texts.
+inline void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
+// A document from tests/app/data.
+QString DataFile(const char* name);
+
+// What the instrument receives at every initial update, and when the window closes.
+QByteArray StartupFrames();
+QByteArray ShutdownFrames();
+
+// The eight state files of the pages, in the document's block order.
+extern const char* const kStateFiles[8];

@@ -1,0 +1,219 @@
+// The patient document: the eight blocks on save, the state files on open and new, and documents that are not whole.
+#include "appfixture.h"
+
+#include "app/keldoc.h"
+#include "archive/archive.h"
+#include "platform/messagebox.h"
+
+#include <QFile>
+
+#include <array>
+
+namespace {
+
+using StateFiles = std::array<QByteArray, 8>;
+
+class KelDocTest : public WorkDirTest {
+protected:
+    StateFiles ReadStateFiles() const
+    {
+        StateFiles files;
+        for (int i = 0; i < 8; ++i)
+            files[i] = ReadBytes(kStateFiles[i]);
+        return files;
+    }
+
+    static QByteArray ReadFile(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    QByteArray SaveToBytes(CKelDoc& doc)
+    {
+        EXPECT_TRUE(doc.SaveDocument(PathOf("/saved.kel"), nullptr));
+        return ReadBytes("/saved.kel");
+    }
+
+    // The document a fresh working directory gives, field by field from the
+    // pages' published layouts and empty values.
+    QByteArray EmptyDocument() const
+    {
+        ArchiveWriter w;
+        auto strings = [&w](int n, const char* text = "") {
+            for (int i = 0; i < n; ++i)
+                w.WriteString(QString::fromLatin1(text));
+        };
+        auto ints = [&w](int n, int value) {
+            for (int i = 0; i < n; ++i)
+                w.WriteInt32(value);
+        };
+        // Case history: the audiologist is two blanks, the radio groups -1, "Miscarriage" 0.
+        strings(4), ints(2, -1), strings(5), ints(1, -1), strings(4), strings(1, "  "), strings(4), ints(1, 0), strings(7);
+        // Otoscopy: no condition, blank comments, the normal pictures, fresh marks.
+        strings(2, "None"), strings(2, " "), ints(2, 0);
+        w.WriteString(Dir() + "/0right.bmp"), w.WriteString(Dir() + "/0left.bmp");
+        for (int mark = 0; mark < 8; ++mark)
+            ints(1, 1000), ints(1, -100), ints(1, 1000), ints(1, -100);
+        strings(47);                                 // tuning-fork tests
+        ints(144, 1000), strings(4, "1000");         // pure-tone audiometry
+        ints(200, 1000), strings(62);                // speech: curves and all 62 texts
+        ints(108, 1000);                             // tone decay
+        for (int record = 0; record < 4; ++record) { // SISI
+            ints(9, 1000);
+            for (int k = 0; k < 3; ++k)
+                w.WriteByte(0xE8);
+        }
+        ints(1, 0), ints(3, 0), ints(72, 1000), ints(3, 0), ints(72, 1000); // ABLB
+        return w.Bytes();
+    }
+};
+
+TEST_F(KelDocTest, SavingOnAFreshDirectoryWritesThePagesEmptyValues)
+{
+    CKelDoc doc(Dir());
+    ASSERT_TRUE(doc.NewDocument());
+    EXPECT_EQ(SaveToBytes(doc).toHex(' '), EmptyDocument().toHex(' '));
+    EXPECT_EQ(doc.GetTitle(), "saved.kel");
+}
+
+// golden.kel was written by tests/app/data/make_golden_kel.py from the published
+// field lists alone: every field filled, strings of every length form.
+TEST_F(KelDocTest, ADocumentFromAnotherWriterOpensAndSavesByteForByte)
+{
+    const QByteArray golden = ReadFile(DataFile("golden.kel"));
+    ASSERT_GT(golden.size(), 70000);
+    CKelDoc doc(Dir());
+    ASSERT_TRUE(doc.OpenDocument(DataFile("golden.kel"), nullptr));
+    EXPECT_TRUE(SaveToBytes(doc) == golden);
+}
+
+// golden_wide.kel holds the same examination with its case history and otoscopy texts in the wide form.
+TEST_F(KelDocTest, AWideStringDocumentOpensAndComesBackInTheEightBitForm)
+{
+    CKelDoc doc(Dir());
+    ASSERT_TRUE(doc.OpenDocument(DataFile("golden_wide.kel"), nullptr));
+    EXPECT_TRUE(SaveToBytes(doc) == ReadFile(DataFile("golden.kel")));
+}
+
+TEST_F(KelDocTest, ExtraBytesAfterTheLastBlockAreIgnored)
+{
+    const QByteArray golden = ReadFile(DataFile("golden.kel"));
+    WriteBytes("/longer.kel", golden + Hex("00 01 02 FF FF FF"));
+    CKelDoc doc(Dir());
+    ASSERT_TRUE(doc.OpenDocument(PathOf("/longer.kel"), nullptr));
+    EXPECT_TRUE(SaveToBytes(doc) == golden);
+}
+
+TEST_F(KelDocTest, SaveNewOpenGivesBackEveryStateFileByteForByte)
+{
+    CKelDoc doc(Dir());
+    doc.NewDocument();
+    ASSERT_TRUE(doc.OpenDocument(DataFile("golden.kel"), nullptr));
+    const StateFiles before = ReadStateFiles();
+    ASSERT_TRUE(doc.SaveDocument(PathOf("/patient.kel"), nullptr));
+
+    doc.NewDocument();
+    EXPECT_NE(ReadStateFiles(), before);
+    EXPECT_EQ(doc.GetTitle(), "Untitled");
+    EXPECT_TRUE(doc.GetPathName().isEmpty());
+
+    ASSERT_TRUE(doc.OpenDocument(PathOf("/patient.kel"), nullptr));
+    EXPECT_EQ(ReadStateFiles(), before);
+    EXPECT_EQ(doc.GetTitle(), "patient.kel");
+}
+
+TEST_F(KelDocTest, TheFirstNewKeepsTheStateFilesAndLaterOnesResetThem)
+{
+    {
+        CKelDoc other(Dir());
+        ASSERT_TRUE(other.OpenDocument(DataFile("golden.kel"), nullptr)); // the last run's examination
+    }
+    const StateFiles lastRun = ReadStateFiles();
+    CKelDoc doc(Dir());
+    doc.NewDocument();
+    EXPECT_EQ(ReadStateFiles(), lastRun);
+    EXPECT_EQ(doc.m_nNewCount, 1);
+    doc.NewDocument();
+    EXPECT_EQ(doc.m_nNewCount, 2);
+    EXPECT_TRUE(SaveToBytes(doc) == EmptyDocument());
+}
+
+// A run that starts by opening a document has had no start-up initialisation;
+// the user's first New must still give an empty examination.
+TEST_F(KelDocTest, ANewAfterOpeningAtStartResetsTheStateFiles)
+{
+    CKelDoc doc(Dir());
+    ASSERT_TRUE(doc.OpenDocument(DataFile("golden.kel"), nullptr));
+    doc.NewDocument();
+    EXPECT_TRUE(SaveToBytes(doc) == EmptyDocument());
+}
+
+TEST_F(KelDocTest, ADocumentThatIsNotWholeChangesNoStateFile)
+{
+    const QByteArray golden = ReadFile(DataFile("golden.kel"));
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+    };
+    const Case cases[] = {
+        {"empty", QByteArray()},
+        {"inside the first string", golden.left(5)},
+        {"inside the 65534-character text", golden.left(40000)},
+        {"after the tuning-fork block", golden.left(golden.indexOf("Equal") + 3000)},
+        {"the last byte missing", golden.chopped(1)},
+        {"a string longer than the file", Hex("FF FF FF FF FF FF 7F 41 42")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        {
+            CKelDoc previous(Dir());
+            ASSERT_TRUE(previous.OpenDocument(DataFile("golden_wide.kel"), nullptr)); // the previous patient
+        }
+        const StateFiles before = ReadStateFiles();
+        WriteBytes("/damaged.kel", c.bytes);
+        CKelDoc doc(Dir());
+        MessageCapture messages;
+        EXPECT_FALSE(doc.OpenDocument(PathOf("/damaged.kel"), nullptr));
+        EXPECT_EQ(ReadStateFiles(), before);
+        ASSERT_EQ(messages.Texts().size(), 1);
+        EXPECT_TRUE(messages.Texts()[0].contains("cannot be opened"));
+        EXPECT_EQ(doc.GetTitle(), "Untitled");
+    }
+}
+
+TEST_F(KelDocTest, NewAndOpenLeaveTheReportAndSettingsFilesAlone)
+{
+    const char* const others[] = {"/report.tmp", "/printstatus.tmp", "/audiologyst.tmp", "/picturesize.tmp"};
+    for (const char* name : others)
+        WriteBytes(name, QByteArray(name));
+    CKelDoc doc(Dir());
+    doc.NewDocument();
+    doc.NewDocument();
+    ASSERT_TRUE(doc.OpenDocument(DataFile("golden.kel"), nullptr));
+    for (const char* name : others)
+        EXPECT_EQ(ReadBytes(name), QByteArray(name)) << name;
+}
+
+TEST_F(KelDocTest, ADocumentThatCannotBeWrittenIsReportedAndKeepsItsName)
+{
+    CKelDoc doc(Dir());
+    ASSERT_TRUE(doc.OpenDocument(DataFile("golden.kel"), nullptr));
+    const StateFiles before = ReadStateFiles();
+    MessageCapture messages;
+    EXPECT_FALSE(doc.SaveDocument(PathOf("/no such folder/patient.kel"), nullptr));
+    EXPECT_EQ(messages.Texts().size(), 1);
+    EXPECT_EQ(doc.GetTitle(), "golden.kel");
+    EXPECT_EQ(ReadStateFiles(), before);
+}
+
+TEST_F(KelDocTest, AMissingDocumentIsReported)
+{
+    CKelDoc doc(Dir());
+    MessageCapture messages;
+    EXPECT_FALSE(doc.OpenDocument(PathOf("/absent.kel"), nullptr));
+    ASSERT_EQ(messages.Texts().size(), 1);
+    EXPECT_TRUE(messages.Texts()[0].contains("absent.kel"));
+}
+
+}
