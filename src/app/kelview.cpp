@@ -132,10 +132,11 @@ void CKelView::OnInitialUpdate()
         m_nCurTab = 0;
         ShowPage(m_nCurTab);
         m_bSetUp = true;
-    } else {
-        // The page's window still shows the previous document; what it holds
-        // must not be written over the new state files when the tab is left.
-        RecreateShownPage(false);
+    } else if (CPage* page = ShownPage()) {
+        // The shown page stays; it reloads its state file when it repaints.
+        // (The report page's text is no part of a document: New and Open
+        // must leave what is typed there alone.)
+        page->Invalidate();
     }
 }
 
@@ -247,18 +248,12 @@ void CKelView::EmptySlots()
 
 void CKelView::SaveShownPage()
 {
-    RecreateShownPage(true);
-}
-
-void CKelView::RecreateShownPage(bool bSaveFirst)
-{
     CPage* page = ShownPage();
     if (!page || m_bDestroyed)
         return;
     const int focused = FocusedControl(page);
-    if (bSaveFirst)
-        page->DestroyWindow();
-    // Deleting a page whose window still exists drops the window without its destroy handling.
+    // The page's destroy handling writes what is typed in its window.
+    page->DestroyWindow();
     DeletePage(page);
     ShowPage(m_nCurTab);
     page = ShownPage();

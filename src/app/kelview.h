@@ -85,7 +85,6 @@ private:
     void ShowPage(int nIndex);
     void DeletePage(CPage* pPage);
     void EmptySlots();
-    void RecreateShownPage(bool bSaveFirst);
 
     CKelDoc& m_doc;
     bool m_bDestroyed = false;

@@ -167,8 +167,8 @@ TEST_F(KelViewTest, ADamagedStateFileIsReportedOncePerShowingOfItsPage)
     EXPECT_EQ(messages.Texts().size(), 2);
 }
 
-// Saving and opening renew the shown page (so that it writes, or forgets,
-// what its window holds); the user stays on the same tab.
+// Saving renews the shown page (so that it writes what its window holds);
+// New keeps it. Either way the user stays on the same tab.
 TEST_F(KelViewTest, SaveNewAndOpenKeepTheChosenTabInPlace)
 {
     Start();

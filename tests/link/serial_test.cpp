@@ -40,7 +40,8 @@ TEST_P(SerialTest, ASilentInstrumentTimesOutAfterTheDeadlineWithAMessage)
         QRegularExpression(QStringLiteral("^Receive packet timeout\\.(\\d+) ms$")).match(messages.Texts()[0]);
     ASSERT_TRUE(match.hasMatch()) << messages.Texts()[0].toStdString();
     EXPECT_GT(match.captured(1).toInt(), 3000);
-    EXPECT_LE(match.captured(1).toInt(), elapsed);
+    // Two clocks, each truncated to whole milliseconds: they may differ by one.
+    EXPECT_LE(match.captured(1).toInt(), elapsed + 1);
 }
 
 TEST_P(SerialTest, NothingHangsWhenTheInstrumentGoesAway)
