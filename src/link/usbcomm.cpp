@@ -58,6 +58,7 @@ void CUSBComm::SendPacket()
 int CUSBComm::ReceivePacket()
 {
     const std::uint32_t start = TickCount();
+    m_bTimedOut = false;
     PacketReceiver receiver(m_rx);
     for (;;) {
         std::uint8_t byte = 0;
@@ -68,6 +69,7 @@ int CUSBComm::ReceivePacket()
         }
         const std::uint32_t elapsed = TickCount() - start;
         if (elapsed > Protocol::kReceiveDeadlineMs) {
+            m_bTimedOut = true;
             ShowMessageBox(QString::fromLatin1(kReceiveTimeout).arg(elapsed));
             return -1;
         }

@@ -28,7 +28,13 @@ public:
     void SendPacket();
     // Receives into m_rx within 3000 ms: 1 with a good checksum, -1 otherwise.
     int ReceivePacket();
+    // Whether the last ReceivePacket ran out of time; m_rx may then hold the
+    // beginning of a packet and, after it, what an earlier packet left there.
+    bool TimedOut() const { return m_bTimedOut; }
 
     PacketRecord m_tx;
     PacketRecord m_rx;
+
+private:
+    bool m_bTimedOut = false;
 };

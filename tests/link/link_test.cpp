@@ -126,6 +126,7 @@ TEST_P(LinkTest, MisbehavingAnswersAreReceivedOrRefusedWithoutAMessage)
         CUSBComm comm;
         EXPECT_EQ(Exchange(comm, Protocol::kPureTone), c.result);
         EXPECT_EQ(comm.m_rx.cmd, c.command);
+        EXPECT_FALSE(comm.TimedOut());
         EXPECT_EQ(DataOf(comm.m_rx), AsBytes(Examination::AnswerData(Protocol::kPureTone)));
         EXPECT_TRUE(messages.Texts().isEmpty());
     }

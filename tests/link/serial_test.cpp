@@ -30,8 +30,12 @@ TEST_P(SerialTest, ASilentInstrumentTimesOutAfterTheDeadlineWithAMessage)
     MessageCapture messages;
     QElapsedTimer timer;
     timer.start();
-    EXPECT_EQ(Exchange(Protocol::kPureTone), -1);
+    CUSBComm comm;
+    comm.m_tx.cmd = Protocol::kPureTone;
+    comm.SendPacket();
+    EXPECT_EQ(comm.ReceivePacket(), -1);
     const qint64 elapsed = timer.elapsed();
+    EXPECT_TRUE(comm.TimedOut());
     EXPECT_GT(elapsed, 3000);
     // A read or two past the deadline, with room for a machine under load.
     EXPECT_LT(elapsed, 3000 + 10 * qint64(kReadTimeoutMs));
