@@ -90,7 +90,9 @@ constexpr const char* kSpeechResults[52] = {
     // Left, the same.
     "72", "55", "76", "50", "56", "65", "72", "55",
     // Roll-over (percent, index) of Graph(1) and Graph(2), right then left.
-    "8", "0.08", "", "", "16", "0.22", "4", "0.05"};
+    // The index lies between 0 and 1, which the instrument's number texts
+    // cannot carry (a whole part of 0 reads as negative): it stays empty.
+    "8", "", "", "", "16", "", "4", ""};
 
 // ---- Tone decay: rows of the Carhart (8), 20 dB SL (7) and STAT (3) tables.
 // The left ear decays: a retrocochlear picture beside the right's normal one.
