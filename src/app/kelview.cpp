@@ -1,5 +1,6 @@
 #include "app/kelview.h"
 
+#include "app/acquisition.h"
 #include "app/keldoc.h"
 #include "app/resource.h"
 #include "pages/ablb2.h"
@@ -11,6 +12,7 @@
 #include "pages/speech3.h"
 #include "pages/tonedecay1.h"
 #include "platform/dialogtemplate.h"
+#include "platform/inputblocker.h"
 #include "platform/tabctrl.h"
 #include "platform/ticks.h"
 #include "report/report.h"
@@ -264,9 +266,11 @@ void CKelView::SaveShownPage()
 
 void CKelView::OnConnectAndRead()
 {
-    // Reading the five tests from the instrument arrives with the acquisition.
-    // It holds the thread: it keeps the frame's input away with an
-    // InputBlocker and names the test being read with SetMessageText.
+    // The reading holds the thread from the first request to the last: no
+    // other command or input may run in between, while the message boxes it
+    // shows stay answerable.
+    InputBlocker block(window());
+    CAcquisition(*this).Run();
 }
 
 void CKelView::OnFilePrint()

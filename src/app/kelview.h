@@ -46,6 +46,8 @@ public:
     // holds, so that text typed there is saved with the document.
     void SaveShownPage();
 
+    // "Connect and Read USB device": the five tests from the instrument into
+    // their pages, with the window's input held off until it ends.
     void OnConnectAndRead();
     void OnFilePrint();
     void OnFilePrintPreview();

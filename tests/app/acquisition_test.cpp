@@ -1,0 +1,326 @@
+// "Connect and Read USB device" against the simulated instrument: requests, pauses, pages, state files and failures.
+#include "appfixture.h"
+#include "statefiles.h"
+
+#include "app/kelview.h"
+#include "app/mainfrm.h"
+#include "app/resource.h"
+#include "link/examination.h"
+#include "link/linkhandle.h"
+#include "link/protocol.h"
+#include "pages/pta2.h"
+#include "pages/speech3.h"
+#include "platform/inputblocker.h"
+#include "platform/messagebox.h"
+#include "platform/tabctrl.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+
+#include <deque>
+#include <thread>
+
+namespace {
+
+using Protocol::Bytes;
+
+const char* const kTestFiles[] = {"/pta_test.tmp", "/speech_test.tmp", "/tonedecay_test.tmp", "/sisi_test.tmp",
+                                  "/ablb_test.tmp"};
+// The six requests in the order the command sends them.
+const char kRequests[] = "FE A0 00 00 FF FE A1 00 00 FF FE B1 00 00 FF FE A2 00 00 FF FE A3 00 00 FF FE A4 00 00 FF";
+
+class AcquisitionTest : public AppTest {
+protected:
+    void ChooseTab(int index) { View().Tab().Bar()->setCurrentIndex(index); }
+    // As the user does: the toolbar button.
+    void Read() { Frame().ToolbarButton(ID_CONNECT_AND_READ)->trigger(); }
+    // The bytes the instrument received, as "FE A0 00 00 FF ...".
+    QString WireText() const { return QString::fromLatin1(Wire().toHex(' ')).toUpper(); }
+    void Settle()
+    {
+        for (int i = 0; i < 5; ++i)
+            QApplication::processEvents();
+    }
+    std::map<QString, QByteArray> TestFiles() const
+    {
+        std::map<QString, QByteArray> files;
+        for (const char* name : kTestFiles)
+            files[name] = ReadBytes(name);
+        return files;
+    }
+    void ExpectTheExaminationInTheFiles() const;
+};
+
+Bytes Answer(std::uint8_t request)
+{
+    return Examination::AnswerData(request);
+}
+
+void AcquisitionTest::ExpectTheExaminationInTheFiles() const
+{
+    const QByteArray pta = ReadBytes("/pta_test.tmp");
+    EXPECT_TRUE(LevelsInFileOrder(pta, Answer(Protocol::kPureTone), 144));
+    EXPECT_EQ(FileStrings(pta, 144 * 4, 4), QStringList({"15", "20", "52.50", "56.67"}));
+
+    const QByteArray speech = ReadBytes("/speech_test.tmp");
+    EXPECT_TRUE(LevelsInFileOrder(speech, Answer(Protocol::kSpeechCurves), 200));
+    const QStringList results = FileStrings(speech, 200 * 4, 52);
+    ASSERT_EQ(results.size(), 52);
+    EXPECT_EQ(results[0], "15");
+    EXPECT_EQ(results[14], "77.50");
+    EXPECT_EQ(results[44], "8");
+    EXPECT_EQ(results[45], "");
+    // The examination has no negative result: every text reads as it was meant.
+    EXPECT_TRUE(results.filter(QRegularExpression(QStringLiteral("^-"))).isEmpty()) << results.join(' ').toStdString();
+
+    EXPECT_TRUE(LevelsInFileOrder(ReadBytes("/tonedecay_test.tmp"), Answer(Protocol::kToneDecay), 108));
+    EXPECT_TRUE(LevelsInFileOrder(ReadBytes("/ablb_test.tmp"), Answer(Protocol::kAblb), 76));
+    const QByteArray sisi = ReadBytes("/sisi_test.tmp");
+    ASSERT_EQ(sisi.size(), 156);
+    EXPECT_EQ(sisi.mid(36, 3), "nnq"); // classic, right ear: result codes as sent
+    EXPECT_EQ(sisi.mid(75, 3), "ppp"); // classic, left ear
+    EXPECT_EQ(FileInt32s(sisi, 0, 3), (std::vector<std::int32_t>{3, 5, 7}));
+}
+
+// Paint events that reach a widget.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        count += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+TEST_F(AcquisitionTest, WithThePureTonePageShownItRepaintsWithTheNewValues)
+{
+    Start();
+    ChooseTab(3);
+    Settle();
+    auto* pta = dynamic_cast<CPTA2*>(View().ShownPage());
+    ASSERT_TRUE(pta && pta->HasWindow());
+    const QImage before = pta->GetWindow()->grab().toImage();
+    PaintCounter paints(pta->GetWindow());
+    QStringList statuses;
+    QList<bool> blocked;
+    QObject::connect(Frame().StatusBar(), &QStatusBar::messageChanged, [&](const QString& text) {
+        statuses << text;
+        blocked << InputBlocker::AnyActive();
+    });
+    Instrument().ClearReceived();
+    MessageCapture messages;
+
+    Read();
+    EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join('\n').toStdString();
+    EXPECT_EQ(WireText(), kRequests);
+    // A pause of 100 ms before each request but the first.
+    const std::vector<ReceivedByte> received = Instrument().Received();
+    for (std::size_t frame = 1; frame < 6 && received.size() == 30; ++frame)
+        EXPECT_GE(received[5 * frame].time - received[5 * frame - 1].time, std::chrono::milliseconds(99)) << frame;
+    EXPECT_EQ(statuses, QStringList({"Reading pure-tone audiometry...", "Reading speech audiometry...",
+                                     "Reading tone decay...", "Reading SISI...", "Reading ABLB...", ""}));
+    EXPECT_FALSE(blocked.contains(false));
+    EXPECT_FALSE(InputBlocker::AnyActive());
+
+    // The shown page took the values and its window was repainted by the time the command returned.
+    EXPECT_EQ(View().ShownPage(), pta);
+    EXPECT_EQ(View().m_pPTA, pta);
+    EXPECT_EQ(View().m_pSpeech, nullptr);
+    EXPECT_EQ(View().m_pABLB, nullptr);
+    EXPECT_GT(paints.count, 0);
+    EXPECT_EQ(pta->m_nRightAC[0][4], 15); // 1000 Hz
+    EXPECT_EQ(pta->m_nLeftAC[1][10], 26);  // 8000 Hz: the left air-conduction symbol, no response
+    EXPECT_EQ(pta->m_strLeftAve3, "56.67");
+    EXPECT_NE(pta->GetWindow()->grab().toImage(), before);
+    ExpectTheExaminationInTheFiles();
+}
+
+TEST_F(AcquisitionTest, WithAnotherPageShownTheStateFilesStillReceiveTheValues)
+{
+    Start();
+    CPage* shown = View().ShownPage();
+    MessageCapture messages;
+    Read();
+    EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join('\n').toStdString();
+    ExpectTheExaminationInTheFiles();
+    // The window-less pages were lent the slots for their step only.
+    EXPECT_EQ(View().ShownPage(), shown);
+    EXPECT_EQ(View().m_pPTA, nullptr);
+    EXPECT_EQ(View().m_pSpeech, nullptr);
+    EXPECT_EQ(View().m_pToneDecay, nullptr);
+    EXPECT_EQ(View().m_pSISI, nullptr);
+    EXPECT_EQ(View().m_pABLB, nullptr);
+    EXPECT_TRUE(Frame().StatusBar()->currentMessage().isEmpty());
+}
+
+// Six exchanges of a little more than 3 s each.
+TEST_F(AcquisitionTest, ASilentInstrumentGivesTwelveMessagesAndLeavesTheFilesAsTheyWere)
+{
+    Start();
+    Read();
+    const auto files = TestFiles();
+    Instrument().SetFault(Fault::Silent);
+    MessageCapture messages;
+    Read();
+    ASSERT_EQ(messages.Texts().size(), 12) << messages.Texts().join('\n').toStdString();
+    const QRegularExpression timeout(QStringLiteral("^Receive packet timeout\\.\\d+ ms$"));
+    for (int i = 0; i < 12; i += 2) {
+        EXPECT_TRUE(timeout.match(messages.Texts()[i]).hasMatch()) << messages.Texts()[i].toStdString();
+        EXPECT_EQ(messages.Texts()[i + 1], "USB receive packet error: 0,0,0,0,");
+    }
+    EXPECT_EQ(TestFiles(), files);
+    EXPECT_TRUE(Frame().StatusBar()->currentMessage().isEmpty());
+}
+
+TEST_F(AcquisitionTest, AnswersWithAnotherCommandByteConvertNothing)
+{
+    Start();
+    Instrument().SetFault(Fault::WrongCommand); // 0xB0 for 0xA0 ..., 0xA1 for 0xB1
+    MessageCapture messages;
+    Read();
+    EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join('\n').toStdString();
+    for (const char* name : {"/pta_test.tmp", "/tonedecay_test.tmp", "/sisi_test.tmp"})
+        EXPECT_FALSE(QFile::exists(PathOf(name))) << name;
+    // Speech and ABLB write what they held: here, nothing.
+    const QByteArray speech = ReadBytes("/speech_test.tmp");
+    EXPECT_EQ(FileInt32s(speech, 0, 200), std::vector<std::int32_t>(200, 1000));
+    EXPECT_EQ(FileStrings(speech, 800, 53), QStringList(52, QString()));
+    const std::vector<std::int32_t> ablb = FileInt32s(ReadBytes("/ablb_test.tmp"), 0, 200);
+    ASSERT_EQ(ablb.size(), 151u);
+    EXPECT_EQ(std::vector<std::int32_t>(ablb.begin(), ablb.begin() + 4), std::vector<std::int32_t>(4, 0));
+    EXPECT_EQ(std::vector<std::int32_t>(ablb.begin() + 4, ablb.begin() + 76), std::vector<std::int32_t>(72, 1000));
+}
+
+// One time-out of a little more than 3 s.
+TEST_F(AcquisitionTest, ASpeechAnswerFollowedBySilenceOnTheResultsKeepsTheTexts)
+{
+    {
+        CSpeech3 held(nullptr, Dir());
+        for (int m = 0; m < CSpeech3::kResults; ++m)
+            held.m_strResult[m] = QStringLiteral("kept %1").arg(m);
+        ASSERT_TRUE(held.SaveState());
+    }
+    Start();
+    Instrument().SetFault(Fault::NoAnswer, Protocol::kSpeechResults);
+    MessageCapture messages;
+    Read();
+    // The record still holds the answer to 0xA1: its command, length, first byte and checksum.
+    const Bytes curves = Answer(Protocol::kSpeechCurves);
+    ASSERT_EQ(messages.Texts().size(), 2);
+    EXPECT_TRUE(messages.Texts()[0].startsWith("Receive packet timeout."));
+    EXPECT_EQ(messages.Texts()[1], QString::asprintf("USB receive packet error: a1,c8,%x,%x,", unsigned(curves[0]),
+                                                     unsigned(Protocol::Checksum(curves))));
+    const QByteArray speech = ReadBytes("/speech_test.tmp");
+    EXPECT_TRUE(LevelsInFileOrder(speech, curves, 200));
+    const QStringList texts = FileStrings(speech, 800, 52);
+    ASSERT_EQ(texts.size(), 52);
+    EXPECT_EQ(texts.first(), "kept 0");
+    EXPECT_EQ(texts.last(), "kept 51");
+    EXPECT_TRUE(LevelsInFileOrder(ReadBytes("/ablb_test.tmp"), Answer(Protocol::kAblb), 76));
+}
+
+// The simulated instrument, except that its answer to one request stops
+// after a few data bytes, as when the cable is pulled halfway.
+class CutShortTransport : public Transport {
+public:
+    CutShortTransport(std::uint8_t request, std::size_t dataBytes) : m_request(request), m_keep(3 + dataBytes) {}
+
+    int Open() override { return LinkStatus::Ok; }
+    int SetBaudRate(std::uint32_t) override { return LinkStatus::Ok; }
+    void WriteByte(std::uint8_t byte) override
+    {
+        Bytes answer = m_instrument.Receive(byte, SimClock::now());
+        if (answer.size() > m_keep && answer[1] == m_request)
+            answer.resize(m_keep);
+        m_pending.insert(m_pending.end(), answer.begin(), answer.end());
+    }
+    bool ReadByte(std::uint8_t& byte) override
+    {
+        if (m_pending.empty()) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(kReadTimeoutMs));
+            return false;
+        }
+        byte = m_pending.front();
+        m_pending.pop_front();
+        return true;
+    }
+
+private:
+    SimInstrument m_instrument;
+    std::uint8_t m_request;
+    std::size_t m_keep;
+    std::deque<std::uint8_t> m_pending;
+};
+
+// One time-out of a little more than 3 s. The bytes that never came would
+// read as -10 dB at every frequency: the page and its file keep what they had.
+TEST_F(AcquisitionTest, AnAnswerCutShortByTheDeadlineConvertsNothing)
+{
+    Start();
+    TheLink().Install(std::make_unique<CutShortTransport>(Protocol::kPureTone, 40), true);
+    MessageCapture messages;
+    Read();
+    const Bytes data = Answer(Protocol::kPureTone);
+    ASSERT_EQ(messages.Texts().size(), 2);
+    EXPECT_TRUE(messages.Texts()[0].startsWith("Receive packet timeout."));
+    EXPECT_EQ(messages.Texts()[1], QString::asprintf("USB receive packet error: a0,98,%x,0,", unsigned(data[0])));
+    EXPECT_FALSE(QFile::exists(PathOf("/pta_test.tmp")));
+    EXPECT_TRUE(LevelsInFileOrder(ReadBytes("/tonedecay_test.tmp"), Answer(Protocol::kToneDecay), 108));
+}
+
+// A message box shown while the command runs takes the user's click; the
+// main window's toolbar button, clicked meanwhile, starts nothing.
+TEST_F(AcquisitionTest, AMessageBoxDuringTheReadingIsAnswerableAndNothingElseRuns)
+{
+    Start();
+    Instrument().ClearReceived();
+    Instrument().SetFault(Fault::BadChecksum, Protocol::kSisi);
+    const QByteArray messagesMode = qgetenv("KEL_MESSAGES");
+    qunsetenv("KEL_MESSAGES");
+    QStringList shown;
+    QWidget* button = Frame().ToolBar()->widgetForAction(Frame().ToolbarButton(ID_CONNECT_AND_READ));
+    ASSERT_NE(button, nullptr);
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        shown << box->text();
+        QTest::mouseClick(button, Qt::LeftButton);
+        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+    });
+    poll.start(20);
+    QTimer::singleShot(10000, [] { // never hang the suite
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+            box->done(0);
+    });
+    Read();
+    qputenv("KEL_MESSAGES", messagesMode);
+    poll.stop();
+
+    const Bytes sisi = Answer(Protocol::kSisi);
+    ASSERT_EQ(shown.size(), 1);
+    // The checksum on the wire is the right one with its lowest bit flipped.
+    EXPECT_EQ(shown[0], QString::asprintf("USB receive packet error: a3,30,%x,%x,", unsigned(sisi[0]),
+                                          unsigned(Protocol::Checksum(sisi) ^ 1)));
+    Settle();
+    EXPECT_EQ(WireText(), kRequests);
+    // The answer with the bad checksum is still used.
+    ExpectTheExaminationInTheFiles();
+}
+
+}
