@@ -27,6 +27,7 @@ Protocol::Bytes SimInstrument::Receive(std::uint8_t byte, SimClock::time_point t
     Protocol::Bytes answer = Step(byte);
     if (Applies(Fault::Silent, kEveryRequest))
         answer.clear();
+    m_sent += answer.size();
     return answer;
 }
 
@@ -134,10 +135,17 @@ QByteArray SimInstrument::ReceivedBytes() const
     return bytes;
 }
 
+std::size_t SimInstrument::SentCount() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_sent;
+}
+
 void SimInstrument::ClearReceived()
 {
     std::lock_guard lock(m_mutex);
     m_received.clear();
+    m_sent = 0;
 }
 
 bool SimInstrument::WaitForReceived(std::size_t count, std::chrono::milliseconds timeout) const

@@ -53,6 +53,9 @@ public:
     // Everything received so far, in order, with times; or just the bytes.
     std::vector<ReceivedByte> Received() const;
     QByteArray ReceivedBytes() const;
+    // How many bytes it has sent back since it was made or last cleared.
+    std::size_t SentCount() const;
+    // Forgets what was received and sent.
     void ClearReceived();
     // Waits until `count` bytes have been received (an instrument on another
     // thread takes a moment); false when they have not come within `timeout`.
@@ -72,6 +75,7 @@ private:
     mutable std::mutex m_mutex;
     mutable std::condition_variable m_arrived;
     std::vector<ReceivedByte> m_received;
+    std::size_t m_sent = 0;
     std::array<std::optional<std::uint8_t>, kFaultCount> m_faults;
     std::uint32_t m_baud = 0;
 

@@ -127,6 +127,7 @@ TEST_F(AcquisitionTest, WithThePureTonePageShownItRepaintsWithTheNewValues)
     Read();
     EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join('\n').toStdString();
     EXPECT_EQ(WireText(), kRequests);
+    EXPECT_EQ(Instrument().SentCount(), 6 * 5 + 152 + 200 + 104 + 108 + 48 + 76u); // six framed answers
     // A pause of 100 ms before each request but the first.
     const std::vector<ReceivedByte> received = Instrument().Received();
     for (std::size_t frame = 1; frame < 6 && received.size() == 30; ++frame)
