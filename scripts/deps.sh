@@ -12,8 +12,9 @@ packages=(
   # Faces the pages and forms ask for: Arial, Times New Roman and Courier New
   # (Liberation), Tahoma (wine's), and DejaVu Sans for the audiogram symbols.
   fonts-liberation2 fonts-wine fonts-dejavu-core fontconfig
-  # Looking at what the program draws and prints.
-  xvfb xauth poppler-utils
+  # Looking at what the program draws and prints; driving and capturing its
+  # window for the screenshots.
+  xvfb xauth poppler-utils imagemagick xdotool
 )
 
 missing=()
