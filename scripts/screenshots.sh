@@ -19,7 +19,8 @@ out="$root/docs/screens"
 mkdir -p "$out"
 workdir="$(mktemp -d)"
 log="$workdir/kel.log"
-trap 'kill "$kel" 2>/dev/null || true; rm -rf "$workdir"' EXIT
+kel=""
+trap '[ -n "$kel" ] && kill "$kel" 2>/dev/null; rm -rf "$workdir"' EXIT
 
 # Where to click, in screen pixels. Without a window manager the main window
 # opens at (0, 0) in the size the form fits, so these stay put as long as the

@@ -14,6 +14,7 @@ std::int32_t LevelFromByte(std::uint8_t b);
 // hundredths plus 10 (250: a whole number). (250, any) is the empty text;
 // (22, 250) is "12"; (22, 35) is "12.25"; (5, 60) is "-5.50". The hundredths
 // are added to a positive whole part and taken from any other, so a whole
-// part of 0 always reads as negative: (10, 35) is "-0.25". The arithmetic is
-// single precision, as the instrument's own software does it.
+// part of 0 always reads as negative: (10, 35) is "-0.25". The value is
+// computed and held in single precision before it is written with two
+// decimals.
 QString TextFromBytes(std::uint8_t b0, std::uint8_t b1);
