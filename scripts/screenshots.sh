@@ -20,7 +20,11 @@ mkdir -p "$out"
 workdir="$(mktemp -d)"
 log="$workdir/kel.log"
 kel=""
-trap '[ -n "$kel" ] && kill "$kel" 2>/dev/null; rm -rf "$workdir"' EXIT
+cleanup() {
+  if [ -n "$kel" ]; then kill "$kel" 2>/dev/null || true; fi
+  rm -rf "$workdir"
+}
+trap cleanup EXIT
 
 # Where to click, in screen pixels. Without a window manager the main window
 # opens at (0, 0) in the size the form fits, so these stay put as long as the
