@@ -121,30 +121,30 @@ bool FontMapper::IsSymbolFace(const QString& face)
     return face.compare(QLatin1String("Symbol"), Qt::CaseInsensitive) == 0;
 }
 
-QString FontMapper::TextFor(const FontSpec& spec, const QString& text)
+QString FontMapper::TextFor(const FontSpec& request, const QString& text)
 {
-    return IsSymbolFace(spec.face) ? SymbolCharset::ToUnicode(text) : text;
+    return IsSymbolFace(request.face) ? SymbolCharset::ToUnicode(text) : text;
 }
 
-QFont FontMapper::Resolve(const FontSpec& spec, int dpiY, bool twips)
+QFont FontMapper::Resolve(const FontSpec& request, int dpiY, bool twips)
 {
-    QFont font(FamilyFor(spec.face));
+    QFont font(FamilyFor(request.face));
     font.setKerning(false);
-    font.setWeight(QFont::Weight(qBound(1, spec.weight > 0 ? spec.weight : 400, 1000)));
-    font.setItalic(spec.italic);
-    font.setUnderline(spec.underline);
+    font.setWeight(QFont::Weight(qBound(1, request.weight > 0 ? request.weight : 400, 1000)));
+    font.setItalic(request.italic);
+    font.setUnderline(request.underline);
     font.setStyleStrategy(QFont::PreferOutline);
 
     // Logical height to device pixels, rounded as the drawing code expects.
     const auto toPixels = [&](int logical) {
         return twips ? int(std::lround(double(logical) * dpiY / 1440.0)) : logical;
     };
-    int pixels = toPixels(std::abs(spec.height));
-    if (spec.height == 0)
+    int pixels = toPixels(std::abs(request.height));
+    if (request.height == 0)
         pixels = int(std::lround(12.0 * dpiY / 72.0));
     pixels = std::max(pixels, 1);
 
-    if (spec.height > 0) {
+    if (request.height > 0) {
         // A cell height: the em follows from the face's Windows ascent + descent.
         font.setPixelSize(100);
         WindowsMetrics m;

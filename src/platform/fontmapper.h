@@ -30,11 +30,11 @@ public:
     static bool IsSymbolFace(const QString& face);
 
     // The text as it must be drawn with the resolved family.
-    static QString TextFor(const FontSpec& spec, const QString& text);
+    static QString TextFor(const FontSpec& request, const QString& text);
 
     // A font for the request on a device of the given vertical resolution
     // (dots per inch). Logical units are twips when twips is true, pixels otherwise.
-    static QFont Resolve(const FontSpec& spec, int dpiY, bool twips);
+    static QFont Resolve(const FontSpec& request, int dpiY, bool twips);
 
     static CellMetrics Metrics(const QFont& font);
 };

@@ -58,23 +58,23 @@ QRect PainterDC::DeviceRect(int left, int top, int right, int bottom) const
 
 void PainterDC::ApplyPen()
 {
-    const PenSpec& spec = CurrentPen();
-    if (spec.style == PenStyle::Null) {
+    const PenSpec& selected = CurrentPen();
+    if (selected.style == PenStyle::Null) {
         m_painter.setPen(Qt::NoPen);
         return;
     }
-    const int width = std::max(ThinPenPixels(), ToDeviceX(spec.width));
-    QPen pen(QColor::fromRgb(spec.colour), width);
-    pen.setStyle(spec.style == PenStyle::Dot ? Qt::DotLine : Qt::SolidLine);
-    pen.setCapStyle(spec.style == PenStyle::Dot ? Qt::FlatCap : Qt::SquareCap);
+    const int width = std::max(ThinPenPixels(), ToDeviceX(selected.width));
+    QPen pen(QColor::fromRgb(selected.colour), width);
+    pen.setStyle(selected.style == PenStyle::Dot ? Qt::DotLine : Qt::SolidLine);
+    pen.setCapStyle(selected.style == PenStyle::Dot ? Qt::FlatCap : Qt::SquareCap);
     pen.setJoinStyle(Qt::MiterJoin);
     m_painter.setPen(pen);
 }
 
 void PainterDC::ApplyBrush()
 {
-    const BrushSpec& spec = CurrentBrush();
-    m_painter.setBrush(spec.hollow ? QBrush(Qt::NoBrush) : QBrush(QColor::fromRgb(spec.colour)));
+    const BrushSpec& selected = CurrentBrush();
+    m_painter.setBrush(selected.hollow ? QBrush(Qt::NoBrush) : QBrush(QColor::fromRgb(selected.colour)));
 }
 
 void PainterDC::OnLine(QPoint from, QPoint to)
