@@ -91,7 +91,7 @@ void Fields(Page& p, Archive& ar)
 }
 
 CABLB2::CABLB2(QWidget* pParent, const QString& strDir)
-    : CPage(pParent, strDir)
+    : CExamPage(pParent, strDir, kStateFile, WriteFailure::Silent)
 {
     // Values for whatever a damaged file does not hold.
     CABLB2::ResetState();
@@ -100,17 +100,9 @@ CABLB2::CABLB2(QWidget* pParent, const QString& strDir)
 
 LoadResult CABLB2::LoadState()
 {
-    const LoadResult result = LoadWorkingFile(PathOf(kStateFile), [this](ArchiveReader& ar) { ReadFields(ar); });
-    if (result == LoadResult::Missing)
-        ResetState();
+    const LoadResult result = CExamPage::LoadState();
     BuildFrequencyTexts();
     return result;
-}
-
-bool CABLB2::SaveState()
-{
-    return SaveWorkingFile(PathOf(kStateFile), [this](ArchiveWriter& ar) { WriteFields(ar); },
-                           WriteFailure::Silent, MessageOwner());
 }
 
 void CABLB2::ResetState()
@@ -175,7 +167,7 @@ void CABLB2::OnPaint(DeviceContext& dc)
 {
     dc.SetMapMode(MapMode::Twips);
     // Every paint shows what the file holds now.
-    ReportIfDamaged(LoadState(), kStateFile);
+    ReloadStateFile();
     const bool rightReference = m_nRefEar == 0;
     const PageSide& side = rightReference ? kRightReference : kLeftReference;
     EarStyle::DrawTitle(dc, side.titleX, QString::fromLatin1(side.title), side.titleColour);

@@ -1,17 +1,14 @@
 // The ABLB page: loudness balance of up to three frequencies against a reference ear, kept in "/ablb_test.tmp".
 #pragma once
 
-#include "pages/page.h"
+#include "pages/exampage.h"
 #include "platform/gdi.h"
 
 #include <cstdint>
 
-class ArchiveReader;
-class ArchiveWriter;
-
 // Row r of a block is one tested frequency; step i its level matched to the
 // reference level 5 × i dB. kEmptyMarker (1000) is not measured.
-class CABLB2 : public CPage {
+class CABLB2 : public CExamPage {
 public:
     static constexpr char kStateFile[] = "/ablb_test.tmp";
     static constexpr int kRows = 3;
@@ -26,16 +23,14 @@ public:
     // A missing file gives the empty values; a damaged one keeps what it
     // holds. Either way the frequency texts are rebuilt.
     LoadResult LoadState() override;
-    // Silent when the file cannot be written.
-    bool SaveState() override;
     // Reference ear right, frequency indexes 0, levels 1000. The frequency
     // texts stay until the next LoadState().
     void ResetState() override;
 
     // The 151 integers in file order; also the page's block of the patient
-    // document. ReadFields throws ArchiveEndOfFile at a short read.
-    void WriteFields(ArchiveWriter& ar) const;
-    void ReadFields(ArchiveReader& ar);
+    // document.
+    void WriteFields(ArchiveWriter& ar) const override;
+    void ReadFields(ArchiveReader& ar) override;
 
     const DialogTemplate& Template() const override;
     // Reloads the state file, then draws the reference ear's title, a

@@ -26,26 +26,12 @@ void Fields(Page& p, Archive& ar)
 }
 
 CCaseHistory::CCaseHistory(QWidget* pParent, const QString& strDir)
-    : CPage(pParent, strDir)
+    : CExamPage(pParent, strDir, kStateFile, WriteFailure::DriveC)
     , m_nBestEar(-1)
     , m_nProblem(-1)
     , m_nVariation(-1)
     , m_nMiscarriage(0)
 {
-}
-
-LoadResult CCaseHistory::LoadState()
-{
-    const LoadResult result = LoadWorkingFile(PathOf(kStateFile), [this](ArchiveReader& ar) { ReadFields(ar); });
-    if (result == LoadResult::Missing)
-        ResetState();
-    return result;
-}
-
-bool CCaseHistory::SaveState()
-{
-    return SaveWorkingFile(PathOf(kStateFile), [this](ArchiveWriter& ar) { WriteFields(ar); },
-                           WriteFailure::DriveC, MessageOwner());
 }
 
 void CCaseHistory::ResetState()
@@ -78,11 +64,11 @@ const DialogTemplate& CCaseHistory::Template() const
 
 void CCaseHistory::OnInitDialog()
 {
-    ReportIfDamaged(LoadState(), kStateFile);
+    ReloadStateFile();
 }
 
 void CCaseHistory::OnPaint(DeviceContext&)
 {
     // The file is the authority while the page is shown.
-    ReportIfDamaged(LoadState(), kStateFile);
+    ReloadStateFile();
 }

@@ -1,32 +1,25 @@
 // The case history page: the patient's personal data and history, kept in "/casehistory.tmp".
 #pragma once
 
-#include "pages/page.h"
+#include "pages/exampage.h"
 
 #include <cstdint>
 
-class ArchiveReader;
-class ArchiveWriter;
-
-class CCaseHistory : public CPage {
+class CCaseHistory : public CExamPage {
 public:
     static constexpr char kStateFile[] = "/casehistory.tmp";
 
     // Every text empty, no radio button chosen, "Miscarriage" not ticked.
     explicit CCaseHistory(QWidget* pParent = nullptr, const QString& strDir = CurrentDirectory());
 
-    // A missing file gives the reset values; a damaged one keeps what it holds.
-    LoadResult LoadState() override;
-    // "Fail writing on drive C:" when the file cannot be written.
-    bool SaveState() override;
     // Every text empty except the audiologist, two blanks; the three radio
     // groups -1 (none chosen); miscarriage 0.
     void ResetState() override;
 
     // The 29 fields in file order; also the page's block of the patient
-    // document. ReadFields throws ArchiveEndOfFile at a short read.
-    void WriteFields(ArchiveWriter& ar) const;
-    void ReadFields(ArchiveReader& ar);
+    // document.
+    void WriteFields(ArchiveWriter& ar) const override;
+    void ReadFields(ArchiveReader& ar) override;
 
     const DialogTemplate& Template() const override;
     void OnPaint(DeviceContext& dc) override;

@@ -39,7 +39,7 @@ void Fields(Page& p, Archive& ar)
 }
 
 COtoscopy::COtoscopy(QWidget* pParent, const QString& strDir)
-    : CPage(pParent, strDir)
+    : CExamPage(pParent, strDir, kStateFile, WriteFailure::DriveC)
     , m_strPathologyRight(kNone)
     , m_strPathologyLeft(kNone)
     , m_strDescriptionRight(kNoText)
@@ -64,20 +64,6 @@ QString COtoscopy::NormalPictureRight() const
 QString COtoscopy::NormalPictureLeft() const
 {
     return PathOf(kNormalLeft);
-}
-
-LoadResult COtoscopy::LoadState()
-{
-    const LoadResult result = LoadWorkingFile(PathOf(kStateFile), [this](ArchiveReader& ar) { ReadFields(ar); });
-    if (result == LoadResult::Missing)
-        ResetState();
-    return result;
-}
-
-bool COtoscopy::SaveState()
-{
-    return SaveWorkingFile(PathOf(kStateFile), [this](ArchiveWriter& ar) { WriteFields(ar); },
-                           WriteFailure::DriveC, MessageOwner());
 }
 
 void COtoscopy::ResetState()
@@ -109,11 +95,11 @@ const DialogTemplate& COtoscopy::Template() const
 
 void COtoscopy::OnInitDialog()
 {
-    ReportIfDamaged(LoadState(), kStateFile);
+    ReloadStateFile();
 }
 
 void COtoscopy::OnPaint(DeviceContext&)
 {
     // Every paint shows what the file holds now.
-    ReportIfDamaged(LoadState(), kStateFile);
+    ReloadStateFile();
 }

@@ -1,12 +1,9 @@
 // The otoscopy page: each ear's condition, comments, picture and marks, kept in "/otoscopy_test.tmp".
 #pragma once
 
-#include "pages/page.h"
+#include "pages/exampage.h"
 
 #include <cstdint>
-
-class ArchiveReader;
-class ArchiveWriter;
 
 // A mark drawn over a condition picture, in client pixels of the page. A
 // fresh mark is {1000, -100, 1000, -100}; a mark whose right is not above 0
@@ -18,7 +15,7 @@ struct MarkRect {
     std::int32_t right;  // greatest x
 };
 
-class COtoscopy : public CPage {
+class COtoscopy : public CExamPage {
 public:
     static constexpr char kStateFile[] = "/otoscopy_test.tmp";
     static constexpr int kMarks = 4;
@@ -28,18 +25,14 @@ public:
     // no marks.
     explicit COtoscopy(QWidget* pParent = nullptr, const QString& strDir = CurrentDirectory());
 
-    // A missing file gives the reset values; a damaged one keeps what it holds.
-    LoadResult LoadState() override;
-    // "Fail writing on drive C:" when the file cannot be written.
-    bool SaveState() override;
     // Conditions "None"; comments and descriptions " "; the normal pictures;
     // mark indexes 0; the right of every mark -100.
     void ResetState() override;
 
     // The 40 fields in file order; also the page's block of the patient
-    // document. ReadFields throws ArchiveEndOfFile at a short read.
-    void WriteFields(ArchiveWriter& ar) const;
-    void ReadFields(ArchiveReader& ar);
+    // document.
+    void WriteFields(ArchiveWriter& ar) const override;
+    void ReadFields(ArchiveReader& ar) override;
 
     const DialogTemplate& Template() const override;
     void OnPaint(DeviceContext& dc) override;

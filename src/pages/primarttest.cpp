@@ -70,7 +70,7 @@ void Fields(Page& p, Archive& ar)
 }
 
 CPrimaryTest::CPrimaryTest(QWidget* pParent, const QString& strDir)
-    : CPage(pParent, strDir)
+    : CExamPage(pParent, strDir, kStateFile, WriteFailure::DriveC)
 {
 }
 
@@ -107,20 +107,6 @@ const QString* CPrimaryTest::TextOf(int nControlId) const
     return const_cast<CPrimaryTest*>(this)->TextOf(nControlId);
 }
 
-LoadResult CPrimaryTest::LoadState()
-{
-    const LoadResult result = LoadWorkingFile(PathOf(kStateFile), [this](ArchiveReader& ar) { ReadFields(ar); });
-    if (result == LoadResult::Missing)
-        ResetState();
-    return result;
-}
-
-bool CPrimaryTest::SaveState()
-{
-    return SaveWorkingFile(PathOf(kStateFile), [this](ArchiveWriter& ar) { WriteFields(ar); },
-                           WriteFailure::DriveC, MessageOwner());
-}
-
 void CPrimaryTest::ResetState()
 {
     for (int id : kFileOrder)
@@ -144,11 +130,11 @@ const DialogTemplate& CPrimaryTest::Template() const
 
 void CPrimaryTest::OnInitDialog()
 {
-    ReportIfDamaged(LoadState(), kStateFile);
+    ReloadStateFile();
 }
 
 void CPrimaryTest::OnPaint(DeviceContext&)
 {
     // Every paint shows what the file holds now.
-    ReportIfDamaged(LoadState(), kStateFile);
+    ReloadStateFile();
 }

@@ -1,12 +1,9 @@
 // The tuning-fork tests page: Rinne, Bing, Schwabach, ABC and Weber results and comments, kept in "/primary_test.tmp".
 #pragma once
 
-#include "pages/page.h"
+#include "pages/exampage.h"
 
 #include <span>
-
-class ArchiveReader;
-class ArchiveWriter;
 
 enum class ForkTest { Rinne, Bing, Schwabach, Abc, Weber };
 enum class ForkEar { Right, Left, Both };
@@ -21,7 +18,7 @@ struct ForkCell {
     int nResultId;
 };
 
-class CPrimaryTest : public CPage {
+class CPrimaryTest : public CExamPage {
 public:
     static constexpr char kStateFile[] = "/primary_test.tmp";
     static constexpr int kForks = 5;
@@ -31,17 +28,13 @@ public:
     // All 47 texts empty.
     explicit CPrimaryTest(QWidget* pParent = nullptr, const QString& strDir = CurrentDirectory());
 
-    // A missing file empties every text; a damaged one keeps what it holds.
-    LoadResult LoadState() override;
-    // "Fail writing on drive C:" when the file cannot be written.
-    bool SaveState() override;
     // All 47 texts empty.
     void ResetState() override;
 
     // The 47 texts in file order; also the page's block of the patient
-    // document. ReadFields throws ArchiveEndOfFile at a short read.
-    void WriteFields(ArchiveWriter& ar) const;
-    void ReadFields(ArchiveReader& ar);
+    // document.
+    void WriteFields(ArchiveWriter& ar) const override;
+    void ReadFields(ArchiveReader& ar) override;
 
     const DialogTemplate& Template() const override;
     void OnPaint(DeviceContext& dc) override;

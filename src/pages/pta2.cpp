@@ -222,23 +222,9 @@ void DrawAverages(DeviceContext& dc, int x, const PtaEar& ear, const FontSpec& f
 }
 
 CPTA2::CPTA2(QWidget* pParent, const QString& strDir)
-    : CPage(pParent, strDir)
+    : CExamPage(pParent, strDir, kStateFile, WriteFailure::DriveC)
 {
     CPTA2::ResetState();
-}
-
-LoadResult CPTA2::LoadState()
-{
-    const LoadResult result = LoadWorkingFile(PathOf(kStateFile), [this](ArchiveReader& ar) { ReadFields(ar); });
-    if (result == LoadResult::Missing)
-        ResetState();
-    return result;
-}
-
-bool CPTA2::SaveState()
-{
-    return SaveWorkingFile(PathOf(kStateFile), [this](ArchiveWriter& ar) { WriteFields(ar); },
-                           WriteFailure::DriveC, MessageOwner());
 }
 
 void CPTA2::ResetState()
@@ -287,7 +273,7 @@ void CPTA2::OnPaint(DeviceContext& dc)
 {
     dc.SetMapMode(MapMode::Twips);
     // Every paint shows what the file holds now.
-    ReportIfDamaged(LoadState(), kStateFile);
+    ReloadStateFile();
     EarStyle::DrawEarTitles(dc);
     DrawAudiograms(dc, kRightGridX, kGridY, kLeftGridX, kGridY);
     const PtaEar right = RightEar(*this);

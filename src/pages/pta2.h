@@ -1,35 +1,28 @@
 // The pure-tone audiometry page: thresholds, masking noise and averages of both ears, kept in "/pta_test.tmp".
 #pragma once
 
-#include "pages/page.h"
+#include "pages/exampage.h"
 #include "platform/gdi.h"
 
 #include <cstdint>
 
-class ArchiveReader;
-class ArchiveWriter;
-
 // Every per-frequency array is indexed 0 … 11 by 125, 250, 500, 750, 1000,
 // 1500, 2000, 3000, 4000, 6000, 8000 Hz and one index the instrument sends but
 // nobody shows. Levels are dB HL; kEmptyMarker (1000) is no value.
-class CPTA2 : public CPage {
+class CPTA2 : public CExamPage {
 public:
     static constexpr char kStateFile[] = "/pta_test.tmp";
     static constexpr int kFrequencies = 12;
 
     explicit CPTA2(QWidget* pParent = nullptr, const QString& strDir = CurrentDirectory());
 
-    // A missing file gives the empty values; a damaged one keeps what it holds.
-    LoadResult LoadState() override;
-    // "Fail writing on drive C:" when the file cannot be written.
-    bool SaveState() override;
     // Every integer 1000, every average "1000".
     void ResetState() override;
 
     // The state file's fields in its order; also the page's block of the
-    // patient document. ReadFields throws ArchiveEndOfFile at a short read.
-    void WriteFields(ArchiveWriter& ar) const;
-    void ReadFields(ArchiveReader& ar);
+    // patient document.
+    void WriteFields(ArchiveWriter& ar) const override;
+    void ReadFields(ArchiveReader& ar) override;
 
     const DialogTemplate& Template() const override;
     // Reloads the state file, then draws the titles, both audiograms, the

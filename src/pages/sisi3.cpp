@@ -93,23 +93,9 @@ void Fields(Page& p, Archive& ar)
 }
 
 CSISI3::CSISI3(QWidget* pParent, const QString& strDir)
-    : CPage(pParent, strDir)
+    : CExamPage(pParent, strDir, kStateFile, WriteFailure::Disk)
 {
     CSISI3::ResetState();
-}
-
-LoadResult CSISI3::LoadState()
-{
-    const LoadResult result = LoadWorkingFile(PathOf(kStateFile), [this](ArchiveReader& ar) { ReadFields(ar); });
-    if (result == LoadResult::Missing)
-        ResetState();
-    return result;
-}
-
-bool CSISI3::SaveState()
-{
-    return SaveWorkingFile(PathOf(kStateFile), [this](ArchiveWriter& ar) { WriteFields(ar); },
-                           WriteFailure::Disk, MessageOwner());
 }
 
 void CSISI3::ResetState()
@@ -169,7 +155,7 @@ void CSISI3::OnPaint(DeviceContext& dc)
 {
     dc.SetMapMode(MapMode::Twips);
     // Every paint shows what the file holds now.
-    ReportIfDamaged(LoadState(), kStateFile);
+    ReloadStateFile();
     EarStyle::DrawEarTitles(dc);
     for (const PageTable& table : kPageTables) {
         const TableLayout layout{table.x, table.y, kTableRows, kTableCols, kColWidth, kFrequencyColWidth, kRowHeight};

@@ -1,14 +1,11 @@
 // The SISI page: classic and non-classic results of both ears, kept in "/sisi_test.tmp".
 #pragma once
 
-#include "pages/page.h"
+#include "pages/exampage.h"
 #include "pages/tablelayout.h"
 #include "platform/gdi.h"
 
 #include <cstdint>
-
-class ArchiveReader;
-class ArchiveWriter;
 
 // One ear's results of one method, rows 0 … 2. The integers' empty marker is
 // kEmptyMarker (1000), a result code's CSISI3::kEmptyResult (0xE8).
@@ -19,7 +16,7 @@ struct SisiRecord {
     std::uint8_t nResult[3]; // 'p', 'n', 'q' or 'f'
 };
 
-class CSISI3 : public CPage {
+class CSISI3 : public CExamPage {
 public:
     static constexpr char kStateFile[] = "/sisi_test.tmp";
     static constexpr std::uint8_t kEmptyResult = 0xE8;
@@ -31,18 +28,13 @@ public:
 
     explicit CSISI3(QWidget* pParent = nullptr, const QString& strDir = CurrentDirectory());
 
-    // A missing file gives the empty values; a damaged one keeps what it holds.
-    LoadResult LoadState() override;
-    // "Fail writing on Disk" when the file cannot be written.
-    bool SaveState() override;
     // Every integer 1000, every result code 0xE8.
     void ResetState() override;
 
     // Classic then non-classic, right ear then left, each record's fields in
-    // order; also the page's block of the patient document. ReadFields throws
-    // ArchiveEndOfFile at a short read.
-    void WriteFields(ArchiveWriter& ar) const;
-    void ReadFields(ArchiveReader& ar);
+    // order; also the page's block of the patient document.
+    void WriteFields(ArchiveWriter& ar) const override;
+    void ReadFields(ArchiveReader& ar) override;
 
     const DialogTemplate& Template() const override;
     // Reloads the state file, then draws the titles and the four tables:

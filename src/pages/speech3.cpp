@@ -155,7 +155,7 @@ void Fields(Page& p, Archive& ar, int nTexts)
 }
 
 CSpeech3::CSpeech3(QWidget* pParent, const QString& strDir)
-    : CPage(pParent, strDir)
+    : CExamPage(pParent, strDir, kStateFile, WriteFailure::FailingDisk)
 {
     // The curves have no value until a file or the instrument gives them one.
     CSpeech3::ResetState();
@@ -164,13 +164,7 @@ CSpeech3::CSpeech3(QWidget* pParent, const QString& strDir)
 LoadResult CSpeech3::LoadState()
 {
     // Without a file the page keeps what it holds.
-    return LoadWorkingFile(PathOf(kStateFile), [this](ArchiveReader& ar) { ReadFields(ar); });
-}
-
-bool CSpeech3::SaveState()
-{
-    return SaveWorkingFile(PathOf(kStateFile), [this](ArchiveWriter& ar) { WriteFields(ar); },
-                           WriteFailure::FailingDisk, MessageOwner());
+    return ReadStateFile();
 }
 
 void CSpeech3::ResetState()
@@ -223,7 +217,7 @@ void CSpeech3::OnPaint(DeviceContext& dc)
 {
     dc.SetMapMode(MapMode::Twips);
     // Every paint shows what the file holds now.
-    ReportIfDamaged(LoadState(), kStateFile);
+    ReloadStateFile();
     EarStyle::DrawEarTitles(dc);
     for (const ResultTable& table : kResultTables) {
         DrawResultTable(dc, table, kRightEar, m_strResult, m_fontTable);

@@ -1,17 +1,14 @@
 // The speech audiometry page: four performance-intensity curves and 52 result texts, kept in "/speech_test.tmp".
 #pragma once
 
-#include "pages/page.h"
+#include "pages/exampage.h"
 #include "platform/gdi.h"
 
 #include <cstdint>
 
-class ArchiveReader;
-class ArchiveWriter;
-
 // A curve is [2][25]: row 0 scores in percent, row 1 glyph codes; column k
 // is the presentation level 5 × k dB HL. kEmptyMarker (1000) is no score.
-class CSpeech3 : public CPage {
+class CSpeech3 : public CExamPage {
 public:
     static constexpr char kStateFile[] = "/speech_test.tmp";
     static constexpr int kLevels = 25;
@@ -25,18 +22,15 @@ public:
 
     // A missing file changes nothing; a damaged one keeps what it holds.
     LoadResult LoadState() override;
-    // "Failing to write on disk" when the file cannot be written.
-    bool SaveState() override;
     // Every curve integer 1000; the texts stay as they are.
     void ResetState() override;
 
     // The state file's fields: the curves, then texts 0 … 51.
-    void WriteFields(ArchiveWriter& ar) const;
-    void ReadFields(ArchiveReader& ar);
+    void WriteFields(ArchiveWriter& ar) const override;
+    void ReadFields(ArchiveReader& ar) override;
     // The page's block of the patient document: the curves, then all 62 texts.
-    // ReadFields and ReadDocumentFields throw ArchiveEndOfFile at a short read.
-    void WriteDocumentFields(ArchiveWriter& ar) const;
-    void ReadDocumentFields(ArchiveReader& ar);
+    void WriteDocumentFields(ArchiveWriter& ar) const override;
+    void ReadDocumentFields(ArchiveReader& ar) override;
 
     const DialogTemplate& Template() const override;
     // Reloads the state file, then draws the titles, the ten result tables,

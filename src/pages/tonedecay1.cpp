@@ -126,23 +126,9 @@ void Fields(Page& p, Archive& ar)
 }
 
 CToneDecay1::CToneDecay1(QWidget* pParent, const QString& strDir)
-    : CPage(pParent, strDir)
+    : CExamPage(pParent, strDir, kStateFile, WriteFailure::DriveC)
 {
     CToneDecay1::ResetState();
-}
-
-LoadResult CToneDecay1::LoadState()
-{
-    const LoadResult result = LoadWorkingFile(PathOf(kStateFile), [this](ArchiveReader& ar) { ReadFields(ar); });
-    if (result == LoadResult::Missing)
-        ResetState();
-    return result;
-}
-
-bool CToneDecay1::SaveState()
-{
-    return SaveWorkingFile(PathOf(kStateFile), [this](ArchiveWriter& ar) { WriteFields(ar); },
-                           WriteFailure::DriveC, MessageOwner());
 }
 
 void CToneDecay1::ResetState()
@@ -207,7 +193,7 @@ void CToneDecay1::OnPaint(DeviceContext& dc)
 {
     dc.SetMapMode(MapMode::Twips);
     // Every paint shows what the file holds now.
-    ReportIfDamaged(LoadState(), kStateFile);
+    ReloadStateFile();
     EarStyle::DrawEarTitles(dc);
     const TableLayout carhart{kRightX, kCarhartY, kTableRows, kCarhartCols, kCarhartColWidth, kCarhartFirstColWidth,
                               kCarhartRowHeight};

@@ -1,19 +1,16 @@
 // The tone decay page: Carhart, 20 dB SL and STAT results of both ears, kept in "/tonedecay_test.tmp".
 #pragma once
 
-#include "pages/page.h"
+#include "pages/exampage.h"
 #include "pages/tablelayout.h"
 #include "platform/gdi.h"
 
 #include <cstdint>
 
-class ArchiveReader;
-class ArchiveWriter;
-
 // Each table is indexed [ear: 0 right, 1 left][row 0 … 2][field]; field 0 of
 // every row is the frequency index, the last field the noise level.
 // kEmptyMarker (1000) is no value.
-class CToneDecay1 : public CPage {
+class CToneDecay1 : public CExamPage {
 public:
     static constexpr char kStateFile[] = "/tonedecay_test.tmp";
     static constexpr int kRows = 3;
@@ -23,17 +20,13 @@ public:
 
     explicit CToneDecay1(QWidget* pParent = nullptr, const QString& strDir = CurrentDirectory());
 
-    // A missing file gives the empty values; a damaged one keeps what it holds.
-    LoadResult LoadState() override;
-    // "Fail writing on drive C:" when the file cannot be written.
-    bool SaveState() override;
     // All 108 integers 1000.
     void ResetState() override;
 
     // The 108 integers in file order; also the page's block of the patient
-    // document. ReadFields throws ArchiveEndOfFile at a short read.
-    void WriteFields(ArchiveWriter& ar) const;
-    void ReadFields(ArchiveReader& ar);
+    // document.
+    void WriteFields(ArchiveWriter& ar) const override;
+    void ReadFields(ArchiveReader& ar) override;
 
     const DialogTemplate& Template() const override;
     // Reloads the state file, then draws the titles and each ear's Carhart,

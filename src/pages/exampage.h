@@ -1,0 +1,43 @@
+// A page of the patient document: one state file, read and written through the page's field list.
+#pragma once
+
+#include "pages/page.h"
+
+class ArchiveReader;
+class ArchiveWriter;
+
+// The eight examination pages each keep their values in one state file whose
+// fields are also the page's block of the patient document. The page gives
+// the field list once (WriteFields/ReadFields); reading, writing and the
+// owner's write-failure message live here.
+class CExamPage : public CPage {
+public:
+    // A missing file gives the reset values; a damaged one keeps what it holds.
+    LoadResult LoadState() override;
+    // The page's own message (or none) when the file cannot be written.
+    bool SaveState() override;
+
+    // The state file's fields in its order. ReadFields throws ArchiveEndOfFile at a short read.
+    virtual void WriteFields(ArchiveWriter& ar) const = 0;
+    virtual void ReadFields(ArchiveReader& ar) = 0;
+    // The page's block of the patient document: the state file's fields,
+    // unless the page carries more in the document than in its file.
+    virtual void WriteDocumentFields(ArchiveWriter& ar) const { WriteFields(ar); }
+    virtual void ReadDocumentFields(ArchiveReader& ar) { ReadFields(ar); }
+
+    const char* StateFileName() const { return m_szStateFile; }
+
+protected:
+    // szStateFile begins with "/" and lives as long as the program.
+    CExamPage(QWidget* pParent, const QString& strDir, const char* szStateFile, WriteFailure failure);
+
+    // Reads the file into the members; a missing file changes nothing.
+    LoadResult ReadStateFile();
+    // A window's paint (and creation) reloads the file, reporting a damaged
+    // one once per showing.
+    void ReloadStateFile();
+
+private:
+    const char* m_szStateFile;
+    WriteFailure m_failure;
+};
