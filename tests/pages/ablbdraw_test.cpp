@@ -1,9 +1,9 @@
 // The ABLB page as drawn: ladders and balance plot for either reference ear, rungs, curves and their gaps.
 #include "pagedrawing.h"
+#include "pagepainttest.h"
 
 #include "pages/ablb2.h"
 
-#include "workdirfixture.h"
 
 #include <gtest/gtest.h>
 
@@ -62,17 +62,7 @@ std::vector<Segment> Outlines(const Side& side)
     return lines;
 }
 
-class AblbDrawing : public WorkDirTest {
-protected:
-    void PaintSaved(CABLB2& filled)
-    {
-        ASSERT_TRUE(filled.SaveState());
-        CABLB2 page(nullptr, Dir());
-        page.OnPaint(dc);
-    }
-
-    RecordingDC dc{kTestDpi};
-};
+using AblbDrawing = PagePaintTest<CABLB2>;
 
 TEST_F(AblbDrawing, MissingFileShowsThreeEmptyLaddersAt250HzAndAnEmptyPlot)
 {

@@ -1,10 +1,10 @@
 // The pure-tone page as drawn: titles, letters, both audiograms with their three series, the tables and averages.
 #include "pagedrawing.h"
+#include "pagepainttest.h"
 
 #include "pages/drawing.h"
 #include "pages/pta2.h"
 
-#include "workdirfixture.h"
 
 #include <gtest/gtest.h>
 
@@ -50,18 +50,7 @@ bool IsGlyphFont(const FontSpec& font)
     return font == CDrawing::SymbolGlyphFont() || font == CDrawing::TimesGlyphFont();
 }
 
-class PtaDrawing : public WorkDirTest {
-protected:
-    // Saves the page and paints a new page object, which reads the file as the window does.
-    void PaintSaved(CPTA2& filled)
-    {
-        ASSERT_TRUE(filled.SaveState());
-        CPTA2 page(nullptr, Dir());
-        page.OnPaint(dc);
-    }
-
-    RecordingDC dc{kTestDpi};
-};
+using PtaDrawing = PagePaintTest<CPTA2>;
 
 TEST_F(PtaDrawing, TitlesLettersCaptionsAndGridsStandWhereThePagePutsThem)
 {

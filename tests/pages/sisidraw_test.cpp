@@ -1,9 +1,9 @@
 // The SISI page as drawn: four tables with their noise columns, the frequency fall-backs and the value ranges.
 #include "pagedrawing.h"
+#include "pagepainttest.h"
 
 #include "pages/sisi3.h"
 
-#include "workdirfixture.h"
 
 #include <gtest/gtest.h>
 
@@ -67,10 +67,7 @@ TextGrid WithHeadings(const std::vector<QString>& headings, const TextGrid& rows
     return grid;
 }
 
-class SisiDrawing : public WorkDirTest {
-protected:
-    RecordingDC dc{kTestDpi};
-};
+using SisiDrawing = PagePaintTest<CSISI3>;
 
 TEST_F(SisiDrawing, MissingFileShowsFourTablesWithTheFallBackFrequenciesOnly)
 {

@@ -1,10 +1,10 @@
 // The speech page as drawn: titles, the ten result tables with their cell-to-entry map, the legend and the audiogram.
 #include "pagedrawing.h"
+#include "pagepainttest.h"
 
 #include "pages/drawing.h"
 #include "pages/speech3.h"
 
-#include "workdirfixture.h"
 
 #include <gtest/gtest.h>
 
@@ -68,17 +68,7 @@ TextGrid Emptied(TextGrid texts)
     return texts;
 }
 
-class SpeechDrawing : public WorkDirTest {
-protected:
-    void PaintSaved(CSpeech3& filled)
-    {
-        ASSERT_TRUE(filled.SaveState());
-        CSpeech3 page(nullptr, Dir());
-        page.OnPaint(dc);
-    }
-
-    RecordingDC dc{kTestDpi};
-};
+using SpeechDrawing = PagePaintTest<CSpeech3>;
 
 TEST_F(SpeechDrawing, EveryCellShowsTheEntryItsTableMapsToInTheEarsColour)
 {

@@ -1,9 +1,9 @@
 // The tone decay page as drawn: six tables with their noise columns, blanks only for 1000, the STAT words.
 #include "pagedrawing.h"
+#include "pagepainttest.h"
 
 #include "pages/tonedecay1.h"
 
-#include "workdirfixture.h"
 
 #include <gtest/gtest.h>
 
@@ -71,17 +71,7 @@ void Set(std::int32_t (&rows)[R][F], std::initializer_list<std::initializer_list
     }
 }
 
-class ToneDecayDrawing : public WorkDirTest {
-protected:
-    void PaintSaved(CToneDecay1& filled)
-    {
-        ASSERT_TRUE(filled.SaveState());
-        CToneDecay1 page(nullptr, Dir());
-        page.OnPaint(dc);
-    }
-
-    RecordingDC dc{kTestDpi};
-};
+using ToneDecayDrawing = PagePaintTest<CToneDecay1>;
 
 TEST_F(ToneDecayDrawing, MissingFileShowsSixTablesWithTheFallBackFrequenciesOnly)
 {
