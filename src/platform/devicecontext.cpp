@@ -1,9 +1,5 @@
 #include "platform/devicecontext.h"
 
-#include "platform/fontmapper.h"
-
-#include <QFontMetrics>
-
 #include <cmath>
 
 namespace {
@@ -45,20 +41,28 @@ void DeviceContext::TextOut(int x, int y, const QString& text)
     OnText(x, y, text);
 }
 
-QSize DeviceContext::GetTextExtent(const QString& text) const
+const DeviceContext::ResolvedFont& DeviceContext::SelectedFont() const
 {
     const bool twips = m_mapMode == MapMode::Twips;
+    for (const ResolvedFont& resolved : m_fonts) {
+        if (resolved.twips == twips && resolved.request == m_font)
+            return resolved;
+    }
     const QFont font = FontMapper::Resolve(m_font, m_dpiY, twips);
-    const QFontMetrics fm(font);
-    const int width = fm.horizontalAdvance(FontMapper::TextFor(m_font, text));
-    const int height = FontMapper::Metrics(font).cellHeight();
-    return {ToLogicalX(width), ToLogicalY(height)};
+    m_fonts.push_back({m_font, twips, font, FontMapper::Metrics(font), QFontMetrics(font)});
+    return m_fonts.back();
+}
+
+QSize DeviceContext::GetTextExtent(const QString& text) const
+{
+    const ResolvedFont& selected = SelectedFont();
+    const int width = selected.metrics.horizontalAdvance(FontMapper::TextFor(m_font, text));
+    return {ToLogicalX(width), ToLogicalY(selected.cell.cellHeight())};
 }
 
 int DeviceContext::GetLineHeight() const
 {
-    const QFont font = FontMapper::Resolve(m_font, m_dpiY, m_mapMode == MapMode::Twips);
-    const CellMetrics cell = FontMapper::Metrics(font);
+    const CellMetrics& cell = SelectedFont().cell;
     return ToLogicalY(cell.cellHeight() + cell.externalLeading);
 }
 

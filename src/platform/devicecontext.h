@@ -1,12 +1,16 @@
 // The drawing surface that pages and printed forms draw on, in logical units (twips or pixels).
 #pragma once
 
+#include "platform/fontmapper.h"
 #include "platform/gdi.h"
 
+#include <QFontMetrics>
 #include <QImage>
 #include <QPoint>
 #include <QSize>
 #include <QString>
+
+#include <vector>
 
 // A device context keeps the selected font, pen, brush, text colour,
 // background mode and mapping mode, like the drawing layer the pages were
@@ -74,6 +78,17 @@ public:
     int ToLogicalY(int device) const;
 
 protected:
+    // The selected font as resolved for this device, with its cell metrics
+    // and its measures in device pixels.
+    struct ResolvedFont {
+        FontSpec request;
+        bool twips;
+        QFont font;
+        CellMetrics cell;
+        QFontMetrics metrics;
+    };
+    const ResolvedFont& SelectedFont() const;
+
     virtual void OnLine(QPoint from, QPoint to) = 0;
     virtual void OnRectangle(int left, int top, int right, int bottom) = 0;
     virtual void OnEllipse(int left, int top, int right, int bottom) = 0;
@@ -93,4 +108,7 @@ private:
     ColorRef m_bkColour = Colours::White;
     BkMode m_bkMode = BkMode::Opaque;
     QPoint m_pos;
+    // Pages select the same few fonts again and again while they paint;
+    // resolving one reads the face's tables, so each is resolved once.
+    mutable std::vector<ResolvedFont> m_fonts;
 };

@@ -101,16 +101,16 @@ void PainterDC::OnEllipse(int left, int top, int right, int bottom)
 
 void PainterDC::OnText(int x, int y, const QString& text)
 {
-    const QFont font = FontMapper::Resolve(CurrentFont(), LogPixelsY(), GetMapMode() == MapMode::Twips);
+    const ResolvedFont& selected = SelectedFont();
     const QString shown = FontMapper::TextFor(CurrentFont(), text);
-    const CellMetrics cell = FontMapper::Metrics(font);
-    const int width = QFontMetrics(font).horizontalAdvance(shown);
+    const CellMetrics& cell = selected.cell;
+    const int width = selected.metrics.horizontalAdvance(shown);
     QPoint corner(DeviceEdgeX(x), Device(x, y).y());
     if (IsLayoutRtl())
         corner.rx() -= width; // the cell is mirrored, its letters are not
     if (GetBkMode() == BkMode::Opaque)
         m_painter.fillRect(QRect(corner.x(), corner.y(), width, cell.cellHeight()), QColor::fromRgb(GetBkColor()));
-    m_painter.setFont(font);
+    m_painter.setFont(selected.font);
     m_painter.setPen(QColor::fromRgb(GetTextColor()));
     m_painter.drawText(QPoint(corner.x(), corner.y() + cell.ascent), shown);
 }
