@@ -127,10 +127,15 @@ bool CKelApp::OpenDocumentFile(const QString& strPath)
 {
     if (!m_doc.OpenDocument(strPath, m_pMainWnd.get()))
         return false;
-    m_recentFiles.Add(m_doc.GetPathName());
-    m_strDocDir = QFileInfo(m_doc.GetPathName()).absolutePath();
+    RememberDocument();
     OnDocumentChanged();
     return true;
+}
+
+void CKelApp::RememberDocument()
+{
+    m_recentFiles.Add(m_doc.GetPathName());
+    m_strDocDir = QFileInfo(m_doc.GetPathName()).absolutePath();
 }
 
 void CKelApp::OnFileSave()
@@ -155,8 +160,7 @@ bool CKelApp::DoSave(const QString& strPath)
     m_pMainWnd->GetActiveView()->SaveShownPage();
     if (!m_doc.SaveDocument(path, m_pMainWnd.get()))
         return false;
-    m_recentFiles.Add(m_doc.GetPathName());
-    m_strDocDir = QFileInfo(m_doc.GetPathName()).absolutePath();
+    RememberDocument();
     m_pMainWnd->OnUpdateFrameTitle();
     return true;
 }

@@ -62,6 +62,8 @@ private:
     void CreateMainWindow();
     void OnDocumentChanged();
     bool DoSave(const QString& strPath);
+    // The document just opened or saved goes to the top of the recent files and becomes the dialogs' folder.
+    void RememberDocument();
     QString ProposedName() const;
     QString PromptFileName(FileDialog kind, const QString& strProposal);
     std::optional<int> PrintAndEnd(const QString& strPrinter);
