@@ -1,5 +1,6 @@
 #include "report/report.h"
 
+#include "archive/archive.h"
 #include "platform/dialogtemplate.h"
 
 namespace {
@@ -18,18 +19,16 @@ CReport::CReport(QWidget* pParent, const QString& strDir)
 {
 }
 
-LoadResult CReport::LoadState()
+LoadResult CReport::Load()
 {
-    return LoadResult::Missing;
+    m_strReport.clear();
+    return LoadWorkingFile(PathOf(QString::fromLatin1(kFile)), [this](ArchiveReader& ar) { ar.Field(m_strReport); });
 }
 
-bool CReport::SaveState()
+bool CReport::Save()
 {
-    return true;
-}
-
-void CReport::ResetState()
-{
+    return SaveWorkingFile(PathOf(QString::fromLatin1(kFile)), [this](ArchiveWriter& ar) { ar.Field(m_strReport); },
+                           WriteFailure::DriveC, MessageOwner());
 }
 
 const DialogTemplate& CReport::Template() const

@@ -1,0 +1,125 @@
+#include "pages/picture.h"
+
+#include "platform/devicecontext.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImageReader>
+#include <QtEndian>
+
+#include <cmath>
+
+namespace {
+
+constexpr double kHimetricPerInch = 2540.0;
+constexpr double kInchesPerMetre = 1000.0 / 25.4;
+constexpr int kDefaultDpi = 96;
+
+// A BMP keeps its resolution in the info header as pixels per metre (zero
+// when the writer gave none); Qt would put its own default in their place.
+struct BmpResolution {
+    bool isBmp = false;
+    qint32 xPerMetre = 0;
+    qint32 yPerMetre = 0;
+};
+
+BmpResolution ReadBmpResolution(const QByteArray& bytes)
+{
+    constexpr qsizetype kXPelsOffset = 14 + 24; // file header, then the info header's 25th byte
+    constexpr qsizetype kInfoHeaderMinimum = 40;
+    BmpResolution r;
+    if (bytes.size() < 14 + kInfoHeaderMinimum || !bytes.startsWith("BM"))
+        return r;
+    const auto* p = reinterpret_cast<const uchar*>(bytes.constData());
+    if (qFromLittleEndian<quint32>(p + 14) < kInfoHeaderMinimum)
+        return r; // the old core header has no resolution
+    r.isBmp = true;
+    r.xPerMetre = qFromLittleEndian<qint32>(p + kXPelsOffset);
+    r.yPerMetre = qFromLittleEndian<qint32>(p + kXPelsOffset + 4);
+    return r;
+}
+
+double DpiOf(qint32 perMetre)
+{
+    return perMetre > 0 ? perMetre / kInchesPerMetre : kDefaultDpi;
+}
+
+// Whether Qt's resolution is the file's own or the default Qt gives every image.
+double ImageDpi(int dotsPerMetre)
+{
+    static const int qtDefault = QImage(1, 1, QImage::Format_RGB32).dotsPerMeterX();
+    return dotsPerMetre > 0 && dotsPerMetre != qtDefault ? dotsPerMetre / kInchesPerMetre : kDefaultDpi;
+}
+
+int Himetric(int pixels, double dpi)
+{
+    return static_cast<int>(std::lround(pixels * kHimetricPerInch / dpi));
+}
+
+}
+
+bool CPicture::Load(const QString& path)
+{
+    Free();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = file.readAll();
+    if (bytes.isEmpty())
+        return false;
+    return LoadFromBuffer(bytes.constData(), bytes.size());
+}
+
+bool CPicture::LoadFromBuffer(const char* data, qsizetype length)
+{
+    Free();
+    if (!data || length <= 0)
+        return false;
+    const QByteArray bytes = QByteArray::fromRawData(data, length);
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    // A hostile file may declare an enormous picture; Qt refuses beyond its allocation limit.
+    QImage image;
+    if (!reader.read(&image) || image.isNull())
+        return false;
+    double dpiX = 0;
+    double dpiY = 0;
+    const BmpResolution bmp = ReadBmpResolution(bytes);
+    if (bmp.isBmp) {
+        dpiX = DpiOf(bmp.xPerMetre);
+        dpiY = DpiOf(bmp.yPerMetre);
+    } else {
+        dpiX = ImageDpi(image.dotsPerMeterX());
+        dpiY = ImageDpi(image.dotsPerMeterY());
+    }
+    m_himetric = QSize(Himetric(image.width(), dpiX), Himetric(image.height(), dpiY));
+    m_picture = image;
+    return true;
+}
+
+QSize CPicture::DrawnSize(const DeviceContext& dc, double scale) const
+{
+    if (!IsLoaded())
+        return {};
+    const int width = static_cast<int>(m_himetric.width() * dc.LogPixelsX() / kHimetricPerInch * scale);
+    const int height = static_cast<int>(m_himetric.height() * dc.LogPixelsY() / kHimetricPerInch * scale);
+    return {width, height};
+}
+
+void CPicture::Draw(DeviceContext& dc, int x, int y, double scale) const
+{
+    if (!IsLoaded())
+        return;
+    const QSize size = DrawnSize(dc, scale);
+    if (size.width() <= 0 || size.height() <= 0)
+        return; // a factor of 0 takes no space
+    dc.DrawPicture(x, y, size.width(), -size.height(), m_picture);
+}
+
+void CPicture::Free()
+{
+    m_picture = QImage();
+    m_himetric = QSize();
+}

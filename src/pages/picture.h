@@ -1,0 +1,46 @@
+// A picture read from a file or from bytes, drawn at its natural size times a scale.
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+class DeviceContext;
+
+// The printed forms draw the otoscopy pictures and the clinic's logo with it.
+// The natural size comes from the file's own resolution (96 dots per inch
+// when the file gives none) and is kept in hundredths of a millimetre, so a
+// picture takes the same share of an inch on every device it is drawn on,
+// measured in that device's pixels.
+class CPicture {
+public:
+    CPicture() = default;
+    ~CPicture() { Free(); }
+
+    CPicture(const CPicture&) = delete;
+    CPicture& operator=(const CPicture&) = delete;
+
+    // Frees any picture, then reads the whole file; true only when it holds a picture.
+    bool Load(const QString& path);
+    // Frees any picture, then decodes the bytes; true only when they are a picture.
+    bool LoadFromBuffer(const char* data, qsizetype length);
+
+    // Nothing without a picture. Otherwise the whole picture with its top-left
+    // corner at (x, y): its natural size in the device's pixels, times the
+    // scale, truncated, taken as logical units, extending rightward and
+    // downward in the twips mapping mode.
+    void Draw(DeviceContext& dc, int x, int y, double scale) const;
+
+    void Free();
+
+    bool IsLoaded() const { return !m_picture.isNull(); }
+    // Width and height in hundredths of a millimetre; empty without a picture.
+    QSize HimetricSize() const { return m_himetric; }
+    // The logical width and height Draw gives on dc with the scale.
+    QSize DrawnSize(const DeviceContext& dc, double scale) const;
+
+private:
+    QImage m_picture;
+    QSize m_himetric;
+};
