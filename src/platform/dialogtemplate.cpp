@@ -88,6 +88,20 @@ QWidget* MakeControl(const DialogControl& c, QWidget* parent, QButtonGroup*& gro
     return new QWidget(parent);
 }
 
+QString AccessibleName(const DialogControl& c)
+{
+    if (c.name)
+        return QString::fromLatin1(c.name);
+    switch (c.kind) {
+    case Ctl::Button:
+    case Ctl::DefButton:
+    case Ctl::Radio:
+    case Ctl::Check:
+    case Ctl::GroupBox: return QString::fromLatin1(c.text ? c.text : "").remove(u'&').trimmed();
+    default: return QString();
+    }
+}
+
 QButtonGroup* GroupOf(const QWidget* dialog, int firstId)
 {
     return dialog->findChild<QButtonGroup*>(QStringLiteral("group:%1").arg(firstId));
@@ -146,6 +160,8 @@ void BuildDialog(QWidget* dialog, const DialogTemplate& tpl)
         if (c.id != -1)
             control->setObjectName(QString::number(c.id));
         control->setGeometry(units.ToPixels(c.x, c.y, c.cx, c.cy));
+        if (const QString name = AccessibleName(c); !name.isEmpty())
+            control->setAccessibleName(name);
         control->setVisible(!(c.style & CtlStyle::Hidden));
         control->setEnabled(!(c.style & CtlStyle::Disabled));
     }
@@ -190,6 +206,23 @@ void SetDlgItemText(QWidget* dialog, int id, const QString& text)
     } else if (auto* label = qobject_cast<QLabel*>(w)) {
         label->setText(text);
     }
+}
+
+void SetComboText(QWidget* dialog, int id, const QString& text)
+{
+    auto* combo = qobject_cast<QComboBox*>(FindControl(dialog, id));
+    if (!combo)
+        return;
+    if (!text.isEmpty()) {
+        for (int i = 0; i < combo->count(); ++i) {
+            if (combo->itemText(i).startsWith(text, Qt::CaseInsensitive)) {
+                combo->setCurrentIndex(i);
+                return;
+            }
+        }
+    }
+    combo->setCurrentIndex(-1);
+    combo->setEditText(text);
 }
 
 int GetRadioIndex(const QWidget* dialog, int firstId)

@@ -30,7 +30,10 @@ enum : unsigned {
 }
 
 // One control: its kind, resource id (-1 for none), text, place and size in
-// dialog units, style, and for a combo box its list entries separated by '\n'.
+// dialog units, style, for a combo box its list entries separated by '\n',
+// and the name a screen reader gives it. Without a name, a button, check box,
+// radio button or group box is named by its text ('&' removed); an edit or
+// combo box should be given the text of its label ("Job :" gives "Job").
 struct DialogControl {
     Ctl kind;
     int id;
@@ -38,6 +41,7 @@ struct DialogControl {
     int x, y, cx, cy;
     unsigned style = 0;
     const char* items = nullptr;
+    const char* name = nullptr;
 };
 
 struct DialogTemplate {
@@ -78,6 +82,11 @@ QWidget* FindControl(const QWidget* dialog, int id);
 QString GetDlgItemText(const QWidget* dialog, int id);
 void SetDlgItemText(QWidget* dialog, int id, const QString& text);
 // Index of the checked button of the radio group that starts with firstId, -1 when none is.
+// The combo box's data exchange into the control: the first list entry that
+// begins with the text (not case-sensitive) is selected; when none does, the
+// text goes into the edit field unchanged. An empty text selects nothing: an
+// empty prefix would match the first entry and store it at the next save.
+void SetComboText(QWidget* dialog, int id, const QString& text);
 int GetRadioIndex(const QWidget* dialog, int firstId);
 void SetRadioIndex(QWidget* dialog, int firstId, int index);
 bool IsDlgButtonChecked(const QWidget* dialog, int id);

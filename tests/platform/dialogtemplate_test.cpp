@@ -9,10 +9,11 @@ namespace {
 
 constexpr DialogControl kControls[] = {
     {Ctl::Static, -1, "Name :", 20, 11, 25, 8},
-    {Ctl::Edit, 1066, "", 47, 11, 60, 12, CtlStyle::AutoHScroll | CtlStyle::Border},
+    {Ctl::Edit, 1066, "", 47, 11, 60, 12, CtlStyle::AutoHScroll | CtlStyle::Border, nullptr, "Name"},
     {Ctl::Radio, 1053, "Left Ear", 271, 81, 45, 10, CtlStyle::Group},
     {Ctl::Radio, 1054, "Right Ear", 320, 81, 45, 10},
     {Ctl::Combo, 1076, "", 47, 55, 60, 46, CtlStyle::Sorted, "Male\nFemale"},
+    {Ctl::Check, 1221, "&Miscarriage", 21, 131, 52, 10},
     {Ctl::Button, 1, "OK", 10, 100, 50, 14, CtlStyle::Hidden},
 };
 constexpr DialogTemplate kTemplate{130, "", "MS Sans Serif", 8, 552, 261, kControls};
@@ -47,6 +48,35 @@ TEST(DialogTemplate, ExchangesTextsAndRadioGroups)
     EXPECT_EQ(GetRadioIndex(&page, 1053), 1);
     SetRadioIndex(&page, 1053, -1);
     EXPECT_EQ(GetRadioIndex(&page, 1053), -1);
+}
+
+TEST(DialogTemplate, ControlsCarryTheirLabelOrTextAsAccessibleName)
+{
+    QWidget page;
+    BuildDialog(&page, kTemplate);
+    EXPECT_EQ(FindControl(&page, 1066)->accessibleName(), "Name");
+    EXPECT_EQ(FindControl(&page, 1053)->accessibleName(), "Left Ear");
+    EXPECT_EQ(FindControl(&page, 1221)->accessibleName(), "Miscarriage");
+}
+
+TEST(DialogTemplate, ComboTextSelectsTheFirstEntryItBeginsOrStaysAsTyped)
+{
+    QWidget page;
+    BuildDialog(&page, kTemplate);
+    auto* combo = qobject_cast<QComboBox*>(FindControl(&page, 1076));
+    struct Case {
+        const char* member;
+        int index;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"male", 1, "Male"}, {"F", 0, "Female"}, {"Unknown", -1, "Unknown"}, {"", -1, ""},
+    };
+    for (const Case& c : cases) {
+        SetComboText(&page, 1076, QString::fromLatin1(c.member));
+        EXPECT_EQ(combo->currentIndex(), c.index) << c.member;
+        EXPECT_EQ(GetDlgItemText(&page, 1076), c.shown) << c.member;
+    }
 }
 
 }
