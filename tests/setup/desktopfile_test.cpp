@@ -91,6 +91,31 @@ TEST(DesktopFile, TheDesktopStartsTheProgramInItsFolderWithTheDocument)
     EXPECT_EQ(QString::fromUtf8(started.readAll()), folder + "\n" + document + "\n");
 }
 
+TEST(DesktopFile, TheEntryAndTheSubmenuPassTheDesktopsValidator)
+{
+    const QString validate = QStandardPaths::findExecutable("desktop-file-validate");
+    if (validate.isEmpty())
+        GTEST_SKIP() << "desktop-file-validate is not installed";
+    QTemporaryDir root;
+    const struct {
+        const char* name;
+        QString text;
+    } files[] = {
+        {"kel.desktop", DesktopFile::ApplicationEntry("/home/clinic/Kel \"70\" 100%/kel", "/home/clinic/Kel \"70\" 100%")},
+        {"kel-program.directory", DesktopFile::DirectoryEntry("Kel Program")},
+    };
+    for (const auto& f : files) {
+        QFile file(root.filePath(f.name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(f.text.toUtf8());
+        file.close();
+        QProcess process;
+        process.start(validate, {file.fileName()});
+        ASSERT_TRUE(process.waitForFinished());
+        EXPECT_EQ(process.exitCode(), 0) << process.readAll().toStdString();
+    }
+}
+
 TEST(DesktopFile, TheSubmenuCarriesTheGroupsNameAndHoldsTheEntry)
 {
     EXPECT_EQ(DesktopFile::DirectoryEntry("Kel\nProgram"), "[Desktop Entry]\nType=Directory\nName=Kel\\nProgram\nIcon=kel\n");
