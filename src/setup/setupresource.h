@@ -1,12 +1,10 @@
 // Resource ids of setup: its dialog templates, pictures and controls.
 #pragma once
 
-inline constexpr int IDR_MAINFRAME = 128; // the application icon
 inline constexpr int IDD_SPLASH = 102;
 inline constexpr int IDD_WELCOME = 133;
 inline constexpr int IDD_COPYING = 143;
 inline constexpr int IDD_GROUP = 144;
-inline constexpr int IDB_BUTTON = 140;
 inline constexpr int IDB_SPLASH = 146;
 
 inline constexpr int IDOK = 1;
