@@ -12,7 +12,8 @@ constexpr Names kPictures10To11 = {"10left.bmp", "10right.bmp", "11left.bmp", "1
 constexpr Names kPictures12To13 = {"12left.bmp", "12right.bmp", "13left.bmp", "13right.bmp"};
 constexpr Names kPictures14To15 = {"14left.bmp", "14right.bmp", "15left.bmp", "15right.bmp"};
 // Pictures 18 and 19 have no condition; a medium without them installs the rest.
-constexpr Names kPictures16To19 = {"16left.bmp", "16right.bmp", "17left.bmp", "18left.bmp", "19left.bmp", "17right.bmp"};
+constexpr Names kPictures16To19 = {"16left.bmp", "16right.bmp", "17left.bmp",
+                                   "18left.bmp", "19left.bmp", "17right.bmp"};
 constexpr Names kCaseFiles = {"case.doc",  "case0.doc",   "case1.doc", "case2.doc",   "case3.doc",
                               "case4.doc", "case5.doc",   "case6.doc", "case6_1.doc", "case7.doc",
                               "case7_1.doc", "case8.doc", "case8_1.doc", "case9.doc", "case9_1.doc"};

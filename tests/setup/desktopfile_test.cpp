@@ -101,7 +101,8 @@ TEST(DesktopFile, TheEntryAndTheSubmenuPassTheDesktopsValidator)
         const char* name;
         QString text;
     } files[] = {
-        {"kel.desktop", DesktopFile::ApplicationEntry("/home/clinic/Kel \"70\" 100%/kel", "/home/clinic/Kel \"70\" 100%")},
+        {"kel.desktop",
+         DesktopFile::ApplicationEntry("/home/clinic/Kel \"70\" 100%/kel", "/home/clinic/Kel \"70\" 100%")},
         {"kel-program.directory", DesktopFile::DirectoryEntry("Kel Program")},
     };
     for (const auto& f : files) {
@@ -118,7 +119,8 @@ TEST(DesktopFile, TheEntryAndTheSubmenuPassTheDesktopsValidator)
 
 TEST(DesktopFile, TheSubmenuCarriesTheGroupsNameAndHoldsTheEntry)
 {
-    EXPECT_EQ(DesktopFile::DirectoryEntry("Kel\nProgram"), "[Desktop Entry]\nType=Directory\nName=Kel\\nProgram\nIcon=kel\n");
+    EXPECT_EQ(DesktopFile::DirectoryEntry("Kel\nProgram"),
+              "[Desktop Entry]\nType=Directory\nName=Kel\\nProgram\nIcon=kel\n");
     const QString menu = DesktopFile::MergedMenu("kel-program", "kel-program-kel.desktop");
     EXPECT_TRUE(menu.contains("<Directory>kel-program.directory</Directory>"));
     EXPECT_TRUE(menu.contains("<Filename>kel-program-kel.desktop</Filename>"));
