@@ -35,7 +35,7 @@ protected:
     // takes (its content names it), the document type's real file, and
     // nothing of the names left out. The folder becomes the current directory.
     void MakeMedium(const QString& folder, const QStringList& leftOut = {});
-    // The runs the installer as the copying dialog's "Setup" does.
+    // Runs the installer as the copying dialog's "Setup" does.
     void Install(InstallRecorder& recorder, const QString& group = QStringLiteral("Kel Program"));
 
     static QByteArray StandIn(const QString& name);
