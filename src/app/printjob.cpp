@@ -4,6 +4,8 @@
 #include "platform/modaldialog.h"
 
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QLabel>
 #include <QLayout>
 #include <QPageSetupDialog>
@@ -17,6 +19,9 @@
 namespace {
 
 const char kPdfSuffix[] = ".pdf";
+// The preview window's height in percent of the screen's, its width in percent of its height.
+constexpr int kPreviewScreenShare = 85;
+constexpr int kPreviewAspect = 80;
 
 }
 
@@ -99,6 +104,11 @@ void CPrintJob::OnFilePrintPreview()
     auto* preview = new QPrintPreviewDialog(&Printer(), m_pOwner);
     preview->setAttribute(Qt::WA_DeleteOnClose);
     preview->setWindowModality(Qt::NonModal);
+    // Tall enough to read a whole page.
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const int height = screen->availableGeometry().height() * kPreviewScreenShare / 100;
+        preview->resize(height * kPreviewAspect / 100, height);
+    }
     auto* note = new QLabel(preview);
     note->setAccessibleName(QStringLiteral("Print preview note"));
     note->setWordWrap(true);

@@ -157,16 +157,7 @@ void CEvaluationForm::PrintHearingEvaluationLarge()
     pta.LoadState();
     pta.DrawAudiograms(m_dc, kLargeRightGrid.x(), kLargeRightGrid.y(), kLargeLeftGrid.x(), kLargeLeftGrid.y());
     PrintAverages(kLargeAverages[kRight], pta.m_strRightAve2, pta.m_strRightAve3, EarColour(kRight));
-
-    CPrimaryTest forks(nullptr, m_strWorkDir);
-    forks.LoadState();
-    Table(kWeber);
-    for (int col = 0; col < kWeber.nCols; ++col)
-        Cell(kWeber, 0, col, QString::fromLatin1(kWeberCaptions[col]), Colours::Black);
-    Cell(kWeber, 1, 0, QString::fromLatin1(kWeberResult), Colours::Black);
-    for (int fork = 0; fork < CPrimaryTest::kForks; ++fork)
-        Cell(kWeber, 1, fork + 1, forks.m_strWeber[fork], Colours::Black);
-
+    PrintWeber();
     PrintAverages(kLargeAverages[kLeft], pta.m_strLeftAve2, pta.m_strLeftAve3, EarColour(kLeft));
 
     CSpeech3 speech(nullptr, m_strWorkDir);
@@ -175,19 +166,34 @@ void CEvaluationForm::PrintHearingEvaluationLarge()
         PrintSpeechTable(table.layout, EarColour(table.ear), table.rows, speech);
     for (const SpeechTable& table : kRollOverTables) {
         PrintSpeechTable(table.layout, EarColour(table.ear), table.rows, speech);
-        const int gx = table.layout.x;
-        const int gy = table.layout.y;
-        m_dc.SelectPen(PenSpec{});
-        m_dc.SelectBrush(BrushSpec{});
-        m_dc.Rectangle(gx, gy + kLegendTop, gx + kLegendWidth, gy + kLegendBottom);
-        for (const auto& line : kLegendLines)
-            Text(gx + kLegendTextX, gy + line.dy, QString::fromLatin1(line.text), m_fonts.m_fontLabel, Colours::Black);
+        PrintLegend(table.layout.x, table.layout.y);
     }
     speech.DrawSpeechGraph(m_dc, kSpeechGraph.x(), kSpeechGraph.y());
 
     Text(kLargeComments.x(), kLargeComments.y(), QString::fromLatin1(kCommentsLabel), m_fonts.m_fontLabel,
          Colours::Black);
     PrintFormFooter(kLargeFooterY);
+}
+
+void CEvaluationForm::PrintWeber()
+{
+    CPrimaryTest forks(nullptr, m_strWorkDir);
+    forks.LoadState();
+    Table(kWeber);
+    for (int col = 0; col < kWeber.nCols; ++col)
+        Cell(kWeber, 0, col, QString::fromLatin1(kWeberCaptions[col]), Colours::Black);
+    Cell(kWeber, 1, 0, QString::fromLatin1(kWeberResult), Colours::Black);
+    for (int fork = 0; fork < CPrimaryTest::kForks; ++fork)
+        Cell(kWeber, 1, fork + 1, forks.m_strWeber[fork], Colours::Black);
+}
+
+void CEvaluationForm::PrintLegend(int gx, int gy)
+{
+    m_dc.SelectPen(PenSpec{});
+    m_dc.SelectBrush(BrushSpec{});
+    m_dc.Rectangle(gx, gy + kLegendTop, gx + kLegendWidth, gy + kLegendBottom);
+    for (const auto& line : kLegendLines)
+        Text(gx + kLegendTextX, gy + line.dy, QString::fromLatin1(line.text), m_fonts.m_fontLabel, Colours::Black);
 }
 
 void CEvaluationForm::PrintHearingEvaluationSmall()
@@ -216,45 +222,46 @@ void CEvaluationForm::PrintOtoscopy(int x, int y)
     const QPoint origin(x - kOtoscopyAt.x(), y);
     COtoscopy otoscopy(nullptr, m_strWorkDir);
     otoscopy.LoadState();
-    const double scale = PictureSize();
-    const QString pathology[] = {otoscopy.m_strPathologyRight, otoscopy.m_strPathologyLeft};
-    const QString comments[] = {otoscopy.m_strCommentsRight, otoscopy.m_strCommentsLeft};
-    const QString pictures[] = {otoscopy.m_strPictureRight, otoscopy.m_strPictureLeft};
-    const MarkRect* marks[] = {otoscopy.m_rcMarkRight, otoscopy.m_rcMarkLeft};
-
     m_dc.SelectPen(PenSpec{});
     m_dc.SelectBrush(BrushSpec{});
     for (const OtoscopySide& side : kOtoscopySides) {
         const QRect frame = side.frame.translated(origin);
         m_dc.Rectangle(frame.left(), frame.top(), frame.right(), frame.bottom());
     }
-    const auto at = [origin](QPoint offset) { return origin + offset; };
+    PrintOtoscopyTexts(origin, otoscopy);
+
+    const double scale = PictureSize();
+    const QString pathology[] = {otoscopy.m_strPathologyRight, otoscopy.m_strPathologyLeft};
+    const QString pictures[] = {otoscopy.m_strPictureRight, otoscopy.m_strPictureLeft};
+    for (int ear : {kRight, kLeft}) {
+        const QPoint corner = origin + kOtoscopySides[ear].picture;
+        // The stored path may come from another machine: only a picture name inside the working directory is loaded.
+        if (pathology[ear] != QLatin1String(kNoCondition))
+            PrintPicture(OtoPictures::FindFile(m_strWorkDir, pictures[ear]), corner.x(), corner.y(), scale);
+    }
+    PrintMarks(otoscopy.m_rcMarkRight, origin + kOtoscopySides[kRight].markOrigin, kOtoscopySides[kRight].markPen);
+    PrintMarks(otoscopy.m_rcMarkLeft, origin + kOtoscopySides[kLeft].markOrigin, kOtoscopySides[kLeft].markPen);
+}
+
+void CEvaluationForm::PrintOtoscopyTexts(QPoint origin, const COtoscopy& otoscopy)
+{
     const OtoscopySide& right = kOtoscopySides[kRight];
     const OtoscopySide& left = kOtoscopySides[kLeft];
     const FontSpec& font = m_fonts.m_fontLabel;
-    if (pathology[kLeft] != QLatin1String(kNoCondition))
-        Text(at(left.pathology).x(), at(left.pathology).y(), pathology[kLeft], font, Colours::Black);
+    const auto text = [&](QPoint offset, const QString& strText, ColorRef colour) {
+        Text(origin.x() + offset.x(), origin.y() + offset.y(), strText, font, colour);
+    };
+    if (otoscopy.m_strPathologyLeft != QLatin1String(kNoCondition))
+        text(left.pathology, otoscopy.m_strPathologyLeft, Colours::Black);
     m_dc.SelectFont(font);
     m_dc.SetTextColor(Colours::Black);
-    PrintWrappedText(at(right.comments).x(), at(right.comments).y(), comments[kRight]);
-    PrintWrappedText(at(left.comments).x(), at(left.comments).y(), comments[kLeft]);
-    if (pathology[kRight] != QLatin1String(kNoCondition))
-        Text(at(right.pathology).x(), at(right.pathology).y(), pathology[kRight], font, Colours::Black);
-
-    for (int ear : {kRight, kLeft}) {
-        const OtoscopySide& side = kOtoscopySides[ear];
-        Text(origin.x() + side.caption.x(), origin.y() + side.caption.y(), QString::fromLatin1(kOtoscopyCaption),
-             m_fonts.m_fontLabel, side.colour);
-    }
-    for (int ear : {kRight, kLeft}) {
-        const OtoscopySide& side = kOtoscopySides[ear];
-        // The stored path may come from another machine: only a picture name inside the working directory is loaded.
-        if (pathology[ear] != QLatin1String(kNoCondition))
-            PrintPicture(OtoPictures::FindFile(m_strWorkDir, pictures[ear]), origin.x() + side.picture.x(),
-                         origin.y() + side.picture.y(), scale);
-    }
-    for (int ear : {kRight, kLeft})
-        PrintMarks(marks[ear], origin + kOtoscopySides[ear].markOrigin, kOtoscopySides[ear].markPen);
+    PrintWrappedText(origin.x() + right.comments.x(), origin.y() + right.comments.y(), otoscopy.m_strCommentsRight);
+    PrintWrappedText(origin.x() + left.comments.x(), origin.y() + left.comments.y(), otoscopy.m_strCommentsLeft);
+    if (otoscopy.m_strPathologyRight != QLatin1String(kNoCondition))
+        text(right.pathology, otoscopy.m_strPathologyRight, Colours::Black);
+    // Over the frames' top edges: their opaque background interrupts the line.
+    for (const OtoscopySide& side : kOtoscopySides)
+        text(side.caption, QString::fromLatin1(kOtoscopyCaption), side.colour);
 }
 
 void CEvaluationForm::PrintMarks(const MarkRect* marks, QPoint origin, const PenSpec& pen)

@@ -3,6 +3,7 @@
 
 #include "report/formparts.h"
 
+class COtoscopy;
 class CSpeech3;
 struct MarkRect;
 
@@ -23,6 +24,11 @@ public:
     void PrintOtoscopy(int x, int y);
 
 private:
+    void PrintWeber();
+    // The box under a roll-over table whose top-left corner is (gx, gy).
+    void PrintLegend(int gx, int gy);
+    // Conditions, comments and the two captions.
+    void PrintOtoscopyTexts(QPoint origin, const COtoscopy& otoscopy);
     void PrintAverages(const TableLayout& layout, const QString& strAve2, const QString& strAve3, ColorRef colour);
     // The rows' cells separated by '|'; "[n]" is speech result n in the ear's colour.
     void PrintSpeechTable(const TableLayout& layout, ColorRef earColour, const char* const* rows,

@@ -42,7 +42,7 @@ PrintedPage Paint(QPainter& painter, const QPrinter& printer, const QString& str
     const QSize extent = PrintForms::Extent(page.form);
     const double fitX = rcDraw.width() * kTwipsPerInch / dpi / extent.width();
     const double fitY = rcDraw.height() * kTwipsPerInch / dpi / extent.height();
-    page.dScale = std::min({1.0, fitX, fitY});
+    page.dScale = extent.isEmpty() ? 1.0 : std::min({1.0, fitX, fitY});
     // A smaller resolution draws everything smaller by the same factor: texts, lines and pictures.
     const int drawDpi = std::max(1, int(std::floor(dpi * page.dScale)));
     page.dScale = double(drawDpi) / dpi;

@@ -146,7 +146,7 @@ bool WriteClinicalPages(const QString& strWorkDir, float fPictureSize)
     report.m_strReport = QString::fromUtf16(kReport);
     CAudiologist clinic(nullptr, strWorkDir);
     clinic.m_strAudiologist = QStringLiteral("Dr. Sara Rahimi");
-    clinic.m_strClinic = QStringLiteral("Tehran Hearing Clinic");
+    clinic.m_strClinic = QStringLiteral("Sina Hearing");
     clinic.m_strTel = QStringLiteral("021 2284 1190");
     CPictureSize size(nullptr, strWorkDir);
     size.m_fPictureSize = fPictureSize;
