@@ -43,8 +43,14 @@ QPrinter& CPrintJob::Printer()
     if (!m_pPrinter) {
         m_pPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
         // Without a printer on the system the page goes to a PDF file.
-        if (QPrinterInfo::defaultPrinter().isNull())
-            FormPrinter::SetUpPdf(*m_pPrinter, m_pdfName());
+        if (QPrinterInfo::defaultPrinter().isNull()) {
+            m_strProposedPdf = m_pdfName();
+            FormPrinter::SetUpPdf(*m_pPrinter, m_strProposedPdf);
+        }
+    } else if (!m_strProposedPdf.isEmpty() && m_pPrinter->outputFileName() == m_strProposedPdf) {
+        // Another document is open now: the file proposed is named after it, unless the user chose another name.
+        m_strProposedPdf = m_pdfName();
+        m_pPrinter->setOutputFileName(m_strProposedPdf);
     }
     return *m_pPrinter;
 }

@@ -45,6 +45,8 @@ public:
     const PrintedPage& LastPage() const { return m_lastPage; }
     QString LastNote() const { return FormPrinter::Note(m_lastPage); }
     QPrintPreviewDialog* Preview() const { return m_pPreview.data(); }
+    // The printer of the dialogs and the preview: the system's default one,
+    // or a PDF file named after the document when the system has none.
     QPrinter& Printer();
 
     // Where the notes about a printed page go (the main window's status bar).
@@ -58,6 +60,7 @@ private:
     std::function<QString()> m_workDir;
     std::function<QString()> m_pdfName;
     std::unique_ptr<QPrinter> m_pPrinter;
+    QString m_strProposedPdf; // the PDF file the printer writes unless the user named another
     QPointer<QPrintPreviewDialog> m_pPreview;
     QPointer<QLabel> m_pPreviewNote;
     PrintedPage m_lastPage;

@@ -15,6 +15,7 @@
 #include <QPointer>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QPrinter>
 #include <QDir>
 #include <QLabel>
 #include <QPrintPreviewDialog>
@@ -125,8 +126,22 @@ TEST_F(PrintingTest, PrintingHasTheShownPageWriteWhatIsTypedFirst)
     EXPECT_TRUE(before.isNull());
     EXPECT_TRUE(View().ShownPage()->HasWindow());
     EXPECT_EQ(driver.Runs(), 1);
-    // Without a printer on the system the page goes to a PDF named after the document.
     EXPECT_TRUE(QFile::exists(PathOf("/Untitled.pdf")));
+}
+
+TEST_F(PrintingTest, PrintSetupShowsThePageSetupOfThePrinterThePrintDialogUses)
+{
+    if (HasDefaultPrinter())
+        GTEST_SKIP() << "sets up this system's printer";
+    Start({DataFile("golden.kel")});
+    QStringList dialogs;
+    ModalDriver driver([&dialogs](QDialog& dialog) { dialogs << dialog.metaObject()->className(); });
+    Frame().OnCommand(57606);
+    EXPECT_EQ(dialogs, QStringList({"QPageSetupDialog"}));
+    // Without a printer on the system, the pages go to a PDF file named after the document.
+    EXPECT_EQ(View().PrintJob().Printer().outputFileName(), PathOf("/golden.pdf"));
+    App().OnFileNew();
+    EXPECT_EQ(View().PrintJob().Printer().outputFileName(), PathOf("/Untitled.pdf"));
 }
 
 TEST_F(PrintingTest, APrintDialogInAnAutomatedRunIsClosedWithoutWaiting)
