@@ -20,8 +20,11 @@ out="$root/docs/forms"
 mkdir -p "$out"
 workdir="$(mktemp -d)"
 trap 'rm -rf "$workdir"' EXIT
-# The same PDF bytes on every run with the same Qt and fonts.
+# The same PDF bytes on every run with the same Qt and fonts; the program's
+# settings (its recent-file list) stay in the temporary folder too.
 export QT_HASH_SEED=0 QT_QPA_PLATFORM=offscreen KEL_MESSAGES=stderr KEL_LINK=sim
+export XDG_CONFIG_HOME="$workdir/config" XDG_RUNTIME_DIR="$workdir/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
 stamp="${SOURCE_DATE_EPOCH:-1767225600}"
 
 pictures=()
