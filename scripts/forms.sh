@@ -25,7 +25,7 @@ trap 'rm -rf "$workdir"' EXIT
 export QT_HASH_SEED=0 QT_QPA_PLATFORM=offscreen KEL_MESSAGES=stderr KEL_LINK=sim
 export XDG_CONFIG_HOME="$workdir/config" XDG_RUNTIME_DIR="$workdir/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
-stamp="${SOURCE_DATE_EPOCH:-1767225600}"
+created="$(date -u -d "@${SOURCE_DATE_EPOCH:-1767225600}" +%Y%m%d%H%M%S)"
 
 pictures=()
 [ -d "$root/build/pictures" ] && pictures=("$root/build/pictures")
@@ -46,7 +46,8 @@ for entry in "${forms[@]}"; do
     echo "forms: the program had something to say about $name" >&2
     exit 1
   fi
-  LC_ALL=C sed -i "s|/CreationDate (D:[0-9]\{14\}|/CreationDate (D:$(date -u -d "@$stamp" +%Y%m%d%H%M%S)|" "$out/$name.pdf"
+  # The writer stamps the time of writing: the same stamp, the same length, every run.
+  LC_ALL=C sed -i "s|/CreationDate (D:[0-9]\{14\}|/CreationDate (D:$created|" "$out/$name.pdf"
   pages="$(pdfinfo "$out/$name.pdf" | sed -n 's/^Pages: *//p')"
   [ "$pages" = 1 ] || { echo "forms: $name.pdf has $pages pages" >&2; exit 1; }
   pdftoppm -r 100 -png -singlefile "$out/$name.pdf" "$out/$name"

@@ -86,7 +86,8 @@ bool CPrintJob::OnFilePrintDirect(const QString& strPrinter)
         FormPrinter::SetUpPdf(printer, QFileInfo(strPrinter).absoluteFilePath());
         return PrintOn(printer);
     }
-    const QPrinterInfo info = strPrinter.isEmpty() ? QPrinterInfo::defaultPrinter() : QPrinterInfo::printerInfo(strPrinter);
+    const QPrinterInfo info =
+        strPrinter.isEmpty() ? QPrinterInfo::defaultPrinter() : QPrinterInfo::printerInfo(strPrinter);
     if (info.isNull()) {
         ShowMessageBox(strPrinter.isEmpty() ? QStringLiteral("There is no default printer.")
                                             : QStringLiteral("There is no printer named \"%1\".").arg(strPrinter),

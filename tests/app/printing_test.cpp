@@ -177,12 +177,10 @@ TEST_F(PrintingTest, TheCommandLinePrintsEachFormAsOneA4PdfPage)
         EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+1\\n"))) << info.toStdString();
         EXPECT_TRUE(info.contains("(A4)")) << info.toStdString();
         const QString bbox = RunTool("pdftotext", {"-bbox", pdf, "-"});
-        const double top = WordTop(bbox, f.top);
-        EXPECT_GT(top, 0.0);
-        EXPECT_LT(top, f.form >= 5 ? 110.0 : 30.0); // "Report:" is 2000 twips down
-        const double footer = WordTop(bbox, "Audiologist:");
-        const double expected = (-f.footerY0 + 160 + 1300) / 20.0 + 3 / 25.4 * 72; // twips to points, the margin
-        EXPECT_NEAR(footer, expected, 6.0);
+        // Twips to points, below the 3 mm margin; the title one heading line down, "Report:" 2000 twips.
+        const auto points = [](int twips) { return twips / 20.0 + 3 / 25.4 * 72; };
+        EXPECT_NEAR(WordTop(bbox, f.top), points(f.form >= 5 ? 2000 : 280), 3.0);
+        EXPECT_NEAR(WordTop(bbox, "Audiologist:"), points(-f.footerY0 + 160 + 1300), 3.0);
     }
 }
 
