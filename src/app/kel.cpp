@@ -5,6 +5,7 @@
 #include "app/frametables.h"
 #include "app/kelview.h"
 #include "app/mainfrm.h"
+#include "app/printjob.h"
 #include "platform/messagebox.h"
 
 #include <QDir>
@@ -39,6 +40,22 @@ QString AskFileName(QWidget* pParent, CKelApp::FileDialog kind, const QString& s
     return dialog.selectedFiles().constFirst();
 }
 
+// While it exists, message boxes are not shown: their texts go to standard error.
+class ConsoleMessages {
+public:
+    ConsoleMessages() = default;
+    ~ConsoleMessages()
+    {
+        for (const QString& text : m_capture.Texts())
+            std::fprintf(stderr, "%s: %s\n", kApplicationTitle, text.toLocal8Bit().constData());
+    }
+    ConsoleMessages(const ConsoleMessages&) = delete;
+    ConsoleMessages& operator=(const ConsoleMessages&) = delete;
+
+private:
+    MessageCapture m_capture;
+};
+
 }
 
 CKelApp::CKelApp(std::unique_ptr<QSettings> settings, const QString& strWorkDir)
@@ -69,8 +86,13 @@ std::optional<int> CKelApp::InitInstance(const QStringList& args)
                      kApplicationTitle);
         return 0;
     }
-    CreateMainWindow();
     using Shell = CCommandLineInfo::Shell;
+    // A print from the command line has nobody to answer a message box: what
+    // would be one goes to standard error.
+    std::optional<ConsoleMessages> console;
+    if (cmdInfo.m_nShellCommand == Shell::FilePrint || cmdInfo.m_nShellCommand == Shell::FilePrintTo)
+        console.emplace();
+    CreateMainWindow();
     if (cmdInfo.m_nShellCommand == Shell::FileNew) {
         OnFileNew();
     } else if (cmdInfo.m_strFileName.isEmpty()) {
@@ -92,9 +114,14 @@ void CKelApp::CreateMainWindow()
 
 std::optional<int> CKelApp::PrintAndEnd(const QString& strPrinter)
 {
-    m_pMainWnd->GetActiveView()->OnFilePrintDirect(strPrinter);
+    CKelView* view = m_pMainWnd->GetActiveView();
+    const bool printed = view->OnFilePrintDirect(strPrinter);
+    if (printed) {
+        if (const QString note = view->PrintJob().LastNote(); !note.isEmpty())
+            std::fprintf(stderr, "%s: %s\n", kApplicationTitle, qPrintable(note));
+    }
     m_pMainWnd->close();
-    return 0;
+    return printed ? 0 : 1;
 }
 
 void CKelApp::OnDocumentChanged()
@@ -184,7 +211,7 @@ QString CKelApp::PromptFileName(FileDialog kind, const QString& strProposal)
 
 void CKelApp::OnFilePrintSetup()
 {
-    // Choosing the printer arrives with the printed forms.
+    m_pMainWnd->GetActiveView()->OnFilePrintSetup();
 }
 
 void CKelApp::OnAppAbout()

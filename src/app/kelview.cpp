@@ -2,6 +2,7 @@
 
 #include "app/acquisition.h"
 #include "app/keldoc.h"
+#include "app/printjob.h"
 #include "app/resource.h"
 #include "pages/ablb2.h"
 #include "pages/asehistory.h"
@@ -18,6 +19,7 @@
 #include "report/report.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QMainWindow>
 #include <QScrollArea>
 #include <QStatusBar>
@@ -111,6 +113,10 @@ CKelView::CKelView(CKelDoc& doc, QWidget* pParent)
                                                                     kTabRect.height()));
     m_tab->OnSelChanging = [this] { OnSelChanging(); };
     m_tab->OnSelChanged = [this] { OnSelChanged(); };
+    m_pPrintJob = std::make_unique<CPrintJob>(
+        this, [this] { return m_strWorkDir; },
+        [this] { return WorkingPath(m_strWorkDir, u'/' + QFileInfo(m_doc.GetTitle()).completeBaseName() + ".pdf"); });
+    m_pPrintJob->m_showNote = [this](const QString& strNote) { SetMessageText(strNote); };
 }
 
 CKelView::~CKelView()
@@ -275,17 +281,33 @@ void CKelView::OnConnectAndRead()
 
 void CKelView::OnFilePrint()
 {
-    // The printed forms arrive with the report renderers.
+    SaveShownPage();
+    m_pPrintJob->OnFilePrint();
 }
 
 void CKelView::OnFilePrintPreview()
 {
-    // The print preview arrives with the report renderers.
+    SaveShownPage();
+    m_pPrintJob->OnFilePrintPreview();
 }
 
-void CKelView::OnFilePrintDirect(const QString&)
+bool CKelView::OnFilePrintDirect(const QString& strPrinter)
 {
-    // Printing without a dialog arrives with the report renderers.
+    SaveShownPage();
+    return m_pPrintJob->OnFilePrintDirect(strPrinter);
+}
+
+void CKelView::OnFilePrintSetup()
+{
+    m_pPrintJob->OnFilePrintSetup();
+}
+
+void CKelView::OnPrintSettingsChanged()
+{
+    if (!m_pPrintJob->Preview())
+        return;
+    SaveShownPage();
+    m_pPrintJob->RefreshPreview();
 }
 
 void CKelView::SetMessageText(const QString& strText)

@@ -6,9 +6,12 @@
 #include <QString>
 #include <QWidget>
 
+#include <memory>
+
 class CABLB2;
 class CKelDoc;
 class CPage;
+class CPrintJob;
 class CPTA2;
 class CPrimaryTest;
 class CReport;
@@ -49,10 +52,17 @@ public:
     // "Connect and Read USB device": the five tests from the instrument into
     // their pages, with the window's input held off until it ends.
     void OnConnectAndRead();
+    // Printing: the shown page first writes what is typed in it, then the
+    // form chosen under Option > Print is rendered from the files.
     void OnFilePrint();
     void OnFilePrintPreview();
-    // Prints without a dialog: on the default printer when strPrinter is empty.
-    void OnFilePrintDirect(const QString& strPrinter);
+    // Prints without a dialog: on the default printer when strPrinter is
+    // empty, into a PDF file when it ends in ".pdf". False when nothing was printed.
+    bool OnFilePrintDirect(const QString& strPrinter);
+    void OnFilePrintSetup();
+    // The Option menu changed the form or a report setting: an open preview shows it.
+    void OnPrintSettingsChanged();
+    CPrintJob& PrintJob() const { return *m_pPrintJob; }
 
     // Commands that hold the thread (reading the instrument) say in the
     // status bar what they are doing; an empty text brings back "Ready".
@@ -90,4 +100,5 @@ private:
 
     CKelDoc& m_doc;
     bool m_bDestroyed = false;
+    std::unique_ptr<CPrintJob> m_pPrintJob;
 };

@@ -10,6 +10,9 @@
 #include "platform/keylocks.h"
 #include "platform/messagebox.h"
 #include "platform/workdir.h"
+#include "report/audiologyst.h"
+#include "report/picturesize.h"
+#include "report/printstatus.h"
 
 #include <QAction>
 #include <QApplication>
@@ -91,6 +94,17 @@ const CommandRoute* FindRoute(int id)
     }
     return nullptr;
 }
+
+// The print form number each Option > Print command writes.
+struct PrintFormCommand {
+    int id;
+    PrintForm form;
+};
+constexpr PrintFormCommand kPrintFormCommands[] = {
+    {ID_PRINT_EVALUATION_LARGE, PrintForm::EvaluationLarge}, {ID_PRINT_EVALUATION_SMALL, PrintForm::EvaluationSmall},
+    {ID_PRINT_LESION_LARGE, PrintForm::LesionLarge},         {ID_PRINT_LESION_SMALL, PrintForm::LesionSmall},
+    {ID_PRINT_REPORT_LARGE, PrintForm::ReportLarge},         {ID_PRINT_REPORT_SMALL, PrintForm::ReportSmall},
+};
 
 // How often a close asked for from outside looks again whether the program is free.
 constexpr int kCloseRetryMs = 50;
@@ -308,19 +322,26 @@ QLabel* CMainFrame::IndicatorPane(int id) const
     return m_indicators.value(id);
 }
 
-void CMainFrame::OnPrintForm(int)
+void CMainFrame::OnPrintForm(int id)
 {
-    // Choosing the print form arrives with the print options.
+    for (const PrintFormCommand& command : kPrintFormCommands) {
+        if (command.id == id && PrintStatus::Write(m_strWorkDir, int(command.form), this))
+            m_pView->OnPrintSettingsChanged();
+    }
 }
 
 void CMainFrame::OnClinic()
 {
-    // The Clinic dialog arrives with the report settings.
+    CAudiologist dlg(this, m_strWorkDir);
+    if (dlg.DoModal() == Mb::IdOk)
+        m_pView->OnPrintSettingsChanged();
 }
 
 void CMainFrame::OnPictureSize()
 {
-    // The Picture Size dialog arrives with the report settings.
+    CPictureSize dlg(this, m_strWorkDir);
+    if (dlg.DoModal() == Mb::IdOk)
+        m_pView->OnPrintSettingsChanged();
 }
 
 void CMainFrame::RequestClose()

@@ -6,13 +6,19 @@
 
 #include <QString>
 
+class QDialog;
 class QWidget;
+struct DialogTemplate;
 
-// Load and Save work without a window: the printed forms construct an
-// object, Load it and read the members.
+// The Clinic dialog (template 133). Load and Save work without a window: the
+// printed forms construct an object, Load it and read the members.
 class CAudiologist {
 public:
     static constexpr char kFile[] = "/audiologyst.tmp";
+    static constexpr int kTemplateId = 133;
+    static constexpr int IDC_AUDIOLOGIST = 1032;
+    static constexpr int IDC_TEL = 1033;
+    static constexpr int IDC_CLINIC = 1034;
 
     // The three texts empty; the working directory captured.
     explicit CAudiologist(QWidget* pParent = nullptr, const QString& strWorkDir = CurrentDirectory());
@@ -24,11 +30,22 @@ public:
     // Writes the three strings; false when the file cannot be written (no message here).
     bool Save() const;
 
+    // Shows the dialog with the settings as the file holds them. OK writes
+    // the fields to the file and closes; when the file cannot be written the
+    // user is told and the dialog stays open, so that nothing typed is lost.
+    // Cancel and the close box write nothing. Returns 1 (OK) or 2 (Cancel).
+    int DoModal();
+
+    static const DialogTemplate& Template();
+
     QString m_strAudiologist;
     QString m_strWorkDir;
     QString m_strClinic;
     QString m_strTel;
 
 protected:
+    void OnInitDialog(QDialog& dialog);
+    bool OnOK(QDialog& dialog);
+
     QWidget* m_pParent;
 };

@@ -56,16 +56,22 @@ TEST_F(KelAppTest, ADocumentThatCannotBeOpenedAtStartEndsTheProgramWithoutTouchi
 
 TEST_F(KelAppTest, ThePrintSwitchesOpenGreetPrintAndEnd)
 {
-    const QStringList switches[] = {{"/p", DataFile("golden.kel")},
-                                    {"/pt", DataFile("golden.kel"), PathOf("/page.pdf")}};
-    for (const QStringList& args : switches) {
-        SCOPED_TRACE(args.first().toStdString());
+    const struct {
+        QStringList args;
+        int exitCode;
+    } switches[] = {{{"/pt", DataFile("golden.kel"), PathOf("/page.pdf")}, 0},
+                    {{"/pt", DataFile("golden.kel"), "No Such Printer"}, 1}};
+    for (const auto& s : switches) {
+        SCOPED_TRACE(s.args.last().toStdString());
         Instrument().ClearReceived();
-        EXPECT_EQ(Start(args), 0);
+        ::testing::internal::CaptureStderr();
+        EXPECT_EQ(Start(s.args), s.exitCode);
+        ::testing::internal::GetCapturedStderr();
         EXPECT_FALSE(Frame().isVisible());
         EXPECT_EQ(Wire().toHex(' '), (StartupFrames() + ShutdownFrames()).toHex(' '));
         Quit();
     }
+    EXPECT_TRUE(QFile::exists(PathOf("/page.pdf")));
 }
 
 TEST_F(KelAppTest, TheAutomationSwitchesEndAtOnceWithoutAWindow)

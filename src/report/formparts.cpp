@@ -1,0 +1,202 @@
+#include "report/formparts.h"
+
+#include "pages/asehistory.h"
+#include "pages/drawing.h"
+#include "platform/devicecontext.h"
+#include "platform/workdir.h"
+#include "report/audiologyst.h"
+#include "report/picturesize.h"
+#include "report/textlines.h"
+
+namespace {
+
+// The clinic's logo: no part of the system makes it; a clinic that wants it
+// on its forms puts the picture there.
+const char kLogoFile[] = "/arm.bmp";
+constexpr QPoint kLogoCorner{140, -50};
+constexpr double kLogoScale = 2.0 / 3.0;
+
+constexpr int kTitleX = 4500;
+constexpr int kClinicX = 1100;
+constexpr int kHeaderRise = 300; // the patient block's start above two heading lines
+constexpr int kPatientDrop = 200;
+
+struct PlacedText {
+    const char* text;
+    int x;
+    int dy; // below the patient block's reference line
+};
+
+constexpr PlacedText kDateNumber[] = {
+    {"Date:", 9800, -150},
+    {"Number:", 9800, 50},
+};
+constexpr int kDateNumberValueX = 10400;
+
+constexpr PlacedText kPatientLabels[] = {
+    {"Name:", 500, 210},
+    {"Family:", 3120, 210},
+    {"Sex:", 5100, 210},
+    {"Age:", 6260, 210},
+    {"Occupation:", 7650, 210},
+    {"Problem of hearing:", 500, 510},
+    {"Best Ear:", 3080, 510},
+    {"Starting date of pain:", 5100, 510},
+    {"Referral Source:", 7600, 510},
+    {"More Comments:", 500, 810},
+};
+
+// The case history's radio button indexes as the form prints them.
+constexpr const char* kProblemTexts[] = {"Call with phone", "Loud Places", "Localization",
+                                         "Conversation",    "Calm Places", "Others"};
+constexpr const char* kBestEarTexts[] = {"Left Ear", "Right Ear", "The same", "Unknown"};
+constexpr int kCommentsPrinted = 80;
+
+template <std::size_t N>
+QString TextOfIndex(const char* const (&texts)[N], int index)
+{
+    return index >= 0 && index < int(N) ? QString::fromLatin1(texts[index]) : QString();
+}
+
+// The footer's lines, relative to the line below y0.
+constexpr int kFooterLine1 = -1300;
+constexpr int kFooterLine2 = -1600;
+constexpr char kModel[] = "ZR70";
+constexpr char kModelCaption[] = "Clinical Audiometer";
+
+constexpr int kWrappedLineStep = 165;
+
+}
+
+CFormParts::CFormParts(DeviceContext& dc, const QString& strWorkDir)
+    : m_dc(dc)
+    , m_strWorkDir(strWorkDir)
+{
+}
+
+QString CFormParts::PathOf(const char* szName) const
+{
+    return WorkingPath(m_strWorkDir, QString::fromLatin1(szName));
+}
+
+double CFormParts::PictureSize() const
+{
+    CPictureSize size(nullptr, m_strWorkDir);
+    size.Load();
+    return size.m_fPictureSize;
+}
+
+void CFormParts::Text(int x, int y, const QString& strText, const FontSpec& font, ColorRef colour)
+{
+    m_dc.SelectFont(font);
+    m_dc.SetTextColor(colour);
+    if (!strText.isEmpty())
+        m_dc.TextOut(x, y, strText);
+}
+
+void CFormParts::Table(const TableLayout& layout)
+{
+    CDrawing::DrawTable(m_dc, layout);
+}
+
+void CFormParts::Cell(const TableLayout& layout, int nRow, int nCol, const QString& strText, ColorRef colour)
+{
+    CDrawing::DrawCellText(m_dc, layout, nRow, nCol, strText, m_fonts.m_fontLabel, colour);
+}
+
+void CFormParts::PrintPicture(const QString& strPath, int x, int y, double scale)
+{
+    if (!strPath.isEmpty() && m_picture.Load(strPath))
+        m_picture.Draw(m_dc, x, y, scale);
+    m_picture.Free();
+}
+
+void CFormParts::PrintFormHeader(int nForm)
+{
+    m_dc.SelectFont(m_fonts.m_fontLabel);
+    m_dc.SelectFont(m_fonts.m_fontHeading);
+    PrintPicture(PathOf(kLogoFile), kLogoCorner.x(), kLogoCorner.y(), PictureSize() * kLogoScale);
+
+    const int lineHeight = m_dc.GetLineHeight();
+    int y = -lineHeight;
+    QString title;
+    if (nForm == 1 || nForm == 2)
+        title = QStringLiteral("Hearing Evaluation Form");
+    else if (nForm == 3 || nForm == 4)
+        title = QStringLiteral("Site Of Lesion Tests");
+    Text(kTitleX, y, title, m_fonts.m_fontHeading, Colours::Black);
+    CAudiologist clinic(nullptr, m_strWorkDir);
+    clinic.Load();
+    Text(kClinicX, y, clinic.m_strClinic, m_fonts.m_fontHeading, Colours::Blue);
+
+    y = y - 2 * lineHeight + kHeaderRise;
+    PrintPatientBlock(y);
+}
+
+void CFormParts::PrintPatientBlock(int y)
+{
+    CCaseHistory history(nullptr, m_strWorkDir);
+    history.LoadState();
+    const FontSpec& font = m_fonts.m_fontLabel;
+    const QString dateNumber[] = {history.m_strDate, history.m_strNumber};
+    for (int i = 0; i < 2; ++i) {
+        Text(kDateNumber[i].x, y - kDateNumber[i].dy, QString::fromLatin1(kDateNumber[i].text), font, Colours::Black);
+        Text(kDateNumberValueX, y - kDateNumber[i].dy, dateNumber[i], font, Colours::Black);
+    }
+
+    y -= kPatientDrop;
+    for (const PlacedText& label : kPatientLabels)
+        Text(label.x, y - label.dy, QString::fromLatin1(label.text), font, Colours::Black);
+
+    const struct {
+        QString text;
+        int x;
+        int dy;
+    } values[] = {
+        {history.m_strName, 1020, 210},
+        {history.m_strFamily, 3650, 210},
+        {history.m_strSex, 5500, 210},
+        {history.m_strAge, 6600, 210},
+        {history.m_strJob, 8500, 210},
+        {history.m_strReferredBy, 8700, 510},
+        {TextOfIndex(kProblemTexts, history.m_nProblem), 1850, 510},
+        {TextOfIndex(kBestEarTexts, history.m_nBestEar), 3800, 510},
+        {history.m_strPainStartDate, 6550, 510},
+        {history.m_strComments.left(kCommentsPrinted), 1700, 810},
+    };
+    for (const auto& value : values)
+        Text(value.x, y - value.dy, value.text, font, Colours::Red);
+}
+
+void CFormParts::PrintFormFooter(int y0)
+{
+    m_dc.SelectFont(m_fonts.m_fontFooter);
+    const int y = y0 - m_dc.GetLineHeight();
+    CAudiologist clinic(nullptr, m_strWorkDir);
+    clinic.Load();
+    const int y1 = y + kFooterLine1;
+    const int y2 = y + kFooterLine2;
+    const struct {
+        QString text;
+        ColorRef colour;
+        int x;
+        int y;
+    } lines[] = {
+        {QStringLiteral("Audiologist: "), Colours::Black, 500, y1},
+        {clinic.m_strAudiologist, Colours::Red, 1500, y1},
+        {QStringLiteral("Tel: "), Colours::Black, 500, y2},
+        {clinic.m_strTel, Colours::Red, 800, y2},
+        {clinic.m_strClinic, Colours::Blue, 8100, y1},
+        {QString::fromLatin1(kModel), Colours::Red, 9200, y1},
+        {QString::fromLatin1(kModelCaption), Colours::Black, 9650, y1},
+    };
+    for (const auto& line : lines)
+        Text(line.x, line.y, line.text, m_fonts.m_fontFooter, line.colour);
+}
+
+void CFormParts::PrintWrappedText(int x, int y, const QString& strText)
+{
+    const QStringList lines = TextLines::CommentLines(strText);
+    for (int k = 0; k < lines.size(); ++k)
+        Text(x, y - k * kWrappedLineStep, lines[k], m_fonts.m_fontLabel, m_dc.GetTextColor());
+}

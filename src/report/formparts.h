@@ -1,0 +1,61 @@
+// What all six printed forms share: fonts, header, footer, pictures on paper, texts and table cells.
+#pragma once
+
+#include "pages/picture.h"
+#include "pages/tablelayout.h"
+#include "platform/gdi.h"
+#include "report/printfonts.h"
+
+#include <QString>
+
+class DeviceContext;
+
+// A form draws in twips on any device context: the origin (0, 0) is the
+// top-left corner of the printable area and everything lies at y <= 0. The
+// forms read the settings and the pages' state files of the working
+// directory afresh at every render; nothing is kept between renders.
+class CFormParts {
+public:
+    // Form numbers whose header carries a title.
+    static constexpr int kEvaluationTitleForm = 1;
+    static constexpr int kLesionTitleForm = 3;
+    // Where the footer begins on the full-page and the half-page forms.
+    static constexpr int kLargeFooterY = -14500;
+    static constexpr int kSmallFooterY = -6650;
+
+    CFormParts(DeviceContext& dc, const QString& strWorkDir);
+    virtual ~CFormParts() = default;
+
+    CFormParts(const CFormParts&) = delete;
+    CFormParts& operator=(const CFormParts&) = delete;
+
+    // Logo, title, clinic name and the patient block at the top of every form.
+    void PrintFormHeader(int nForm);
+    // Audiologist, telephone, clinic and instrument lines below y0.
+    void PrintFormFooter(int y0);
+    // A comment as up to 9 lines of at most 31 characters, 165 twips apart.
+    void PrintWrappedText(int x, int y, const QString& strText);
+    // Loads the picture file and draws it with its top-left corner at (x, y),
+    // its natural size in device pixels times the scale taken as twips;
+    // nothing when it does not load.
+    void PrintPicture(const QString& strPath, int x, int y, double scale);
+
+    const PrintFonts& Fonts() const { return m_fonts; }
+
+protected:
+    void Text(int x, int y, const QString& strText, const FontSpec& font, ColorRef colour);
+    // A table's lines, and a cell's text in m_fontLabel.
+    void Table(const TableLayout& layout);
+    void Cell(const TableLayout& layout, int nRow, int nCol, const QString& strText, ColorRef colour);
+    // The picture size factor of the Picture Size dialog.
+    double PictureSize() const;
+    QString PathOf(const char* szName) const;
+
+    DeviceContext& m_dc;
+    QString m_strWorkDir;
+    PrintFonts m_fonts;
+    CPicture m_picture;
+
+private:
+    void PrintPatientBlock(int y);
+};

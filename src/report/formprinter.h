@@ -1,0 +1,48 @@
+// One printed page on a QPrinter: the chosen form, shrunk to fit a printable area too small for it; the PDF set-up.
+#pragma once
+
+#include "report/printstatus.h"
+
+#include <QString>
+
+class QPainter;
+class QPrinter;
+
+// What was put on a page, for what the user is told beside the page itself.
+struct PrintedPage {
+    PrintForm form = PrintForm::None;
+    bool bDefaultForm = false; // none of the six was chosen: the Large evaluation form
+    double dScale = 1.0;       // below 1 when the form was shrunk to fit the printable area
+};
+
+namespace FormPrinter {
+
+// PDF pages: A4 portrait at 600 dots per inch, the printable area 2 mm from
+// the paper's left edge and 3 mm from its top and reaching its right and
+// bottom edges, so that the Large forms (about 8.15 x 11.4 inches from that
+// corner) fit whole.
+inline constexpr int kPdfResolution = 600;
+inline constexpr double kPdfMarginLeftMm = 2.0;
+inline constexpr double kPdfMarginTopMm = 3.0;
+inline constexpr double kPdfMarginRightMm = 0.0;
+inline constexpr double kPdfMarginBottomMm = 0.0;
+
+// Makes the printer write PDF pages as above into the file.
+void SetUpPdf(QPrinter& printer, const QString& strPath);
+
+// Draws the form chosen in the working directory on the painter, which is
+// open on the printer (a print or a preview page). The page's origin is the
+// corner of the printable area; a form larger than that area is drawn
+// smaller, whole, rather than cut.
+PrintedPage Paint(QPainter& painter, const QPrinter& printer, const QString& strWorkDir);
+
+// Prints one page on the printer. False, with the reason in strError, when
+// the printer cannot be written to (no such printer, a PDF file that cannot
+// be created).
+bool Print(QPrinter& printer, const QString& strWorkDir, PrintedPage& page, QString& strError);
+
+// What the user should know beyond the page: that the default form was
+// printed, that the form was shrunk to fit. Empty when there is nothing to say.
+QString Note(const PrintedPage& page);
+
+}

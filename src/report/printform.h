@@ -1,0 +1,26 @@
+// The six one-page forms by print form number: the renderer of each and the paper it needs.
+#pragma once
+
+#include "report/printstatus.h"
+
+#include <QRect>
+#include <QSize>
+#include <QString>
+
+class DeviceContext;
+
+namespace PrintForms {
+
+// Draws the form on the device context, reading the settings and state
+// files of the working directory. rcDraw is the printable area in device
+// pixels from (0, 0); the report forms wrap and place their text by it.
+// PrintForm::None draws nothing.
+void Render(PrintForm form, DeviceContext& dc, const QString& strWorkDir, const QRect& rcDraw);
+
+// How far the form reaches right and down from the printable area's corner, in twips.
+QSize Extent(PrintForm form);
+
+// "Hearing Evaluation, Large" and so on, as the Option > Print menu names it.
+QString Name(PrintForm form);
+
+}

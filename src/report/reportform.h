@@ -1,0 +1,29 @@
+// The report form (print forms 5 and 6): the report page's free text, right to left, under the form header.
+#pragma once
+
+#include "report/formparts.h"
+
+#include <QRect>
+
+class CReportForm : public CFormParts {
+public:
+    static constexpr int kMaxLines = 10;
+    // The lines end this far from the right edge of the printable area.
+    static constexpr int kLineMargin = 500;
+
+    using CFormParts::CFormParts;
+
+    // rcDraw is the printable area in device pixels from (0, 0). The two
+    // variants differ only in where the footer goes.
+    void PrintReportLarge(const QRect& rcDraw);
+    void PrintReportSmall(const QRect& rcDraw);
+
+    // The width a report line is wrapped at: the printable width in device
+    // pixels taken as twips (about 3.3 inches at 600 dots per inch), but never
+    // wider than the printable area (nPrintableTwips) less the margins at both
+    // ends, so that on a finer printer the lines stay on the page.
+    static int WrapWidth(const QRect& rcDraw, int nPrintableTwips);
+
+private:
+    void PrintReport(const QRect& rcDraw, int nFooterY);
+};

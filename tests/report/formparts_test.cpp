@@ -1,0 +1,215 @@
+// What every printed form carries: the header's title, clinic, logo and patient block, and the footer.
+#include "formfixture.h"
+
+#include "pages/asehistory.h"
+#include "pages/picture.h"
+#include "report/audiologyst.h"
+#include "report/formparts.h"
+#include "report/picturesize.h"
+
+namespace {
+
+class FormParts : public FormTest {
+protected:
+    void Header(int form)
+    {
+        dc.SetMapMode(MapMode::Twips);
+        CFormParts(dc, Dir()).PrintFormHeader(form);
+    }
+    // The patient block's reference line: the labels lie 210, 510 and 810 below it.
+    int PatientY() const { return -3 * LineHeight(PrintFonts().m_fontHeading) + 300 - 200; }
+    void SaveHistory(const std::function<void(CCaseHistory&)>& fill) const
+    {
+        CCaseHistory history(nullptr, Dir());
+        history.ResetState();
+        fill(history);
+        ASSERT_TRUE(history.SaveState());
+    }
+};
+
+TEST_F(FormParts, TheTitleNamesTheFormFamily)
+{
+    const int y = -LineHeight(PrintFonts().m_fontHeading);
+    const struct {
+        int form;
+        const char* title;
+    } cases[] = {{1, "Hearing Evaluation Form"}, {2, "Hearing Evaluation Form"}, {3, "Site Of Lesion Tests"},
+                 {4, "Site Of Lesion Tests"},    {5, nullptr},                  {0, nullptr}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.form);
+        dc.Clear();
+        Header(c.form);
+        const std::vector<DrawnItem> title = TextsAt(4500, y);
+        if (!c.title) {
+            EXPECT_TRUE(title.empty());
+            continue;
+        }
+        ASSERT_EQ(title.size(), 1u);
+        EXPECT_EQ(title[0].text, c.title);
+        EXPECT_EQ(title[0].font, PrintFonts().m_fontHeading);
+        EXPECT_EQ(title[0].colour, Colours::Black);
+    }
+}
+
+TEST_F(FormParts, TheHeaderShowsTheClinicAndThePatientWhereTheFormPutsThem)
+{
+    CAudiologist clinic(nullptr, Dir());
+    clinic.m_strClinic = "Sina Hearing";
+    ASSERT_TRUE(clinic.Save());
+    SaveHistory([](CCaseHistory& h) {
+        h.m_strName = "Reza", h.m_strFamily = "Moradi", h.m_strSex = "Male", h.m_strAge = "52";
+        h.m_strJob = "Technician", h.m_strReferredBy = "Dr. Ahmadi", h.m_strPainStartDate = "3 years";
+        h.m_strDate = "2024/05/12", h.m_strNumber = "217", h.m_strComments = "Noise at work";
+    });
+    Header(1);
+    const DrawnItem name = TextAt(1100, -LineHeight(PrintFonts().m_fontHeading));
+    EXPECT_EQ(name.text, "Sina Hearing");
+    EXPECT_EQ(name.colour, Colours::Blue);
+
+    const int y = PatientY();
+    const struct {
+        int x;
+        int y;
+        const char* text;
+        ColorRef colour;
+    } placed[] = {
+        {9800, y + 350, "Date:", Colours::Black},  {10400, y + 350, "2024/05/12", Colours::Black},
+        {9800, y + 150, "Number:", Colours::Black}, {10400, y + 150, "217", Colours::Black},
+        {500, y - 210, "Name:", Colours::Black},   {1020, y - 210, "Reza", Colours::Red},
+        {3120, y - 210, "Family:", Colours::Black}, {3650, y - 210, "Moradi", Colours::Red},
+        {5100, y - 210, "Sex:", Colours::Black},   {5500, y - 210, "Male", Colours::Red},
+        {6260, y - 210, "Age:", Colours::Black},   {6600, y - 210, "52", Colours::Red},
+        {7650, y - 210, "Occupation:", Colours::Black}, {8500, y - 210, "Technician", Colours::Red},
+        {500, y - 510, "Problem of hearing:", Colours::Black}, {3080, y - 510, "Best Ear:", Colours::Black},
+        {5100, y - 510, "Starting date of pain:", Colours::Black}, {6550, y - 510, "3 years", Colours::Red},
+        {7600, y - 510, "Referral Source:", Colours::Black}, {8700, y - 510, "Dr. Ahmadi", Colours::Red},
+        {500, y - 810, "More Comments:", Colours::Black}, {1700, y - 810, "Noise at work", Colours::Red},
+    };
+    for (const auto& p : placed) {
+        SCOPED_TRACE(p.text);
+        const DrawnItem text = TextAt(p.x, p.y);
+        EXPECT_EQ(text.text, p.text);
+        EXPECT_EQ(text.colour, p.colour);
+        EXPECT_EQ(text.font, PrintFonts().m_fontLabel);
+    }
+}
+
+TEST_F(FormParts, TheRadioButtonsPrintAsTheirTexts)
+{
+    const struct {
+        int index;
+        const char* problem;
+        const char* bestEar;
+    } cases[] = {
+        {0, "Call with phone", "Left Ear"}, {1, "Loud Places", "Right Ear"}, {2, "Localization", "The same"},
+        {3, "Conversation", "Unknown"},     {4, "Calm Places", nullptr},     {5, "Others", nullptr},
+        {6, nullptr, nullptr},              {-1, nullptr, nullptr},
+    };
+    const int y = PatientY() - 510;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.index);
+        SaveHistory([&c](CCaseHistory& h) { h.m_nProblem = h.m_nBestEar = c.index; });
+        dc.Clear();
+        Header(1);
+        for (const auto& [x, text] : {std::pair{1850, c.problem}, std::pair{3800, c.bestEar}}) {
+            const std::vector<DrawnItem> drawn = TextsAt(x, y);
+            if (!text) {
+                EXPECT_TRUE(drawn.empty()) << x;
+            } else {
+                ASSERT_EQ(drawn.size(), 1u) << x;
+                EXPECT_EQ(drawn[0].text, text);
+                EXPECT_EQ(drawn[0].colour, Colours::Red);
+            }
+        }
+    }
+}
+
+TEST_F(FormParts, TheCommentsAreCutAt80Characters)
+{
+    for (const int length : {79, 80, 200}) {
+        SCOPED_TRACE(length);
+        const QString comments = QString(length, 'c');
+        SaveHistory([&comments](CCaseHistory& h) { h.m_strComments = comments; });
+        dc.Clear();
+        Header(1);
+        EXPECT_EQ(TextAt(1700, PatientY() - 810).text, comments.left(80));
+    }
+}
+
+TEST_F(FormParts, TheLogoIsDrawnWhenThereIsOneAtTwoThirdsOfThePictureSize)
+{
+    Header(1);
+    EXPECT_TRUE(dc.Items(DrawnItem::Kind::Picture).empty());
+
+    WritePicture("/arm.bmp", {120, 90});
+    CPicture logo;
+    ASSERT_TRUE(logo.Load(PathOf("/arm.bmp")));
+    for (const float factor : {0.75f, 3.0f, 0.0f}) {
+        SCOPED_TRACE(factor);
+        CPictureSize size(nullptr, Dir());
+        size.m_fPictureSize = factor;
+        ASSERT_TRUE(size.Save());
+        dc.Clear();
+        Header(1);
+        const std::vector<DrawnItem> pictures = dc.Items(DrawnItem::Kind::Picture);
+        if (factor == 0.0f) {
+            EXPECT_TRUE(pictures.empty()); // no space at all
+            continue;
+        }
+        ASSERT_EQ(pictures.size(), 1u);
+        EXPECT_EQ(pictures[0].from, QPoint(140, -50));
+        const QSize drawn = logo.DrawnSize(dc, factor * 2.0 / 3.0);
+        EXPECT_EQ(pictures[0].to, QPoint(drawn.width(), -drawn.height()));
+    }
+}
+
+TEST_F(FormParts, TheFooterNamesAudiologistTelephoneClinicAndInstrument)
+{
+    CAudiologist clinic(nullptr, Dir());
+    clinic.m_strAudiologist = "Dr. Rahimi", clinic.m_strClinic = "Sina", clinic.m_strTel = "021 555";
+    ASSERT_TRUE(clinic.Save());
+    dc.SetMapMode(MapMode::Twips);
+    CFormParts(dc, Dir()).PrintFormFooter(-1000);
+    const int y = -1000 - LineHeight(PrintFonts().m_fontFooter);
+    const struct {
+        int x;
+        int y;
+        const char* text;
+        ColorRef colour;
+    } placed[] = {
+        {500, y - 1300, "Audiologist: ", Colours::Black}, {1500, y - 1300, "Dr. Rahimi", Colours::Red},
+        {500, y - 1600, "Tel: ", Colours::Black},         {800, y - 1600, "021 555", Colours::Red},
+        {8100, y - 1300, "Sina", Colours::Blue},           {9200, y - 1300, "ZR70", Colours::Red},
+        {9650, y - 1300, "Clinical Audiometer", Colours::Black},
+    };
+    for (const auto& p : placed) {
+        SCOPED_TRACE(p.text);
+        const DrawnItem text = TextAt(p.x, p.y);
+        EXPECT_EQ(text.text, p.text);
+        EXPECT_EQ(text.colour, p.colour);
+        EXPECT_EQ(text.font, PrintFonts().m_fontFooter);
+    }
+}
+
+TEST_F(FormParts, TheFooterTelephoneLineIsTheLowestTextOfEveryForm)
+{
+    const int footer = LineHeight(PrintFonts().m_fontFooter);
+    const struct {
+        PrintForm form;
+        int y0;
+    } cases[] = {
+        {PrintForm::EvaluationLarge, -14500}, {PrintForm::EvaluationSmall, -6650}, {PrintForm::LesionLarge, -14500},
+        {PrintForm::LesionSmall, -6650},      {PrintForm::ReportLarge, -14500},    {PrintForm::ReportSmall, -6650},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.form));
+        dc.Clear();
+        Render(c.form);
+        const int telY = c.y0 - footer - 1600;
+        EXPECT_EQ(TextAt(500, telY).text, "Tel: ");
+        EXPECT_EQ(LowestTextTop(), telY);
+        EXPECT_LE(-(telY - footer), PrintForms::Extent(c.form).height());
+    }
+}
+
+}
