@@ -287,7 +287,13 @@ void COtoscopy::OnConditionEdit()
 
 void COtoscopy::OnDestroy()
 {
-    ReadControls();
+    // A document opened or begun anew since the page last looked at its
+    // file has replaced the examination: the controls still show the old
+    // one until the next repaint, and must not be written over the new.
+    if (m_seen && *m_seen == Stamp())
+        ReadControls();
+    else
+        ReloadIfChanged();
     SaveState();
 }
 

@@ -363,6 +363,21 @@ TEST_F(OtoscopyPage, CommentsTypedAndLeftAloneAreSavedWhenThePageIsLeft)
     EXPECT_TRUE(GetDlgItemText(Window(), COtoscopy::kCommentsLeftId).contains("wax removed"));
 }
 
+TEST_F(OtoscopyPage, AnExaminationOpenedMeanwhileIsNotOverwrittenWhenThePageIsLeftBeforeItRepaints)
+{
+    Type(FindControl(Window(), COtoscopy::kCommentsRightId), "the patient before");
+    // A document is opened: its otoscopy replaces the state file, and the
+    // page is left before its next repaint.
+    auto opened = std::make_unique<COtoscopy>(nullptr, Dir());
+    opened->ResetState();
+    opened->m_strPathologyRight = "Exostosis";
+    opened->m_strCommentsRight = "the patient opened";
+    ASSERT_TRUE(opened->SaveState());
+    const QByteArray file = ReadBytes(COtoscopy::kStateFile);
+    m_page->DestroyWindow();
+    EXPECT_EQ(ReadBytes(COtoscopy::kStateFile), file);
+}
+
 // ---- where pictures come from
 
 TEST_F(OtoscopyPage, PicturesLoadOnlyByNameFromTheWorkingDirectory)
