@@ -13,5 +13,8 @@ fi
 root="$(pwd)"
 workdir="${KEL_WORKDIR:-$HOME/Kel}"
 mkdir -p "$workdir"
+# The otoscopy page shows its pictures from the working directory, where the
+# installer puts them; the build draws them into build/pictures.
+cp build/pictures/*.bmp "$workdir"/
 cd "$workdir"
 exec "$root/build/src/app/kel" "$@"

@@ -4,6 +4,7 @@
 #include "archive/workingfile.h"
 #include "platform/workdir.h"
 
+#include <QPoint>
 #include <QPointer>
 #include <QString>
 
@@ -65,6 +66,11 @@ protected:
     virtual void OnDestroy() {}
     // Whether the window paints a white page under the drawing.
     virtual bool PaintsOnWhite() const { return false; }
+    // The left mouse button and the mouse's moves over the window, in client
+    // pixels. Moves arrive while the button is held down.
+    virtual void OnLButtonDown(QPoint) {}
+    virtual void OnMouseMove(QPoint) {}
+    virtual void OnLButtonUp(QPoint) {}
 
     // A window's paint reloads the state file every time; a damaged file is
     // reported once per showing of the window, not at every paint. strName

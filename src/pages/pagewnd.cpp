@@ -4,6 +4,7 @@
 #include "platform/dialogtemplate.h"
 #include "platform/painterdc.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 
 CPageWnd::CPageWnd(CPage& page, QWidget* parent)
@@ -24,4 +25,24 @@ void CPageWnd::paintEvent(QPaintEvent*)
     QPainter painter(this);
     PainterDC dc(painter);
     m_page.OnPaint(dc);
+}
+
+void CPageWnd::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        m_page.OnLButtonDown(event->position().toPoint());
+    event->accept();
+}
+
+void CPageWnd::mouseMoveEvent(QMouseEvent* event)
+{
+    m_page.OnMouseMove(event->position().toPoint());
+    event->accept();
+}
+
+void CPageWnd::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        m_page.OnLButtonUp(event->position().toPoint());
+    event->accept();
 }

@@ -12,6 +12,11 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // The page's mouse handlers. The window keeps the button press, so that
+    // the moves and the release that follow come to it too.
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     CPage& m_page;

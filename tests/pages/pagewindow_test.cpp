@@ -2,6 +2,7 @@
 #include "pagecases.h"
 
 #include "pages/ablb2.h"
+#include "pages/otoscopy.h"
 #include "platform/dialogtemplate.h"
 #include "platform/messagebox.h"
 
@@ -50,8 +51,10 @@ TEST_F(PageWindow, DamagedFileIsReportedOncePerShowingWhateverTheNumberOfPaints)
         Paint(*page, 2);
         EXPECT_EQ(capture.Texts().size(), 1);
 
-        // Shown again: reported again, once.
+        // Shown again: reported again, once. (A page that writes its file
+        // on leaving has mended it meanwhile.)
         page->DestroyWindow();
+        WriteBytes(c.file, c.filledFile(Dir()).left(10));
         ASSERT_TRUE(page->Create(&m_tab));
         Paint(*page, 3);
         EXPECT_EQ(capture.Texts().size(), 2);
@@ -81,6 +84,11 @@ TEST_F(PageWindow, PaintShowsWhatTheFileHoldsNow)
             // copied the measured levels (bytes 16 …) over the copy block's (316 …).
             expected.replace(316, 288, expected.mid(16, 288));
         }
+        if (c.file == COtoscopy::kStateFile) {
+            // The paint takes the pictures of the conditions from the working directory.
+            expected.replace(Str("C:/Kel/7right.bmp"), Str(Dir() + "/7right.bmp"));
+            expected.replace(Str("C:/Kel/17left.bmp"), Str(Dir() + "/17left.bmp"));
+        }
         EXPECT_EQ(ReadBytes(c.file), expected);
         shown->DestroyWindow();
         QFile::remove(PathOf(c.file));
@@ -92,6 +100,8 @@ TEST_F(PageWindow, LeavingAPageWritesNothing)
     // Until the forms exist nothing is typed on a page, and writing the
     // loaded values back could overwrite a newer file.
     for (const PageCase& c : PageCases()) {
+        if (c.file == COtoscopy::kStateFile)
+            continue; // it writes its comments on leaving: see its own tests
         SCOPED_TRACE(c.name);
         auto page = c.make(nullptr, Dir());
         ASSERT_TRUE(page->Create(&m_tab));
