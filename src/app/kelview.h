@@ -8,7 +8,9 @@
 
 class CABLB2;
 class CKelDoc;
+class CLinkStatus;
 class CPage;
+class CPageScroller;
 class CPTA2;
 class CPrimaryTest;
 class CReport;
@@ -24,7 +26,8 @@ class TabCtrl;
 class CKelView : public QWidget {
     Q_OBJECT
 public:
-    // The page window's place in the tab control.
+    // The page window's place in the tab control (while the window has the form's size: the page area
+    // centres it in a larger window and scrolls it in a smaller one).
     static constexpr QPoint kPageOrigin{10, 30};
     // Stands for the original's empty counting loop between the start-up
     // frames and the status queries: a few milliseconds.
@@ -47,7 +50,8 @@ public:
     void SaveShownPage();
 
     // "Connect and Read USB device": the five tests from the instrument into
-    // their pages, with the window's input held off until it ends.
+    // their pages, with the window's input held off until it ends. With no
+    // instrument: one message, nothing sent, no file written.
     void OnConnectAndRead();
     void OnFilePrint();
     void OnFilePrintPreview();
@@ -59,6 +63,13 @@ public:
     void SetMessageText(const QString& strText);
 
     TabCtrl& Tab() const { return *m_tab; }
+    // Where the page of the chosen tab is shown and scrolled.
+    CPageScroller& PageArea() const { return *m_pPageArea; }
+    // Whether the instrument is there, for the status bar.
+    CLinkStatus& LinkStatus() const { return *m_pLinkStatus; }
+    // The form's own size: the window fits it when it is not maximised.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
     // The page of the selected tab; null before the tabs exist.
     CPage* ShownPage() const;
 
@@ -78,16 +89,23 @@ public:
     CReport* m_pReport = nullptr;
     bool m_bSetUp = false;
 
+protected:
+    void resizeEvent(QResizeEvent* pEvent) override;
+
 private:
     void OnSelChanging();
     void OnSelChanged();
     void GreetInstrument();
     void BuildTabs();
     void ResizeParentToFit();
+    // The tab control's place in a view of this size: the form's margins around it.
+    static QRect TabGeometry(QSize view);
     void ShowPage(int nIndex);
     void DeletePage(CPage* pPage);
     void EmptySlots();
 
     CKelDoc& m_doc;
+    CPageScroller* m_pPageArea;
+    CLinkStatus* m_pLinkStatus;
     bool m_bDestroyed = false;
 };
