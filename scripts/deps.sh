@@ -15,6 +15,8 @@ packages=(
   # Looking at what the program draws and prints; driving and capturing its
   # window for the screenshots.
   xvfb xauth poppler-utils imagemagick xdotool
+  # A window manager for the guide's pictures of a maximised window.
+  openbox
 )
 
 missing=()
