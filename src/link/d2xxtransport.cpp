@@ -1,6 +1,10 @@
 #include "link/d2xxtransport.h"
 
+#include "platform/libraryfolder.h"
 #include "platform/ticks.h"
+
+#include <QCoreApplication>
+#include <QStringList>
 
 #include <cstdint>
 
@@ -29,6 +33,19 @@ constexpr int kDeviceNumber = 0;
 // line without flow control, so its limit only guards against a sick driver.
 constexpr FtWord kWriteTimeoutMs = 1000;
 
+// Where setup puts the vendor's library besides the loader's own places: the
+// program's folder and the user's library folder, which the loader does not
+// search (the library is loaded from Qt's code, so the program's run path
+// does not apply either).
+QStringList InstalledLibraryFolders()
+{
+    QStringList folders;
+    if (QCoreApplication::instance())
+        folders << QCoreApplication::applicationDirPath();
+    folders << UserLibraryFolder();
+    return folders;
+}
+
 }
 
 struct D2xxTransport::Api {
@@ -50,7 +67,7 @@ bool D2xxTransport::Load()
 {
     if (m_api)
         return true;
-    if (!m_library.load())
+    if (!LoadVendorLibrary())
         return false;
     auto api = std::make_unique<Api>(Api{
         reinterpret_cast<FtOpen>(m_library.resolve("FT_Open")),
@@ -63,6 +80,23 @@ bool D2xxTransport::Load()
         return false;
     m_api = std::move(api);
     return true;
+}
+
+bool D2xxTransport::LoadVendorLibrary()
+{
+    if (m_library.load())
+        return true;
+    // A path names one file; only a bare name is looked up further.
+    const QString name = m_library.fileName();
+    if (name.contains(u'/'))
+        return false;
+    for (const QString& folder : InstalledLibraryFolders()) {
+        m_library.setFileName(folder + u'/' + name);
+        if (m_library.load())
+            return true;
+    }
+    m_library.setFileName(name);
+    return false;
 }
 
 int D2xxTransport::Open()

@@ -10,7 +10,8 @@
 
 class D2xxTransport : public Transport {
 public:
-    // The library's name as the loader looks it up; tests pass a stand-in's path.
+    // The library's name as the loader looks it up, then in the program's
+    // folder and the user's library folder; tests pass a stand-in's path.
     explicit D2xxTransport(const QString& library = QStringLiteral("ftd2xx"));
     ~D2xxTransport() override;
 
@@ -24,6 +25,7 @@ public:
 private:
     struct Api;
     bool Load();
+    bool LoadVendorLibrary();
 
     QLibrary m_library;
     std::unique_ptr<Api> m_api;

@@ -86,16 +86,22 @@ MessageCapture::~MessageCapture()
 
 int ShowMessageBox(const QString& text, unsigned flags, QWidget* owner)
 {
+    return ShowCaptionedMessageBox(QString::fromLatin1(kApplicationTitle), text, flags, owner);
+}
+
+int ShowCaptionedMessageBox(const QString& caption, const QString& text, unsigned flags, QWidget* owner)
+{
     if (g_capture) {
         g_capture->m_texts << text;
+        g_capture->m_captions << caption;
         return g_capture->m_answer ? g_capture->m_answer : DefaultButton(flags);
     }
     if (qEnvironmentVariable("KEL_MESSAGES") == QLatin1String("stderr") || !qobject_cast<QApplication*>(QCoreApplication::instance())) {
-        std::fprintf(stderr, "%s: %s\n", kApplicationTitle, text.toLocal8Bit().constData());
+        std::fprintf(stderr, "%s: %s\n", caption.toLocal8Bit().constData(), text.toLocal8Bit().constData());
         std::fflush(stderr);
         return DefaultButton(flags);
     }
-    QMessageBox box(IconFor(flags), QString::fromLatin1(kApplicationTitle), text, SetFor(flags).buttons,
+    QMessageBox box(IconFor(flags), caption, text, SetFor(flags).buttons,
                     owner ? owner : QApplication::activeWindow());
     box.setDefaultButton(ButtonOf(DefaultButton(flags)));
     return ResultOf(QMessageBox::StandardButton(box.exec()));

@@ -30,6 +30,11 @@ enum Result { IdOk = 1, IdCancel = 2, IdYes = 6, IdNo = 7 };
 // While a MessageCapture exists, the capture receives the text instead.
 int ShowMessageBox(const QString& text, unsigned flags = Mb::Ok, QWidget* owner = nullptr);
 
+// The same with a caption of its own, for the few boxes that do not carry the
+// application's title (the installer's question before leaving it).
+int ShowCaptionedMessageBox(const QString& caption, const QString& text, unsigned flags = Mb::Ok,
+                            QWidget* owner = nullptr);
+
 // The button a message box of these flags answers when nobody presses one.
 int DefaultButton(unsigned flags);
 
@@ -43,13 +48,20 @@ public:
     MessageCapture& operator=(const MessageCapture&) = delete;
 
     const QStringList& Texts() const { return m_texts; }
-    void Clear() { m_texts.clear(); }
+    // The caption of each box, in the same order.
+    const QStringList& Captions() const { return m_captions; }
+    void Clear()
+    {
+        m_texts.clear();
+        m_captions.clear();
+    }
     // 0 answers with the default button.
     void SetAnswer(int answer) { m_answer = answer; }
 
 private:
-    friend int ShowMessageBox(const QString&, unsigned, QWidget*);
+    friend int ShowCaptionedMessageBox(const QString&, const QString&, unsigned, QWidget*);
     QStringList m_texts;
+    QStringList m_captions;
     int m_answer = 0;
     MessageCapture* m_previous;
 };

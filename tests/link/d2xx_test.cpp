@@ -8,7 +8,9 @@
 #include "link/usbcomm.h"
 #include "platform/messagebox.h"
 
+#include <QFile>
 #include <QLibrary>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -73,6 +75,27 @@ TEST_F(D2xxTest, AFailedOpenIsReportedAndTheLinkStaysShut)
     EXPECT_EQ(OpenLink(), (QStringList{"USB Port Error", "Set baud rate Error"}));
     SendCommand(3, 80);
     EXPECT_EQ(m_fake->writeCalls, 0);
+}
+
+// setup copies the vendor's library into the user's library folder, which the loader does not search.
+TEST(D2xxLibrarySearch, FindsTheLibraryByNameInTheUserLibraryFolder)
+{
+    if (QLibrary(QStringLiteral("ftd2xx")).load())
+        GTEST_SKIP() << "the vendor's library is installed on this machine";
+    QTemporaryDir folder;
+    const QString copy = folder.filePath(QStringLiteral("libftd2xx.so"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(KEL_FAKE_D2XX), copy));
+    const QByteArray previous = qgetenv("KEL_LIBDIR");
+    qputenv("KEL_LIBDIR", folder.path().toLocal8Bit());
+    D2xxTransport d2xx;
+    const int status = d2xx.Open();
+    previous.isNull() ? qunsetenv("KEL_LIBDIR") : qputenv("KEL_LIBDIR", previous);
+    EXPECT_EQ(status, LinkStatus::Ok);
+    QLibrary loaded(copy);
+    ASSERT_TRUE(loaded.load());
+    auto state = reinterpret_cast<FakeFtd2xx* (*)()>(loaded.resolve("FakeFtd2xxState"));
+    ASSERT_NE(state, nullptr);
+    EXPECT_EQ(state()->openedDevice, 0);
 }
 
 }

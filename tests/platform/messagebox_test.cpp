@@ -20,7 +20,17 @@ TEST(MessageBox, AutomationWritesOneLineToStandardError)
 {
     ::testing::internal::CaptureStderr();
     EXPECT_EQ(ShowMessageBox("Set baud rate Error", Mb::OkCancel), Mb::IdOk);
-    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "Kel: Set baud rate Error\n");
+    EXPECT_EQ(ShowCaptionedMessageBox("Cilinical audiometer setup", "Leave?", Mb::YesNo), Mb::IdYes);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+              "Kel: Set baud rate Error\nCilinical audiometer setup: Leave?\n");
+}
+
+TEST(MessageBox, CaptureKeepsEachBoxsCaption)
+{
+    MessageCapture capture;
+    ShowMessageBox("USB Port Error");
+    ShowCaptionedMessageBox("Cilinical audiometer setup", "Leave?", Mb::YesNo);
+    EXPECT_EQ(capture.Captions(), (QStringList{"Kel", "Cilinical audiometer setup"}));
 }
 
 }

@@ -1,0 +1,29 @@
+// setup: installs Kel for the user from the medium it sits on.
+#include "platform/fontmapper.h"
+#include "platform/guardedapplication.h"
+#include "setup/installplaces.h"
+#include "setup/setupart.h"
+#include "setup/splashwnd.h"
+
+#include <QDir>
+#include <QIcon>
+
+namespace {
+
+constexpr int kIconSide = 64;
+
+}
+
+int main(int argc, char* argv[])
+{
+    GuardedApplication app(argc, argv);
+    FontMapper::RegisterFonts();
+    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(SetupArt::Icon(kIconSide))));
+    // The medium is the current directory. A file manager or a terminal may
+    // start setup from anywhere; started from its medium's window, as the
+    // desktop it was made for does, it stands in its own folder.
+    QDir::setCurrent(QCoreApplication::applicationDirPath());
+    CSplashWnd splash(InstallPlaces::FromEnvironment());
+    splash.exec();
+    return 0;
+}

@@ -1,0 +1,52 @@
+#include "setup/welcomedlg.h"
+
+#include "platform/messagebox.h"
+#include "setup/setupart.h"
+#include "setup/setupresource.h"
+#include "setup/setuptemplates.h"
+
+#include <QDir>
+#include <QPushButton>
+
+namespace {
+
+constexpr int kButtonPicture = 40;
+
+}
+
+CWelcomeDlg::CWelcomeDlg(const QString& strDefaultFolder, QWidget* pParent)
+    : QDialog(pParent)
+{
+    BuildDialog(this, SetupTemplates::Welcome());
+    auto* begin = qobject_cast<QPushButton*>(FindControl(this, IDC_BEGIN));
+    begin->setIcon(QIcon(QPixmap::fromImage(SetupArt::Icon(kButtonPicture))));
+    begin->setIconSize(QSize(kButtonPicture, kButtonPicture));
+    connect(begin, &QPushButton::clicked, this, &CWelcomeDlg::OnBegin);
+    connect(qobject_cast<QPushButton*>(FindControl(this, IDCANCEL)), &QPushButton::clicked, this,
+            &CWelcomeDlg::OnExitSetup);
+    m_strDestination = strDefaultFolder;
+    SetDlgItemText(this, IDC_FOLDER, m_strDestination);
+}
+
+void CWelcomeDlg::OnBegin()
+{
+    m_strDestination = GetDlgItemText(this, IDC_FOLDER);
+    // Every file goes into this folder: an install without it would copy
+    // nothing and still report itself complete.
+    if (!QDir().mkpath(m_strDestination)) {
+        ShowMessageBox(QStringLiteral("can not create the folder"), Mb::Ok | Mb::IconError, this);
+        return;
+    }
+    m_bBegin = true;
+    accept();
+}
+
+void CWelcomeDlg::OnExitSetup()
+{
+    if (ShowCaptionedMessageBox(QStringLiteral("Cilinical audiometer setup"),
+                                QStringLiteral("Are you sure yo want to exit?"), Mb::YesNo | Mb::IconQuestion,
+                                this) != Mb::IdYes)
+        return;
+    m_bExit = false;
+    reject();
+}

@@ -1,0 +1,234 @@
+// The install steps against a stand-in medium: order, what lands where, reuse, missing and unwritable files.
+#include "setupfixture.h"
+
+#include "platform/messagebox.h"
+#include "setup/installer.h"
+#include "setup/installsteps.h"
+#include "setup/seedfiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+// The steps as the copying dialog shows them: "progress", or where a file
+// goes ("dest", "system", "menu", "windows") and its name.
+constexpr const char* kShownSteps[] = {
+    "progress",
+    "dest 0LEFT.bmp", "dest 0right.bmp", "dest 1left.bmp", "dest 1right.bmp", "dest 2Left.bmp",
+    "dest 2right.bmp", "dest 3left.bmp", "dest 3right.bmp", "dest 4left.bmp", "dest 4right.bmp",
+    "progress",
+    "dest 5left.bmp", "dest 5right.bmp", "dest 6left.bmp", "dest 6right.bmp",
+    "progress",
+    "dest 7left.bmp", "dest 7right.bmp", "dest 8left.bmp", "dest 8right.bmp", "dest 9left.bmp", "dest 9right.bmp",
+    "progress",
+    "dest 10left.bmp", "dest 10right.bmp", "dest 11left.bmp", "dest 11right.bmp",
+    "progress",
+    "dest 12left.bmp", "dest 12right.bmp", "dest 13left.bmp", "dest 13right.bmp",
+    "progress",
+    "dest 14left.bmp", "dest 14right.bmp", "dest 15left.bmp", "dest 15right.bmp",
+    "progress",
+    "dest 16left.bmp", "dest 16right.bmp", "dest 17left.bmp", "dest 18left.bmp", "dest 19left.bmp",
+    "dest 17right.bmp",
+    "progress",
+    "dest case.doc", "dest case0.doc", "dest case1.doc", "dest case2.doc", "dest case3.doc", "dest case4.doc",
+    "dest case5.doc", "dest case6.doc", "dest case6_1.doc", "dest case7.doc", "dest case7_1.doc", "dest case8.doc",
+    "dest case8_1.doc", "dest case9.doc", "dest case9_1.doc",
+    "dest speech_test.tmp",
+    "progress",
+    "dest kel.debug", "dest setup.debug",
+    "dest kel",
+    "dest libftd2xx.so", "dest libQt6Core.so.6", "dest libQt6Gui.so.6", "dest libQt6Widgets.so.6",
+    "dest libQt6PrintSupport.so.6", "dest libQt6SerialPort.so.6",
+    "menu kel",
+    "system libQt6Core.so.6",
+    "progress",
+    "system libQt6Gui.so.6", "system libQt6Widgets.so.6", "system libftd2xx.so",
+    "windows kelpath.doc",
+};
+
+constexpr const char* kSeedNames[] = {"printstatus.doc", "new.doc", "SPE.doc", "picturesize.doc", "PTA.doc",
+                                      "Clinic.doc", "Tel.doc", "audiologyst.doc", "opennew.doc",
+                                      "printstatus1.doc"};
+constexpr const char* kReportedSeeds[] = {"printstatus.doc", "new.doc", "SPE.doc", "picturesize.doc",
+                                          "printstatus1.doc"};
+
+QString StatusText(const QString& step, const QString& destination)
+{
+    const QString where = step.section(u' ', 0, 0);
+    const QString name = step.section(u' ', 1);
+    if (where == QLatin1String("dest"))
+        return QStringLiteral("copying \\%1 to %2\\%1").arg(name, destination);
+    if (where == QLatin1String("system"))
+        return QStringLiteral("copying \\%1 to windows\\stystem").arg(name);
+    if (where == QLatin1String("menu"))
+        return QStringLiteral("copying \\%1 to start menu%1").arg(name);
+    if (where == QLatin1String("windows"))
+        return QStringLiteral("copying \\%1 to windows\\").arg(name);
+    return step;
+}
+
+QStringList Names(const QStringList& steps, const char* where)
+{
+    QStringList names;
+    for (const QString& step : steps) {
+        if (step.section(u' ', 0, 0) == QLatin1String(where))
+            names << step.section(u' ', 1);
+    }
+    return names;
+}
+
+QStringList ShownSteps()
+{
+    QStringList steps;
+    for (const char* step : kShownSteps)
+        steps << QString::fromLatin1(step);
+    return steps;
+}
+
+QByteArray ArchiveString(const QString& text)
+{
+    return QByteArray(1, char(text.size())) + text.toLatin1();
+}
+
+TEST(MediumSourcePath, TheRootTakesResDirectlyAndEveryOtherFolderASeparatorFirst)
+{
+    const struct {
+        const char* folder;
+        const char* path;
+    } cases[] = {
+        {"/", "/res/0LEFT.bmp"},                                  // a medium copied onto a root
+        {"/media/clinic/KEL70", "/media/clinic/KEL70/res/0LEFT.bmp"}, // the medium's mount point
+        {"/media/clinic/KEL70/cd", "/media/clinic/KEL70/cd/res/0LEFT.bmp"},
+        {"/home/clinic/Kel setup", "/home/clinic/Kel setup/res/0LEFT.bmp"},
+        {"", "res/0LEFT.bmp"}, // the current directory could not be read
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(MediumSourcePath(QString::fromUtf8(c.folder), "0LEFT.bmp"), QString::fromUtf8(c.path)) << c.folder;
+}
+
+TEST_F(SetupTest, ShowsEachFileAndTheTenProgressStepsInTheOrderOfTheSteps)
+{
+    MakeMedium(Root() + "/medium");
+    MessageCapture messages;
+    InstallRecorder recorder;
+    recorder.messages = &messages.Texts();
+    Install(recorder);
+    QStringList expected;
+    for (const QString& step : ShownSteps())
+        expected << StatusText(step, Destination());
+    EXPECT_EQ(recorder.events, expected);
+    EXPECT_EQ(recorder.events.count("progress"), 10);
+    // "Installation Complete." comes once everything is in place, after the last status text.
+    EXPECT_EQ(messages.Texts(), QStringList{"Installation Complete."});
+    EXPECT_EQ(recorder.messagesAt.last(), 0);
+}
+
+TEST_F(SetupTest, PutsEveryFileInItsPlace)
+{
+    MakeMedium(Root() + "/medium");
+    MessageCapture messages;
+    InstallRecorder recorder;
+    Install(recorder);
+    const QStringList steps = ShownSteps();
+    for (const QString& name : Names(steps, "dest"))
+        EXPECT_EQ(Read(Destination() + '/' + name), StandIn(name)) << name.toStdString();
+    for (const QString& name : Names(steps, "system"))
+        EXPECT_EQ(Read(Places().systemFolder + '/' + name), StandIn(name)) << name.toStdString();
+    for (const char* name : kSeedNames) {
+        EXPECT_EQ(Read(Destination() + '/' + name), SeedFiles::Bytes(*SeedFiles::Find(name))) << name;
+    }
+    EXPECT_EQ(Read(Places().WindowsFolder() + "/kelpath.doc"), ArchiveString(Destination()));
+    EXPECT_TRUE(QFileInfo::exists(Places().GroupFolder("Kel Program") + "/kel.desktop"));
+    EXPECT_TRUE(QFileInfo(Destination() + "/kel").isExecutable());
+}
+
+TEST_F(SetupTest, TakesTheMediumFromTheFolderItRunsIn)
+{
+    for (const char* folder : {"/medium", "/medium/cd"}) {
+        MakeMedium(Root() + folder);
+        MessageCapture messages;
+        InstallRecorder recorder;
+        Install(recorder);
+        EXPECT_EQ(Read(Destination() + "/2Left.bmp"), StandIn("2Left.bmp")) << folder;
+        EXPECT_EQ(Read(Destination() + "/speech_test.tmp"), StandIn("speech_test.tmp")) << folder;
+        QDir(Destination()).removeRecursively();
+    }
+}
+
+TEST_F(SetupTest, ReusesAnExistingDestinationAndReplacesItsFiles)
+{
+    MakeMedium(Root() + "/medium");
+    Write(Destination() + "/0LEFT.bmp", "an older picture");
+    Write(Destination() + "/printstatus.doc", QByteArray(12, 'x'));
+    Write(Destination() + "/patient.kel", "a patient's examination");
+    MessageCapture messages;
+    InstallRecorder recorder;
+    Install(recorder);
+    EXPECT_EQ(Read(Destination() + "/0LEFT.bmp"), StandIn("0LEFT.bmp"));
+    EXPECT_EQ(Read(Destination() + "/printstatus.doc"), SeedFiles::Bytes(*SeedFiles::Find("printstatus.doc")));
+    EXPECT_EQ(Read(Destination() + "/patient.kel"), "a patient's examination");
+    // A second install over the first goes through the same way.
+    Install(recorder);
+    EXPECT_EQ(messages.Texts(), (QStringList{"Installation Complete.", "Installation Complete."}));
+}
+
+TEST_F(SetupTest, PassesOverFilesTheMediumLacksWithoutAWord)
+{
+    const QStringList lacking = {"18left.bmp", "19left.bmp", "case.doc", "libftd2xx.so", "kel.debug"};
+    MakeMedium(Root() + "/medium", lacking);
+    MessageCapture messages;
+    InstallRecorder recorder;
+    Install(recorder);
+    EXPECT_EQ(messages.Texts(), QStringList{"Installation Complete."});
+    for (const QString& name : lacking)
+        EXPECT_FALSE(QFileInfo::exists(Destination() + '/' + name)) << name.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(Places().systemFolder + "/libftd2xx.so"));
+    EXPECT_EQ(Read(Destination() + "/17right.bmp"), StandIn("17right.bmp"));
+    EXPECT_EQ(Read(Destination() + "/setup.debug"), StandIn("setup.debug"));
+    EXPECT_EQ(Read(Destination() + "/kel"), StandIn("kel"));
+    EXPECT_EQ(recorder.events.size(), qsizetype(std::size(kShownSteps)));
+}
+
+TEST_F(SetupTest, WithoutTheProgramOnTheMediumTheMenuGetsNoEntry)
+{
+    MakeMedium(Root() + "/medium", {"kel"});
+    MessageCapture messages;
+    InstallRecorder recorder;
+    Install(recorder);
+    EXPECT_FALSE(QFileInfo::exists(Places().GroupFolder("Kel Program") + "/kel.desktop"));
+    EXPECT_TRUE(recorder.events.contains("copying \\kel to start menukel"));
+}
+
+TEST_F(SetupTest, AnUnreadableCurrentDirectoryIsSaidAndTheStepsStillRun)
+{
+    const QString gone = Root() + "/gone";
+    ASSERT_TRUE(QDir().mkpath(gone));
+    ASSERT_TRUE(QDir::setCurrent(gone));
+    ASSERT_TRUE(QDir(gone).removeRecursively());
+    MessageCapture messages;
+    InstallRecorder recorder;
+    Install(recorder);
+    EXPECT_EQ(messages.Texts(), (QStringList{"can not copy the file", "Installation Complete."}));
+    EXPECT_EQ(recorder.events.size(), qsizetype(std::size(kShownSteps)));
+    EXPECT_EQ(Read(Destination() + "/opennew.doc"), ArchiveString("work"));
+    EXPECT_EQ(Read(Places().WindowsFolder() + "/kelpath.doc"), ArchiveString(Destination()));
+}
+
+TEST_F(SetupTest, OnlyTheCheckedSeedFilesSayTheyCannotBeWritten)
+{
+    MakeMedium(Root() + "/medium");
+    // A folder in a seed file's place cannot be replaced by a file.
+    for (const char* name : kSeedNames)
+        ASSERT_TRUE(QDir().mkpath(Destination() + '/' + name + "/held"));
+    MessageCapture messages;
+    InstallRecorder recorder;
+    Install(recorder);
+    QStringList expected(qsizetype(std::size(kReportedSeeds)), QStringLiteral("Fail writing on drive C:"));
+    expected << "Installation Complete.";
+    EXPECT_EQ(messages.Texts(), expected);
+    EXPECT_EQ(Read(Destination() + "/0LEFT.bmp"), StandIn("0LEFT.bmp"));
+}
+
+}

@@ -1,0 +1,64 @@
+# Builds the Debian package into a fresh folder and checks what it installs and depends on.
+# Arguments: CPACK (the cpack program), CONFIG (CPackConfig.cmake), WORK (a scratch folder),
+# PICTURES (1 when the build makes the otoscopy pictures).
+file(REMOVE_RECURSE ${WORK})
+execute_process(COMMAND ${CPACK} --config ${CONFIG} -B ${WORK} RESULT_VARIABLE failed OUTPUT_QUIET)
+if(failed)
+  message(FATAL_ERROR "cpack failed")
+endif()
+file(GLOB package ${WORK}/kel_*.deb)
+if(NOT package)
+  message(FATAL_ERROR "no package in ${WORK}")
+endif()
+
+execute_process(COMMAND dpkg-deb -c ${package} OUTPUT_VARIABLE listing COMMAND_ERROR_IS_FATAL ANY)
+set(expected
+  ./usr/bin/kel
+  ./usr/bin/kel-desktop
+  ./usr/share/applications/kel.desktop
+  ./usr/share/mime/packages/kel.xml
+  ./usr/share/icons/hicolor/256x256/apps/kel.png
+  ./usr/lib/udev/rules.d/60-kel-zr70.rules
+  ./usr/share/kel/speech_test.tmp
+  ./usr/share/kel/guide/user-guide.html
+  ./usr/share/kel/guide/screens/no-instrument.png)
+if(PICTURES)
+  list(APPEND expected ./usr/share/kel/0right.bmp ./usr/share/kel/1Right.bmp ./usr/share/kel/17left.bmp)
+endif()
+foreach(file IN LISTS expected)
+  string(FIND "${listing}" " ${file}\n" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "the package lacks ${file}:\n${listing}")
+  endif()
+endforeach()
+if(NOT listing MATCHES "-rwxr-xr-x [^\n]* ./usr/bin/kel-desktop\n")
+  message(FATAL_ERROR "kel-desktop is not executable:\n${listing}")
+endif()
+
+execute_process(COMMAND dpkg-deb -f ${package} Depends OUTPUT_VARIABLE depends COMMAND_ERROR_IS_FATAL ANY)
+foreach(dependency qt6-qpa-plugins fonts-liberation2 fonts-wine fonts-dejavu-core libqt6widgets6 libqt6serialport6)
+  if(NOT depends MATCHES "(^|, )${dependency}( |,|\n|$)")
+    message(FATAL_ERROR "the package does not depend on ${dependency}: ${depends}")
+  endif()
+endforeach()
+
+# The desktop entry and the document type as the desktop's own tools read them.
+execute_process(COMMAND dpkg-deb -x ${package} ${WORK}/root COMMAND_ERROR_IS_FATAL ANY)
+find_program(validate desktop-file-validate)
+if(validate)
+  execute_process(COMMAND ${validate} ${WORK}/root/usr/share/applications/kel.desktop
+                  RESULT_VARIABLE invalid OUTPUT_VARIABLE said ERROR_VARIABLE said)
+  if(invalid)
+    message(FATAL_ERROR "desktop-file-validate: ${said}")
+  endif()
+endif()
+find_program(update_mime update-mime-database)
+if(update_mime)
+  execute_process(COMMAND ${update_mime} ${WORK}/root/usr/share/mime
+                  OUTPUT_QUIET ERROR_QUIET COMMAND_ERROR_IS_FATAL ANY)
+  file(READ ${WORK}/root/usr/share/mime/globs2 globs)
+  if(NOT globs MATCHES ":application/x-kel:\\*\\.kel")
+    message(FATAL_ERROR "*.kel is not application/x-kel: ${globs}")
+  endif()
+endif()
+file(REMOVE_RECURSE ${WORK})
