@@ -18,6 +18,8 @@ packages=(
   # The Debian package (dpkg-shlibdeps finds its library dependencies) and
   # the desktop's tools that check and register its entry and document type.
   dpkg-dev desktop-file-utils shared-mime-info libglib2.0-bin
+  # A window manager for the guide's pictures of a maximised window.
+  openbox
 )
 
 missing=()

@@ -34,7 +34,8 @@ declare -A tabs=([pta]=271 [speech]=323 [tonedecay]=394 [sisi]=470 [ablb]=541)
 tab_y=80
 
 cd "$workdir"
-KEL_LINK=sim KEL_MESSAGES=stderr "$root/build/src/app/kel" >"$log" 2>&1 &
+# Fresh settings too: a window size remembered from another run would move the tabs.
+XDG_CONFIG_HOME="$workdir/config" KEL_LINK=sim KEL_MESSAGES=stderr "$root/build/src/app/kel" >"$log" 2>&1 &
 kel=$!
 window="$(xdotool search --sync --onlyvisible --name ' - Kel$' | head -1)"
 sleep 1

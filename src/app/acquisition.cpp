@@ -12,6 +12,8 @@
 #include "platform/messagebox.h"
 #include "platform/ticks.h"
 
+#include <QStringList>
+
 #include <memory>
 #include <type_traits>
 
@@ -32,51 +34,76 @@ private:
     Page*& m_slot;
 };
 
-// Brings back "Ready" in the status bar however the command ends.
-class StatusText {
-public:
-    explicit StatusText(CKelView& view) : m_view(view) {}
-    ~StatusText() { m_view.SetMessageText(QString()); }
-    StatusText(const StatusText&) = delete;
-    StatusText& operator=(const StatusText&) = delete;
+// "A", "A and B", "A, B and C".
+QString NameList(const QStringList& names)
+{
+    if (names.size() < 2)
+        return names.join(QString());
+    return names.mid(0, names.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ") + names.last();
+}
 
-    void Show(const char* text) { m_view.SetMessageText(QString::fromLatin1(text)); }
-
-private:
-    CKelView& m_view;
-};
+QString PacketErrorText(const PacketRecord& rx)
+{
+    return QString::asprintf(kPacketError, unsigned{rx.cmd}, unsigned{rx.len}, unsigned{rx.data[0]},
+                             unsigned{rx.chk});
+}
 
 }
+
+// The tests in the order they are read.
+const CAcquisition::Step CAcquisition::kSteps[CAcquisition::kTests] = {
+    {"pure-tone audiometry", "Reading pure-tone audiometry...",
+     &CAcquisition::OnSlot<CPTA2, &CKelView::m_pPTA, &CAcquisition::ReadPTA>},
+    {"speech audiometry", "Reading speech audiometry...",
+     &CAcquisition::OnSlot<CSpeech3, &CKelView::m_pSpeech, &CAcquisition::ReadSpeech>},
+    {"tone decay", "Reading tone decay...",
+     &CAcquisition::OnSlot<CToneDecay1, &CKelView::m_pToneDecay, &CAcquisition::ReadToneDecay>},
+    {"SISI", "Reading SISI...", &CAcquisition::OnSlot<CSISI3, &CKelView::m_pSISI, &CAcquisition::ReadSISI>},
+    {"ABLB", "Reading ABLB...", &CAcquisition::OnSlot<CABLB2, &CKelView::m_pABLB, &CAcquisition::ReadABLB>},
+};
 
 CAcquisition::CAcquisition(CKelView& view)
     : m_view(view)
 {
+    for (int i = 0; i < kTests; ++i)
+        m_outcomes[i] = {kSteps[i].name, Outcome::NotRead};
 }
 
 void CAcquisition::Run()
 {
-    struct Test {
-        const char* status;
-        void (CAcquisition::*run)();
-    };
-    static constexpr Test kTests[] = {
-        {"Reading pure-tone audiometry...", &CAcquisition::OnSlot<CPTA2, &CKelView::m_pPTA, &CAcquisition::ReadPTA>},
-        {"Reading speech audiometry...",
-         &CAcquisition::OnSlot<CSpeech3, &CKelView::m_pSpeech, &CAcquisition::ReadSpeech>},
-        {"Reading tone decay...",
-         &CAcquisition::OnSlot<CToneDecay1, &CKelView::m_pToneDecay, &CAcquisition::ReadToneDecay>},
-        {"Reading SISI...", &CAcquisition::OnSlot<CSISI3, &CKelView::m_pSISI, &CAcquisition::ReadSISI>},
-        {"Reading ABLB...", &CAcquisition::OnSlot<CABLB2, &CKelView::m_pABLB, &CAcquisition::ReadABLB>},
-    };
-    StatusText status(m_view);
-    bool first = true;
-    for (const Test& test : kTests) {
-        if (!first)
+    for (m_nCurrent = 0; m_nCurrent < kTests && !m_bStopped; ++m_nCurrent) {
+        if (m_nCurrent > 0)
             SleepMs(kPauseMs);
-        first = false;
-        status.Show(test.status);
-        (this->*test.run)();
+        const Step& step = kSteps[m_nCurrent];
+        m_view.SetMessageText(QString::fromLatin1(step.status));
+        m_bTestFailed = false;
+        (this->*step.run)();
+        m_outcomes[m_nCurrent].outcome = m_bTestFailed || m_bStopped ? Outcome::Failed : Outcome::Read;
     }
+}
+
+QString CAcquisition::Summary(std::span<const TestOutcome> outcomes)
+{
+    struct Heading {
+        Outcome outcome;
+        const char* text;
+    };
+    static constexpr Heading kHeadings[] = {
+        {Outcome::Read, "Read: %1."},
+        {Outcome::Failed, "Failed: %1."},
+        {Outcome::NotRead, "Not read (stopped): %1."},
+    };
+    QStringList parts;
+    for (const Heading& heading : kHeadings) {
+        QStringList names;
+        for (const TestOutcome& test : outcomes) {
+            if (test.outcome == heading.outcome)
+                names << QString::fromLatin1(test.name);
+        }
+        if (!names.isEmpty())
+            parts << QString::fromLatin1(heading.text).arg(NameList(names));
+    }
+    return parts.join(' ');
 }
 
 template <class Page, Page* CKelView::*Slot, void (CAcquisition::*Step)()>
@@ -97,26 +124,54 @@ void CAcquisition::OnSlot()
     (this->*Step)();
 }
 
-bool CAcquisition::Exchange(CUSBComm& comm, std::uint8_t request)
+CAcquisition::Exchanged CAcquisition::Exchange(CUSBComm& comm, std::uint8_t request)
 {
     comm.m_tx.cmd = request;
     comm.m_tx.len = 0;
     comm.SendPacket();
-    if (comm.ReceivePacket() < 0) {
-        const PacketRecord& rx = comm.m_rx;
-        ShowMessageBox(QString::asprintf(kPacketError, unsigned{rx.cmd}, unsigned{rx.len}, unsigned{rx.data[0]},
-                                         unsigned{rx.chk}));
+    if (comm.ReceivePacketUnreported() < 0) {
+        m_bTestFailed = true;
+        QString failure = PacketErrorText(comm.m_rx);
+        if (comm.TimedOut()) {
+            m_bTimedOut = true;
+            // One message for the time-out and the packet it cut short.
+            failure.prepend(comm.TimeoutText() + '\n');
+            if (!m_bAsked && m_nCurrent + 1 < kTests) {
+                m_bAsked = true;
+                if (!AskToGoOn(failure)) {
+                    m_bStopped = true;
+                    return Exchanged::Stop;
+                }
+            } else {
+                ShowMessageBox(failure);
+            }
+        } else {
+            ShowMessageBox(failure);
+        }
     }
     // A bad checksum does not stop the answer from being used; an answer the
     // time-out cut short would put zeros (-10 dB) where its missing bytes are.
-    return comm.m_rx.cmd == request && !comm.TimedOut();
+    return comm.m_rx.cmd == request && !comm.TimedOut() ? Exchanged::Answer : Exchanged::NoAnswer;
+}
+
+bool CAcquisition::AskToGoOn(const QString& strFailure) const
+{
+    QStringList remaining;
+    for (int i = m_nCurrent + 1; i < kTests; ++i)
+        remaining << QString::fromLatin1(kSteps[i].name);
+    const QString question = QStringLiteral("The ZR70 stopped answering while Kel was reading %1.\n\n"
+                                            "Go on with the remaining tests (%2)? Yes goes on; No stops here and "
+                                            "keeps the tests already read.\n\n%3")
+                                 .arg(QString::fromLatin1(kSteps[m_nCurrent].name), NameList(remaining),
+                                      strFailure);
+    return ShowMessageBox(question, Mb::YesNo | Mb::IconQuestion | Mb::DefButton2) == Mb::IdYes;
 }
 
 void CAcquisition::ReadPTA()
 {
     CPTA2& page = *m_view.m_pPTA;
     CUSBComm comm;
-    if (Exchange(comm, Protocol::kPureTone) && ConvertPureTone(comm.m_rx.data, page))
+    if (Exchange(comm, Protocol::kPureTone) == Exchanged::Answer && ConvertPureTone(comm.m_rx.data, page))
         page.SaveState();
 }
 
@@ -124,12 +179,21 @@ void CAcquisition::ReadSpeech()
 {
     CSpeech3& page = *m_view.m_pSpeech;
     CUSBComm comm;
-    if (Exchange(comm, Protocol::kSpeechCurves))
+    Exchanged exchanged = Exchange(comm, Protocol::kSpeechCurves);
+    if (exchanged == Exchanged::Stop)
+        return;
+    if (exchanged == Exchanged::Answer)
         ConvertSpeechCurves(comm.m_rx.data, page);
     SleepMs(kPauseMs);
     // One CUSBComm for both: a 0xB1 exchange that fails before its command
     // byte leaves 0xA1 in the record, and nothing is converted.
-    if (Exchange(comm, Protocol::kSpeechResults))
+    exchanged = Exchange(comm, Protocol::kSpeechResults);
+    if (exchanged == Exchanged::Stop) {
+        // The curves taken a moment ago go with the unfinished test: the file keeps what it held.
+        page.LoadState();
+        return;
+    }
+    if (exchanged == Exchanged::Answer)
         ConvertSpeechResults(comm.m_rx.data, page);
     page.SaveState();
 }
@@ -138,7 +202,7 @@ void CAcquisition::ReadToneDecay()
 {
     CToneDecay1& page = *m_view.m_pToneDecay;
     CUSBComm comm;
-    if (Exchange(comm, Protocol::kToneDecay) && ConvertToneDecay(comm.m_rx.data, page))
+    if (Exchange(comm, Protocol::kToneDecay) == Exchanged::Answer && ConvertToneDecay(comm.m_rx.data, page))
         page.SaveState();
 }
 
@@ -146,7 +210,7 @@ void CAcquisition::ReadSISI()
 {
     CSISI3& page = *m_view.m_pSISI;
     CUSBComm comm;
-    if (Exchange(comm, Protocol::kSisi) && ConvertSisi(comm.m_rx.data, page))
+    if (Exchange(comm, Protocol::kSisi) == Exchanged::Answer && ConvertSisi(comm.m_rx.data, page))
         page.SaveState();
 }
 
@@ -154,7 +218,8 @@ void CAcquisition::ReadABLB()
 {
     CABLB2& page = *m_view.m_pABLB;
     CUSBComm comm;
-    if (Exchange(comm, Protocol::kAblb))
+    // The last test: no time-out here can stop the reading.
+    if (Exchange(comm, Protocol::kAblb) == Exchanged::Answer)
         ConvertAblb(comm.m_rx.data, page);
     page.SaveState();
 }

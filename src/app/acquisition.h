@@ -1,18 +1,30 @@
 // "Connect and Read USB device": the five tests' results read from the instrument into their pages and state files.
 #pragma once
 
+#include <QString>
+
+#include <array>
 #include <cstdint>
+#include <span>
 
 class CKelView;
 class CUSBComm;
 
 // Runs on the user-interface thread and holds it for the whole reading (a
-// second or more with an instrument, about 20 s without one); the caller
-// keeps the user's input away meanwhile. Holds nothing between runs.
+// second or more with an instrument); the caller keeps the user's input away
+// meanwhile. Holds nothing between runs.
 class CAcquisition {
 public:
     // The pause between one request and the next.
     static constexpr std::uint32_t kPauseMs = 100;
+    static constexpr int kTests = 5;
+
+    // What became of one test: its answers taken into its page, not taken, or never asked for.
+    enum class Outcome { Read, Failed, NotRead };
+    struct TestOutcome {
+        const char* name;
+        Outcome outcome;
+    };
 
     explicit CAcquisition(CKelView& view);
 
@@ -21,6 +33,10 @@ public:
     // step works on the page in the view's slot of its kind, and repaints it
     // when it is the shown page; with an empty slot, on a window-less page
     // put in the slot for the length of the step.
+    //
+    // The first time the instrument does not answer in time, while tests
+    // remain, the user chooses between going on and stopping; stopping ends
+    // the reading at once, before the test it stopped in writes its file.
     void Run();
 
     // One test each, on the page the view's slot designates: ask, convert
@@ -33,14 +49,39 @@ public:
     void ReadSISI();
     void ReadABLB();
 
+    // What became of each test, in the order they are read.
+    std::span<const TestOutcome> Outcomes() const { return m_outcomes; }
+    // Whether the instrument answered every request it was sent in time.
+    bool Answered() const { return !m_bTimedOut; }
+
+    // For the status bar: "Read: A and B. Failed: C. Not read (stopped): D and E."
+    static QString Summary(std::span<const TestOutcome> outcomes);
+
 private:
+    enum class Exchanged { Answer, NoAnswer, Stop };
+    struct Step {
+        const char* name;
+        const char* status; // while it is read
+        void (CAcquisition::*run)();
+    };
+    static const Step kSteps[kTests];
+
     template <class Page, Page* CKelView::*Slot, void (CAcquisition::*Step)()>
     void OnSlot();
 
-    // Sends the request and waits for its answer. A failed receive is shown
-    // ("USB receive packet error: ..."); true when comm.m_rx then holds a
-    // whole answer to this request, even one whose checksum is wrong.
-    static bool Exchange(CUSBComm& comm, std::uint8_t request);
+    // Sends the request and waits for its answer; a failed receive is shown
+    // ("USB receive packet error: ..."), the first time-out as a question.
+    // Answer when comm.m_rx then holds a whole answer to this request, even
+    // one whose checksum is wrong.
+    Exchanged Exchange(CUSBComm& comm, std::uint8_t request);
+    // The first time-out while tests remain: true to go on.
+    bool AskToGoOn(const QString& strFailure) const;
 
     CKelView& m_view;
+    std::array<TestOutcome, kTests> m_outcomes;
+    int m_nCurrent = 0;
+    bool m_bTestFailed = false;
+    bool m_bAsked = false;
+    bool m_bStopped = false;
+    bool m_bTimedOut = false;
 };

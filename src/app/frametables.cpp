@@ -13,6 +13,8 @@ constexpr MenuEntry kMainMenu[] = {
         {Item, "&Save\tCtrl+S", ID_FILE_SAVE},
         {Item, "Save &As...", ID_FILE_SAVE_AS},
         {Separator, "", 0},
+        {Item, "&Connect and Read USB device\tCtrl+R", ID_CONNECT_AND_READ},
+        {Separator, "", 0},
         {Item, "&Print...\tCtrl+P", ID_FILE_PRINT},
         {Item, "Print Pre&view", ID_FILE_PRINT_PREVIEW},
         {Item, "P&rint Setup...", ID_FILE_PRINT_SETUP},
@@ -51,6 +53,8 @@ constexpr MenuEntry kMainMenu[] = {
         {Item, "&Status Bar", ID_VIEW_STATUS_BAR},
     {End, "", 0},
     {Popup, "&Help", 0},
+        {Item, "&Kel Help\tF1", ID_HELP_FINDER},
+        {Separator, "", 0},
         {Item, "&About Kel...", ID_APP_ABOUT},
     {End, "", 0},
 };
@@ -74,6 +78,8 @@ constexpr Accelerator kAccelerators[] = {
     {"Ctrl+Ins", ID_EDIT_COPY},
     {"Ctrl+V", ID_EDIT_PASTE},
     {"Shift+Ins", ID_EDIT_PASTE},
+    {"Ctrl+R", ID_CONNECT_AND_READ},
+    {"F1", ID_HELP_FINDER},
     {"F6", ID_NEXT_PANE},
     {"Shift+F6", ID_PREV_PANE},
 };
@@ -107,6 +113,10 @@ constexpr StringResource kStrings[] = {
     {ID_VIEW_TOOLBAR, "Show or hide the toolbar\nToggle ToolBar"},
     {ID_VIEW_STATUS_BAR, "Show or hide the status bar\nToggle StatusBar"},
     {ID_CONNECT_AND_READ_TEXT, "Connect and Read USB device"},
+    // The acquisition's button and menu item show the same text as their prompt and tooltip.
+    {ID_CONNECT_AND_READ, "Connect and Read USB device\nConnect and Read USB device"},
+    {ID_TOOLBAR_UNUSED, "Help on what is clicked: not available; F1 opens the user guide\nHelp (not available)"},
+    {ID_HELP_FINDER, "Open the Kel user guide\nKel Help"},
     {ID_INDICATOR_CAPS, "CAP"},
     {ID_INDICATOR_NUM, "NUM"},
     {ID_INDICATOR_SCRL, "SCRL"},

@@ -6,6 +6,7 @@
 #include "app/kelview.h"
 #include "app/mainfrm.h"
 #include "app/printjob.h"
+#include "app/windowplacement.h"
 #include "platform/messagebox.h"
 
 #include <QDir>
@@ -103,7 +104,7 @@ std::optional<int> CKelApp::InitInstance(const QStringList& args)
     }
     if (cmdInfo.m_nShellCommand == Shell::FilePrint || cmdInfo.m_nShellCommand == Shell::FilePrintTo)
         return PrintAndEnd(cmdInfo.m_strPrinterName);
-    m_pMainWnd->showMaximized();
+    WindowPlacement::Show(*m_pMainWnd, *m_settings);
     return std::nullopt;
 }
 

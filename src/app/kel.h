@@ -55,6 +55,7 @@ public:
     CKelDoc& Document() { return m_doc; }
     RecentFileList& RecentFiles() { return m_recentFiles; }
     const QString& WorkDir() const { return m_strWorkDir; }
+    QSettings& Settings() { return *m_settings; }
     // Replaces the file dialogs (tests answer them themselves).
     void SetFilePrompt(FilePrompt prompt) { m_prompt = std::move(prompt); }
 

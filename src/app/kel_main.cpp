@@ -1,6 +1,7 @@
 // Kel: the desktop companion of the ZR70 clinical audiometer.
 #include "app/kel.h"
 #include "app/mainfrm.h"
+#include "app/usage.h"
 #include "archive/codepage.h"
 #include "platform/fontmapper.h"
 #include "platform/guardedapplication.h"
@@ -10,6 +11,9 @@
 
 int main(int argc, char* argv[])
 {
+    // Before anything opens: no window, no link, no file.
+    if (const std::optional<int> done = Usage::HandleInfoSwitch(argc, argv, stdout))
+        return *done;
     GuardedApplication app(argc, argv);
     FontMapper::RegisterFonts();
     if (!CodePage::SelectFromEnvironment())

@@ -3,7 +3,10 @@
 #include "app/acquisition.h"
 #include "app/keldoc.h"
 #include "app/printjob.h"
+#include "app/linkstatus.h"
+#include "app/pagescroller.h"
 #include "app/resource.h"
+#include "app/tabkeys.h"
 #include "pages/ablb2.h"
 #include "pages/asehistory.h"
 #include "pages/otoscopy.h"
@@ -12,8 +15,10 @@
 #include "pages/sisi3.h"
 #include "pages/speech3.h"
 #include "pages/tonedecay1.h"
+#include "link/linkhandle.h"
 #include "platform/dialogtemplate.h"
 #include "platform/inputblocker.h"
+#include "platform/messagebox.h"
 #include "platform/tabctrl.h"
 #include "platform/ticks.h"
 #include "report/report.h"
@@ -21,8 +26,9 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QMainWindow>
-#include <QScrollArea>
+#include <QScopeGuard>
 #include <QStatusBar>
+#include <QTabBar>
 
 #include <cstdint>
 
@@ -30,6 +36,8 @@ namespace {
 
 constexpr DialogTemplate kTemplate{IDD_KEL_FORM, "", "MS Sans Serif", 8, 771, 473, {}};
 constexpr QRect kTabRect{7, 7, 763, 459}; // dialog units
+// What a reading with no instrument leaves in the status bar.
+constexpr char kNothingRead[] = "No instrument: nothing was read.";
 
 struct CommandFrame {
     std::uint8_t cmd;
@@ -108,15 +116,50 @@ CKelView::CKelView(CKelDoc& doc, QWidget* pParent)
     , m_doc(doc)
 {
     BuildDialog(this, kTemplate);
+    // The form's size is what the window fits when it is not maximised; the
+    // tab control follows the view's size, keeping the form's margins.
+    const QSize form = size();
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    resize(form);
     m_tab->setObjectName(QString::number(IDC_TAB));
-    m_tab->setGeometry(DialogUnits::ForTemplate(kTemplate).ToPixels(kTabRect.x(), kTabRect.y(), kTabRect.width(),
-                                                                    kTabRect.height()));
+    m_tab->setGeometry(TabGeometry(size()));
+    m_pPageArea = new CPageScroller(m_tab, kPageOrigin, m_tab->size());
+    new CTabKeys(m_tab, m_pPageArea->Sheet());
+    m_pLinkStatus = new CLinkStatus(this);
     m_tab->OnSelChanging = [this] { OnSelChanging(); };
     m_tab->OnSelChanged = [this] { OnSelChanged(); };
     m_pPrintJob = std::make_unique<CPrintJob>(
         this, [this] { return m_strWorkDir; },
         [this] { return WorkingPath(m_strWorkDir, u'/' + QFileInfo(m_doc.GetTitle()).completeBaseName() + ".pdf"); });
     m_pPrintJob->m_showNote = [this](const QString& strNote) { SetMessageText(strNote); };
+}
+
+QRect CKelView::TabGeometry(QSize view)
+{
+    const DialogUnits units = DialogUnits::ForTemplate(kTemplate);
+    const QRect inForm = units.ToPixels(kTabRect.x(), kTabRect.y(), kTabRect.width(), kTabRect.height());
+    const QSize form = units.ToPixels(kTemplate.cx, kTemplate.cy);
+    const QMargins margins(inForm.left(), inForm.top(), form.width() - inForm.right() - 1,
+                           form.height() - inForm.bottom() - 1);
+    return QRect(QPoint(0, 0), view).marginsRemoved(margins);
+}
+
+QSize CKelView::sizeHint() const
+{
+    return DialogUnits::ForTemplate(kTemplate).ToPixels(kTemplate.cx, kTemplate.cy);
+}
+
+QSize CKelView::minimumSizeHint() const
+{
+    // The tab strip and a little of the page; the page area scrolls the rest.
+    return QSize(0, m_tab->Bar()->sizeHint().height() * 3);
+}
+
+void CKelView::resizeEvent(QResizeEvent* pEvent)
+{
+    QWidget::resizeEvent(pEvent);
+    m_tab->setGeometry(TabGeometry(size()));
 }
 
 CKelView::~CKelView()
@@ -132,7 +175,7 @@ void CKelView::OnInitialUpdate()
 {
     m_strWorkDir = CurrentDirectory();
     if (!m_bSetUp)
-        m_usb.OpenLink();
+        m_pLinkStatus->Open(m_usb);
     GreetInstrument();
     if (!m_bSetUp) {
         ResizeParentToFit();
@@ -169,12 +212,9 @@ void CKelView::ResizeParentToFit()
     // Shrinks the frame (never grows it) to what the form needs besides the
     // frame's menu, toolbar and status bar.
     auto* frame = qobject_cast<QMainWindow*>(window());
-    auto* area = frame ? qobject_cast<QScrollArea*>(frame->centralWidget()) : nullptr;
-    if (!area || frame->isMaximized())
+    if (!frame || frame->centralWidget() != this || frame->isMaximized())
         return;
-    const int border = 2 * area->frameWidth();
-    const QSize fit = frame->sizeHint() - area->sizeHint() + size() + QSize(border, border);
-    frame->resize(frame->size().boundedTo(fit));
+    frame->resize(frame->size().boundedTo(frame->sizeHint()));
 }
 
 void CKelView::OnDestroy()
@@ -182,6 +222,8 @@ void CKelView::OnDestroy()
     if (m_bDestroyed)
         return;
     m_bDestroyed = true;
+    // A window that never showed (a print from the command line) still tells what failed at start.
+    m_pLinkStatus->ReportKept();
     // Before the first initial update the link was never opened: nothing to tell the instrument.
     if (m_bSetUp) {
         for (const CommandFrame& frame : kShutdownFrames)
@@ -219,12 +261,12 @@ void CKelView::ShowPage(int nIndex)
         return;
     CPage* page = kTabPages[nIndex].make(*this);
     m_tab->SetItemData(nIndex, page);
-    const bool created = page->Create(m_tab);
+    const bool created = page->Create(m_pPageArea->Sheet());
     Q_ASSERT(created);
     if (!created)
         return;
-    page->GetWindow()->move(kPageOrigin);
     page->GetWindow()->show();
+    m_pPageArea->Place(page->GetWindow());
 }
 
 void CKelView::DeletePage(CPage* pPage)
@@ -276,7 +318,21 @@ void CKelView::OnConnectAndRead()
     // other command or input may run in between, while the message boxes it
     // shows stay answerable.
     InputBlocker block(window());
-    CAcquisition(*this).Run();
+    QString summary;
+    const auto showSummary = qScopeGuard([&] { SetMessageText(summary); });
+    const bool wasOpen = TheLink().IsOpen();
+    if (!m_pLinkStatus->Reopen(m_usb)) {
+        summary = QString::fromLatin1(kNothingRead);
+        ShowMessageBox(CLinkStatus::NoInstrumentText(), Mb::Ok | Mb::IconWarning, window());
+        return;
+    }
+    // An instrument plugged in since the start has not been greeted yet.
+    if (!wasOpen)
+        GreetInstrument();
+    CAcquisition acquisition(*this);
+    acquisition.Run();
+    summary = CAcquisition::Summary(acquisition.Outcomes());
+    m_pLinkStatus->SetAnswering(acquisition.Answered());
 }
 
 void CKelView::OnFilePrint()

@@ -10,8 +10,10 @@
 
 class CABLB2;
 class CKelDoc;
+class CLinkStatus;
 class CPage;
 class CPrintJob;
+class CPageScroller;
 class CPTA2;
 class CPrimaryTest;
 class CReport;
@@ -27,7 +29,8 @@ class TabCtrl;
 class CKelView : public QWidget {
     Q_OBJECT
 public:
-    // The page window's place in the tab control.
+    // The page window's place in the tab control (while the window has the form's size: the page area
+    // centres it in a larger window and scrolls it in a smaller one).
     static constexpr QPoint kPageOrigin{10, 30};
     // Stands for the original's empty counting loop between the start-up
     // frames and the status queries: a few milliseconds.
@@ -50,7 +53,8 @@ public:
     void SaveShownPage();
 
     // "Connect and Read USB device": the five tests from the instrument into
-    // their pages, with the window's input held off until it ends.
+    // their pages, with the window's input held off until it ends. With no
+    // instrument: one message, nothing sent, no file written.
     void OnConnectAndRead();
     // Printing: the shown page first writes what is typed in it, then the
     // form chosen under Option > Print is rendered from the files.
@@ -69,6 +73,13 @@ public:
     void SetMessageText(const QString& strText);
 
     TabCtrl& Tab() const { return *m_tab; }
+    // Where the page of the chosen tab is shown and scrolled.
+    CPageScroller& PageArea() const { return *m_pPageArea; }
+    // Whether the instrument is there, for the status bar.
+    CLinkStatus& LinkStatus() const { return *m_pLinkStatus; }
+    // The form's own size: the window fits it when it is not maximised.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
     // The page of the selected tab; null before the tabs exist.
     CPage* ShownPage() const;
 
@@ -88,17 +99,24 @@ public:
     CReport* m_pReport = nullptr;
     bool m_bSetUp = false;
 
+protected:
+    void resizeEvent(QResizeEvent* pEvent) override;
+
 private:
     void OnSelChanging();
     void OnSelChanged();
     void GreetInstrument();
     void BuildTabs();
     void ResizeParentToFit();
+    // The tab control's place in a view of this size: the form's margins around it.
+    static QRect TabGeometry(QSize view);
     void ShowPage(int nIndex);
     void DeletePage(CPage* pPage);
     void EmptySlots();
 
     CKelDoc& m_doc;
+    CPageScroller* m_pPageArea;
+    CLinkStatus* m_pLinkStatus;
     bool m_bDestroyed = false;
     std::unique_ptr<CPrintJob> m_pPrintJob;
 };

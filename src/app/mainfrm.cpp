@@ -4,8 +4,12 @@
 #include "app/kel.h"
 #include "app/keldoc.h"
 #include "app/kelview.h"
+#include "app/linkpane.h"
+#include "app/linkstatus.h"
 #include "app/resource.h"
 #include "app/toolbarimages.h"
+#include "app/userguide.h"
+#include "app/windowplacement.h"
 #include "platform/inputblocker.h"
 #include "platform/keylocks.h"
 #include "platform/messagebox.h"
@@ -26,7 +30,6 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QScreen>
-#include <QScrollArea>
 #include <QShortcut>
 #include <QStatusBar>
 #include <QTimer>
@@ -83,6 +86,8 @@ const CommandRoute kRoutes[] = {
     {ID_VIEW_STATUS_BAR, ID_VIEW_STATUS_BAR,
      [](CMainFrame& f, int) { f.StatusBar()->setVisible(f.StatusBar()->isHidden()); }, nullptr, StatusBarShown},
     {ID_APP_ABOUT, ID_APP_ABOUT, [](CMainFrame& f, int) { f.App().OnAppAbout(); }},
+    {ID_HELP_FINDER, ID_HELP_FINDER,
+     [](CMainFrame& f, int) { UserGuide::Open(QCoreApplication::applicationDirPath(), &f); }},
     {ID_CONNECT_AND_READ, ID_CONNECT_AND_READ, [](CMainFrame& f, int) { f.GetActiveView()->OnConnectAndRead(); }},
 };
 
@@ -118,9 +123,9 @@ CMainFrame::CMainFrame(CKelApp& app, CKelDoc& doc, QWidget* pParent)
     , m_doc(doc)
     , m_pView(new CKelView(doc))
 {
-    auto* area = new QScrollArea(this);
-    area->setWidget(m_pView);
-    setCentralWidget(area);
+    // The view fills the window; its page area scrolls a page the window is too small for.
+    setCentralWidget(m_pView);
+    WindowPlacement::SetMinimumSize(*this);
     CreateMenu();
     CreateToolBar();
     CreateStatusBar();
@@ -226,6 +231,7 @@ void CMainFrame::CreateToolBar()
         button->setToolTip(ToolTipOf(id));
         button->setStatusTip(PromptOf(id));
         connect(button, &QAction::triggered, this, [this, id] { OnCommand(id); });
+        m_wndToolBar->widgetForAction(button)->setAccessibleName(ToolTipOf(id));
         m_toolbarButtons.insert(id, button);
     }
 }
@@ -235,6 +241,11 @@ void CMainFrame::CreateStatusBar()
     QStatusBar* bar = m_wndStatusBar = statusBar();
     bar->setObjectName(QString::number(ID_VIEW_STATUS_BAR));
     bar->addWidget(new QLabel(LoadString(IDS_IDLE_MESSAGE), bar), 1);
+    // Before the lock indicators: whether an instrument is there, and through what.
+    auto* link = new CLinkPane(bar);
+    link->SetLinkText(m_pView->LinkStatus().Text());
+    connect(&m_pView->LinkStatus(), &CLinkStatus::Changed, link, &CLinkPane::SetLinkText);
+    bar->addPermanentWidget(link);
     for (int id : StatusIndicators()) {
         auto* pane = new QLabel(bar);
         pane->setObjectName(QString::number(id));
@@ -368,6 +379,7 @@ void CMainFrame::closeEvent(QCloseEvent* pEvent)
     // The document is never modified: nothing asks whether to save it.
     if (!m_bClosing) {
         m_bClosing = true;
+        WindowPlacement::Save(*this, m_app.Settings());
         m_pView->OnDestroy();
     }
     pEvent->accept();

@@ -43,6 +43,7 @@ inline constexpr int ID_OPTION_CLINIC = 32799;
 inline constexpr int ID_VIEW_TOOLBAR = 59392;
 inline constexpr int ID_VIEW_STATUS_BAR = 59393;
 inline constexpr int ID_APP_ABOUT = 57664;
+inline constexpr int ID_HELP_FINDER = 57667; // Help > Kel Help, F1: the user guide
 inline constexpr int ID_NEXT_PANE = 57680;
 inline constexpr int ID_PREV_PANE = 57681;
 
@@ -50,7 +51,7 @@ inline constexpr int ID_PREV_PANE = 57681;
 inline constexpr int ID_CONNECT_AND_READ = 32784;
 // The string table keeps the acquisition's prompt under this id, not under ID_CONNECT_AND_READ.
 inline constexpr int ID_CONNECT_AND_READ_TEXT = 32779;
-// A toolbar button that no command serves.
+// A toolbar button that no command serves: the original's context help.
 inline constexpr int ID_TOOLBAR_UNUSED = 32773;
 
 // Status-bar indicators.

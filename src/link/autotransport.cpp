@@ -58,6 +58,11 @@ void AutoTransport::WriteByte(std::uint8_t byte)
         m_chosen->WriteByte(byte);
 }
 
+QString AutoTransport::Describe() const
+{
+    return m_chosen ? m_chosen->Describe() : Transport::Describe();
+}
+
 bool AutoTransport::ReadByte(std::uint8_t& byte)
 {
     if (m_chosen)

@@ -13,6 +13,8 @@ public:
     int SetBaudRate(std::uint32_t baud) override;
     void WriteByte(std::uint8_t byte) override;
     bool ReadByte(std::uint8_t& byte) override;
+    // What it found.
+    QString Describe() const override;
 
 private:
     std::unique_ptr<Transport> m_chosen;

@@ -20,6 +20,7 @@ public:
     int SetBaudRate(std::uint32_t baud) override;
     void WriteByte(std::uint8_t byte) override;
     bool ReadByte(std::uint8_t& byte) override;
+    QString Describe() const override { return QStringLiteral("ZR70 through the D2XX driver"); }
 
 private:
     struct Api;

@@ -67,6 +67,12 @@ std::unique_ptr<Transport> TransportFromEnvironment()
     return MakeTransport(choice);
 }
 
+QString LinkSetting()
+{
+    const QString value = qEnvironmentVariable(kVariable).trimmed();
+    return value.isEmpty() ? QStringLiteral("auto") : value;
+}
+
 bool AbsentTransport::ReadByte(std::uint8_t&)
 {
     SleepMs(kReadTimeoutMs);

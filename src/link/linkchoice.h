@@ -21,6 +21,9 @@ std::unique_ptr<Transport> MakeTransport(const LinkChoice& choice);
 // The transport KEL_LINK names.
 std::unique_ptr<Transport> TransportFromEnvironment();
 
+// KEL_LINK's value for this run, for the user: "serial:/dev/ttyUSB0"; "auto" when it is not set.
+QString LinkSetting();
+
 // A transport whose device is never there: what an unknown choice gets.
 class AbsentTransport : public Transport {
 public:

@@ -34,6 +34,11 @@ bool LinkHandle::ReadByte(std::uint8_t& byte)
     return false;
 }
 
+QString LinkHandle::Describe() const
+{
+    return m_open ? m_transport->Describe() : QString::fromLatin1(kNoInstrument);
+}
+
 void LinkHandle::Install(std::unique_ptr<Transport> transport, bool opened)
 {
     m_transport = std::move(transport);

@@ -21,6 +21,8 @@ public:
     void Install(std::unique_ptr<Transport> transport, bool opened);
 
     bool IsOpen() const { return m_open; }
+    // What the open link reaches ("ZR70 on /dev/ttyUSB0", "simulated ZR70"), or kNoInstrument.
+    QString Describe() const;
     int Status() const { return m_status; }
 
 private:
@@ -28,6 +30,9 @@ private:
     bool m_open = false;
     int m_status = LinkStatus::Ok;
 };
+
+// What the user is told while the link is not open.
+inline constexpr char kNoInstrument[] = "no instrument";
 
 // The one link every CUSBComm, SendCommand and QueryByte uses.
 LinkHandle& TheLink();

@@ -20,8 +20,20 @@ int StatusOf(QSerialPort::SerialPortError error)
 }
 
 SerialTransport::SerialTransport(const QString& port)
+    : m_strName(port)
 {
     m_port.setPortName(port);
+}
+
+QString SerialTransport::Describe() const
+{
+    QString location = m_strName;
+#ifndef Q_OS_WIN
+    // A short name such as "ttyUSB0" is a device under /dev.
+    if (!location.contains('/'))
+        location.prepend(QStringLiteral("/dev/"));
+#endif
+    return QStringLiteral("ZR70 on %1").arg(location);
 }
 
 int SerialTransport::Open()

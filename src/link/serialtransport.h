@@ -15,7 +15,10 @@ public:
     int SetBaudRate(std::uint32_t baud) override;
     void WriteByte(std::uint8_t byte) override;
     bool ReadByte(std::uint8_t& byte) override;
+    // "ZR70 on " and the port's device path.
+    QString Describe() const override;
 
 private:
     QSerialPort m_port;
+    QString m_strName; // as given: a short name or a path
 };

@@ -15,6 +15,7 @@ public:
     int SetBaudRate(std::uint32_t baud) override;
     void WriteByte(std::uint8_t byte) override;
     bool ReadByte(std::uint8_t& byte) override;
+    QString Describe() const override { return QStringLiteral("simulated ZR70"); }
 
 private:
     std::shared_ptr<SimInstrument> m_instrument;

@@ -1,6 +1,8 @@
 // The four driver operations the link runs on; each way of reaching the instrument is one backend.
 #pragma once
 
+#include <QString>
+
 #include <cstdint>
 
 // Driver statuses, numbered as the vendor's D2XX library numbers them so that
@@ -34,4 +36,6 @@ public:
     virtual void WriteByte(std::uint8_t byte) = 0;
     // Returns true with the next byte, or false when none came within kReadTimeoutMs.
     virtual bool ReadByte(std::uint8_t& byte) = 0;
+    // What the link reaches once open, for the user: "ZR70 on /dev/ttyUSB0", "simulated ZR70".
+    virtual QString Describe() const { return QStringLiteral("ZR70"); }
 };

@@ -42,11 +42,19 @@ CUSBComm::~CUSBComm() = default;
 
 void CUSBComm::OpenLink()
 {
+    for (const QString& failure : TryOpenLink())
+        ShowMessageBox(failure);
+}
+
+QStringList CUSBComm::TryOpenLink()
+{
+    QStringList failures;
     if (TheLink().Open() != LinkStatus::Ok)
-        ShowMessageBox(QString::fromLatin1(kOpenFailed));
+        failures << QString::fromLatin1(kOpenFailed);
     // The baud rate is set even when the open failed, and then fails as well.
     if (TheLink().SetBaudRate(Protocol::kBaudRate) != LinkStatus::Ok)
-        ShowMessageBox(QString::fromLatin1(kBaudRateFailed));
+        failures << QString::fromLatin1(kBaudRateFailed);
+    return failures;
 }
 
 void CUSBComm::SendPacket()
@@ -56,6 +64,19 @@ void CUSBComm::SendPacket()
 }
 
 int CUSBComm::ReceivePacket()
+{
+    const int result = ReceivePacketUnreported();
+    if (m_bTimedOut)
+        ShowMessageBox(TimeoutText());
+    return result;
+}
+
+QString CUSBComm::TimeoutText() const
+{
+    return QString::fromLatin1(kReceiveTimeout).arg(m_nElapsedMs);
+}
+
+int CUSBComm::ReceivePacketUnreported()
 {
     const std::uint32_t start = TickCount();
     m_bTimedOut = false;
@@ -70,7 +91,7 @@ int CUSBComm::ReceivePacket()
         const std::uint32_t elapsed = TickCount() - start;
         if (elapsed > Protocol::kReceiveDeadlineMs) {
             m_bTimedOut = true;
-            ShowMessageBox(QString::fromLatin1(kReceiveTimeout).arg(elapsed));
+            m_nElapsedMs = elapsed;
             return -1;
         }
     }

@@ -1,6 +1,9 @@
 // The instrument link as the program uses it: command frames, one-byte queries and checksummed packets.
 #pragma once
 
+#include <QString>
+#include <QStringList>
+
 #include <cstdint>
 
 // One packet: command byte, length byte, data, checksum.
@@ -24,17 +27,26 @@ public:
 
     // Opens the link at 19200 baud; failures are shown ("USB Port Error", "Set baud rate Error").
     void OpenLink();
+    // Opens the link as OpenLink does and returns the failure messages
+    // instead of showing them, for a caller that shows them when it can.
+    QStringList TryOpenLink();
     // Sends m_tx framed, with its checksum.
     void SendPacket();
     // Receives into m_rx within 3000 ms: 1 with a good checksum, -1 otherwise.
+    // A time-out is shown ("Receive packet timeout.%d ms").
     int ReceivePacket();
-    // Whether the last ReceivePacket ran out of time; m_rx may then hold the
+    // The same, but a time-out is left to the caller, who finds its message in TimeoutText().
+    int ReceivePacketUnreported();
+    // Whether the last receive ran out of time; m_rx may then hold the
     // beginning of a packet and, after it, what an earlier packet left there.
     bool TimedOut() const { return m_bTimedOut; }
+    // The message of the last time-out, with the milliseconds it waited.
+    QString TimeoutText() const;
 
     PacketRecord m_tx;
     PacketRecord m_rx;
 
 private:
     bool m_bTimedOut = false;
+    std::uint32_t m_nElapsedMs = 0;
 };

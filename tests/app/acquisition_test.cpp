@@ -38,6 +38,10 @@ const char* const kTestFiles[] = {"/pta_test.tmp", "/speech_test.tmp", "/tonedec
                                   "/ablb_test.tmp"};
 // The six requests in the order the command sends them.
 const char kRequests[] = "FE A0 00 00 FF FE A1 00 00 FF FE B1 00 00 FF FE A2 00 00 FF FE A3 00 00 FF FE A4 00 00 FF";
+// What the status bar says after a reading that took every test.
+const char kAllRead[] = "Read: pure-tone audiometry, speech audiometry, tone decay, SISI and ABLB.";
+// The one message of a time-out: the time-out's text, then the packet error's.
+const QRegularExpression kTimeoutMessage(QStringLiteral("Receive packet timeout\\.\\d+ ms\nUSB receive packet error: "));
 
 class AcquisitionTest : public AppTest {
 protected:
@@ -133,7 +137,7 @@ TEST_F(AcquisitionTest, WithThePureTonePageShownItRepaintsWithTheNewValues)
     for (std::size_t frame = 1; frame < 6 && received.size() == 30; ++frame)
         EXPECT_GE(received[5 * frame].time - received[5 * frame - 1].time, std::chrono::milliseconds(99)) << frame;
     EXPECT_EQ(statuses, QStringList({"Reading pure-tone audiometry...", "Reading speech audiometry...",
-                                     "Reading tone decay...", "Reading SISI...", "Reading ABLB...", ""}));
+                                     "Reading tone decay...", "Reading SISI...", "Reading ABLB...", kAllRead}));
     EXPECT_FALSE(blocked.contains(false));
     EXPECT_FALSE(InputBlocker::AnyActive());
 
@@ -165,26 +169,78 @@ TEST_F(AcquisitionTest, WithAnotherPageShownTheStateFilesStillReceiveTheValues)
     EXPECT_EQ(View().m_pToneDecay, nullptr);
     EXPECT_EQ(View().m_pSISI, nullptr);
     EXPECT_EQ(View().m_pABLB, nullptr);
-    EXPECT_TRUE(Frame().StatusBar()->currentMessage().isEmpty());
+    EXPECT_EQ(Frame().StatusBar()->currentMessage(), kAllRead);
 }
 
-// Six exchanges of a little more than 3 s each.
-TEST_F(AcquisitionTest, ASilentInstrumentGivesTwelveMessagesAndLeavesTheFilesAsTheyWere)
+// Stopping at the first time-out, in a test of one request and between the
+// two requests of speech: one time-out of a little more than 3 s each.
+TEST_F(AcquisitionTest, StoppingAtTheFirstTimeOutKeepsTheFinishedTestsAndChangesNoOtherFile)
+{
+    struct Case {
+        std::uint8_t silent;
+        const char* requests; // what reached the instrument
+        std::vector<const char*> read;
+        const char* question;
+        const char* summary;
+    };
+    const Case cases[] = {
+        {Protocol::kToneDecay, "FE A0 00 00 FF FE A1 00 00 FF FE B1 00 00 FF FE A2 00 00 FF",
+         {"/pta_test.tmp", "/speech_test.tmp"},
+         "The ZR70 stopped answering while Kel was reading tone decay.\n\nGo on with the remaining tests "
+         "(SISI and ABLB)?",
+         "Read: pure-tone audiometry and speech audiometry. Failed: tone decay. Not read (stopped): SISI and ABLB."},
+        {Protocol::kSpeechResults, "FE A0 00 00 FF FE A1 00 00 FF FE B1 00 00 FF", {"/pta_test.tmp"},
+         "The ZR70 stopped answering while Kel was reading speech audiometry.\n\nGo on with the remaining tests "
+         "(tone decay, SISI and ABLB)?",
+         "Read: pure-tone audiometry. Failed: speech audiometry. Not read (stopped): tone decay, SISI and ABLB."},
+    };
+    Start();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.summary);
+        // Files of another examination, which only a finished test may replace.
+        for (const char* name : kTestFiles)
+            QFile::remove(PathOf(name));
+        View().Tab().Bar()->setCurrentIndex(4); // speech shown: its window holds the curves it took
+        {
+            CSpeech3 held(nullptr, Dir());
+            held.m_strResult[0] = QStringLiteral("held");
+            ASSERT_TRUE(held.SaveState());
+        }
+        const auto before = TestFiles();
+        Instrument().ClearFaults();
+        Instrument().SetFault(Fault::NoAnswer, c.silent);
+        Instrument().ClearReceived();
+        MessageCapture messages; // answered with the default button: No, stop
+        Read();
+        ASSERT_EQ(messages.Texts().size(), 1) << messages.Texts().join('\n').toStdString();
+        EXPECT_TRUE(messages.Texts()[0].startsWith(c.question)) << messages.Texts()[0].toStdString();
+        EXPECT_TRUE(kTimeoutMessage.match(messages.Texts()[0]).hasMatch());
+        EXPECT_EQ(WireText(), c.requests);
+        for (const char* name : kTestFiles) {
+            const bool read = std::find_if(c.read.begin(), c.read.end(),
+                                           [&](const char* n) { return qstrcmp(n, name) == 0; }) != c.read.end();
+            EXPECT_EQ(ReadBytes(name) != before.at(name), read) << name;
+        }
+        EXPECT_EQ(Frame().StatusBar()->currentMessage(), c.summary);
+        auto* speech = dynamic_cast<CSpeech3*>(View().ShownPage());
+        ASSERT_NE(speech, nullptr);
+        speech->GetWindow()->repaint(); // the page shows what its file holds
+        EXPECT_EQ(speech->m_strResult[0], c.silent == Protocol::kSpeechResults ? "held" : "15");
+    }
+}
+
+// One time-out of a little more than 3 s: the last test leaves nothing to ask about.
+TEST_F(AcquisitionTest, ATimeOutInTheLastTestIsOneMessageAndNoQuestion)
 {
     Start();
-    Read();
-    const auto files = TestFiles();
-    Instrument().SetFault(Fault::Silent);
+    Instrument().SetFault(Fault::NoAnswer, Protocol::kAblb);
     MessageCapture messages;
     Read();
-    ASSERT_EQ(messages.Texts().size(), 12) << messages.Texts().join('\n').toStdString();
-    const QRegularExpression timeout(QStringLiteral("^Receive packet timeout\\.\\d+ ms$"));
-    for (int i = 0; i < 12; i += 2) {
-        EXPECT_TRUE(timeout.match(messages.Texts()[i]).hasMatch()) << messages.Texts()[i].toStdString();
-        EXPECT_EQ(messages.Texts()[i + 1], "USB receive packet error: 0,0,0,0,");
-    }
-    EXPECT_EQ(TestFiles(), files);
-    EXPECT_TRUE(Frame().StatusBar()->currentMessage().isEmpty());
+    ASSERT_EQ(messages.Texts().size(), 1);
+    EXPECT_TRUE(messages.Texts()[0].startsWith("Receive packet timeout."));
+    EXPECT_TRUE(messages.Texts()[0].endsWith("\nUSB receive packet error: 0,0,0,0,"));
+    EXPECT_EQ(Frame().StatusBar()->currentMessage(),
+              "Read: pure-tone audiometry, speech audiometry, tone decay and SISI. Failed: ABLB.");
 }
 
 TEST_F(AcquisitionTest, AnswersWithAnotherCommandByteConvertNothing)
@@ -206,7 +262,7 @@ TEST_F(AcquisitionTest, AnswersWithAnotherCommandByteConvertNothing)
     EXPECT_EQ(std::vector<std::int32_t>(ablb.begin() + 4, ablb.begin() + 76), std::vector<std::int32_t>(72, 1000));
 }
 
-// One time-out of a little more than 3 s.
+// One time-out of a little more than 3 s, and the user goes on.
 TEST_F(AcquisitionTest, ASpeechAnswerFollowedBySilenceOnTheResultsKeepsTheTexts)
 {
     {
@@ -218,13 +274,15 @@ TEST_F(AcquisitionTest, ASpeechAnswerFollowedBySilenceOnTheResultsKeepsTheTexts)
     Start();
     Instrument().SetFault(Fault::NoAnswer, Protocol::kSpeechResults);
     MessageCapture messages;
+    messages.SetAnswer(Mb::IdYes);
     Read();
     // The record still holds the answer to 0xA1: its command, length, first byte and checksum.
     const Bytes curves = Answer(Protocol::kSpeechCurves);
-    ASSERT_EQ(messages.Texts().size(), 2);
-    EXPECT_TRUE(messages.Texts()[0].startsWith("Receive packet timeout."));
-    EXPECT_EQ(messages.Texts()[1], QString::asprintf("USB receive packet error: a1,c8,%x,%x,", unsigned(curves[0]),
-                                                     unsigned(Protocol::Checksum(curves))));
+    ASSERT_EQ(messages.Texts().size(), 1);
+    EXPECT_TRUE(messages.Texts()[0].startsWith("The ZR70 stopped answering while Kel was reading speech audiometry."));
+    EXPECT_TRUE(messages.Texts()[0].endsWith(QString::asprintf("\nUSB receive packet error: a1,c8,%x,%x,",
+                                                               unsigned(curves[0]),
+                                                               unsigned(Protocol::Checksum(curves)))));
     const QByteArray speech = ReadBytes("/speech_test.tmp");
     EXPECT_TRUE(LevelsInFileOrder(speech, curves, 200));
     const QStringList texts = FileStrings(speech, 800, 52);
@@ -274,13 +332,19 @@ TEST_F(AcquisitionTest, AnAnswerCutShortByTheDeadlineConvertsNothing)
     Start();
     TheLink().Install(std::make_unique<CutShortTransport>(Protocol::kPureTone, 40), true);
     MessageCapture messages;
+    messages.SetAnswer(Mb::IdYes); // go on with the remaining tests
     Read();
     const Bytes data = Answer(Protocol::kPureTone);
-    ASSERT_EQ(messages.Texts().size(), 2);
-    EXPECT_TRUE(messages.Texts()[0].startsWith("Receive packet timeout."));
-    EXPECT_EQ(messages.Texts()[1], QString::asprintf("USB receive packet error: a0,98,%x,0,", unsigned(data[0])));
+    ASSERT_EQ(messages.Texts().size(), 1);
+    EXPECT_TRUE(messages.Texts()[0].startsWith(
+        "The ZR70 stopped answering while Kel was reading pure-tone audiometry.\n\nGo on with the remaining tests "
+        "(speech audiometry, tone decay, SISI and ABLB)?"));
+    EXPECT_TRUE(messages.Texts()[0].endsWith(
+        QString::asprintf("\nUSB receive packet error: a0,98,%x,0,", unsigned(data[0]))));
     EXPECT_FALSE(QFile::exists(PathOf("/pta_test.tmp")));
     EXPECT_TRUE(LevelsInFileOrder(ReadBytes("/tonedecay_test.tmp"), Answer(Protocol::kToneDecay), 108));
+    EXPECT_EQ(Frame().StatusBar()->currentMessage(),
+              "Read: speech audiometry, tone decay, SISI and ABLB. Failed: pure-tone audiometry.");
 }
 
 // A message box shown while the command runs takes the user's click; the

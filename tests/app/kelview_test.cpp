@@ -4,6 +4,7 @@
 #include "app/keldoc.h"
 #include "app/kelview.h"
 #include "app/mainfrm.h"
+#include "app/pagescroller.h"
 #include "pages/asehistory.h"
 #include "pages/primarttest.h"
 #include "pages/pta2.h"
@@ -27,7 +28,12 @@ class KelViewTest : public AppTest {
 protected:
     // As the user does: the tab bar's selection moves and the notifications follow.
     void ChooseTab(int index) { View().Tab().Bar()->setCurrentIndex(index); }
-    int PageWindows() { return int(View().Tab().findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly).size()) - 1; }
+    int PageWindows()
+    {
+        return int(View().PageArea().Sheet()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly).size());
+    }
+    // Where the page's window shows in the tab control.
+    QPoint PlaceOf(const CPage* page) { return page->GetWindow()->mapTo(&View().Tab(), QPoint(0, 0)); }
 };
 
 TEST_F(KelViewTest, StartGreetsTheInstrumentAndShowsTheCaseHistoryAtItsPlace)
@@ -45,8 +51,9 @@ TEST_F(KelViewTest, StartGreetsTheInstrumentAndShowsTheCaseHistoryAtItsPlace)
     auto* page = dynamic_cast<CCaseHistory*>(View().ShownPage());
     ASSERT_NE(page, nullptr);
     ASSERT_TRUE(page->HasWindow());
-    EXPECT_EQ(page->GetWindow()->parentWidget(), &View().Tab());
-    EXPECT_EQ(page->GetWindow()->pos(), QPoint(10, 30));
+    EXPECT_EQ(page->GetWindow()->parentWidget(), View().PageArea().Sheet());
+    EXPECT_TRUE(View().Tab().isAncestorOf(page->GetWindow()));
+    EXPECT_EQ(PlaceOf(page), QPoint(10, 30));
     EXPECT_TRUE(page->GetWindow()->isVisible());
     EXPECT_EQ(PageWindows(), 1);
     EXPECT_TRUE(Frame().isMaximized());
@@ -124,7 +131,7 @@ TEST_F(KelViewTest, ChoosingATabDestroysThePageLeftAndCreatesTheChosenOne)
     ASSERT_NE(pta, nullptr);
     EXPECT_EQ(View().m_pPTA, pta);
     EXPECT_EQ(View().m_nCurTab, 3);
-    EXPECT_EQ(pta->GetWindow()->pos(), QPoint(10, 30));
+    EXPECT_EQ(PlaceOf(pta), QPoint(10, 30));
     EXPECT_EQ(PageWindows(), 1);
 
     QPointer<QWidget> ptaWindow = pta->GetWindow();
@@ -183,7 +190,7 @@ TEST_F(KelViewTest, SaveNewAndOpenKeepTheChosenTabInPlace)
         ASSERT_NE(pta, nullptr);
         EXPECT_EQ(View().m_pPTA, pta);
         ASSERT_TRUE(pta->HasWindow());
-        EXPECT_EQ(pta->GetWindow()->pos(), QPoint(10, 30));
+        EXPECT_EQ(PlaceOf(pta), QPoint(10, 30));
         EXPECT_TRUE(pta->GetWindow()->isVisible());
         EXPECT_EQ(PageWindows(), 1);
     }

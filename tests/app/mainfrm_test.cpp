@@ -5,6 +5,7 @@
 #include "app/mainfrm.h"
 #include "platform/dialogtemplate.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QDir>
 #include <QFileInfo>
@@ -51,7 +52,9 @@ TEST_F(MainFrameTest, TheMenusHoldTheirItemsInOrder)
     EXPECT_EQ(titles, QStringList({"&File", "&Edit", "&Option", "&View", "&Help"}));
     EXPECT_EQ(MenuOf(Frame(), 0),
               QStringList({"&File/&New\tCtrl+N=57600", "&File/&Open...\tCtrl+O=57601", "&File/&Save\tCtrl+S=57603",
-                           "&File/Save &As...=57604", "&File/-", "&File/&Print...\tCtrl+P=57607",
+                           "&File/Save &As...=57604", "&File/-",
+                           "&File/&Connect and Read USB device\tCtrl+R=32784", "&File/-",
+                           "&File/&Print...\tCtrl+P=57607",
                            "&File/Print Pre&view=57609", "&File/P&rint Setup...=57606", "&File/-",
                            "&File/Recent File=57616", "&File/-", "&File/E&xit=57665"}));
     EXPECT_EQ(MenuOf(Frame(), 2),
@@ -59,7 +62,8 @@ TEST_F(MainFrameTest, TheMenusHoldTheirItemsInOrder)
                            "&Option/Print/Site of Lesion/Large=177", "&Option/Print/Site of Lesion/Small=178",
                            "&Option/Print/Report/Large=179", "&Option/Print/Report/Small=186",
                            "&Option/Clinic=32799", "&Option/Picture Size=32798"}));
-    EXPECT_EQ(MenuOf(Frame(), 4), QStringList({"&Help/&About Kel...=57664"}));
+    EXPECT_EQ(MenuOf(Frame(), 4),
+              QStringList({"&Help/&Kel Help\tF1=57667", "&Help/-", "&Help/&About Kel...=57664"}));
     EXPECT_EQ(Frame().MenuItem(57600)->statusTip(), "Create a new document");
 }
 
@@ -80,7 +84,8 @@ TEST_F(MainFrameTest, TheToolbarHasTwelveButtonsAndOnlyServedOnesAreEnabled)
     };
     const Button buttons[] = {
         {57600, true, "New"},   {57635, false, "Cut"},    {57634, false, "Copy"}, {57637, false, "Paste"},
-        {32784, true, ""},      {57607, true, "Print"},   {57664, true, "About"}, {32773, false, ""},
+        {32784, true, "Connect and Read USB device"}, {57607, true, "Print"}, {57664, true, "About"},
+        {32773, false, "Help (not available)"},
     };
     for (const Button& b : buttons) {
         SCOPED_TRACE(b.id);
@@ -89,8 +94,12 @@ TEST_F(MainFrameTest, TheToolbarHasTwelveButtonsAndOnlyServedOnesAreEnabled)
         auto* button = qobject_cast<QToolButton*>(Frame().ToolBar()->widgetForAction(action));
         ASSERT_NE(button, nullptr);
         EXPECT_EQ(button->toolTip(), b.tip);
+        // What a screen reader says for the button.
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(button);
+        ASSERT_NE(accessible, nullptr);
+        EXPECT_EQ(accessible->text(QAccessible::Name), b.tip);
     }
-    EXPECT_TRUE(Frame().ToolbarButton(32784)->statusTip().isEmpty());
+    EXPECT_EQ(Frame().ToolbarButton(32784)->statusTip(), "Connect and Read USB device");
 }
 
 TEST_F(MainFrameTest, TheEditCommandsAreDisabledAndDoNothing)
@@ -122,8 +131,9 @@ TEST_F(MainFrameTest, TheStatusBarHasTheMessagePaneAndTheLockIndicators)
     Start();
     QStatusBar* bar = Frame().StatusBar();
     QList<QLabel*> labels = bar->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly);
-    ASSERT_EQ(labels.size(), 4);
+    ASSERT_EQ(labels.size(), 5);
     EXPECT_EQ(labels[0]->text(), "Ready");
+    EXPECT_EQ(labels[1]->text(), "simulated ZR70"); // the instrument pane
     for (int id : {59137, 59138, 59139}) {
         QLabel* pane = Frame().IndicatorPane(id);
         ASSERT_NE(pane, nullptr);

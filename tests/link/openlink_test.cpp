@@ -1,11 +1,17 @@
 // Opening the link, its failures, and a link that never opened.
+#include "link/d2xxtransport.h"
+#include "link/linkchoice.h"
 #include "link/linkhandle.h"
 #include "link/protocol.h"
+#include "link/serialtransport.h"
+#include "link/simtransport.h"
 #include "link/simulatedlink.h"
 #include "link/usbcomm.h"
 #include "platform/messagebox.h"
 
 #include <QElapsedTimer>
+
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -48,6 +54,37 @@ TEST_F(OpenLinkTest, ReportsEachFailingCall)
     // The baud rate is set on a link that did not open, and fails there.
     EXPECT_EQ(OpenWith(LinkStatus::DeviceNotFound, LinkStatus::Ok),
               (QStringList{"USB Port Error", "Set baud rate Error"}));
+}
+
+// The view opens the link before its window shows and shows the failures afterwards.
+TEST_F(OpenLinkTest, TryOpenLinkGivesTheFailuresWithoutShowingThem)
+{
+    TheLink().Install(std::make_unique<ScriptedTransport>(LinkStatus::DeviceNotFound, LinkStatus::Ok, &m_writes), false);
+    MessageCapture messages;
+    EXPECT_EQ(CUSBComm().TryOpenLink(), (QStringList{"USB Port Error", "Set baud rate Error"}));
+    EXPECT_TRUE(messages.Texts().isEmpty());
+}
+
+TEST_F(OpenLinkTest, TheLinkSaysWhatItReaches)
+{
+    struct Case {
+        std::function<std::unique_ptr<Transport>()> make;
+        bool opened;
+        const char* text;
+    };
+    const Case cases[] = {
+        {[] { return std::make_unique<SerialTransport>("/dev/ttyUSB0"); }, true, "ZR70 on /dev/ttyUSB0"},
+        {[] { return std::make_unique<SerialTransport>("ttyUSB1"); }, true, "ZR70 on /dev/ttyUSB1"},
+        {[] { return std::make_unique<SimTransport>(std::make_shared<SimInstrument>(), false); }, true,
+         "simulated ZR70"},
+        {[] { return std::make_unique<D2xxTransport>(); }, true, "ZR70 through the D2XX driver"},
+        {[] { return std::make_unique<SerialTransport>("/dev/ttyUSB0"); }, false, "no instrument"},
+        {[] { return std::make_unique<AbsentTransport>(); }, false, "no instrument"},
+    };
+    for (const Case& c : cases) {
+        TheLink().Install(c.make(), c.opened);
+        EXPECT_EQ(TheLink().Describe().toStdString(), c.text);
+    }
 }
 
 TEST_F(OpenLinkTest, ALinkThatNeverOpenedIgnoresWritesAndWaitsOnReads)

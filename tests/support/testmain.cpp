@@ -1,16 +1,41 @@
-// Test entry point: a QApplication on the offscreen platform, fonts registered, message boxes never waiting.
+// Test entry point: a QApplication on the offscreen platform, fonts registered, message boxes never waiting,
+// and settings kept away from the user's own.
 #include "platform/fontmapper.h"
 
 #include <QApplication>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+
+namespace {
+
+// Whatever a test leaves in settings (the recent files, the window's place,
+// Qt's own file-dialog history) goes to a folder of this run, removed at its end.
+void KeepSettingsAway(const QTemporaryDir& dir)
+{
+    const QByteArray config = QFile::encodeName(dir.filePath(QStringLiteral("config")));
+    setenv("XDG_CONFIG_HOME", config.constData(), 1);
+    setenv("XDG_DATA_HOME", QFile::encodeName(dir.filePath(QStringLiteral("data"))).constData(), 1);
+    setenv("XDG_STATE_HOME", QFile::encodeName(dir.filePath(QStringLiteral("state"))).constData(), 1);
+    for (QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat}) {
+        for (QSettings::Scope scope : {QSettings::UserScope, QSettings::SystemScope})
+            QSettings::setPath(format, scope, QString::fromLocal8Bit(config));
+    }
+}
+
+}
 
 int main(int argc, char* argv[])
 {
     // Test discovery runs this program at build time, outside CTest's environment.
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     setenv("KEL_MESSAGES", "stderr", 0);
+    QTemporaryDir settingsDir;
+    if (!settingsDir.isValid())
+        return 2;
+    KeepSettingsAway(settingsDir);
     QApplication app(argc, argv);
     FontMapper::RegisterFonts();
     ::testing::InitGoogleTest(&argc, argv);

@@ -1,0 +1,47 @@
+// Whether the instrument is there: the link's first open, a second try when a reading is asked for, and what the status bar says.
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+
+class CUSBComm;
+class QWidget;
+
+// The link opens while the main window is still being made; its failures
+// ("USB Port Error", "Set baud rate Error") wait until the window shows, so
+// that they appear over it. Changed() carries the text of the status-bar
+// pane whenever it changes: "ZR70 on /dev/ttyUSB0", "simulated ZR70",
+// "no instrument", and ", not answering" after a reading it did not answer.
+class CLinkStatus : public QObject {
+    Q_OBJECT
+public:
+    // pView: a widget that shows with the main window; messages go over its window.
+    explicit CLinkStatus(QWidget* pView);
+
+    // Opens the link through usb; failures are shown once the window is.
+    void Open(CUSBComm& usb);
+    // When the link never opened, tries once more, without messages (the
+    // instrument may have been plugged in or switched on since). True when it is open.
+    bool Reopen(CUSBComm& usb);
+    // After a reading: whether the instrument answered every request in time.
+    void SetAnswering(bool bAnswering);
+    QString Text() const;
+    // Shows at once what still waits for the window (it will never show: a print from the command line).
+    void ReportKept();
+
+    // What the user is told when a reading is asked for with no instrument.
+    static QString NoInstrumentText();
+
+signals:
+    void Changed(const QString& strText);
+
+protected:
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
+
+private:
+    QPointer<QWidget> m_pView;
+    QStringList m_kept;
+    bool m_bAnswering = true;
+};

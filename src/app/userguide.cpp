@@ -1,0 +1,51 @@
+#include "app/userguide.h"
+
+#include "platform/messagebox.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QUrl>
+
+namespace {
+
+// From the program's folder to the guide's, as cmake --install and the build lay them out.
+constexpr const char* kGuideFolders[] = {"../share/kel/guide", "../../docs"};
+
+const char kMissing[] = "The user guide was not found. Kel looked for it here:\n%1";
+const char kNoViewer[] = "No program on this computer opened the user guide. It is the file:\n%1";
+
+}
+
+namespace UserGuide {
+
+QStringList Candidates(const QString& strProgramDir)
+{
+    QStringList paths;
+    for (const char* folder : kGuideFolders)
+        paths << QDir::cleanPath(QDir(strProgramDir).filePath(QLatin1String(folder) + '/' + QLatin1String(kFileName)));
+    return paths;
+}
+
+QString Find(const QString& strProgramDir)
+{
+    for (const QString& path : Candidates(strProgramDir)) {
+        if (QFileInfo(path).isFile())
+            return path;
+    }
+    return QString();
+}
+
+void Open(const QString& strProgramDir, QWidget* pOwner)
+{
+    const QString path = Find(strProgramDir);
+    if (path.isEmpty()) {
+        ShowMessageBox(QString::fromLatin1(kMissing).arg(Candidates(strProgramDir).join('\n')),
+                       Mb::Ok | Mb::IconWarning, pOwner);
+        return;
+    }
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
+        ShowMessageBox(QString::fromLatin1(kNoViewer).arg(path), Mb::Ok | Mb::IconWarning, pOwner);
+}
+
+}

@@ -1,0 +1,22 @@
+// The user guide: where it is, installed or beside the build, and opening it in the desktop's viewer.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+namespace UserGuide {
+
+inline constexpr char kFileName[] = "user-guide.html";
+
+// Where the guide may be, relative to the folder of the program, in the
+// order they are tried: installed (PREFIX/bin/kel, PREFIX/share/kel/guide),
+// then made by the build (build/src/app/kel, build/docs).
+QStringList Candidates(const QString& strProgramDir);
+// The first candidate that exists; empty when there is none.
+QString Find(const QString& strProgramDir);
+// Opens the guide in the desktop's viewer; a message when it is missing or no viewer takes it.
+void Open(const QString& strProgramDir, QWidget* pOwner);
+
+}

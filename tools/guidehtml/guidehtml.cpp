@@ -1,0 +1,90 @@
+// Turns the user guide's Markdown into one HTML page for the desktop's viewer: kel-guide-html GUIDE.md GUIDE.html
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QRegularExpression>
+#include <QTextDocument>
+
+#include <cstdio>
+
+namespace {
+
+// A readable column in any browser; pictures no wider than it.
+const char kStyle[] = "<style>\n"
+                      "body { font-family: sans-serif; max-width: 60em; margin: 1em auto; padding: 0 1em; "
+                      "line-height: 1.4; }\n"
+                      "img { max-width: 100%; height: auto; border: 1px solid #ccc; }\n"
+                      "table { border-collapse: collapse; }\n"
+                      "td, th { border: 1px solid #ccc; padding: 0.2em 0.5em; vertical-align: top; }\n"
+                      "code { font-family: monospace; }\n"
+                      "</style>\n";
+
+// "A day's examination" -> "a-days-examination", as the guide's contents links name its headings.
+QString Anchor(QString heading)
+{
+    heading.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
+    heading = heading.toLower().remove(QRegularExpression(QStringLiteral("[^a-z0-9 -]")));
+    return heading.replace(' ', '-');
+}
+
+// Every heading gets the id its contents link uses.
+QString AnchorHeadings(const QString& html)
+{
+    static const QRegularExpression heading(QStringLiteral("<h([1-6])([^>]*)>(.*?)</h\\1>"));
+    QString out;
+    qsizetype last = 0;
+    for (const QRegularExpressionMatch& m : heading.globalMatch(html)) {
+        out += html.mid(last, m.capturedStart() - last);
+        out += QStringLiteral("<h%1 id=\"%2\"%3>%4</h%1>").arg(m.captured(1), Anchor(m.captured(3)), m.captured(2),
+                                                              m.captured(3));
+        last = m.capturedEnd();
+    }
+    return out + html.mid(last);
+}
+
+QString ToHtml(const QString& markdown, const QString& title)
+{
+    QTextDocument doc;
+    doc.setMarkdown(markdown, QTextDocument::MarkdownDialectGitHub);
+    doc.setMetaInformation(QTextDocument::DocumentTitle, title);
+    QString html = doc.toHtml();
+    // The document's own font and table borders give way to the style above.
+    html.replace(QRegularExpression(QStringLiteral("<body style=\"[^\"]*\">")), QStringLiteral("<body>"));
+    html.replace(QStringLiteral("</head>"), QString::fromLatin1(kStyle) + QStringLiteral("</head>"));
+    return AnchorHeadings(html);
+}
+
+int Fail(const char* what, const QString& path)
+{
+    std::fprintf(stderr, "kel-guide-html: cannot %s %s\n", what, qPrintable(path));
+    return 1;
+}
+
+}
+
+int main(int argc, char* argv[])
+{
+    // Runs during the build, where there may be no display.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: kel-guide-html GUIDE.md GUIDE.html\n");
+        return 2;
+    }
+    const QString in = QFile::decodeName(argv[1]);
+    const QString out = QFile::decodeName(argv[2]);
+    QFile source(in);
+    if (!source.open(QIODevice::ReadOnly))
+        return Fail("read", in);
+    const QString markdown = QString::fromUtf8(source.readAll());
+    // The first heading is the page's title.
+    const QRegularExpressionMatch heading = QRegularExpression(QStringLiteral("^# (.+)$"),
+                                                               QRegularExpression::MultilineOption)
+                                                .match(markdown);
+    const QString html = ToHtml(markdown, heading.hasMatch() ? heading.captured(1) : QFileInfo(in).baseName());
+    QFile target(out);
+    if (!target.open(QIODevice::WriteOnly | QIODevice::Truncate) || target.write(html.toUtf8()) < 0)
+        return Fail("write", out);
+    return 0;
+}
