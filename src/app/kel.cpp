@@ -14,6 +14,7 @@
 #include <QFileInfo>
 
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -41,20 +42,27 @@ QString AskFileName(QWidget* pParent, CKelApp::FileDialog kind, const QString& s
     return dialog.selectedFiles().constFirst();
 }
 
-// While it exists, message boxes are not shown: their texts go to standard error.
+// While it exists, message boxes are not shown: their texts go to standard
+// error (unless a capture of the caller's takes them already).
 class ConsoleMessages {
 public:
-    ConsoleMessages() = default;
+    ConsoleMessages()
+    {
+        if (!MessageCapture::Active())
+            m_capture.emplace();
+    }
     ~ConsoleMessages()
     {
-        for (const QString& text : m_capture.Texts())
+        if (!m_capture)
+            return;
+        for (const QString& text : m_capture->Texts())
             std::fprintf(stderr, "%s: %s\n", kApplicationTitle, text.toLocal8Bit().constData());
     }
     ConsoleMessages(const ConsoleMessages&) = delete;
     ConsoleMessages& operator=(const ConsoleMessages&) = delete;
 
 private:
-    MessageCapture m_capture;
+    std::optional<MessageCapture> m_capture;
 };
 
 }

@@ -79,6 +79,11 @@ MessageCapture::MessageCapture()
     g_capture = this;
 }
 
+bool MessageCapture::Active()
+{
+    return g_capture != nullptr;
+}
+
 MessageCapture::~MessageCapture()
 {
     g_capture = m_previous;

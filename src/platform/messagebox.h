@@ -47,6 +47,9 @@ public:
     MessageCapture(const MessageCapture&) = delete;
     MessageCapture& operator=(const MessageCapture&) = delete;
 
+    // Whether a capture takes the message boxes now.
+    static bool Active();
+
     const QStringList& Texts() const { return m_texts; }
     // The caption of each box, in the same order.
     const QStringList& Captions() const { return m_captions; }

@@ -103,7 +103,9 @@ TEST_F(KeyboardTest, TabMovesThroughThePageShownAndTheTabStrip)
 
     // A tab changed by keyboard puts the focus on the new page's first control, or on the strip.
     Press(second, Qt::Key_PageDown, Qt::ControlModifier);
-    EXPECT_EQ(QApplication::focusWidget(), strip);
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    EXPECT_TRUE(focus == strip || PageWindow()->isAncestorOf(focus)) << focus->metaObject()->className();
 }
 
 // The page area is a stop of its own only while it has something to scroll.

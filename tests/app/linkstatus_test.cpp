@@ -148,7 +148,7 @@ TEST_F(LinkStatusTest, APrintWithoutAWindowStillTellsTheStartUpFailures)
 {
     InstallCable(false);
     MessageCapture messages;
-    EXPECT_EQ(Start({"/p", DataFile("golden.kel")}), 0);
+    EXPECT_EQ(Start({"/pt", DataFile("golden.kel"), PathOf("/printed.pdf")}), 0);
     EXPECT_TRUE(messages.Texts().contains("USB Port Error")) << messages.Texts().join('\n').toStdString();
 }
 
