@@ -1,0 +1,51 @@
+// Modal dialogs run through one function, so that tests and automated runs can answer them.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <deque>
+#include <functional>
+
+class QDialog;
+
+// Runs the dialog modally and returns Mb::IdOk when it ended with OK
+// (accepted), Mb::IdCancel otherwise. While a ModalScript exists, the script
+// answers instead of the user. With KEL_MESSAGES=stderr in the environment (an
+// automated run, where nobody could answer) the dialog is not shown: one line
+// "Kel: <caption>: Cancel" goes to standard error and the dialog ends with Cancel.
+int RunModalDialog(QDialog& dialog);
+
+// Answers the modal dialogs run while it exists, in tests, one step per
+// dialog in the order they come. A dialog that finds no step left is
+// cancelled. Scripts nest like scopes.
+class ModalScript {
+public:
+    using Step = std::function<void(QDialog&)>;
+
+    ModalScript();
+    ~ModalScript();
+    ModalScript(const ModalScript&) = delete;
+    ModalScript& operator=(const ModalScript&) = delete;
+
+    // The next dialog: its radio button at nRadioIndex (counted in the order
+    // of its controls; -1 clicks none) is clicked, then its OK button
+    // (nButton Mb::IdOk) or its Cancel button (Mb::IdCancel).
+    void Answer(int nRadioIndex, int nButton);
+    // The next dialog goes to the step, which may look at it and ends it with
+    // accept() or reject(); a dialog the step leaves open counts as cancelled.
+    void Then(Step step);
+
+    // The captions of the dialogs run so far.
+    const QStringList& Captions() const { return m_captions; }
+    // Steps not used yet.
+    int Pending() const { return int(m_steps.size()); }
+
+private:
+    friend int RunModalDialog(QDialog&);
+    int Run(QDialog& dialog);
+
+    std::deque<Step> m_steps;
+    QStringList m_captions;
+    ModalScript* m_previous;
+};
