@@ -2,6 +2,7 @@
 #include "pagecases.h"
 
 #include "pages/ablb2.h"
+#include "pages/asehistory.h"
 #include "platform/dialogtemplate.h"
 #include "platform/messagebox.h"
 
@@ -50,8 +51,10 @@ TEST_F(PageWindow, DamagedFileIsReportedOncePerShowingWhateverTheNumberOfPaints)
         Paint(*page, 2);
         EXPECT_EQ(capture.Texts().size(), 1);
 
-        // Shown again: reported again, once.
+        // Shown again: reported again, once. (A form page writes its file
+        // whole when it is left, so the file is damaged again first.)
         page->DestroyWindow();
+        WriteBytes(c.file, c.filledFile(Dir()).left(10));
         ASSERT_TRUE(page->Create(&m_tab));
         Paint(*page, 3);
         EXPECT_EQ(capture.Texts().size(), 2);
@@ -89,9 +92,12 @@ TEST_F(PageWindow, PaintShowsWhatTheFileHoldsNow)
 
 TEST_F(PageWindow, LeavingAPageWritesNothing)
 {
-    // Until the forms exist nothing is typed on a page, and writing the
-    // loaded values back could overwrite a newer file.
+    // Nothing is typed on a test page, and writing the loaded values back
+    // could overwrite a newer file. (The case history writes what its window
+    // shows when it is left: casehistory_test.cpp.)
     for (const PageCase& c : PageCases()) {
+        if (c.file == CCaseHistory::kStateFile)
+            continue;
         SCOPED_TRACE(c.name);
         auto page = c.make(nullptr, Dir());
         ASSERT_TRUE(page->Create(&m_tab));
