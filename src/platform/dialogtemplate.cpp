@@ -222,8 +222,11 @@ void SetDlgItemText(QWidget* dialog, int id, const QString& text)
 {
     QWidget* w = FindControl(dialog, id);
     if (auto* edit = qobject_cast<QLineEdit*>(w)) {
-        if (edit->text() != text)
+        // A text set from outside shows from its beginning, however long.
+        if (edit->text() != text) {
             edit->setText(text);
+            edit->setCursorPosition(0);
+        }
     } else if (auto* edit = qobject_cast<QPlainTextEdit*>(w)) {
         QString plain = text;
         plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -256,6 +259,8 @@ void SetComboText(QWidget* dialog, int id, const QString& text)
     combo->setCurrentIndex(index);
     if (index < 0)
         combo->setEditText(text);
+    if (QLineEdit* edit = combo->lineEdit())
+        edit->setCursorPosition(0);
 }
 
 int GetRadioIndex(const QWidget* dialog, int firstId)

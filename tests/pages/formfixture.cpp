@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTest>
 
 void FormTest::SetUp()
@@ -52,6 +53,8 @@ void FormTest::Type(const CPage& page, int id, const QString& text)
     if (auto* combo = qobject_cast<QComboBox*>(control))
         control = combo->lineEdit();
     control->setFocus();
+    const bool lines = qobject_cast<QPlainTextEdit*>(control) != nullptr;
+    QTest::keyClick(control, Qt::Key_End, lines ? Qt::ControlModifier : Qt::NoModifier);
     QTest::keyClicks(control, text);
     Settle();
 }

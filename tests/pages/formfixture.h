@@ -17,7 +17,8 @@ protected:
     // Lets every queued paint and message run, as the event loop would.
     static void Settle();
 
-    // As a user does it, with key and mouse events on the control of that id.
+    // As a user does it, with key and mouse events on the control of that id;
+    // typing goes to the end of what the control holds.
     static void Type(const CPage& page, int id, const QString& text);
     static void Click(const CPage& page, int id);
     static QWidget* Control(const CPage& page, int id);

@@ -186,7 +186,6 @@ TEST_F(PrimaryTestForm, CancelLeavesTheCellButWritesTheFormAsItStands)
 {
     WriteBytes(CPrimaryTest::kStateFile, FilledFile());
     Show(Page());
-    QTest::keyClick(Control(Page(), 1228), Qt::Key_End, Qt::ControlModifier);
     Type(Page(), 1228, " and more");
     QFile::remove(PathOf(CPrimaryTest::kStateFile));
     {

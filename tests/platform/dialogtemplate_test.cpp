@@ -48,6 +48,8 @@ TEST(DialogTemplate, ExchangesTextsAndRadioGroups)
     BuildDialog(&page, kTemplate);
     SetDlgItemText(&page, 1066, "Sara");
     EXPECT_EQ(GetDlgItemText(&page, 1066), "Sara");
+    // Shown from its beginning, as a long name must be.
+    EXPECT_EQ(qobject_cast<QLineEdit*>(FindControl(&page, 1066))->cursorPosition(), 0);
     EXPECT_EQ(GetRadioIndex(&page, 1053), -1);
     SetRadioIndex(&page, 1053, 1);
     EXPECT_EQ(GetRadioIndex(&page, 1053), 1);
