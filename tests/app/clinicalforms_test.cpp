@@ -71,6 +71,23 @@ TEST_F(ClinicalForms, WhatIsTypedOnTheThreeFormsIsThereAfterOtherTabsAndARestart
     EXPECT_EQ(Text(CReport::kTextId), QString(persian).replace("\n", "\r\n"));
 }
 
+// The case history shows the file at every paint of its own: after New the
+// next one shows the empty form, over what was typed and not yet written.
+TEST_F(ClinicalForms, NewEmptiesTheShownCaseHistoryAtItsNextPaint)
+{
+    Start();
+    Type(1066, "Sara Karimi");
+    QTest::mouseClick(Control(1221), Qt::LeftButton, {}, QPoint(6, 6)); // miscarriage
+    ASSERT_TRUE(Frame().OnCommand(ID_FILE_NEW));
+    QTest::qWait(50);
+    EXPECT_EQ(Text(1066), "");
+    EXPECT_FALSE(IsDlgButtonChecked(View().ShownPage()->GetWindow(), 1221));
+    const QByteArray reset = ReadBytes("/casehistory.tmp");
+    ChooseTab(kPtaTab);
+    EXPECT_EQ(ReadBytes("/casehistory.tmp"), reset);
+    EXPECT_FALSE(reset.contains("Sara"));
+}
+
 TEST_F(ClinicalForms, TheReportIsNoPartOfThePatientDocument)
 {
     Start();
