@@ -43,7 +43,8 @@ const DialogTemplate& CReport::Template() const
 
 void CReport::OnInitDialog()
 {
-    Load();
+    // A damaged file is told, as the pages tell theirs: leaving the tab will replace it.
+    ReportIfDamaged(Load(), QString::fromLatin1(kFile));
     SetDlgItemText(GetWindow(), kTextId, m_strReport);
 }
 

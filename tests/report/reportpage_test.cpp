@@ -127,6 +127,17 @@ TEST_F(ReportPage, PersianAndEnglishReportsComeBackAndALackingCharacterShowsAsAQ
     }
 }
 
+TEST_F(ReportPage, ADamagedFileIsToldBeforeLeavingTheTabReplacesIt)
+{
+    WriteBytes(CReport::kFile, QByteArray("\x09Mild"));
+    MessageCapture messages;
+    Show();
+    QApplication::processEvents();
+    ASSERT_EQ(messages.Texts().size(), 1);
+    EXPECT_TRUE(messages.Texts().front().contains("report.tmp"));
+    EXPECT_EQ(Field()->toPlainText(), "");
+}
+
 TEST_F(ReportPage, AFileThatCannotBeWrittenIsReportedAndTheOldOneStays)
 {
     WriteBytes(CReport::kFile, QByteArray("\x03old"));
