@@ -74,7 +74,7 @@ bool CPrintJob::OnFilePrint()
     QPrinter& printer = Printer();
     QPrintDialog dialog(&printer, m_pOwner);
     dialog.setMinMax(1, 1);
-    if (RunModal(dialog) != QDialog::Accepted)
+    if (RunModalDialog(dialog) != Mb::IdOk)
         return false;
     return PrintOn(printer);
 }
@@ -150,5 +150,5 @@ void CPrintJob::RefreshPreview()
 void CPrintJob::OnFilePrintSetup()
 {
     QPageSetupDialog dialog(&Printer(), m_pOwner);
-    RunModal(dialog);
+    RunModalDialog(dialog);
 }

@@ -29,6 +29,10 @@ Active MakeActive(const CodePageTable* table)
     active.table = table;
     for (int i = 0; i < 128; ++i)
         active.reverse.insert(table->upper[i], char(0x80 + i));
+    for (const BestFit& fit : table->bestFit) {
+        if (!active.reverse.contains(fit.from))
+            active.reverse.insert(fit.from, fit.to);
+    }
     return active;
 }
 

@@ -18,7 +18,9 @@ QString Current();
 // Applies KEL_CODEPAGE; returns false when it names an unknown code page.
 bool SelectFromEnvironment();
 
-// A character that the code page lacks becomes '?', never dropped.
+// A character that the code page lacks becomes the character that stands for
+// it (windows-1256: the Farsi yeh the Arabic yeh, Persian digits 0 to 9), else
+// '?'; never dropped.
 QByteArray Encode(const QString& text);
 QString Decode(const QByteArray& bytes);
 

@@ -166,6 +166,19 @@ constexpr char16_t kCp1258[128] = {
     0x0111, 0x00F1, 0x0323, 0x00F3, 0x00F4, 0x01A1, 0x00F6, 0x00F7,
     0x00F8, 0x00F9, 0x00FA, 0x00FB, 0x00FC, 0x01B0, 0x20AB, 0x00FF,
 };
+
+// A Persian keyboard types the Farsi yeh and the Persian digits, which
+// windows-1256 lacks: the yeh is written as the Arabic yeh (the same letter,
+// dotted at a word's end), the Persian and Arabic-Indic digits as the digits
+// 0 to 9, so that a Persian text keeps every letter and number.
+constexpr BestFit kBestFit1256[] = {
+    {0x06CC, char(0xED)},
+    {0x06F0, '0'}, {0x06F1, '1'}, {0x06F2, '2'}, {0x06F3, '3'}, {0x06F4, '4'},
+    {0x06F5, '5'}, {0x06F6, '6'}, {0x06F7, '7'}, {0x06F8, '8'}, {0x06F9, '9'},
+    {0x0660, '0'}, {0x0661, '1'}, {0x0662, '2'}, {0x0663, '3'}, {0x0664, '4'},
+    {0x0665, '5'}, {0x0666, '6'}, {0x0667, '7'}, {0x0668, '8'}, {0x0669, '9'},
+};
+
 }
 
 const CodePageTable kCodePageTables[] = {
@@ -175,7 +188,7 @@ const CodePageTable kCodePageTables[] = {
     {"windows-1253", kCp1253},
     {"windows-1254", kCp1254},
     {"windows-1255", kCp1255},
-    {"windows-1256", kCp1256},
+    {"windows-1256", kCp1256, kBestFit1256},
     {"windows-1257", kCp1257},
     {"windows-1258", kCp1258},
 };

@@ -6,11 +6,146 @@
 
 namespace {
 
-// The form's controls come with a later version; until then the page says so.
-const DialogControl kControls[] = {
-    {Ctl::Static, -1, "The case history form comes with a later version of Kel.", 8, 8, 400, 10},
+using namespace CtlStyle;
+
+constexpr unsigned kLine = AutoHScroll | Border;
+
+// Template 130, in the order the Tab key walks it: the frames and labels
+// first (they take no focus and lie under the buttons they frame), then each
+// group's fields top to bottom. An edit or combo box is named by its label.
+constexpr DialogControl kControls[] = {
+    {Ctl::GroupBox, -1, "Personal", 8, 0, 106, 119},
+    {Ctl::GroupBox, -1, "History of the Hearing Reduction", 121, 0, 257, 119},
+    {Ctl::GroupBox, -1, "Variation in hearing", 265, 11, 105, 44},
+    {Ctl::GroupBox, -1, "Problem of hearing ", 128, 51, 129, 60},
+    {Ctl::GroupBox, -1, "Best Ear", 266, 67, 105, 45},
+    {Ctl::GroupBox, -1, "Family History", 386, 69, 102, 85},
+    {Ctl::GroupBox, -1, "Pregnancy and Birth History", 8, 123, 250, 73},
+    {Ctl::GroupBox, -1, "History of illnesses", 267, 123, 104, 31},
+    {Ctl::GroupBox, -1, "More comments", 266, 161, 222, 35},
+    {Ctl::GroupBox, -1, "Report", 7, 206, 481, 55},
+
+    {Ctl::Static, -1, "Name :", 20, 11, 26, 8},
+    {Ctl::Static, -1, "Family :", 20, 27, 26, 8},
+    {Ctl::Static, -1, "Age :", 27, 43, 19, 8},
+    {Ctl::Static, -1, "Sex :", 28, 57, 18, 8},
+    {Ctl::Static, -1, "Job :", 28, 72, 18, 8},
+    {Ctl::Static, -1, "Tel :", 29, 86, 17, 8},
+    {Ctl::Static, -1, "Address :", 15, 102, 31, 8},
+    {Ctl::Static, -1, "Hearing Main Problem ", 129, 17, 71, 16},
+    {Ctl::Static, -1, "Pain Start Date ", 129, 33, 71, 8},
+    {Ctl::Static, -1, "Date:", 392, 6, 33, 8},
+    {Ctl::Static, -1, "Number", 391, 21, 34, 8},
+    {Ctl::Static, -1, "Audiologist", 383, 37, 42, 8},
+    {Ctl::Static, -1, "Refered by", 384, 53, 41, 8},
+    {Ctl::Static, -1, "Problem", 393, 83, 32, 8},
+    {Ctl::Static, -1, "Name", 399, 101, 26, 8},
+    {Ctl::Static, -1, "Relation", 392, 120, 33, 8},
+    {Ctl::Static, -1, "Cause", 398, 139, 27, 8},
+    {Ctl::Static, -1, "Illnesses", 275, 141, 31, 8},
+    {Ctl::Static, -1, "Unusual illnesses during this pregnancy", 125, 133, 130, 8},
+    {Ctl::Static, -1, "Pregnancy Length", 16, 147, 70, 8},
+    {Ctl::Static, -1, "Type of delivery", 15, 165, 51, 16},
+    {Ctl::Static, -1, "Health problems during first  weeks of life", 124, 165, 130, 16},
+    {Ctl::Static, -1, "Birth weight", 16, 182, 70, 8},
+
+    {Ctl::Edit, 1066, "", 47, 11, 60, 12, kLine, nullptr, "Name"},
+    {Ctl::Edit, 1067, "", 47, 28, 60, 12, kLine, nullptr, "Family"},
+    {Ctl::Edit, 1068, "", 47, 41, 60, 12, kLine, nullptr, "Age"},
+    {Ctl::Combo, 1076, "", 47, 55, 60, 46, Sorted, "Female\nMale", "Sex"},
+    {Ctl::Edit, 1069, "", 47, 70, 60, 12, kLine, nullptr, "Job"},
+    {Ctl::Edit, 1070, "", 47, 86, 60, 12, kLine, nullptr, "Tel"},
+    {Ctl::Edit, 1071, "", 47, 101, 60, 12, kLine, nullptr, "Address"},
+
+    {Ctl::Edit, 1072, "", 201, 14, 56, 12, kLine, nullptr, "Hearing Main Problem"},
+    {Ctl::Edit, 1073, "", 201, 32, 56, 12, kLine, nullptr, "Pain Start Date"},
+    {Ctl::Radio, 1057, "In Time ", 271, 24, 45, 10, Group},
+    {Ctl::Radio, 1058, "In Position", 320, 24, 48, 10},
+    {Ctl::Radio, 1051, "Sudden", 271, 38, 45, 10, Group},
+    {Ctl::Radio, 1052, "Smooth", 320, 38, 45, 10},
+    {Ctl::Radio, 1059, "Call with phone", 133, 66, 64, 10, Group},
+    {Ctl::Radio, 1060, "Loud places", 197, 66, 56, 10},
+    {Ctl::Radio, 1061, "Localization", 133, 81, 64, 10},
+    {Ctl::Radio, 1062, "Conversation", 197, 81, 56, 10},
+    {Ctl::Radio, 1063, "Calm place", 133, 97, 64, 10},
+    {Ctl::Radio, 1087, "Others", 197, 97, 56, 10},
+    {Ctl::Radio, 1053, "Left Ear", 271, 81, 48, 10, Group},
+    {Ctl::Radio, 1054, "Right Ear", 320, 81, 48, 10},
+    {Ctl::Radio, 1055, "The Same", 271, 96, 48, 10},
+    {Ctl::Radio, 1056, "Unknown", 320, 96, 48, 10},
+
+    {Ctl::Edit, 1234, "", 426, 3, 61, 12, kLine, nullptr, "Date"},
+    {Ctl::Edit, 1078, "", 426, 19, 61, 12, kLine, nullptr, "Number"},
+    {Ctl::Edit, 1233, "", 426, 35, 61, 12, kLine, nullptr, "Audiologist"},
+    {Ctl::Edit, 1077, "", 426, 51, 61, 12, kLine, nullptr, "Refered by"},
+    {Ctl::Combo, 1228, "", 426, 80, 54, 112, 0, "None\nHearing loss\nSpeech\nLearning", "Problem"},
+    {Ctl::Edit, 1216, "", 426, 99, 54, 12, kLine, nullptr, "Name"},
+    {Ctl::Edit, 1218, "", 426, 118, 54, 12, kLine, nullptr, "Relation"},
+    {Ctl::Edit, 1219, "", 426, 137, 54, 12, kLine, nullptr, "Cause"},
+
+    {Ctl::Check, 1221, "Miscarriage", 21, 131, 52, 10},
+    {Ctl::Edit, 1220, "", 87, 145, 25, 12, kLine, nullptr, "Pregnancy Length"},
+    {Ctl::Combo, 1224, "", 67, 163, 46, 128, 0, "none\nVertex\nCesarean\nEmergency\nBreech\nDry\nOther",
+     "Type of delivery"},
+    {Ctl::Edit, 1222, "", 87, 181, 25, 12, kLine, nullptr, "Birth weight"},
+    {Ctl::Combo, 1226, "", 125, 145, 125, 123, 0,
+     "none\nExcessive vomiting\nBleeding\nSwelling\nHigh blood pressure\nHigh fever\nConvulsions\n"
+     "Excessive weight gain or loss\nToxemia\nRh - negative blood\nMediacation\nVirus infection\nGerman measles\n"
+     "Diabetes\nHeart condition\nAsthma\nThyroid condition\nKidney disease\nX - rays\nAccidents\nSurgery\nAlcohol\n"
+     "Nicotine\nDrugs\nHallucinogens\n*Birth control pills",
+     "Unusual illnesses during this pregnancy"},
+    {Ctl::Combo, 1223, "", 125, 181, 125, 59, 0,
+     "none\nJaundiced at birth\nJaundiced after 2-3 days of life\nDifficulty with breathing\nConvulsions\n"
+     "Incubator or Isolette\nTransfusion\nTube fed\nHemorrhage\nInfection\nFeeding difficulty\n"
+     "Cry(strong,weak,high)\nOxygen\nIntravenous fluids\nMedication",
+     "Health problems during first  weeks of life"},
+    {Ctl::Combo, 1227, "", 307, 138, 54, 106, 0,
+     "none\nChicken pox\nPneumonia\nInfluenza\nCroup\nMeningitis\nTonsillitis\nMeasles\nChronic colds\nMumps\n"
+     "Asthma\nAllergies\nEpilepsy\nEncephalitis\nOther",
+     "Illnesses"},
+    {Ctl::Edit, 1229, "", 269, 175, 213, 16, Multiline | WantReturn | Border, nullptr, "More comments"},
+    {Ctl::Edit, 1074, "", 10, 212, 475, 46, Multiline | VScroll | HScroll | WantReturn | Border, nullptr, "Report"},
 };
 const DialogTemplate kTemplate{130, "", "MS Sans Serif", 8, 552, 261, kControls};
+
+// The texts and the control each is exchanged with; a combo box's text is
+// its edit field's.
+struct TextBinding {
+    int id;
+    QString CCaseHistory::*member;
+    bool combo;
+};
+
+constexpr TextBinding kTexts[] = {
+    {1066, &CCaseHistory::m_strName, false},          {1068, &CCaseHistory::m_strAge, false},
+    {1069, &CCaseHistory::m_strJob, false},           {1074, &CCaseHistory::m_strReport, false},
+    {1073, &CCaseHistory::m_strPainStartDate, false}, {1077, &CCaseHistory::m_strReferredBy, false},
+    {1070, &CCaseHistory::m_strTel, false},           {1071, &CCaseHistory::m_strAddress, false},
+    {1072, &CCaseHistory::m_strMainProblem, false},   {1227, &CCaseHistory::m_strIllness, true},
+    {1228, &CCaseHistory::m_strFamilyProblem, true},  {1222, &CCaseHistory::m_strBirthWeight, false},
+    {1224, &CCaseHistory::m_strDelivery, true},       {1233, &CCaseHistory::m_strAudiologist, false},
+    {1223, &CCaseHistory::m_strNewbornProblem, true}, {1219, &CCaseHistory::m_strFamilyCause, false},
+    {1216, &CCaseHistory::m_strFamilyName, false},    {1218, &CCaseHistory::m_strFamilyRelation, false},
+    {1229, &CCaseHistory::m_strComments, false},      {1220, &CCaseHistory::m_strPregnancyLength, false},
+    {1226, &CCaseHistory::m_strPregnancyIllness, true}, {1078, &CCaseHistory::m_strNumber, false},
+    {1234, &CCaseHistory::m_strDate, false},          {1067, &CCaseHistory::m_strFamily, false},
+    {1076, &CCaseHistory::m_strSex, true},
+};
+
+// The numbers: a radio group (named by its first button) holds the position
+// of its checked button, -1 for none; the check box 1 or 0.
+struct ChoiceBinding {
+    int id;
+    std::int32_t CCaseHistory::*member;
+    bool check;
+};
+
+constexpr ChoiceBinding kChoices[] = {
+    {1053, &CCaseHistory::m_nBestEar, false},
+    {1059, &CCaseHistory::m_nProblem, false},
+    {1057, &CCaseHistory::m_nVariation, false},
+    {1221, &CCaseHistory::m_nMiscarriage, true},
+};
 
 template <class Page, class Archive>
 void Fields(Page& p, Archive& ar)
@@ -36,12 +171,8 @@ CCaseHistory::CCaseHistory(QWidget* pParent, const QString& strDir)
 
 void CCaseHistory::ResetState()
 {
-    for (QString* text : {&m_strName, &m_strAge, &m_strJob, &m_strReport, &m_strPainStartDate, &m_strReferredBy,
-                          &m_strTel, &m_strAddress, &m_strMainProblem, &m_strIllness, &m_strFamilyProblem,
-                          &m_strBirthWeight, &m_strDelivery, &m_strNewbornProblem, &m_strFamilyCause,
-                          &m_strFamilyName, &m_strFamilyRelation, &m_strComments, &m_strPregnancyLength,
-                          &m_strPregnancyIllness, &m_strNumber, &m_strDate, &m_strFamily, &m_strSex})
-        text->clear();
+    for (const TextBinding& text : kTexts)
+        (this->*text.member).clear();
     m_strAudiologist = QStringLiteral("  ");
     m_nBestEar = m_nProblem = m_nVariation = -1;
     m_nMiscarriage = 0;
@@ -62,13 +193,53 @@ const DialogTemplate& CCaseHistory::Template() const
     return kTemplate;
 }
 
+void CCaseHistory::MembersToControls()
+{
+    QWidget* window = GetWindow();
+    if (!window)
+        return;
+    for (const TextBinding& text : kTexts) {
+        if (text.combo)
+            SetComboText(window, text.id, this->*text.member);
+        else
+            SetDlgItemText(window, text.id, this->*text.member);
+    }
+    for (const ChoiceBinding& choice : kChoices) {
+        if (choice.check)
+            CheckDlgButton(window, choice.id, this->*choice.member != 0);
+        else
+            SetRadioIndex(window, choice.id, this->*choice.member);
+    }
+}
+
+void CCaseHistory::ControlsToMembers()
+{
+    const QWidget* window = GetWindow();
+    if (!window)
+        return;
+    for (const TextBinding& text : kTexts)
+        this->*text.member = GetDlgItemText(window, text.id);
+    for (const ChoiceBinding& choice : kChoices)
+        this->*choice.member = choice.check ? IsDlgButtonChecked(window, choice.id) : GetRadioIndex(window, choice.id);
+}
+
 void CCaseHistory::OnInitDialog()
 {
     ReloadStateFile();
+    MembersToControls();
 }
 
 void CCaseHistory::OnPaint(DeviceContext&)
 {
-    // The file is the authority while the page is shown.
+    // The file is the authority while the page is shown: what is typed and
+    // not yet written gives way to it. Controls that already show a value are
+    // left alone, so a paint changes nothing on screen but what the file changed.
     ReloadStateFile();
+    MembersToControls();
+}
+
+void CCaseHistory::OnDestroy()
+{
+    ControlsToMembers();
+    SaveState();
 }

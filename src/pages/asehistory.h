@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+// The window reads the file when it is created and at every paint of its
+// own, and writes what it shows when it is destroyed (the tab is left).
 class CCaseHistory : public CExamPage {
 public:
     static constexpr char kStateFile[] = "/casehistory.tmp";
@@ -55,5 +57,13 @@ public:
     QString m_strSex;
 
 protected:
+    // Reads the file and shows it.
     void OnInitDialog() override;
+    // Writes what the window shows.
+    void OnDestroy() override;
+
+private:
+    // The data exchange with the window's controls (nothing without a window).
+    void MembersToControls();
+    void ControlsToMembers();
 };

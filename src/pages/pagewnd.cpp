@@ -5,6 +5,9 @@
 #include "platform/painterdc.h"
 
 #include <QMouseEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPaintEvent>
 #include <QPainter>
 
 CPageWnd::CPageWnd(CPage& page, QWidget* parent)
@@ -20,8 +23,25 @@ CPageWnd::CPageWnd(CPage& page, QWidget* parent)
     }
 }
 
-void CPageWnd::paintEvent(QPaintEvent*)
+bool CPageWnd::ControlsCover(const QRegion& region) const
 {
+    QRegion controls;
+    for (const QWidget* control : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (control->isVisible() && !qobject_cast<const QLabel*>(control) && !qobject_cast<const QGroupBox*>(control))
+            controls += control->geometry();
+    }
+    return (region - controls).isEmpty();
+}
+
+void CPageWnd::paintEvent(QPaintEvent* event)
+{
+    // A control that repaints (a keystroke, a click, a blinking cursor) has
+    // the page painted under it, but that is no paint of the page: its paint
+    // handler reloads the state file and would take back what was just typed.
+    // The page paints when its own surface needs it, as a dialog does under
+    // its child windows.
+    if (ControlsCover(event->region()))
+        return;
     QPainter painter(this);
     PainterDC dc(painter);
     m_page.OnPaint(dc);

@@ -19,5 +19,9 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    // Whether the region lies wholly under the controls the user works
+    // (not the labels and frames).
+    bool ControlsCover(const QRegion& region) const;
+
     CPage& m_page;
 };

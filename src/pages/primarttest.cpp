@@ -1,15 +1,21 @@
 #include "pages/primarttest.h"
 
 #include "archive/archive.h"
+#include "pages/abcme.h"
+#include "pages/bing.h"
+#include "pages/webber.h"
 #include "platform/dialogtemplate.h"
+#include "platform/messagebox.h"
+#include "platform/modaldialog.h"
+
+#include <QAbstractButton>
+#include <QPlainTextEdit>
+#include <QPointer>
+
+#include <deque>
+#include <vector>
 
 namespace {
-
-// The form's controls come with a later version; until then the page says so.
-const DialogControl kControls[] = {
-    {Ctl::Static, -1, "The tuning-fork tests form comes with a later version of Kel.", 8, 8, 400, 10},
-};
-const DialogTemplate kTemplate{137, "", "MS Sans Serif", 8, 629, 358, kControls};
 
 using F = ForkTest;
 using E = ForkEar;
@@ -44,6 +50,133 @@ constexpr int kFileOrder[] = {
     1103, 1121, 1122, 1119, 1118, 1120, 1108, 1112, 1109, 1111, 1110, 1116, 1113, 1117, 1114, 1115,
     1125, 1096, 1126, 1123, 1124, 1130, 1127, 1131, 1128, 1129, 1140, 1137, 1141, 1138, 1139,
 };
+
+// ---- the form, template 137: each test's row of five buttons and, under
+// them, the five result texts; the right ear's tests on the left half.
+
+constexpr int kButtonWidth = 33;
+constexpr int kButtonHeight = 12;
+constexpr int kResultWidth = 31;
+constexpr int kTextHeight = 8;
+constexpr int kEarColumns[2][CPrimaryTest::kForks] = {{42, 76, 109, 143, 177}, {306, 340, 374, 408, 442}};
+constexpr int kEarBoxLeft[2] = {9, 275};
+constexpr int kWeberColumns[CPrimaryTest::kForks] = {176, 210, 244, 278, 312};
+constexpr const char* kForkTexts[CPrimaryTest::kForks] = {"128", "256", "512", "1024", "2048"};
+
+struct Section {
+    const char* heading; // as the form has always spelled it
+    const char* name;    // for a screen reader
+    int buttonY;
+    int resultY;
+};
+
+// Rinne, Bing, Schwabach and ABC from top to bottom, on either ear's half.
+constexpr Section kSections[] = {
+    {"Rinne", "Rinne", 21, 35},
+    {"Bing", "Bing", 59, 73},
+    {"Schawbach", "Schwabach", 98, 112},
+    {"Absolute Bone Conduction  (ABC)", "ABC", 136, 151},
+};
+constexpr Section kWeberSection{"Webber", "Weber", 181, 195};
+
+const Section& SectionOf(ForkTest test)
+{
+    return test == ForkTest::Weber ? kWeberSection : kSections[int(test)];
+}
+
+int ColumnOf(const ForkCell& cell)
+{
+    if (cell.test == ForkTest::Weber)
+        return kWeberColumns[cell.nFreq];
+    return kEarColumns[cell.ear == ForkEar::Left ? 1 : 0][cell.nFreq];
+}
+
+QString CellName(const ForkCell& cell)
+{
+    static constexpr const char* kEars[] = {" right", " left", ""};
+    return QStringLiteral("%1%2 %3 Hz")
+        .arg(QLatin1String(SectionOf(cell.test).name), QLatin1String(kEars[int(cell.ear)]),
+             QLatin1String(kForkTexts[cell.nFreq]));
+}
+
+// The controls as data, laid out once from the grid above.
+class FormLayout {
+public:
+    FormLayout()
+    {
+        Add({Ctl::GroupBox, -1, "RIGHT EAR", kEarBoxLeft[0], 4, 207, 161});
+        Add({Ctl::GroupBox, -1, "LEFT EAR", kEarBoxLeft[1], 4, 207, 161});
+        for (int left : kEarBoxLeft) {
+            for (const Section& s : kSections) {
+                // The heading stands on the frame's top line.
+                Add({Ctl::GroupBox, -1, s.heading, left + 3, s.buttonY - 9, 201, 34});
+                Add({Ctl::Static, -1, "Result:", left + 6, s.resultY, 26, kTextHeight});
+            }
+        }
+        Add({Ctl::GroupBox, -1, kWeberSection.heading, 144, 165, 207, 46});
+        Add({Ctl::Static, -1, "Result:", 148, kWeberSection.resultY, 26, kTextHeight});
+        for (const ForkCell& cell : kCells) {
+            const QString name = CellName(cell);
+            Add({Ctl::Button, cell.nButtonId, kForkTexts[cell.nFreq], ColumnOf(cell), SectionOf(cell.test).buttonY,
+                 kButtonWidth, kButtonHeight, 0, nullptr, Keep(name)});
+            Add({Ctl::Static, cell.nResultId, "", ColumnOf(cell) + 1, SectionOf(cell.test).resultY, kResultWidth,
+                 kTextHeight, CtlStyle::Centre, nullptr, Keep(name + QStringLiteral(" result"))});
+        }
+        const unsigned comment = CtlStyle::Multiline | CtlStyle::VScroll | CtlStyle::WantReturn | CtlStyle::Border;
+        Add({Ctl::Edit, CPrimaryTest::kCommentRightId, "", 9, 217, 231, 42, comment, nullptr,
+             "Additional comments for Right ear"});
+        Add({Ctl::Edit, CPrimaryTest::kCommentLeftId, "", 251, 217, 232, 42, comment, nullptr,
+             "Additional comments for Left ear"});
+        Add({Ctl::Static, -1, "Additional comments for Right ear", 9, 261, 231, kTextHeight});
+        Add({Ctl::Static, -1, "Additional comments for Left ear", 251, 261, 232, kTextHeight});
+        m_template = DialogTemplate{137, "", "MS Sans Serif", 8, 629, 358, m_controls};
+    }
+
+    const DialogTemplate& Template() const { return m_template; }
+
+private:
+    void Add(const DialogControl& control) { m_controls.push_back(control); }
+    const char* Keep(const QString& text) { return m_names.emplace_back(text.toLatin1()).constData(); }
+
+    std::deque<QByteArray> m_names; // the controls point into these
+    std::vector<DialogControl> m_controls;
+    DialogTemplate m_template{};
+};
+
+// ---- the results: the dialog a cell's button opens and the word stored for
+// each of its positions
+
+constexpr const char* kSignWords[] = {"Positive", "Negative", "False"};
+constexpr const char* kDurationWords[] = {"Prolix", "Brife", "Equal"};
+// The right ear's ABC at 128 Hz has always stored its third word in lower
+// case; stored documents and printed forms carry it so.
+constexpr const char* kAbcRight128Words[] = {"Prolix", "Brife", "equal"};
+// The dialog shows "Mid Line"; the form has always stored "Midline".
+constexpr const char* kWeberWords[] = {"Right", "Left", "Midline", "False"};
+
+std::span<const char* const> WordsOf(const ForkCell& cell)
+{
+    switch (cell.test) {
+    case ForkTest::Rinne:
+    case ForkTest::Bing: return kSignWords;
+    case ForkTest::Schwabach: return kDurationWords;
+    case ForkTest::Abc: return cell.ear == ForkEar::Right && cell.nFreq == 0 ? kAbcRight128Words : kDurationWords;
+    case ForkTest::Weber: return kWeberWords;
+    }
+    return {};
+}
+
+CResultDialog* MakeDialog(ForkTest test, QWidget* pOwner)
+{
+    switch (test) {
+    case ForkTest::Rinne:
+    case ForkTest::Bing: return new CBing(pOwner);
+    case ForkTest::Schwabach:
+    case ForkTest::Abc: return new CAbcme(pOwner);
+    case ForkTest::Weber: return new CWebber(pOwner);
+    }
+    return nullptr;
+}
 
 using Row = QString (CPrimaryTest::*)[CPrimaryTest::kForks];
 
@@ -125,16 +258,93 @@ void CPrimaryTest::ReadFields(ArchiveReader& ar)
 
 const DialogTemplate& CPrimaryTest::Template() const
 {
-    return kTemplate;
+    static const FormLayout form;
+    return form.Template();
+}
+
+bool CPrimaryTest::SaveState()
+{
+    const bool saved = SaveWorkingFile(PathOf(QString::fromLatin1(kStateFile)),
+                                       [this](ArchiveWriter& ar) { WriteFields(ar); }, WriteFailure::Silent);
+    // Typing a comment writes the file at every keystroke: a file that cannot
+    // be written is reported once, and again only after a write has worked.
+    const bool report = !saved && !m_bWriteFailureShown;
+    m_bWriteFailureShown = !saved;
+    if (report)
+        ShowMessageBox(WriteFailureText(WriteFailure::DriveC), Mb::Ok, MessageOwner());
+    return saved;
 }
 
 void CPrimaryTest::OnInitDialog()
 {
     ReloadStateFile();
+    MembersToControls();
+    QWidget* window = GetWindow();
+    for (const ForkCell& cell : kCells) {
+        auto* button = qobject_cast<QAbstractButton*>(FindControl(window, cell.nButtonId));
+        QObject::connect(button, &QAbstractButton::clicked, window, [this, &cell] { OnResultButton(cell); });
+    }
+    for (int id : {kCommentRightId, kCommentLeftId}) {
+        auto* edit = qobject_cast<QPlainTextEdit*>(FindControl(window, id));
+        QObject::connect(edit, &QPlainTextEdit::textChanged, window, [this] { OnCommentChanged(); });
+    }
 }
 
 void CPrimaryTest::OnPaint(DeviceContext&)
 {
-    // Every paint shows what the file holds now.
+    // Every paint shows what the file holds now (the comments are in it up
+    // to the last keystroke).
     ReloadStateFile();
+    MembersToControls();
+}
+
+void CPrimaryTest::OnResultButton(const ForkCell& cell)
+{
+    QPointer<QWidget> window = GetWindow();
+    QPointer<CResultDialog> dialog = MakeDialog(cell.test, window->window());
+    const int answer = RunModalDialog(*dialog);
+    // The page may have gone while the dialog was open (the program was closed).
+    if (!window || !dialog) {
+        delete dialog.data();
+        return;
+    }
+    if (answer == Mb::IdOk) {
+        const std::span<const char* const> words = WordsOf(cell);
+        const int n = dialog->m_nResult;
+        CellText(cell) = n >= 0 && n < int(words.size()) ? QString::fromLatin1(words[n]) : QString();
+        MembersToControls();
+    }
+    delete dialog.data();
+    // Whatever the answer, the form as it stands goes to the file.
+    ControlsToMembers();
+    SaveState();
+}
+
+void CPrimaryTest::OnCommentChanged()
+{
+    if (m_bExchanging)
+        return;
+    ControlsToMembers();
+    SaveState();
+}
+
+void CPrimaryTest::MembersToControls()
+{
+    QWidget* window = GetWindow();
+    if (!window)
+        return;
+    // Showing the file's comments is no change of the user's to write back.
+    m_bExchanging = true;
+    for (int id : kFileOrder)
+        SetDlgItemText(window, id, *TextOf(id));
+    m_bExchanging = false;
+}
+
+void CPrimaryTest::ControlsToMembers()
+{
+    const QWidget* window = GetWindow();
+    if (!window)
+        return;
+    for (int id : kFileOrder)
+        *TextOf(id) = GetDlgItemText(window, id);
 }

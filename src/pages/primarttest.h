@@ -18,6 +18,9 @@ struct ForkCell {
     int nResultId;
 };
 
+// The window has no drawing of its own: each result cell's button opens its
+// result dialog, and every change (a result, a keystroke in a comment) is
+// written to the file at once; every paint shows what the file holds.
 class CPrimaryTest : public CExamPage {
 public:
     static constexpr char kStateFile[] = "/primary_test.tmp";
@@ -61,6 +64,24 @@ public:
     QString m_strAbcLeft[kForks];
     QString m_strWeber[kForks];
 
+    // Writes the 47 texts. A file that cannot be written is reported once,
+    // and again only after a write has succeeded in between.
+    bool SaveState() override;
+
 protected:
+    // Reads the file, shows it, and wires the 45 buttons and the two comments.
     void OnInitDialog() override;
+
+private:
+    // A cell's button: its result dialog, the chosen word into the cell (OK),
+    // then the whole form into the file (OK or Cancel).
+    void OnResultButton(const ForkCell& cell);
+    // Every change of a comment goes to the file at once.
+    void OnCommentChanged();
+    // The data exchange with the window's controls (nothing without a window).
+    void MembersToControls();
+    void ControlsToMembers();
+
+    bool m_bExchanging = false;
+    bool m_bWriteFailureShown = false;
 };

@@ -13,10 +13,16 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextDocument>
+#include <QTextOption>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
+
+// The closed part of a drop-down combo box, in dialog units.
+constexpr int kComboClosedHeight = 13;
 
 QWidget* MakeEdit(const DialogControl& c, QWidget* parent)
 {
@@ -27,8 +33,15 @@ QWidget* MakeEdit(const DialogControl& c, QWidget* parent)
         edit->setHorizontalScrollBarPolicy((c.style & CtlStyle::HScroll) ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
         edit->setLineWrapMode((c.style & CtlStyle::HScroll) ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
         edit->setTabChangesFocus(true);
-        if (c.style & CtlStyle::RtlReading)
+        // Every paragraph reads right to left, or stands at the right, whatever its first letters.
+        QTextOption option = edit->document()->defaultTextOption();
+        if (c.style & CtlStyle::RtlReading) {
             edit->setLayoutDirection(Qt::RightToLeft);
+            option.setTextDirection(Qt::RightToLeft);
+        }
+        if (c.style & CtlStyle::RightAlign)
+            option.setAlignment(Qt::AlignRight);
+        edit->document()->setDefaultTextOption(option);
         return edit;
     }
     auto* edit = new QLineEdit(parent);
@@ -47,6 +60,9 @@ QWidget* MakeCombo(const DialogControl& c, QWidget* parent)
     if (c.style & CtlStyle::Sorted)
         items.sort(Qt::CaseInsensitive);
     combo->addItems(items);
+    // A drop-down combo box's height in the template includes its dropped
+    // list, whose rows are a character cell (8 units) high.
+    combo->setMaxVisibleItems(std::max(1, (c.cy - kComboClosedHeight) / 8));
     combo->setCurrentIndex(-1);
     combo->setEditText(QString());
     return combo;
@@ -58,6 +74,8 @@ QWidget* MakeControl(const DialogControl& c, QWidget* parent, QButtonGroup*& gro
     switch (c.kind) {
     case Ctl::Static: {
         auto* label = new QLabel(text, parent);
+        // A static text breaks its lines at blanks when it is wider than its place.
+        label->setWordWrap(true);
         label->setAlignment(((c.style & CtlStyle::Centre) ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
         return label;
     }
@@ -69,7 +87,15 @@ QWidget* MakeControl(const DialogControl& c, QWidget* parent, QButtonGroup*& gro
         button->setAutoDefault(false);
         return button;
     }
-    case Ctl::GroupBox: return new QGroupBox(text, parent);
+    case Ctl::GroupBox: {
+        // As the templates were laid out: the frame's top line runs through
+        // the middle of the title, and the frame fills nothing.
+        auto* box = new QGroupBox(text, parent);
+        box->setStyleSheet(QStringLiteral("QGroupBox { border: 1px solid palette(mid); margin-top: %1; }"
+                                          "QGroupBox::title { subcontrol-origin: margin; left: 5px; padding: 0 2px; }")
+                               .arg(text.isEmpty() ? QStringLiteral("0") : QStringLiteral("0.5em")));
+        return box;
+    }
     case Ctl::Radio: {
         auto* radio = new QRadioButton(text, parent);
         radio->setAutoExclusive(false);
@@ -159,7 +185,11 @@ void BuildDialog(QWidget* dialog, const DialogTemplate& tpl)
         QWidget* control = MakeControl(c, dialog, group);
         if (c.id != -1)
             control->setObjectName(QString::number(c.id));
-        control->setGeometry(units.ToPixels(c.x, c.y, c.cx, c.cy));
+        QRect place = units.ToPixels(c.x, c.y, c.cx, c.cy);
+        if (c.kind == Ctl::Combo)
+            place.setHeight(std::min(place.height(), std::max(units.ToPixels(0, kComboClosedHeight).height(),
+                                                              control->sizeHint().height())));
+        control->setGeometry(place);
         if (const QString name = AccessibleName(c); !name.isEmpty())
             control->setAccessibleName(name);
         control->setVisible(!(c.style & CtlStyle::Hidden));
@@ -192,8 +222,11 @@ void SetDlgItemText(QWidget* dialog, int id, const QString& text)
 {
     QWidget* w = FindControl(dialog, id);
     if (auto* edit = qobject_cast<QLineEdit*>(w)) {
-        if (edit->text() != text)
+        // A text set from outside shows from its beginning, however long.
+        if (edit->text() != text) {
             edit->setText(text);
+            edit->setCursorPosition(0);
+        }
     } else if (auto* edit = qobject_cast<QPlainTextEdit*>(w)) {
         QString plain = text;
         plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -213,16 +246,21 @@ void SetComboText(QWidget* dialog, int id, const QString& text)
     auto* combo = qobject_cast<QComboBox*>(FindControl(dialog, id));
     if (!combo)
         return;
-    if (!text.isEmpty()) {
-        for (int i = 0; i < combo->count(); ++i) {
-            if (combo->itemText(i).startsWith(text, Qt::CaseInsensitive)) {
-                combo->setCurrentIndex(i);
-                return;
-            }
-        }
+    int index = -1;
+    for (int i = 0; i < combo->count() && !text.isEmpty() && index < 0; ++i) {
+        if (combo->itemText(i).startsWith(text, Qt::CaseInsensitive))
+            index = i;
     }
-    combo->setCurrentIndex(-1);
-    combo->setEditText(text);
+    const QString shown = index < 0 ? text : combo->itemText(index);
+    // Pages copy their values into the controls at every paint: a combo box
+    // that already shows the result is left alone (its cursor and selection too).
+    if (combo->currentIndex() == index && combo->currentText() == shown)
+        return;
+    combo->setCurrentIndex(index);
+    if (index < 0)
+        combo->setEditText(text);
+    if (QLineEdit* edit = combo->lineEdit())
+        edit->setCursorPosition(0);
 }
 
 int GetRadioIndex(const QWidget* dialog, int firstId)

@@ -1,53 +1,97 @@
 #include "platform/modaldialog.h"
 
+#include "platform/dialogtemplate.h"
 #include "platform/messagebox.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDialog>
+#include <QRadioButton>
 
 #include <cstdio>
 
 namespace {
 
-// The innermost driver; drivers nest like scopes.
-ModalDriver* g_driver = nullptr;
+// The innermost script; scripts nest like scopes.
+ModalScript* g_script = nullptr;
 
-bool IsAutomatedRun()
+// The buttons of a dialog template that end it.
+constexpr int kIdOk = 1;
+constexpr int kIdCancel = 2;
+
+// Presses the dialog's own button, so that its OK or Cancel handling runs.
+void Press(QDialog& dialog, int nButton)
 {
-    return qEnvironmentVariable("KEL_MESSAGES") == QLatin1String("stderr");
+    const int id = nButton == Mb::IdOk ? kIdOk : kIdCancel;
+    if (auto* button = qobject_cast<QAbstractButton*>(FindControl(&dialog, id)))
+        button->click();
+    else if (nButton == Mb::IdOk)
+        dialog.accept();
+    else
+        dialog.reject();
 }
 
 }
 
-ModalDriver::ModalDriver(Action action)
-    : m_action(std::move(action))
-    , m_previous(g_driver)
+ModalScript::ModalScript()
+    : m_previous(g_script)
 {
-    g_driver = this;
+    g_script = this;
 }
 
-ModalDriver::~ModalDriver()
+ModalScript::ModalScript(Step everyDialog)
+    : ModalScript()
 {
-    g_driver = m_previous;
+    m_every = std::move(everyDialog);
 }
 
-int RunModal(QDialog& dialog)
+ModalScript::~ModalScript()
 {
-    if (ModalDriver* driver = g_driver) {
-        ++driver->m_runs;
-        dialog.setResult(QDialog::Rejected);
-        dialog.show();
-        QCoreApplication::processEvents();
-        driver->m_action(dialog);
-        if (dialog.isVisible())
-            dialog.reject();
-        return dialog.result();
+    g_script = m_previous;
+}
+
+void ModalScript::Answer(int nRadioIndex, int nButton)
+{
+    m_steps.push_back([nRadioIndex, nButton](QDialog& dialog) {
+        const QList<QRadioButton*> radios = dialog.findChildren<QRadioButton*>(QString(), Qt::FindDirectChildrenOnly);
+        if (nRadioIndex >= 0 && nRadioIndex < radios.size())
+            radios[nRadioIndex]->click();
+        Press(dialog, nButton);
+    });
+}
+
+void ModalScript::Then(Step step)
+{
+    m_steps.push_back(std::move(step));
+}
+
+int ModalScript::Run(QDialog& dialog)
+{
+    m_captions << dialog.windowTitle();
+    dialog.setResult(QDialog::Rejected);
+    Step step = m_every;
+    if (!step) {
+        if (m_steps.empty())
+            return Mb::IdCancel;
+        step = std::move(m_steps.front());
+        m_steps.pop_front();
     }
-    if (IsAutomatedRun()) {
-        std::fprintf(stderr, "%s: %s: closed without an answer\n", kApplicationTitle,
-                     dialog.windowTitle().toLocal8Bit().constData());
+    dialog.show();
+    QCoreApplication::processEvents();
+    step(dialog);
+    if (dialog.isVisible())
+        dialog.reject();
+    return dialog.result() == QDialog::Accepted ? Mb::IdOk : Mb::IdCancel;
+}
+
+int RunModalDialog(QDialog& dialog)
+{
+    if (g_script)
+        return g_script->Run(dialog);
+    if (qEnvironmentVariable("KEL_MESSAGES") == QLatin1String("stderr")
+        || !qobject_cast<QApplication*>(QCoreApplication::instance())) {
+        std::fprintf(stderr, "%s: %s: Cancel\n", kApplicationTitle, dialog.windowTitle().toLocal8Bit().constData());
         std::fflush(stderr);
-        return QDialog::Rejected;
+        return Mb::IdCancel;
     }
-    return dialog.exec();
+    return dialog.exec() == QDialog::Accepted ? Mb::IdOk : Mb::IdCancel;
 }

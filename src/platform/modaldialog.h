@@ -1,35 +1,57 @@
-// Runs a modal dialog so that tests can answer it and an automated run never waits for one.
+// Modal dialogs run through one function, so that tests and automated runs can answer them.
 #pragma once
 
+#include <QString>
+#include <QStringList>
+
+#include <deque>
 #include <functional>
 
 class QDialog;
 
-// Runs the dialog modally and returns its result (QDialog::Accepted or
-// Rejected). While a ModalDriver exists, the dialog is shown without a loop
-// of its own and the driver answers it; a dialog the driver leaves open is
-// rejected. With KEL_MESSAGES=stderr in the environment (automated runs),
-// nobody could answer it: one line "Kel: <caption>: closed without an
-// answer" goes to standard error and the dialog is rejected at once.
-int RunModal(QDialog& dialog);
+// Runs the dialog modally and returns Mb::IdOk when it ended with OK
+// (accepted), Mb::IdCancel otherwise. While a ModalScript exists, the script
+// answers instead of the user. With KEL_MESSAGES=stderr in the environment (an
+// automated run, where nobody could answer) the dialog is not shown: one line
+// "Kel: <caption>: Cancel" goes to standard error and the dialog ends with Cancel.
+int RunModalDialog(QDialog& dialog);
 
-// Answers the modal dialogs run while it exists, in tests: the action gets
-// each shown dialog and may fill its controls and press its buttons.
-class ModalDriver {
+// Answers the modal dialogs run while it exists, in tests, one step per
+// dialog in the order they come. A dialog that finds no step left is
+// cancelled. Each dialog is shown while its step runs, so that focus and tab
+// order are as the user finds them. Scripts nest like scopes.
+class ModalScript {
 public:
-    using Action = std::function<void(QDialog& dialog)>;
+    using Step = std::function<void(QDialog&)>;
 
-    explicit ModalDriver(Action action);
-    ~ModalDriver();
-    ModalDriver(const ModalDriver&) = delete;
-    ModalDriver& operator=(const ModalDriver&) = delete;
+    ModalScript();
+    // Every dialog, however many, goes to the step.
+    explicit ModalScript(Step everyDialog);
+    ~ModalScript();
+    ModalScript(const ModalScript&) = delete;
+    ModalScript& operator=(const ModalScript&) = delete;
 
+    // The next dialog: its radio button at nRadioIndex (counted in the order
+    // of its controls; -1 clicks none) is clicked, then its OK button
+    // (nButton Mb::IdOk) or its Cancel button (Mb::IdCancel).
+    void Answer(int nRadioIndex, int nButton);
+    // The next dialog goes to the step, which may look at it and ends it with
+    // accept() or reject(); a dialog the step leaves open counts as cancelled.
+    void Then(Step step);
+
+    // The captions of the dialogs run so far.
+    const QStringList& Captions() const { return m_captions; }
+    // Steps not used yet.
+    int Pending() const { return int(m_steps.size()); }
     // How many dialogs it answered.
-    int Runs() const { return m_runs; }
+    int Runs() const { return int(m_captions.size()); }
 
 private:
-    friend int RunModal(QDialog&);
-    Action m_action;
-    int m_runs = 0;
-    ModalDriver* m_previous;
+    friend int RunModalDialog(QDialog&);
+    int Run(QDialog& dialog);
+
+    std::deque<Step> m_steps;
+    Step m_every;
+    QStringList m_captions;
+    ModalScript* m_previous;
 };

@@ -8,7 +8,10 @@ namespace {
 constexpr DialogControl kControls[] = {
     {Ctl::DefButton, 1, "OK", 557, 339, 50, 14, CtlStyle::Hidden},
     {Ctl::Button, 2, "Cancel", 622, 339, 50, 14, CtlStyle::Hidden},
-    {Ctl::Static, -1, "The report text page arrives in a later version of Kel.", 7, 7, 435, 16},
+    // Written right to left and right-aligned; no scroll bars, so lines wrap at its width.
+    {Ctl::Edit, CReport::kTextId, "", 7, 7, 435, 176,
+     CtlStyle::Multiline | CtlStyle::RightAlign | CtlStyle::RtlReading | CtlStyle::WantReturn | CtlStyle::Border,
+     nullptr, "Report"},
 };
 constexpr DialogTemplate kTemplate{192, "", "Tahoma", 8, 679, 360, kControls};
 
@@ -27,6 +30,8 @@ LoadResult CReport::Load()
 
 bool CReport::Save()
 {
+    if (const QWidget* window = GetWindow())
+        m_strReport = GetDlgItemText(window, kTextId);
     return SaveWorkingFile(PathOf(QString::fromLatin1(kFile)), [this](ArchiveWriter& ar) { ar.Field(m_strReport); },
                            WriteFailure::DriveC, MessageOwner());
 }
@@ -34,4 +39,16 @@ bool CReport::Save()
 const DialogTemplate& CReport::Template() const
 {
     return kTemplate;
+}
+
+void CReport::OnInitDialog()
+{
+    // A damaged file is told, as the pages tell theirs: leaving the tab will replace it.
+    ReportIfDamaged(Load(), QString::fromLatin1(kFile));
+    SetDlgItemText(GetWindow(), kTextId, m_strReport);
+}
+
+void CReport::OnDestroy()
+{
+    Save();
 }

@@ -4,17 +4,20 @@
 #include "pages/page.h"
 
 // Load and m_strReport also work without a window: the report forms
-// construct a page, Load it and print the text.
-// (Until the report's edit field arrives, the page's window says so.)
+// construct a page, Load it and print the text. The window shows the text
+// when it is created and writes it when it is destroyed (the tab is left);
+// nothing is written meanwhile, and Enter only starts a new line.
 class CReport : public CPage {
 public:
     static constexpr char kFile[] = "/report.tmp";
+    static constexpr int kTextId = 1036;
 
     explicit CReport(QWidget* pParent = nullptr, const QString& strDir = CurrentDirectory());
 
     // One string; a missing file gives the empty text.
     LoadResult Load();
-    // Writes the text as one string; "Fail writing on drive C:" when it cannot.
+    // Writes the text (the edit field's, when the window exists) as one
+    // string; "Fail writing on drive C:" when it cannot.
     bool Save();
 
     // The page operations of the host map to Load and Save.
@@ -26,4 +29,8 @@ public:
 
     // Lines separated by carriage return and line feed, as the edit field gives them.
     QString m_strReport;
+
+protected:
+    void OnInitDialog() override;
+    void OnDestroy() override;
 };

@@ -1,6 +1,7 @@
 #include "report/settingsdialog.h"
 
 #include "platform/dialogtemplate.h"
+#include "platform/messagebox.h"
 #include "platform/modaldialog.h"
 
 #include <QAbstractButton>
@@ -26,7 +27,7 @@ int Run(QWidget* pParent, const DialogTemplate& tpl, int firstFocusId, const std
     init(dialog);
     if (QWidget* first = FindControl(&dialog, firstFocusId))
         first->setFocus();
-    return RunModal(dialog) == QDialog::Accepted ? kIdOk : kIdCancel;
+    return RunModalDialog(dialog) == Mb::IdOk ? kIdOk : kIdCancel;
 }
 
 }

@@ -82,7 +82,7 @@ TEST_F(PrintingTest, TheClinicAndPictureSizeCommandsRunTheirDialogs)
 {
     Start();
     QStringList captions;
-    ModalDriver driver([&captions](QDialog& dialog) {
+    ModalScript driver([&captions](QDialog& dialog) {
         captions << dialog.windowTitle();
         qobject_cast<QAbstractButton*>(FindControl(&dialog, 1))->click();
     });
@@ -120,7 +120,7 @@ TEST_F(PrintingTest, PrintingHasTheShownPageWriteWhatIsTypedFirst)
         GTEST_SKIP() << "prints on this system's printer";
     Start();
     const QPointer<QWidget> before = View().ShownPage()->GetWindow();
-    ModalDriver driver([](QDialog& dialog) { dialog.accept(); });
+    ModalScript driver([](QDialog& dialog) { dialog.accept(); });
     Frame().OnCommand(57607);
     // The page went through its own destroy handling, which writes its window's text, and came back.
     EXPECT_TRUE(before.isNull());
@@ -135,7 +135,7 @@ TEST_F(PrintingTest, PrintSetupShowsThePageSetupOfThePrinterThePrintDialogUses)
         GTEST_SKIP() << "sets up this system's printer";
     Start({DataFile("golden.kel")});
     QStringList dialogs;
-    ModalDriver driver([&dialogs](QDialog& dialog) { dialogs << dialog.metaObject()->className(); });
+    ModalScript driver([&dialogs](QDialog& dialog) { dialogs << dialog.metaObject()->className(); });
     Frame().OnCommand(57606);
     EXPECT_EQ(dialogs, QStringList({"QPageSetupDialog"}));
     // Without a printer on the system, the pages go to a PDF file named after the document.
@@ -150,7 +150,7 @@ TEST_F(PrintingTest, APrintDialogInAnAutomatedRunIsClosedWithoutWaiting)
     ::testing::internal::CaptureStderr();
     Frame().OnCommand(57607);
     const std::string err = ::testing::internal::GetCapturedStderr();
-    EXPECT_NE(err.find("closed without an answer"), std::string::npos) << err;
+    EXPECT_NE(err.find(": Cancel"), std::string::npos) << err;
     EXPECT_FALSE(QFile::exists(PathOf("/Untitled.pdf")));
 }
 

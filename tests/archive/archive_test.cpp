@@ -113,6 +113,19 @@ TEST(CodePage, EveryByteReadsBackUnchanged)
     EXPECT_EQ(CodePage::Current(), QStringLiteral("windows-1256"));
 }
 
+TEST(CodePage, PersianLettersAndDigitsTheCodePageLacksKeepTheirMeaning)
+{
+    // "ی" Farsi yeh and the Persian digits 1 2, as a Persian keyboard types
+    // them; a Chinese character has nothing that stands for it.
+    const QString typed = QString::fromUtf8("علی ۱۲ ١ 中");
+    EXPECT_EQ(CodePage::Encode(typed), Hex("DA E1 ED 20 31 32 20 31 20 3F"));
+    EXPECT_EQ(CodePage::Decode(CodePage::Encode(typed)), QString::fromUtf8("علي 12 1 ?"));
+    // Other code pages keep to their own characters.
+    ASSERT_TRUE(CodePage::Select(QStringLiteral("windows-1252")));
+    EXPECT_EQ(CodePage::Encode(QString::fromUtf8("ی۱")), QByteArray("??"));
+    ASSERT_TRUE(CodePage::Select(QString::fromLatin1(CodePage::kDefault)));
+}
+
 TEST(CodePage, ArabicScriptIsStoredInWindows1256)
 {
     const QString name = QString::fromUtf8("\u0645\u062D\u0645\u062F \u06AF"); // Persian gaf included

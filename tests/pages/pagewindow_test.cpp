@@ -2,6 +2,7 @@
 #include "pagecases.h"
 
 #include "pages/ablb2.h"
+#include "pages/asehistory.h"
 #include "pages/otoscopy.h"
 #include "platform/dialogtemplate.h"
 #include "platform/messagebox.h"
@@ -51,8 +52,8 @@ TEST_F(PageWindow, DamagedFileIsReportedOncePerShowingWhateverTheNumberOfPaints)
         Paint(*page, 2);
         EXPECT_EQ(capture.Texts().size(), 1);
 
-        // Shown again: reported again, once. (A page that writes its file
-        // on leaving has mended it meanwhile.)
+        // Shown again: reported again, once. (A form page writes its file
+        // whole when it is left, so the file is damaged again first.)
         page->DestroyWindow();
         WriteBytes(c.file, c.filledFile(Dir()).left(10));
         ASSERT_TRUE(page->Create(&m_tab));
@@ -97,11 +98,12 @@ TEST_F(PageWindow, PaintShowsWhatTheFileHoldsNow)
 
 TEST_F(PageWindow, LeavingAPageWritesNothing)
 {
-    // Until the forms exist nothing is typed on a page, and writing the
-    // loaded values back could overwrite a newer file.
+    // Nothing is typed on a test page, and writing the loaded values back
+    // could overwrite a newer file. (The case history writes what its window
+    // shows when it is left: casehistory_test.cpp.)
     for (const PageCase& c : PageCases()) {
-        if (c.file == COtoscopy::kStateFile)
-            continue; // it writes its comments on leaving: see its own tests
+        if (c.file == COtoscopy::kStateFile || c.file == CCaseHistory::kStateFile)
+            continue; // they write what their window shows on leaving: see their own tests
         SCOPED_TRACE(c.name);
         auto page = c.make(nullptr, Dir());
         ASSERT_TRUE(page->Create(&m_tab));

@@ -2,6 +2,11 @@
 #include "platform/dialogtemplate.h"
 
 #include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSignalSpy>
+#include <QTextDocument>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -43,6 +48,8 @@ TEST(DialogTemplate, ExchangesTextsAndRadioGroups)
     BuildDialog(&page, kTemplate);
     SetDlgItemText(&page, 1066, "Sara");
     EXPECT_EQ(GetDlgItemText(&page, 1066), "Sara");
+    // Shown from its beginning, as a long name must be.
+    EXPECT_EQ(qobject_cast<QLineEdit*>(FindControl(&page, 1066))->cursorPosition(), 0);
     EXPECT_EQ(GetRadioIndex(&page, 1053), -1);
     SetRadioIndex(&page, 1053, 1);
     EXPECT_EQ(GetRadioIndex(&page, 1053), 1);
@@ -77,6 +84,59 @@ TEST(DialogTemplate, ComboTextSelectsTheFirstEntryItBeginsOrStaysAsTyped)
         EXPECT_EQ(combo->currentIndex(), c.index) << c.member;
         EXPECT_EQ(GetDlgItemText(&page, 1076), c.shown) << c.member;
     }
+}
+
+TEST(DialogTemplate, ACombosPlaceIsItsClosedPartAndItsListTheRestOfItsHeight)
+{
+    QWidget page;
+    BuildDialog(&page, kTemplate);
+    const DialogUnits units = DialogUnits::ForTemplate(kTemplate);
+    auto* combo = qobject_cast<QComboBox*>(FindControl(&page, 1076));
+    EXPECT_EQ(combo->geometry().topLeft(), units.ToPixels(47, 55, 60, 46).topLeft());
+    EXPECT_EQ(combo->width(), units.ToPixels(60, 46).width());
+    EXPECT_LT(combo->height(), units.ToPixels(60, 20).height());
+    EXPECT_EQ(combo->maxVisibleItems(), 4); // (46 - 13) / 8 rows of a character cell
+}
+
+TEST(DialogTemplate, AComboThatAlreadyShowsTheTextIsLeftAlone)
+{
+    // Pages copy their values into the controls at every paint.
+    QWidget page;
+    BuildDialog(&page, kTemplate);
+    auto* combo = qobject_cast<QComboBox*>(FindControl(&page, 1076));
+    for (const char* text : {"Unknown", "Male", ""}) {
+        SetComboText(&page, 1076, QString::fromLatin1(text));
+        combo->lineEdit()->setCursorPosition(1);
+        QSignalSpy edits(combo, &QComboBox::editTextChanged);
+        QSignalSpy indexes(combo, &QComboBox::currentIndexChanged);
+        SetComboText(&page, 1076, QString::fromLatin1(text));
+        EXPECT_EQ(edits.count() + indexes.count(), 0) << text;
+        EXPECT_EQ(combo->lineEdit()->cursorPosition(), std::min<int>(1, int(qstrlen(text)))) << text;
+    }
+}
+
+TEST(DialogTemplate, ARightToLeftEditReadsRightToLeftAndStandsAtTheRightWhateverItsText)
+{
+    constexpr DialogControl controls[] = {
+        {Ctl::Edit, 1036, "", 7, 7, 435, 176,
+         CtlStyle::Multiline | CtlStyle::RightAlign | CtlStyle::RtlReading | CtlStyle::WantReturn},
+        {Ctl::Static, -1, "Health problems during first  weeks of life", 124, 165, 130, 16},
+    };
+    const DialogTemplate tpl{192, "", "Tahoma", 8, 679, 360, controls};
+    QWidget page;
+    BuildDialog(&page, tpl);
+    auto* edit = qobject_cast<QPlainTextEdit*>(FindControl(&page, 1036));
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->layoutDirection(), Qt::RightToLeft);
+    const QTextOption option = edit->document()->defaultTextOption();
+    EXPECT_EQ(option.textDirection(), Qt::RightToLeft);
+    EXPECT_TRUE(option.alignment() & Qt::AlignRight);
+    EXPECT_EQ(edit->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_EQ(edit->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    // A static text too wide for its place breaks at a blank, as on the original platform.
+    auto* label = page.findChild<QLabel*>();
+    ASSERT_NE(label, nullptr);
+    EXPECT_TRUE(label->wordWrap());
 }
 
 }

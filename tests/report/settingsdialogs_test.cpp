@@ -48,7 +48,7 @@ TEST_F(SettingsDialogs, ClinicShowsTheDefaultsAndOkWritesThemInFileOrder)
 {
     QStringList shown;
     std::vector<int> order;
-    ModalDriver driver([&](QDialog& dialog) {
+    ModalScript driver([&](QDialog& dialog) {
         EXPECT_EQ(dialog.windowTitle(), "Clinic");
         for (int id : {CAudiologist::IDC_CLINIC, CAudiologist::IDC_TEL, CAudiologist::IDC_AUDIOLOGIST})
             shown << GetDlgItemText(&dialog, id);
@@ -64,7 +64,7 @@ TEST_F(SettingsDialogs, ClinicShowsTheDefaultsAndOkWritesThemInFileOrder)
 
 TEST_F(SettingsDialogs, ClinicOkStoresWhatWasTyped)
 {
-    ModalDriver driver([](QDialog& dialog) {
+    ModalScript driver([](QDialog& dialog) {
         Type(dialog, CAudiologist::IDC_CLINIC, "Sina Hearing");
         Type(dialog, CAudiologist::IDC_TEL, "021 2284 1190");
         Type(dialog, CAudiologist::IDC_AUDIOLOGIST, "Dr. Rahimi");
@@ -82,7 +82,7 @@ TEST_F(SettingsDialogs, PictureSizeStartsOnOkAndShowsTheFactorShortly)
 {
     QString shown;
     std::vector<int> order;
-    ModalDriver driver([&](QDialog& dialog) {
+    ModalScript driver([&](QDialog& dialog) {
         EXPECT_EQ(dialog.windowTitle(), "Picture Size Selection");
         shown = GetDlgItemText(&dialog, CPictureSize::IDC_PICTURE_SIZE);
         order = TabOrder(dialog);
@@ -107,7 +107,7 @@ TEST_F(SettingsDialogs, PictureSizeTakesAnyNumberAndRefusesOtherTexts)
         QFile::remove(PathOf("/picturesize.tmp"));
         MessageCapture messages;
         bool stillOpen = false;
-        ModalDriver driver([&](QDialog& dialog) {
+        ModalScript driver([&](QDialog& dialog) {
             Type(dialog, CPictureSize::IDC_PICTURE_SIZE, c.typed);
             Press(dialog, kOk);
             stillOpen = dialog.isVisible();
@@ -131,7 +131,7 @@ TEST_F(SettingsDialogs, CancelAndTheCloseBoxLeaveTheFilesAsTheyWere)
     WriteBytes("/audiologyst.tmp", QByteArray("\x01" "A" "\x01" "B" "\x01" "C"));
     WriteBytes("/picturesize.tmp", Hex("00 00 80 3f"));
     for (bool closeBox : {false, true}) {
-        ModalDriver driver([closeBox](QDialog& dialog) {
+        ModalScript driver([closeBox](QDialog& dialog) {
             for (QLineEdit* edit : dialog.findChildren<QLineEdit*>())
                 edit->setText("9");
             if (closeBox)
@@ -153,7 +153,7 @@ TEST_F(SettingsDialogs, AFileThatCannotBeWrittenIsReportedAndTheDialogStaysOpen)
     ASSERT_TRUE(QDir(Dir()).mkdir("audiologyst.tmp")); // a folder in the file's place
     ASSERT_TRUE(QDir(Dir()).mkdir("picturesize.tmp"));
     MessageCapture messages;
-    ModalDriver driver([this](QDialog& dialog) {
+    ModalScript driver([this](QDialog& dialog) {
         const int edit = FindControl(&dialog, CAudiologist::IDC_CLINIC) ? CAudiologist::IDC_CLINIC
                                                                          : CPictureSize::IDC_PICTURE_SIZE;
         Type(dialog, edit, "4");
@@ -178,7 +178,7 @@ TEST_F(SettingsDialogs, AnAutomatedRunClosesThemWithoutWaiting)
     // The tests run with KEL_MESSAGES=stderr, as automated runs do.
     ::testing::internal::CaptureStderr();
     EXPECT_EQ(CAudiologist(nullptr, Dir()).DoModal(), kCancel);
-    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "Kel: Clinic: closed without an answer\n");
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "Kel: Clinic: Cancel\n");
     EXPECT_FALSE(QFile::exists(PathOf("/audiologyst.tmp")));
 }
 

@@ -55,13 +55,16 @@ def ints(seed, count, low=-20, high=120):
 
 
 def case_history(w, wide):
+    # The combo box texts begin none of their lists' entries: the page shows
+    # such a text as it stands, so a document shown and saved again stays the
+    # same byte for byte (a text that begins an entry becomes that entry).
     w.wide = wide
     w.s("Sara Karimi", "34", "Teacher", text("report", 300))  # name, age, job, report
     w.i(2, 4)                                                 # best ear, problem
     w.s("2025-11-02", "Dr. Rahimi", "021-5555", "12 Azadi St.", "Tinnitus")
     w.i(1)                                                    # variation
     w.s("Otitis media", "None known", "3200 g", "Normal", "  Dr. Navid ",
-        "Jaundice", "Noise", "Karimi", "Uncle")
+        "Jaundice (mild)", "Noise", "Karimi", "Uncle")
     w.i(1)                                                    # miscarriage
     w.wide = False
     w.s(text("comments", 65534))                              # the 32-bit length form

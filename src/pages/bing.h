@@ -1,0 +1,9 @@
+// The Rinne and Bing result dialog: "Positive", "Negative" or "False".
+#pragma once
+
+#include "pages/resultdialog.h"
+
+class CBing : public CResultDialog {
+public:
+    explicit CBing(QWidget* pParent = nullptr);
+};

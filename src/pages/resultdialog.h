@@ -1,0 +1,22 @@
+// A tuning-fork result dialog: one group of radio buttons with OK and Cancel; the position of the chosen button.
+#pragma once
+
+#include <QDialog>
+
+struct DialogTemplate;
+
+// Opens with no button chosen. OK takes the position of the checked button
+// into m_nResult (-1 when none is); Cancel leaves it alone. The dialog knows
+// nothing of the words the page stores for each position.
+class CResultDialog : public QDialog {
+public:
+    // The first radio button of every result dialog.
+    static constexpr int kFirstResultId = 1050;
+
+    int m_nResult = -1;
+
+    void accept() override;
+
+protected:
+    CResultDialog(const DialogTemplate& tpl, QWidget* pParent);
+};
