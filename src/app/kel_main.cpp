@@ -5,11 +5,15 @@
 #include "platform/fontmapper.h"
 #include "platform/guardedapplication.h"
 #include "platform/messagebox.h"
+#include "platform/nativefile.h"
 #include "platform/signalwatcher.h"
 #include "platform/workdir.h"
 
 int main(int argc, char* argv[])
 {
+    // A file-size limit fails a save like a full disk, instead of ending the
+    // program in the middle of it without a word to the user or the instrument.
+    NativeFile::IgnoreFileSizeSignal();
     GuardedApplication app(argc, argv);
     FontMapper::RegisterFonts();
     if (!CodePage::SelectFromEnvironment())
@@ -26,7 +30,8 @@ int main(int argc, char* argv[])
     });
     std::optional<int> exitCode;
     if (!CallGuarded([&] {
-            exitCode = theApp.InitInstance(app.arguments().mid(1));
+            // argv's own bytes: a document's name need not be UTF-8.
+            exitCode = theApp.InitInstance(FileName::Arguments(argc, argv));
             return true;
         }))
         return 1;
