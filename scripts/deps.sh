@@ -15,6 +15,9 @@ packages=(
   # Looking at what the program draws and prints; driving and capturing its
   # window for the screenshots.
   xvfb xauth poppler-utils imagemagick xdotool
+  # The sanitizer build and the fuzz targets: clang with its sanitizer and
+  # libFuzzer runtimes.
+  clang libclang-rt-14-dev
 )
 
 missing=()
