@@ -20,10 +20,12 @@ struct Session {
     QString workDir;
 };
 
+// Never destroyed: Qt's own globals are gone by the time static objects
+// are, and a QApplication destroyed after them crashes the exit.
 Session& TheSession()
 {
-    static Session session;
-    return session;
+    static Session* session = new Session;
+    return *session;
 }
 
 }
@@ -43,8 +45,8 @@ void Fuzz::Init()
     NativeFile::IgnoreFileSizeSignal();
     const QString shm = QStringLiteral("/dev/shm");
     s.dir = std::make_unique<QTemporaryDir>((QDir(shm).exists() ? shm : QDir::tempPath()) + "/kel-fuzz-XXXXXX");
-    QDir::setCurrent(s.dir->path());
-    s.workDir = QDir::currentPath();
+    // Not made current: libFuzzer reads its corpus by relative paths.
+    s.workDir = s.dir->path();
     s.messages = std::make_unique<MessageCapture>();
 }
 

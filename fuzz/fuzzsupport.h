@@ -10,7 +10,8 @@
 namespace Fuzz {
 
 // Made once, on the first input: the offscreen Qt application, the fonts,
-// a fresh working directory made current, and a capture that answers every
+// a fresh working directory (given to every object, never made current:
+// libFuzzer reads its corpus by relative paths), and a capture that answers every
 // message box with its default button.
 void Init();
 

@@ -2,6 +2,7 @@
 #include "app/kel.h"
 #include "app/mainfrm.h"
 #include "archive/codepage.h"
+#include "platform/firstpaint.h"
 #include "platform/fontmapper.h"
 #include "platform/guardedapplication.h"
 #include "platform/messagebox.h"
@@ -35,5 +36,8 @@ int main(int argc, char* argv[])
             return true;
         }))
         return 1;
+    // The start-up benchmark's mark: the main window has painted.
+    if (qEnvironmentVariableIsSet("KEL_REPORT_FIRST_PAINT") && theApp.GetMainWnd())
+        ReportFirstPaint(theApp.GetMainWnd());
     return exitCode ? *exitCode : app.exec();
 }

@@ -54,7 +54,7 @@ bool CKelDoc::ReadDocument(const QByteArray& bytes, QString& strFailure)
     // All eight files or none: a patient's examination is never shown mixed
     // with the previous one's.
     QString why;
-    const int failed = NativeFile::ReplaceAll(files, &why);
+    const int failed = NativeFile::ReplaceAll(files, &why, NativeFile::Durable::No);
     if (failed >= 0) {
         strFailure = QStringLiteral("the working file \"%1\" cannot be written (%2)")
                          .arg(QDir::toNativeSeparators(files[size_t(failed)].first), why);

@@ -18,7 +18,9 @@ QString WriteFailureText(WriteFailure failure)
 
 bool ReplaceFile(const QString& path, const QByteArray& bytes)
 {
-    return NativeFile::Replace(path, bytes);
+    // The working files are rewritten at every tab change and reading; the
+    // patient document, written by Save, is the one waited on to the disk.
+    return NativeFile::Replace(path, bytes, nullptr, NativeFile::Durable::No);
 }
 
 bool SaveWorkingFile(const QString& path, const std::function<void(ArchiveWriter&)>& fields,

@@ -101,9 +101,10 @@ bool WriteAll(int fd, const QByteArray& bytes)
 }
 
 // Writes, flushes to the disk and closes; the file descriptor is closed in every case.
-bool WriteAndClose(int fd, const QByteArray& bytes, bool truncate)
+bool WriteAndClose(int fd, const QByteArray& bytes, bool truncate, bool flush)
 {
-    bool ok = WriteAll(fd, bytes) && (!truncate || ::ftruncate(fd, off_t(bytes.size())) == 0) && ::fsync(fd) == 0;
+    bool ok = WriteAll(fd, bytes) && (!truncate || ::ftruncate(fd, off_t(bytes.size())) == 0)
+           && (!flush || ::fsync(fd) == 0);
     const int error = errno;
     ok = ::close(fd) == 0 && ok;
     if (!ok && errno != error)
@@ -149,10 +150,10 @@ int CreateTemporary(const QByteArray& target, const struct stat* existing, QByte
     return -1;
 }
 
-bool ReplaceInPlace(const QByteArray& target, const QByteArray& bytes)
+bool ReplaceInPlace(const QByteArray& target, const QByteArray& bytes, bool flush)
 {
     const int fd = ::open(target.constData(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-    return fd >= 0 && WriteAndClose(fd, bytes, true);
+    return fd >= 0 && WriteAndClose(fd, bytes, true, flush);
 }
 
 }
@@ -260,6 +261,7 @@ struct Staged {
     QByteArray temp;
     const QByteArray* bytes = nullptr;
     bool inPlace = false;
+    bool flush = true;
 };
 
 void SetText(QString* errorText, const char* text)
@@ -268,10 +270,12 @@ void SetText(QString* errorText, const char* text)
         *errorText = QString::fromLatin1(text);
 }
 
-bool Stage(const QString& path, const QByteArray& bytes, Staged& staged, QString* errorText)
+bool Stage(const QString& path, const QByteArray& bytes, NativeFile::Durable durable, Staged& staged,
+           QString* errorText)
 {
     staged.target = FileName::Encode(path);
     staged.bytes = &bytes;
+    staged.flush = durable == NativeFile::Durable::Yes;
     // A link is followed: the file it leads to is the one replaced.
     if (char* real = ::realpath(staged.target.constData(), nullptr)) {
         staged.target = real;
@@ -295,7 +299,7 @@ bool Stage(const QString& path, const QByteArray& bytes, Staged& staged, QString
             SetError(errorText, errno);
         return staged.inPlace;
     }
-    if (!WriteAndClose(fd, bytes, false)) {
+    if (!WriteAndClose(fd, bytes, false, staged.flush)) {
         SetError(errorText, errno);
         ::unlink(staged.temp.constData());
         staged.temp.clear();
@@ -306,7 +310,7 @@ bool Stage(const QString& path, const QByteArray& bytes, Staged& staged, QString
 
 bool Commit(Staged& staged, QString* errorText)
 {
-    const bool ok = staged.inPlace ? ReplaceInPlace(staged.target, *staged.bytes)
+    const bool ok = staged.inPlace ? ReplaceInPlace(staged.target, *staged.bytes, staged.flush)
                                    : ::rename(staged.temp.constData(), staged.target.constData()) == 0;
     if (!ok) {
         SetError(errorText, errno);
@@ -326,17 +330,18 @@ void Abandon(Staged& staged)
 
 }
 
-bool NativeFile::Replace(const QString& path, const QByteArray& bytes, QString* errorText)
+bool NativeFile::Replace(const QString& path, const QByteArray& bytes, QString* errorText, Durable durable)
 {
     Staged staged;
-    return Stage(path, bytes, staged, errorText) && Commit(staged, errorText);
+    return Stage(path, bytes, durable, staged, errorText) && Commit(staged, errorText);
 }
 
-int NativeFile::ReplaceAll(const std::vector<std::pair<QString, QByteArray>>& files, QString* errorText)
+int NativeFile::ReplaceAll(const std::vector<std::pair<QString, QByteArray>>& files, QString* errorText,
+                           Durable durable)
 {
     std::vector<Staged> staged(files.size());
     for (size_t i = 0; i < files.size(); ++i) {
-        if (!Stage(files[i].first, files[i].second, staged[i], errorText)) {
+        if (!Stage(files[i].first, files[i].second, durable, staged[i], errorText)) {
             for (size_t k = 0; k < i; ++k)
                 Abandon(staged[k]);
             return int(i);

@@ -47,13 +47,19 @@ ReadResult ReadWhole(const QString& path, QByteArray& bytes, QString* errorText 
 // file. A full disk or a file-size limit fails the call (the limit's signal
 // must be ignored, see IgnoreFileSizeSignal). On failure the old file is
 // unchanged and false is returned, errorText receiving the reason.
-bool Replace(const QString& path, const QByteArray& bytes, QString* errorText = nullptr);
+// Durable::Yes also waits until the new contents are on the disk before the
+// rename (a power cut then finds the old or the new file); Durable::No leaves
+// that to the system, which keeps the rename after the data on the usual
+// filesystems, and costs no wait: for the working files, rewritten often.
+enum class Durable { No, Yes };
+bool Replace(const QString& path, const QByteArray& bytes, QString* errorText = nullptr, Durable durable = Durable::Yes);
 
 // Replaces several files together: every new content is written beside its
 // file first, and only when all are written are they renamed over the old
 // ones, so that a full disk or a refusing file leaves every file as it was.
 // -1 on success, else the index of the file that failed (errorText: why).
-int ReplaceAll(const std::vector<std::pair<QString, QByteArray>>& files, QString* errorText = nullptr);
+int ReplaceAll(const std::vector<std::pair<QString, QByteArray>>& files, QString* errorText = nullptr,
+               Durable durable = Durable::Yes);
 
 // Whether Replace could write the file: a regular file that may be written,
 // or none yet in a folder where one may be created.
