@@ -156,8 +156,10 @@ bool CKelApp::SaveModified()
         return true;
     const QString name = m_doc.GetPathName().isEmpty() ? m_doc.GetTitle()
                                                        : QDir::toNativeSeparators(SdiDocument::ReadableName(m_doc.GetPathName()));
-    switch (ShowMessageBox(QStringLiteral("Save changes to %1?").arg(name), Mb::YesNoCancel | Mb::IconQuestion,
-                           m_pMainWnd.get())) {
+    // Unattended (automation, a bench), No: a file dialog would wait for ever,
+    // and the state files keep the examination for the next start.
+    switch (ShowMessageBox(QStringLiteral("Save changes to %1?").arg(name),
+                           Mb::YesNoCancel | Mb::IconQuestion | Mb::UnattendedButton2, m_pMainWnd.get())) {
     case Mb::IdYes: return DoSave(m_doc.GetPathName());
     case Mb::IdNo: return true;
     default: return false;
