@@ -8,6 +8,7 @@ export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}" KEL_MESSAGES=stderr
 status=0
 for program in build/bench/bench_*; do
   [ -f "$program" ] && [ -x "$program" ] || continue
+  [ "$(basename "$program")" = bench_minimal_qt ] && continue # the start-up benchmark's yardstick
   echo "== $(basename "$program")"
   "$program" || status=1
 done

@@ -20,6 +20,9 @@ packages=(
   dpkg-dev desktop-file-utils shared-mime-info libglib2.0-bin
   # A window manager for the guide's pictures of a maximised window.
   openbox
+  # The sanitizer build and the fuzz targets: clang with its sanitizer and
+  # libFuzzer runtimes.
+  clang libclang-rt-14-dev
 )
 
 missing=()

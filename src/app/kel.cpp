@@ -8,6 +8,7 @@
 #include "app/printjob.h"
 #include "app/windowplacement.h"
 #include "platform/messagebox.h"
+#include "platform/nativefile.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -141,7 +142,7 @@ void CKelApp::OnDocumentChanged()
 
 void CKelApp::OnFileNew()
 {
-    if (m_doc.NewDocument())
+    if (SaveModified() && m_doc.NewDocument())
         OnDocumentChanged();
 }
 
@@ -161,6 +162,14 @@ void CKelApp::OnOpenRecentFile(int nIndex)
 
 bool CKelApp::OpenDocumentFile(const QString& strPath)
 {
+    // As a single-document program does: opening the open document again
+    // leaves it as it is (reading it would throw away what was read since).
+    if (!m_doc.GetPathName().isEmpty() && NativeFile::SameFile(strPath, m_doc.GetPathName())) {
+        RememberDocument();
+        return true;
+    }
+    if (!SaveModified())
+        return false;
     if (!m_doc.OpenDocument(strPath, m_pMainWnd.get()))
         return false;
     RememberDocument();
@@ -172,6 +181,25 @@ void CKelApp::RememberDocument()
 {
     m_recentFiles.Add(m_doc.GetPathName());
     m_strDocDir = QFileInfo(m_doc.GetPathName()).absolutePath();
+}
+
+bool CKelApp::SaveModified()
+{
+    // What is typed on the shown page counts too.
+    if (CKelView* view = m_pMainWnd ? m_pMainWnd->GetActiveView() : nullptr)
+        view->SaveShownPage();
+    if (!m_doc.IsModified())
+        return true;
+    const QString name = m_doc.GetPathName().isEmpty() ? m_doc.GetTitle()
+                                                       : QDir::toNativeSeparators(SdiDocument::ReadableName(m_doc.GetPathName()));
+    // Unattended (automation, a bench), No: a file dialog would wait for ever,
+    // and the state files keep the examination for the next start.
+    switch (ShowMessageBox(QStringLiteral("Save changes to %1?").arg(name),
+                           Mb::YesNoCancel | Mb::IconQuestion | Mb::UnattendedButton2, m_pMainWnd.get())) {
+    case Mb::IdYes: return DoSave(m_doc.GetPathName());
+    case Mb::IdNo: return true;
+    default: return false;
+    }
 }
 
 void CKelApp::OnFileSave()

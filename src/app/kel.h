@@ -48,8 +48,13 @@ public:
     void OnOpenRecentFile(int nIndex);
     void OnFilePrintSetup();
     void OnAppAbout();
-    // Opens the document and shows it; false (after telling the user) when it cannot be opened.
+    // Opens the document and shows it; false (after telling the user) when it
+    // cannot be opened. The document already open stays as it is.
     bool OpenDocumentFile(const QString& strPath);
+    // Before the examination is thrown away (New, Open, Exit): when it changed
+    // since the last new, open or save, asks "Save changes to ...?" and saves
+    // on Yes. False when the user cancels or the save does not happen.
+    bool SaveModified();
 
     CMainFrame* GetMainWnd() const { return m_pMainWnd.get(); }
     CKelDoc& Document() { return m_doc; }

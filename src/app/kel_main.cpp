@@ -3,9 +3,11 @@
 #include "app/mainfrm.h"
 #include "app/usage.h"
 #include "archive/codepage.h"
+#include "platform/firstpaint.h"
 #include "platform/fontmapper.h"
 #include "platform/guardedapplication.h"
 #include "platform/messagebox.h"
+#include "platform/nativefile.h"
 #include "platform/signalwatcher.h"
 #include "platform/workdir.h"
 
@@ -14,6 +16,9 @@ int main(int argc, char* argv[])
     // Before anything opens: no window, no link, no file.
     if (const std::optional<int> done = Usage::HandleInfoSwitch(argc, argv, stdout))
         return *done;
+    // A file-size limit fails a save like a full disk, instead of ending the
+    // program in the middle of it without a word to the user or the instrument.
+    NativeFile::IgnoreFileSizeSignal();
     GuardedApplication app(argc, argv);
     FontMapper::RegisterFonts();
     if (!CodePage::SelectFromEnvironment())
@@ -30,9 +35,13 @@ int main(int argc, char* argv[])
     });
     std::optional<int> exitCode;
     if (!CallGuarded([&] {
-            exitCode = theApp.InitInstance(app.arguments().mid(1));
+            // argv's own bytes: a document's name need not be UTF-8.
+            exitCode = theApp.InitInstance(FileName::Arguments(argc, argv));
             return true;
         }))
         return 1;
+    // The start-up benchmark's mark: the main window has painted.
+    if (qEnvironmentVariableIsSet("KEL_REPORT_FIRST_PAINT") && theApp.GetMainWnd())
+        ReportFirstPaint(theApp.GetMainWnd());
     return exitCode ? *exitCode : app.exec();
 }

@@ -1,35 +1,17 @@
 #include "app/keldoc.h"
 
+#include "app/documentpages.h"
 #include "archive/archive.h"
-#include "pages/ablb2.h"
-#include "pages/asehistory.h"
-#include "pages/otoscopy.h"
-#include "pages/primarttest.h"
-#include "pages/pta2.h"
-#include "pages/sisi3.h"
-#include "pages/speech3.h"
-#include "pages/tonedecay1.h"
+#include "pages/exampage.h"
+#include "pages/valuerules.h"
+#include "platform/messagebox.h"
+#include "platform/nativefile.h"
 
-#include <memory>
+#include <QDir>
+#include <QStringList>
+
+#include <utility>
 #include <vector>
-
-namespace {
-
-// The pages in the order of their blocks; each makes a window-less page of its kind.
-using MakePage = std::unique_ptr<CExamPage> (*)(const QString& strDir);
-
-template <class Page>
-std::unique_ptr<CExamPage> Make(const QString& strDir)
-{
-    return std::make_unique<Page>(nullptr, strDir);
-}
-
-constexpr MakePage kBlocks[] = {
-    Make<CCaseHistory>, Make<COtoscopy>, Make<CPrimaryTest>, Make<CPTA2>,
-    Make<CSpeech3>,     Make<CToneDecay1>, Make<CSISI3>,    Make<CABLB2>,
-};
-
-}
 
 CKelDoc::CKelDoc(const QString& strWorkDir)
     : m_strWorkDir(strWorkDir)
@@ -39,8 +21,8 @@ CKelDoc::CKelDoc(const QString& strWorkDir)
 bool CKelDoc::OnNewDocument()
 {
     if (m_nNewCount > 0 || m_bOpened) {
-        for (const MakePage make : kBlocks) {
-            std::unique_ptr<CExamPage> page = make(m_strWorkDir);
+        for (const DocumentPage& block : DocumentPages()) {
+            std::unique_ptr<CExamPage> page = block.make(m_strWorkDir);
             page->ResetState();
             page->SaveState();
         }
@@ -49,35 +31,69 @@ bool CKelDoc::OnNewDocument()
     return true;
 }
 
-bool CKelDoc::ReadDocument(const QByteArray& bytes)
+bool CKelDoc::ReadDocument(const QByteArray& bytes, QString& strFailure)
 {
-    // All eight blocks are read before any state file is written: a document
-    // that ends early must not leave some pages with this patient's values
-    // and the others with the previous patient's.
+    // All eight blocks are read and checked before any state file is written:
+    // a document that ends early, or holds what no page can hold (another
+    // kind of file), must leave every page with the previous patient's values.
     ArchiveReader ar(bytes);
-    std::vector<std::unique_ptr<CExamPage>> pages;
+    std::vector<std::pair<QString, QByteArray>> files;
     try {
-        for (const MakePage make : kBlocks) {
-            pages.push_back(make(m_strWorkDir));
-            pages.back()->ReadDocumentFields(ar);
+        for (const DocumentPage& block : DocumentPages()) {
+            std::unique_ptr<CExamPage> page = block.make(m_strWorkDir);
+            page->ReadDocumentFields(ar);
+            if (!ValueRules::HoldsPossibleValues(*page))
+                return false;
+            ArchiveWriter state;
+            page->WriteFields(state);
+            files.emplace_back(page->PathOf(QString::fromLatin1(page->StateFileName())), state.Bytes());
         }
     } catch (const ArchiveEndOfFile&) {
         return false;
     }
-    // A page that cannot write its file says so itself; the others go on.
-    for (const std::unique_ptr<CExamPage>& page : pages)
-        page->SaveState();
+    // All eight files or none: a patient's examination is never shown mixed
+    // with the previous one's.
+    QString why;
+    const int failed = NativeFile::ReplaceAll(files, &why, NativeFile::Durable::No);
+    if (failed >= 0) {
+        strFailure = QStringLiteral("the working file \"%1\" cannot be written (%2)")
+                         .arg(QDir::toNativeSeparators(files[size_t(failed)].first), why);
+        return false;
+    }
     m_bOpened = true;
     return true;
 }
 
-QByteArray CKelDoc::WriteDocument()
+std::optional<QByteArray> CKelDoc::WriteDocument(QWidget* pOwner)
 {
     ArchiveWriter ar;
-    for (const MakePage make : kBlocks) {
-        std::unique_ptr<CExamPage> page = make(m_strWorkDir);
-        page->LoadState();
+    QStringList damaged;
+    for (const DocumentPage& block : DocumentPages()) {
+        std::unique_ptr<CExamPage> page = block.make(m_strWorkDir);
+        if (page->LoadState() == LoadResult::Damaged) {
+            damaged << QStringLiteral("%1 (\"%2\")").arg(
+                QString::fromLatin1(block.name),
+                QDir::toNativeSeparators(page->PathOf(QString::fromLatin1(page->StateFileName()))));
+        }
         page->WriteDocumentFields(ar);
     }
+    if (!damaged.isEmpty()) {
+        const QString question =
+            QStringLiteral("The working file of the page %1 is damaged: the document would hold only what could "
+                           "be read from it. Save the document anyway?")
+                .arg(damaged.join(QStringLiteral(", ")));
+        if (ShowMessageBox(question, Mb::YesNo | Mb::IconWarning | Mb::DefButton2, pOwner) != Mb::IdYes)
+            return std::nullopt;
+    }
     return ar.Bytes();
+}
+
+bool CKelDoc::IsModified() const
+{
+    return !m_snapshot.isNull() && HeldExamination(m_strWorkDir) != m_snapshot;
+}
+
+void CKelDoc::SetUnmodified()
+{
+    m_snapshot = HeldExamination(m_strWorkDir);
 }

@@ -357,6 +357,7 @@ void CMainFrame::OnPictureSize()
 
 void CMainFrame::RequestClose()
 {
+    m_bCloseRequested = true;
     if (QWidget* popup = QApplication::activePopupWidget())
         popup->close();
     if (QWidget* modal = QApplication::activeModalWidget()) {
@@ -376,7 +377,12 @@ void CMainFrame::RequestClose()
 
 void CMainFrame::closeEvent(QCloseEvent* pEvent)
 {
-    // The document is never modified: nothing asks whether to save it.
+    // A changed examination is offered for saving. A close from a signal asks
+    // nothing: the state files keep the examination, and the next start shows it.
+    if (!m_bClosing && !m_bCloseRequested && !m_app.SaveModified()) {
+        pEvent->ignore();
+        return;
+    }
     if (!m_bClosing) {
         m_bClosing = true;
         WindowPlacement::Save(*this, m_app.Settings());

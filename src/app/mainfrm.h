@@ -80,4 +80,6 @@ private:
     QHash<int, QAction*> m_toolbarButtons;
     QHash<int, QLabel*> m_indicators;
     bool m_bClosing = false;
+    // A close asked for by a signal: nobody is there to answer a question.
+    bool m_bCloseRequested = false;
 };

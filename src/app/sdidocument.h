@@ -6,11 +6,13 @@
 #include <QByteArray>
 #include <QString>
 
+#include <optional>
+
 class QWidget;
 
-// The derived document says what its contents are; this class does the file
-// work and tells the user about failures. A document is never "modified":
-// nothing asks whether to save it.
+// The derived document says what its contents are and whether they changed
+// since the last new, open or save; this class does the file work and tells
+// the user about failures.
 class SdiDocument {
 public:
     virtual ~SdiDocument() = default;
@@ -19,11 +21,19 @@ public:
     const QString& GetPathName() const { return m_strPathName; }
     // The file's name, or "Untitled" for a document without one.
     const QString& GetTitle() const { return m_strTitle; }
+    // A file name as the user reads it: bytes that are not UTF-8 (a name
+    // from a Windows-1256 system) in the program's code page.
+    static QString ReadableName(const QString& strPath);
+
+    // Whether the contents changed since the last new, open or save.
+    virtual bool IsModified() const { return false; }
 
     // A new document: no file, the default title, the derived initialisation.
     bool NewDocument();
-    // Reads the whole file and gives it to ReadDocument. On failure the user
-    // is told, and the document (file, title and contents) stays as it was.
+    // Reads the whole of a regular file and gives it to ReadDocument. On
+    // failure the user is told, and the document (file, title and contents)
+    // stays as it was. Anything but a regular file (a FIFO, a device) is
+    // refused without waiting on it.
     bool OpenDocument(const QString& strPath, QWidget* pOwner);
     // Writes the contents into a new file that replaces strPath only when it
     // is complete. On failure the user is told and the old file stays.
@@ -31,9 +41,13 @@ public:
 
 protected:
     virtual bool OnNewDocument() = 0;
-    // False when the bytes are not a whole document; then nothing may have changed.
-    virtual bool ReadDocument(const QByteArray& bytes) = 0;
-    virtual QByteArray WriteDocument() = 0;
+    // False when the bytes are not a whole document, or strFailure says why
+    // they could not be taken; then nothing may have changed.
+    virtual bool ReadDocument(const QByteArray& bytes, QString& strFailure) = 0;
+    // Nothing when the document is not to be written (the user was asked and declined).
+    virtual std::optional<QByteArray> WriteDocument(QWidget* pOwner) = 0;
+    // After a successful new, open or save.
+    virtual void SetUnmodified() {}
 
 private:
     void SetPathName(const QString& strPath);

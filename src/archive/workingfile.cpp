@@ -1,10 +1,9 @@
 #include "archive/workingfile.h"
 
 #include "platform/messagebox.h"
+#include "platform/nativefile.h"
 
 #include <QDir>
-#include <QFile>
-#include <QSaveFile>
 
 QString WriteFailureText(WriteFailure failure)
 {
@@ -19,17 +18,9 @@ QString WriteFailureText(WriteFailure failure)
 
 bool ReplaceFile(const QString& path, const QByteArray& bytes)
 {
-    QSaveFile file(path);
-    // Unbuffered, so that a short write (a full disk) shows in the count that
-    // write() returns; a buffered write hides it and the commit would succeed.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        file.commit();
-        return false;
-    }
-    return file.commit();
+    // The working files are rewritten at every tab change and reading; the
+    // patient document, written by Save, is the one waited on to the disk.
+    return NativeFile::Replace(path, bytes, nullptr, NativeFile::Durable::No);
 }
 
 bool SaveWorkingFile(const QString& path, const std::function<void(ArchiveWriter&)>& fields,
@@ -46,10 +37,16 @@ bool SaveWorkingFile(const QString& path, const std::function<void(ArchiveWriter
 
 LoadResult LoadWorkingFile(const QString& path, const std::function<void(ArchiveReader&)>& fields)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return LoadResult::Missing;
-    ArchiveReader reader(file.readAll());
+    QByteArray bytes;
+    switch (NativeFile::ReadWhole(path, bytes)) {
+    case NativeFile::ReadResult::Read: break;
+    case NativeFile::ReadResult::CannotOpen: return LoadResult::Missing;
+    // Something that is not a file stands where the file should be: nothing
+    // can be read from it, and waiting on it (a FIFO) would hold the program.
+    case NativeFile::ReadResult::NotRegularFile:
+    case NativeFile::ReadResult::ReadError: return LoadResult::Damaged;
+    }
+    ArchiveReader reader(std::move(bytes));
     try {
         fields(reader);
     } catch (const ArchiveEndOfFile&) {

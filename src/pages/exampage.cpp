@@ -1,6 +1,7 @@
 #include "pages/exampage.h"
 
 #include "archive/archive.h"
+#include "pages/valuerules.h"
 
 CExamPage::CExamPage(QWidget* pParent, const QString& strDir, const char* szStateFile, WriteFailure failure)
     : CPage(pParent, strDir)
@@ -25,7 +26,14 @@ bool CExamPage::SaveState()
 
 LoadResult CExamPage::ReadStateFile()
 {
-    return LoadWorkingFile(PathOf(QString::fromLatin1(m_szStateFile)), [this](ArchiveReader& ar) { ReadFields(ar); });
+    const LoadResult result =
+        LoadWorkingFile(PathOf(QString::fromLatin1(m_szStateFile)), [this](ArchiveReader& ar) { ReadFields(ar); });
+    if (result == LoadResult::Missing || ValueRules::HoldsPossibleValues(*this))
+        return result;
+    // Values this page can never hold: the file is damaged (or is another
+    // file), and drawing or saving its values would pass the damage on.
+    ResetState();
+    return LoadResult::Damaged;
 }
 
 void CExamPage::ReloadStateFile()

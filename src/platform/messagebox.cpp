@@ -73,6 +73,15 @@ int DefaultButton(unsigned flags)
     return (flags & Mb::DefButton2) ? set.second : set.first;
 }
 
+namespace {
+
+int UnattendedAnswer(unsigned flags)
+{
+    return (flags & Mb::UnattendedButton2) ? SetFor(flags).second : DefaultButton(flags);
+}
+
+}
+
 MessageCapture::MessageCapture()
     : m_previous(g_capture)
 {
@@ -99,12 +108,12 @@ int ShowCaptionedMessageBox(const QString& caption, const QString& text, unsigne
     if (g_capture) {
         g_capture->m_texts << text;
         g_capture->m_captions << caption;
-        return g_capture->m_answer ? g_capture->m_answer : DefaultButton(flags);
+        return g_capture->m_answer ? g_capture->m_answer : UnattendedAnswer(flags);
     }
     if (qEnvironmentVariable("KEL_MESSAGES") == QLatin1String("stderr") || !qobject_cast<QApplication*>(QCoreApplication::instance())) {
         std::fprintf(stderr, "%s: %s\n", caption.toLocal8Bit().constData(), text.toLocal8Bit().constData());
         std::fflush(stderr);
-        return DefaultButton(flags);
+        return UnattendedAnswer(flags);
     }
     QMessageBox box(IconFor(flags), caption, text, SetFor(flags).buttons,
                     owner ? owner : QApplication::activeWindow());

@@ -20,6 +20,9 @@ enum Flags : unsigned {
     IconWarning = 0x30,
     IconInformation = 0x40,
     DefButton2 = 0x100,
+    // Answered without a person (KEL_MESSAGES=stderr, a test's capture), the
+    // second button is the answer; a person still sees the first as default.
+    UnattendedButton2 = 0x200,
 };
 enum Result { IdOk = 1, IdCancel = 2, IdYes = 6, IdNo = 7 };
 }

@@ -226,13 +226,24 @@ QString CaseText(int k)
     return QStringLiteral("field %1").arg(k);
 }
 
+// The integers of the form: best ear, problem, variation and miscarriage,
+// each at the last button of its group (a value the page can hold).
+int CaseInt(int k)
+{
+    switch (k) {
+    case 4: return 3; // best ear: "Unknown"
+    case 5: return 5; // problem: "Others"
+    default: return 1; // variation "In Position", miscarriage ticked
+    }
+}
+
 void FillCaseHistory(CCaseHistory& p)
 {
     for (int k = 0; k < int(std::size(kCaseHistoryOrder)); ++k) {
         if (auto text = std::get_if<QString CCaseHistory::*>(&kCaseHistoryOrder[k]))
             p.*(*text) = CaseText(k);
         else
-            p.*std::get<std::int32_t CCaseHistory::*>(kCaseHistoryOrder[k]) = k;
+            p.*std::get<std::int32_t CCaseHistory::*>(kCaseHistoryOrder[k]) = CaseInt(k);
     }
 }
 
@@ -240,7 +251,7 @@ QByteArray CaseHistoryFilled(const QString&)
 {
     QByteArray bytes;
     for (int k = 0; k < int(std::size(kCaseHistoryOrder)); ++k)
-        bytes += std::holds_alternative<QString CCaseHistory::*>(kCaseHistoryOrder[k]) ? Str(CaseText(k)) : IntRun(k, 1);
+        bytes += std::holds_alternative<QString CCaseHistory::*>(kCaseHistoryOrder[k]) ? Str(CaseText(k)) : IntRun(CaseInt(k), 1);
     return bytes;
 }
 

@@ -1,0 +1,89 @@
+#!/usr/bin/env python3
+"""Writes the fuzz targets' seed inputs into corpus/: real files in the
+program's formats, kept small.
+
+- document/: the examination of tests/app/data/make_golden_kel.py with its
+  texts cut to at most 300 characters, in the 8-bit and in the wide form.
+  The 8-bit one is also tests/app/data/patient.kel, the document the
+  damaged-input tests cut and corrupt.
+- statefile/: one seed per page: the page's number (its block's place in a
+  document), then that page's block of the same examination, which is its
+  state file.
+- settings/: the file's number (0 "/audiologyst.tmp", 1 "/picturesize.tmp",
+  2 "/report.tmp"), then the file as Kel writes it.
+- packet/: the instrument's answer packets (FE cmd len data chk FF) for the six
+  result requests, one with bytes before its start and a repeated start.
+
+Run from this folder: python3 make_seeds.py
+"""
+import os
+import struct
+import sys
+
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "tests", "app", "data"))
+import make_golden_kel as golden  # noqa: E402
+
+full_text = golden.text
+golden.text = lambda tag, n: full_text(tag, min(n, 300))
+
+BLOCKS = [
+    lambda w: golden.case_history(w, w.wide_all),
+    lambda w: golden.otoscopy(w, w.wide_all),
+    golden.primary_test, golden.pta, golden.speech, golden.tone_decay, golden.sisi, golden.ablb,
+]
+
+
+def block(index, wide=False):
+    w = golden.Writer()
+    w.wide_all = wide
+    BLOCKS[index](w)
+    return bytes(w.out)
+
+
+def document(wide):
+    return b"".join(block(i, wide) for i in range(len(BLOCKS)))
+
+
+def string(text):
+    data = text.encode("cp1256")
+    return golden.Writer.prefix(len(data)) + data
+
+
+def packet(cmd, data):
+    chk = 0
+    for b in data:
+        chk ^= b
+    return bytes([0xFE, cmd, len(data) & 0xFF]) + bytes(data) + bytes([chk, 0xFF])
+
+
+def answer(length, seed):
+    # Levels + 10 with some 250s (no value); never the start byte 0xFE.
+    return [250 if (k * 7 + seed) % 11 == 0 else 10 + (k * 13 + seed) % 120 for k in range(length)]
+
+
+def write(folder, name, data):
+    os.makedirs(os.path.join("corpus", folder), exist_ok=True)
+    with open(os.path.join("corpus", folder, name), "wb") as f:
+        f.write(data)
+
+
+def main():
+    write("document", "examination.kel", document(False))
+    with open(os.path.join("..", "tests", "app", "data", "patient.kel"), "wb") as f:
+        f.write(document(False))
+    write("document", "examination_wide.kel", document(True))
+    names = ["casehistory", "otoscopy", "primary", "pta", "speech", "tonedecay", "sisi", "ablb"]
+    for i, name in enumerate(names):
+        write("statefile", name, bytes([i]) + block(i))
+    write("settings", "audiologyst", b"\x00" + string("Dr. Navid") + string("Kel Audiology") + string("021-5555"))
+    write("settings", "picturesize", b"\x01" + struct.pack("<f", 0.75))
+    write("settings", "report", b"\x02" + string("Normal hearing on the right.\r\nMild loss on the left."))
+    sizes = {0xA0: 152, 0xA1: 200, 0xB1: 104, 0xA2: 108, 0xA3: 48, 0xA4: 76}
+    for seed, (cmd, length) in enumerate(sizes.items()):
+        write("packet", f"answer_{cmd:02x}", packet(cmd, answer(length, seed)))
+    write("packet", "garbage_and_restart", b"\x01\x02\xff" + b"\xfe" + packet(0xA3, answer(48, 9)))
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,43 @@
+#include "app/documentpages.h"
+
+#include "archive/archive.h"
+#include "pages/ablb2.h"
+#include "pages/asehistory.h"
+#include "pages/otoscopy.h"
+#include "pages/primarttest.h"
+#include "pages/pta2.h"
+#include "pages/sisi3.h"
+#include "pages/speech3.h"
+#include "pages/tonedecay1.h"
+
+namespace {
+
+template <class Page>
+std::unique_ptr<CExamPage> Make(const QString& strDir)
+{
+    return std::make_unique<Page>(nullptr, strDir);
+}
+
+constexpr DocumentPage kPages[] = {
+    {"Case History", Make<CCaseHistory>}, {"Otoscopy", Make<COtoscopy>},      {"Primary test", Make<CPrimaryTest>},
+    {"PTA", Make<CPTA2>},                 {"Speech", Make<CSpeech3>},         {"Tone Decay", Make<CToneDecay1>},
+    {"SISI Test", Make<CSISI3>},          {"ABLB Test", Make<CABLB2>},
+};
+
+}
+
+std::span<const DocumentPage> DocumentPages()
+{
+    return kPages;
+}
+
+QByteArray HeldExamination(const QString& strDir)
+{
+    ArchiveWriter ar;
+    for (const DocumentPage& block : kPages) {
+        std::unique_ptr<CExamPage> page = block.make(strDir);
+        page->LoadState();
+        page->WriteFields(ar);
+    }
+    return ar.Bytes();
+}

@@ -1,0 +1,378 @@
+#include "platform/nativefile.h"
+
+#include <atomic>
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr char16_t kEscapeBase = 0xDC00; // + the byte, 0x80 ... 0xFF
+constexpr char32_t kLastCodePoint = 0x10FFFF;
+constexpr mode_t kAnyWrite = S_IWUSR | S_IWGRP | S_IWOTH;
+constexpr mode_t kNewFileMode = 0666; // less the umask, as open() applies it
+constexpr int kTempAttempts = 100;
+
+struct Utf8Lead {
+    unsigned char mask;  // bits of the lead byte that mark the length
+    unsigned char value; // what they are for this length
+    int length;
+    char32_t least;      // the least code point of this length (shorter forms are overlong)
+};
+
+constexpr Utf8Lead kLeads[] = {
+    {0xE0, 0xC0, 2, 0x80},
+    {0xF0, 0xE0, 3, 0x800},
+    {0xF8, 0xF0, 4, 0x10000},
+};
+
+// The length of the valid UTF-8 sequence at p (n bytes left) and its code point; 0 when it is not one.
+int DecodeSequence(const unsigned char* p, qsizetype n, char32_t& cp)
+{
+    for (const Utf8Lead& lead : kLeads) {
+        if ((p[0] & lead.mask) != lead.value)
+            continue;
+        if (n < lead.length)
+            return 0;
+        cp = p[0] & ~lead.mask & 0xFF;
+        for (int k = 1; k < lead.length; ++k) {
+            if ((p[k] & 0xC0) != 0x80)
+                return 0;
+            cp = (cp << 6) | (p[k] & 0x3F);
+        }
+        const bool surrogate = cp >= 0xD800 && cp <= 0xDFFF;
+        return cp < lead.least || cp > kLastCodePoint || surrogate ? 0 : lead.length;
+    }
+    return 0;
+}
+
+void AppendUtf8(QByteArray& out, char32_t cp)
+{
+    if (cp < 0x80) {
+        out += char(cp);
+    } else if (cp < 0x800) {
+        out += char(0xC0 | (cp >> 6));
+        out += char(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        out += char(0xE0 | (cp >> 12));
+        out += char(0x80 | ((cp >> 6) & 0x3F));
+        out += char(0x80 | (cp & 0x3F));
+    } else {
+        out += char(0xF0 | (cp >> 18));
+        out += char(0x80 | ((cp >> 12) & 0x3F));
+        out += char(0x80 | ((cp >> 6) & 0x3F));
+        out += char(0x80 | (cp & 0x3F));
+    }
+}
+
+QString ErrorText(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+void SetError(QString* errorText, int error)
+{
+    if (errorText)
+        *errorText = ErrorText(error);
+}
+
+bool WriteAll(int fd, const QByteArray& bytes)
+{
+    const char* p = bytes.constData();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, p, size_t(left));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            if (n == 0)
+                errno = ENOSPC;
+            return false;
+        }
+        p += n;
+        left -= n;
+    }
+    return true;
+}
+
+// Writes, flushes to the disk and closes; the file descriptor is closed in every case.
+bool WriteAndClose(int fd, const QByteArray& bytes, bool truncate, bool flush)
+{
+    bool ok = WriteAll(fd, bytes) && (!truncate || ::ftruncate(fd, off_t(bytes.size())) == 0)
+           && (!flush || ::fsync(fd) == 0);
+    const int error = errno;
+    ok = ::close(fd) == 0 && ok;
+    if (!ok && errno != error)
+        errno = error;
+    return ok;
+}
+
+bool IsReadOnly(const QByteArray& path, const struct stat& st)
+{
+    // No write bit at all is a file the user made read-only, even for a
+    // user (root) whom the permissions would not stop.
+    return (st.st_mode & kAnyWrite) == 0 || ::euidaccess(path.constData(), W_OK) != 0;
+}
+
+QByteArray FolderOf(const QByteArray& path)
+{
+    const qsizetype slash = path.lastIndexOf('/');
+    if (slash < 0)
+        return QByteArrayLiteral(".");
+    return slash == 0 ? QByteArrayLiteral("/") : path.left(slash);
+}
+
+// A new file beside the target, created with the target's permissions (or
+// the umask's for a new one); -1 with errno set when the folder refuses.
+int CreateTemporary(const QByteArray& target, const struct stat* existing, QByteArray& tempPath)
+{
+    static std::atomic<unsigned> counter{0};
+    const QByteArray folder = FolderOf(target);
+    const QByteArray base = target.mid(target.lastIndexOf('/') + 1);
+    for (int attempt = 0; attempt < kTempAttempts; ++attempt) {
+        tempPath = folder + "/." + base + '.' + QByteArray::number(qint64(::getpid())) + '-'
+                 + QByteArray::number(counter++) + ".new";
+        const int fd = ::open(tempPath.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kNewFileMode);
+        if (fd >= 0) {
+            if (existing)
+                (void)::fchmod(fd, existing->st_mode & 07777);
+            return fd;
+        }
+        if (errno != EEXIST)
+            return -1;
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+bool ReplaceInPlace(const QByteArray& target, const QByteArray& bytes, bool flush)
+{
+    const int fd = ::open(target.constData(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    return fd >= 0 && WriteAndClose(fd, bytes, true, flush);
+}
+
+}
+
+QString FileName::Decode(const QByteArray& bytes)
+{
+    QString out;
+    out.reserve(bytes.size());
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.constData());
+    const qsizetype n = bytes.size();
+    for (qsizetype i = 0; i < n;) {
+        if (p[i] < 0x80) {
+            out += QChar(p[i++]);
+            continue;
+        }
+        char32_t cp = 0;
+        const int length = DecodeSequence(p + i, n - i, cp);
+        if (length == 0) {
+            out += QChar(char16_t(kEscapeBase + p[i++]));
+            continue;
+        }
+        out += QString::fromUcs4(&cp, 1);
+        i += length;
+    }
+    return out;
+}
+
+int FileName::EscapedByte(QChar c)
+{
+    const char16_t u = c.unicode();
+    return u >= kEscapeBase + 0x80 && u <= kEscapeBase + 0xFF ? u - kEscapeBase : -1;
+}
+
+QByteArray FileName::Encode(const QString& name)
+{
+    QByteArray out;
+    out.reserve(name.size());
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const QChar c = name[i];
+        if (c.isHighSurrogate() && i + 1 < name.size() && name[i + 1].isLowSurrogate()) {
+            AppendUtf8(out, QChar::surrogateToUcs4(c, name[i + 1]));
+            ++i;
+        } else if (const int byte = EscapedByte(c); byte >= 0) {
+            out += char(byte);
+        } else if (c.isSurrogate()) {
+            out += '?';
+        } else {
+            AppendUtf8(out, c.unicode());
+        }
+    }
+    return out;
+}
+
+QStringList FileName::Arguments(int argc, char** argv)
+{
+    QStringList args;
+    for (int i = 1; i < argc; ++i)
+        args << Decode(QByteArray(argv[i]));
+    return args;
+}
+
+NativeFile::ReadResult NativeFile::ReadWhole(const QString& path, QByteArray& bytes, QString* errorText)
+{
+    bytes.clear();
+    const QByteArray name = FileName::Encode(path);
+    // Non-blocking: opening a FIFO for reading would wait for a writer.
+    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0) {
+        SetError(errorText, errno);
+        return ReadResult::CannotOpen;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        if (errorText)
+            *errorText = QStringLiteral("it is not a regular file");
+        return ReadResult::NotRegularFile;
+    }
+    bytes.reserve(qsizetype(st.st_size));
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            SetError(errorText, errno);
+            ::close(fd);
+            bytes.clear();
+            return ReadResult::ReadError;
+        }
+        if (n == 0)
+            break;
+        bytes.append(buffer, qsizetype(n));
+    }
+    ::close(fd);
+    return ReadResult::Read;
+}
+
+namespace {
+
+// One file on its way to replacement: the new bytes wait in a file of their
+// own (or, where the folder takes no new file, are written in place at commit).
+struct Staged {
+    QByteArray target;
+    QByteArray temp;
+    const QByteArray* bytes = nullptr;
+    bool inPlace = false;
+    bool flush = true;
+};
+
+void SetText(QString* errorText, const char* text)
+{
+    if (errorText)
+        *errorText = QString::fromLatin1(text);
+}
+
+bool Stage(const QString& path, const QByteArray& bytes, NativeFile::Durable durable, Staged& staged,
+           QString* errorText)
+{
+    staged.target = FileName::Encode(path);
+    staged.bytes = &bytes;
+    staged.flush = durable == NativeFile::Durable::Yes;
+    // A link is followed: the file it leads to is the one replaced.
+    if (char* real = ::realpath(staged.target.constData(), nullptr)) {
+        staged.target = real;
+        std::free(real);
+    }
+    struct stat st {};
+    const bool exists = ::stat(staged.target.constData(), &st) == 0;
+    if (exists && !S_ISREG(st.st_mode)) {
+        SetText(errorText, "it is not a regular file");
+        return false;
+    }
+    if (exists && IsReadOnly(staged.target, st)) {
+        SetText(errorText, "the file is read-only");
+        return false;
+    }
+    const int fd = CreateTemporary(staged.target, exists ? &st : nullptr, staged.temp);
+    if (fd < 0) {
+        // A folder that lets its files be changed but takes no new one.
+        staged.inPlace = exists && (errno == EACCES || errno == EPERM);
+        if (!staged.inPlace)
+            SetError(errorText, errno);
+        return staged.inPlace;
+    }
+    if (!WriteAndClose(fd, bytes, false, staged.flush)) {
+        SetError(errorText, errno);
+        ::unlink(staged.temp.constData());
+        staged.temp.clear();
+        return false;
+    }
+    return true;
+}
+
+bool Commit(Staged& staged, QString* errorText)
+{
+    const bool ok = staged.inPlace ? ReplaceInPlace(staged.target, *staged.bytes, staged.flush)
+                                   : ::rename(staged.temp.constData(), staged.target.constData()) == 0;
+    if (!ok) {
+        SetError(errorText, errno);
+        if (!staged.inPlace)
+            ::unlink(staged.temp.constData());
+    }
+    staged.temp.clear();
+    return ok;
+}
+
+void Abandon(Staged& staged)
+{
+    if (!staged.temp.isEmpty())
+        ::unlink(staged.temp.constData());
+    staged.temp.clear();
+}
+
+}
+
+bool NativeFile::Replace(const QString& path, const QByteArray& bytes, QString* errorText, Durable durable)
+{
+    Staged staged;
+    return Stage(path, bytes, durable, staged, errorText) && Commit(staged, errorText);
+}
+
+int NativeFile::ReplaceAll(const std::vector<std::pair<QString, QByteArray>>& files, QString* errorText,
+                           Durable durable)
+{
+    std::vector<Staged> staged(files.size());
+    for (size_t i = 0; i < files.size(); ++i) {
+        if (!Stage(files[i].first, files[i].second, durable, staged[i], errorText)) {
+            for (size_t k = 0; k < i; ++k)
+                Abandon(staged[k]);
+            return int(i);
+        }
+    }
+    int failed = -1;
+    for (size_t i = 0; i < files.size(); ++i) {
+        if (!Commit(staged[i], failed < 0 ? errorText : nullptr) && failed < 0)
+            failed = int(i);
+    }
+    return failed;
+}
+
+bool NativeFile::CanReplace(const QString& path)
+{
+    const QByteArray target = FileName::Encode(path);
+    struct stat st {};
+    if (::stat(target.constData(), &st) == 0)
+        return S_ISREG(st.st_mode) && !IsReadOnly(target, st);
+    return ::euidaccess(FolderOf(target).constData(), W_OK | X_OK) == 0;
+}
+
+bool NativeFile::SameFile(const QString& first, const QString& second)
+{
+    struct stat a {};
+    struct stat b {};
+    return ::stat(FileName::Encode(first).constData(), &a) == 0 && ::stat(FileName::Encode(second).constData(), &b) == 0
+        && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+void NativeFile::IgnoreFileSizeSignal()
+{
+    std::signal(SIGXFSZ, SIG_IGN);
+}

@@ -1,0 +1,75 @@
+// File names as the bytes the system knows them by, and whole-file reads and replacements done with the system's own calls.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <utility>
+#include <vector>
+
+// A file name on this system is a string of bytes, not always valid UTF-8
+// (names carried over from Windows-1256 systems). Inside the program it is a
+// QString: valid UTF-8 is decoded as usual, and each byte that is not part of
+// a valid sequence becomes the lone surrogate U+DC80 + (byte - 0x80), so that
+// EncodeFileName gives back exactly the bytes DecodeFileName was given.
+namespace FileName {
+
+QString Decode(const QByteArray& bytes);
+QByteArray Encode(const QString& name);
+// The bytes that Decode kept as surrogates, or -1 for a character that is not one.
+int EscapedByte(QChar c);
+// The program's arguments after its name, decoded as file names: argv's bytes
+// are kept, where QCoreApplication::arguments() would replace them.
+QStringList Arguments(int argc, char** argv);
+
+}
+
+namespace NativeFile {
+
+enum class ReadResult {
+    Read,
+    CannotOpen,     // missing, no permission, ...: errorText says why
+    NotRegularFile, // a folder, a FIFO, a device: never opened for reading, never waited on
+    ReadError,
+};
+
+// Reads the whole of a regular file. Opening never blocks (a FIFO is refused,
+// not waited on); errorText receives the system's reason on failure.
+ReadResult ReadWhole(const QString& path, QByteArray& bytes, QString* errorText = nullptr);
+
+// Replaces the file's contents with bytes so that at every moment the file
+// holds either its old or its new contents: the bytes go to a new file in the
+// same folder, which is then renamed over the old one. Where the folder lets
+// the existing file be changed but no new file be created, the file is
+// rewritten in place instead. A file whose write permission has been taken
+// away (made read-only) is never replaced, nor is anything but a regular
+// file. A full disk or a file-size limit fails the call (the limit's signal
+// must be ignored, see IgnoreFileSizeSignal). On failure the old file is
+// unchanged and false is returned, errorText receiving the reason.
+// Durable::Yes also waits until the new contents are on the disk before the
+// rename (a power cut then finds the old or the new file); Durable::No leaves
+// that to the system, which keeps the rename after the data on the usual
+// filesystems, and costs no wait: for the working files, rewritten often.
+enum class Durable { No, Yes };
+bool Replace(const QString& path, const QByteArray& bytes, QString* errorText = nullptr, Durable durable = Durable::Yes);
+
+// Replaces several files together: every new content is written beside its
+// file first, and only when all are written are they renamed over the old
+// ones, so that a full disk or a refusing file leaves every file as it was.
+// -1 on success, else the index of the file that failed (errorText: why).
+int ReplaceAll(const std::vector<std::pair<QString, QByteArray>>& files, QString* errorText = nullptr,
+               Durable durable = Durable::Yes);
+
+// Whether Replace could write the file: a regular file that may be written,
+// or none yet in a folder where one may be created.
+bool CanReplace(const QString& path);
+
+// Whether the two names lead to the same file (the same device and inode).
+bool SameFile(const QString& first, const QString& second);
+
+// A file-size limit (SIGXFSZ) ends the process by default in the middle of a
+// write; ignored, the write fails with EFBIG and is reported like a full disk.
+void IgnoreFileSizeSignal();
+
+}

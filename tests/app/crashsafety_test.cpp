@@ -1,0 +1,135 @@
+// A save killed at any moment: every document and state file holds its old or its new content, never a torn one.
+#include "appfixture.h"
+
+#include "app/keldoc.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+
+#include <algorithm>
+#include <array>
+#include <limits>
+#include <random>
+
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr int kKills = 1000;
+// The quickest of a few rounds is how long a warm round takes.
+constexpr int kTimedRounds = 5;
+
+using Contents = std::array<QByteArray, 9>; // the eight state files, then the document
+
+class CrashSafetyTest : public WorkDirTest {
+protected:
+    Contents Read() const
+    {
+        Contents c;
+        for (int i = 0; i < 8; ++i)
+            c[i] = ReadBytes(kStateFiles[i]);
+        c[8] = ReadBytes("/saved.kel");
+        return c;
+    }
+
+    // The files as the child's two examinations leave them: the patient's
+    // (patient.kel, the examination of golden.kel with short texts) and the empty one of a New.
+    void Prepare(Contents& patient, Contents& empty)
+    {
+        CKelDoc doc(Dir());
+        doc.NewDocument();
+        ASSERT_TRUE(doc.OpenDocument(DataFile("patient.kel"), nullptr));
+        ASSERT_TRUE(doc.SaveDocument(PathOf("/saved.kel"), nullptr));
+        patient = Read();
+        doc.NewDocument();
+        ASSERT_TRUE(doc.SaveDocument(PathOf("/saved.kel"), nullptr));
+        empty = Read();
+    }
+
+    // One round: open, save, new, save; every file changes twice.
+    void Round(CKelDoc& doc)
+    {
+        doc.OpenDocument(DataFile("patient.kel"), nullptr);
+        doc.SaveDocument(PathOf("/saved.kel"), nullptr);
+        doc.NewDocument();
+        doc.SaveDocument(PathOf("/saved.kel"), nullptr);
+    }
+
+    // The forked child: says when it is under way, then saves for ever.
+    [[noreturn]] void SaveForEver(int readyFd)
+    {
+        CKelDoc doc(Dir());
+        doc.NewDocument();
+        const char ready = 1;
+        (void)::write(readyFd, &ready, 1);
+        for (;;)
+            Round(doc);
+    }
+
+    // Removes what a killed save left beside its file; returns how many.
+    int RemoveLeftovers() const
+    {
+        QDir dir(Dir());
+        const QStringList left = dir.entryList({".*.new"}, QDir::Files | QDir::Hidden);
+        for (const QString& name : left)
+            dir.remove(name);
+        return int(left.size());
+    }
+};
+
+TEST_F(CrashSafetyTest, AThousandKillsInTheMiddleOfSavesLeaveNoTornFile)
+{
+    Contents patient;
+    Contents empty;
+    Prepare(patient, empty);
+    ASSERT_NE(patient, empty);
+    // The kills fall anywhere in a round, however fast this machine is.
+    CKelDoc timing(Dir());
+    timing.NewDocument();
+    qint64 roundNs = std::numeric_limits<qint64>::max();
+    for (int warm = 0; warm < kTimedRounds; ++warm) {
+        QElapsedTimer clock;
+        clock.start();
+        Round(timing);
+        roundNs = std::min(roundNs, clock.nsecsElapsed());
+    }
+    const auto roundUs = int(roundNs / 1000);
+    std::mt19937 random(20251215);
+    std::uniform_int_distribution<int> wait(0, 2 * roundUs);
+    int changed = 0;
+    Contents previous = Read();
+    for (int kill = 0; kill < kKills; ++kill) {
+        int ready[2];
+        ASSERT_EQ(::pipe(ready), 0);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0)
+            SaveForEver(ready[1]);
+        char byte = 0;
+        ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+        ::close(ready[0]);
+        ::close(ready[1]);
+        ::usleep(useconds_t(wait(random)));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the child ended by itself";
+
+        const Contents now = Read();
+        for (int i = 0; i < 9; ++i) {
+            ASSERT_TRUE(now[i] == patient[i] || now[i] == empty[i])
+                << "kill " << kill << ": " << (i < 8 ? kStateFiles[i] : "/saved.kel") << " is torn or missing ("
+                << now[i].size() << " bytes)";
+        }
+        changed += now != previous;
+        previous = now;
+        RemoveLeftovers();
+    }
+    // The kills fell while the files were changing, not only before the child began.
+    EXPECT_GT(changed, kKills / 4);
+}
+
+}
