@@ -28,15 +28,21 @@ LoadResult CExamPage::ReadStateFile()
 {
     const LoadResult result =
         LoadWorkingFile(PathOf(QString::fromLatin1(m_szStateFile)), [this](ArchiveReader& ar) { ReadFields(ar); });
-    if (result == LoadResult::Missing || ValueRules::HoldsPossibleValues(*this))
+    m_bImpossibleValues = result != LoadResult::Missing && !ValueRules::HoldsPossibleValues(*this);
+    if (!m_bImpossibleValues)
         return result;
     // Values this page can never hold: the file is damaged (or is another
-    // file), and drawing or saving its values would pass the damage on.
+    // file), and drawing, printing or saving its values would pass the damage
+    // on. A document holding them is refused; here the page shows none of them.
     ResetState();
     return LoadResult::Damaged;
 }
 
 void CExamPage::ReloadStateFile()
 {
-    ReportIfDamaged(LoadState(), QString::fromLatin1(m_szStateFile));
+    const LoadResult result = LoadState();
+    if (result != LoadResult::Damaged)
+        return;
+    const QString path = PathOf(QString::fromLatin1(m_szStateFile));
+    ReportDamage(m_bImpossibleValues ? ValueRules::ImpossibleValuesText(path) : DamagedFileText(path));
 }

@@ -31,13 +31,19 @@ protected:
     // szStateFile begins with "/" and lives as long as the program.
     CExamPage(QWidget* pParent, const QString& strDir, const char* szStateFile, WriteFailure failure);
 
-    // Reads the file into the members; a missing file changes nothing.
+    // Reads the file into the members; a missing file changes nothing. A
+    // file that ends early leaves the fields after the end as they were; one
+    // holding values the page can never hold gives the page's empty values.
     LoadResult ReadStateFile();
     // A window's paint (and creation) reloads the file, reporting a damaged
     // one once per showing.
     void ReloadStateFile();
+    // Whether the last read found values the page can never hold.
+    bool HeldImpossibleValues() const { return m_bImpossibleValues; }
 
 private:
     const char* m_szStateFile;
     WriteFailure m_failure;
+    // The last read found values the page can never hold (rather than an early end).
+    bool m_bImpossibleValues = false;
 };

@@ -50,8 +50,8 @@ using ConstMarks = std::span<const MarkRect, kCount>;
 const StrokeAreas& AreasOf(Ear ear);
 
 // A new stroke: the next mark becomes a fresh one. The fifth stroke (and any
-// index a file brought from outside -1 … 3) clears all four and starts again
-// at mark 0.
+// index outside -1 … 3, which no file can bring) clears all four and starts
+// again at mark 0.
 void Begin(std::int32_t& index, Marks marks);
 // The mark grows to take in the point.
 void Widen(MarkRect& mark, QPoint pt);

@@ -58,11 +58,16 @@ QWidget* CPage::MessageOwner() const
 
 void CPage::ReportIfDamaged(LoadResult result, const QString& strName)
 {
-    if (result != LoadResult::Damaged || !m_pWnd || m_bDamageReported)
+    if (result == LoadResult::Damaged)
+        ReportDamage(DamagedFileText(PathOf(strName)));
+}
+
+void CPage::ReportDamage(const QString& text)
+{
+    if (!m_pWnd || m_bDamageReported)
         return;
     m_bDamageReported = true;
     // Not from inside the paint that found it: the message box would stop the paint halfway.
-    const QString text = DamagedFileText(PathOf(strName));
     QPointer<CPageWnd> window = m_pWnd;
     QTimer::singleShot(0, window, [window, text] {
         if (window)

@@ -76,6 +76,8 @@ protected:
     // reported once per showing of the window, not at every paint. strName
     // is the state file's name, beginning with "/".
     void ReportIfDamaged(LoadResult result, const QString& strName);
+    // The same, with the text that says what is wrong with the file.
+    void ReportDamage(const QString& strText);
 
     // Where the page's message boxes belong: its window, else its parent.
     QWidget* MessageOwner() const;

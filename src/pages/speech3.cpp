@@ -164,7 +164,13 @@ CSpeech3::CSpeech3(QWidget* pParent, const QString& strDir)
 LoadResult CSpeech3::LoadState()
 {
     // Without a file the page keeps what it holds.
-    return ReadStateFile();
+    const LoadResult result = ReadStateFile();
+    // The texts of a file that is no speech file are not results either.
+    if (HeldImpossibleValues()) {
+        for (QString& text : m_strResult)
+            text.clear();
+    }
+    return result;
 }
 
 void CSpeech3::ResetState()

@@ -20,7 +20,8 @@ public:
     // The curves start empty (1000), the texts empty.
     explicit CSpeech3(QWidget* pParent = nullptr, const QString& strDir = CurrentDirectory());
 
-    // A missing file changes nothing; a damaged one keeps what it holds.
+    // A missing file changes nothing; one that ends early keeps what it
+    // holds; one with curve values no page can hold empties the texts too.
     LoadResult LoadState() override;
     // Every curve integer 1000; the texts stay as they are.
     void ResetState() override;

@@ -10,6 +10,8 @@
 #include "pages/speech3.h"
 #include "pages/tonedecay1.h"
 
+#include <QDir>
+
 #include <type_traits>
 
 namespace {
@@ -54,8 +56,13 @@ bool Possible(const CCaseHistory& p)
 bool MarksPossible(const MarkRect (&marks)[COtoscopy::kMarks])
 {
     for (const MarkRect& m : marks) {
-        if (!Within(m.top, kMarkCoordinate) || !Within(m.bottom, kMarkCoordinate) || !Within(m.left, kMarkCoordinate)
-            || !Within(m.right, kMarkCoordinate))
+        if (!Within(m.right, kMarkCoordinate))
+            return false;
+        // A mark that does not show is cleared by its right edge alone: other
+        // writers leave its other three coordinates as they happen to be.
+        if (!OtoMarks::IsShown(m))
+            continue;
+        if (!Within(m.top, kMarkCoordinate) || !Within(m.bottom, kMarkCoordinate) || !Within(m.left, kMarkCoordinate))
             return false;
     }
     return true;
@@ -117,6 +124,13 @@ bool Check(const CExamPage& page)
     return !p || Possible(*p);
 }
 
+}
+
+QString ValueRules::ImpossibleValuesText(const QString& path)
+{
+    return QStringLiteral("The file \"%1\" holds values this page can never hold: it is damaged, or it is another "
+                          "kind of file. The page shows none of them.")
+        .arg(QDir::toNativeSeparators(path));
 }
 
 bool ValueRules::HoldsPossibleValues(const CExamPage& page)

@@ -3,6 +3,7 @@
 
 #include "pages/fields.h"
 
+#include <QString>
 #include <cstdint>
 
 class CExamPage;
@@ -23,11 +24,15 @@ inline constexpr std::int32_t kGreatestTestValue = kEmptyMarker;
 
 // The otoscopy marks are rectangles in the page's client pixels; a fresh
 // mark holds 1000 and -100. Anything beyond a screen's 16-bit coordinates
-// was never drawn with the mouse.
+// was never drawn with the mouse. A mark that does not show (its right edge
+// not above 0) may hold anything in its other three coordinates.
 inline constexpr std::int32_t kLeastMarkCoordinate = -32768;
 inline constexpr std::int32_t kGreatestMarkCoordinate = 32767;
 
 // Whether every value the page holds is one it can hold.
 bool HoldsPossibleValues(const CExamPage& page);
+
+// What a page's window says once about a state file holding values it can never hold.
+QString ImpossibleValuesText(const QString& path);
 
 }

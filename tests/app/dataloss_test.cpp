@@ -7,6 +7,7 @@
 #include "app/kelview.h"
 #include "app/mainfrm.h"
 #include "pages/asehistory.h"
+#include "platform/dialogtemplate.h"
 #include "platform/messagebox.h"
 #include "platform/nativefile.h"
 #include "platform/recentfilelist.h"
@@ -17,6 +18,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QProcess>
@@ -87,6 +89,9 @@ TEST_F(DataLossTest, ResultsReadFromTheInstrumentAreOfferedForSavingBeforeNewOpe
         SCOPED_TRACE(command.what);
         Start();
         View().OnConnectAndRead();
+        // The shown case history writes what it shows before the question, as
+        // when its tab is left: the same empty values, no change.
+        View().SaveShownPage();
         const StateFiles read = ReadStateFiles();
 
         MessageCapture messages;
@@ -141,12 +146,37 @@ TEST_F(DataLossTest, TabChangesThatWriteTheSameValuesAreNoChangeButAnEditedPageI
     EXPECT_EQ(messages.Texts(), QStringList{"Save changes to Untitled?"});
 }
 
+// Printing first has the shown page write what it shows: on every page, for a
+// fresh examination and an opened one, that is no change by itself.
+TEST_F(DataLossTest, PrintingFromAnyPageIsNoChangeUnlessSomethingWasTyped)
+{
+    for (const bool opened : {false, true}) {
+        SCOPED_TRACE(opened ? "opened" : "fresh");
+        Start(opened ? QStringList{CopyOfGolden("/patient.kel")} : QStringList{});
+        MessageCapture messages;
+        for (int tab : {0, 1, 2, 3, 4, 5, 6, 7, 8}) {
+            ChooseTab(tab);
+            ASSERT_TRUE(View().OnFilePrintDirect(PathOf("/form.pdf")));
+        }
+        EXPECT_FALSE(App().Document().IsModified());
+        ChooseTab(0);
+        auto* name = qobject_cast<QLineEdit*>(FindControl(View().ShownPage()->GetWindow(), 1066)); // "Name :"
+        ASSERT_NE(name, nullptr);
+        name->setText(name->text() + "Sara");
+        ASSERT_TRUE(View().OnFilePrintDirect(PathOf("/form.pdf")));
+        EXPECT_TRUE(App().Document().IsModified());
+        EXPECT_TRUE(messages.Texts().filter("Save changes").isEmpty());
+        Quit();
+    }
+}
+
 // Nobody is there to answer when a signal closes the window: nothing is
 // asked, and the state files keep the results for the next start.
 TEST_F(DataLossTest, ACloseFromASignalAsksNothingAndKeepsTheResultsInTheStateFiles)
 {
     Start();
     View().OnConnectAndRead();
+    View().SaveShownPage(); // what the shown page writes as the window closes
     const StateFiles read = ReadStateFiles();
     MessageCapture messages;
     Frame().RequestClose();
@@ -285,8 +315,11 @@ TEST_F(DataLossTest, AReadOnlyWorkingFolderWithoutTheStateFilesRefusesTheOpen)
         EXPECT_FALSE(App().OpenDocumentFile(document));
         ASSERT_TRUE(SetMode(Dir(), 0755));
     }
-    ASSERT_EQ(messages.Texts().size(), 1);
-    EXPECT_TRUE(messages.Texts()[0].contains("cannot be written"));
+    // The shown case history cannot write its file before the open, and says
+    // so; then the open is refused.
+    ASSERT_EQ(messages.Texts().size(), 2);
+    EXPECT_EQ(messages.Texts()[0], "Fail writing on drive C:");
+    EXPECT_TRUE(messages.Texts()[1].contains("cannot be written"));
     EXPECT_EQ(Frame().windowTitle(), "Untitled - Kel");
     EXPECT_FALSE(QFile::exists(PathOf("/casehistory.tmp")));
 }

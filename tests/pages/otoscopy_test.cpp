@@ -6,6 +6,7 @@
 #include "pages/otodescriptions.h"
 #include "pages/otoscopy.h"
 #include "platform/dialogtemplate.h"
+#include "platform/messagebox.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -18,6 +19,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+
+#include <limits>
 
 void PrintTo(const MarkRect& m, std::ostream* os)
 {
@@ -319,26 +322,55 @@ TEST_F(OtoscopyPage, AClickWithoutMovingMakesAFreshMarkThatDrawsNothing)
     }
 }
 
-TEST_F(OtoscopyPage, AMarkIndexFromAnotherWriterOutsideItsRangeStaysWithinTheFourMarks)
+TEST_F(OtoscopyPage, AMarkIndexNoWriterCanStoreMakesTheFileDamagedAndShowsNoMarks)
 {
-    // A document from elsewhere may hold any number there.
+    // Every writer keeps an ear's current mark within -1 … 3.
+    for (const std::int32_t index : {4, 57, -2, std::numeric_limits<std::int32_t>::min()}) {
+        SCOPED_TRACE(index);
+        m_page->DestroyWindow();
+        auto writer = std::make_unique<COtoscopy>(nullptr, Dir());
+        writer->ResetState();
+        writer->m_strPathologyRight = "Exostosis";
+        writer->m_nMarkRight = index;
+        for (MarkRect& m : writer->m_rcMarkRight)
+            m = {300, 320, 20, 40};
+        ASSERT_TRUE(writer->SaveState());
+        const QByteArray damaged = ReadBytes(COtoscopy::kStateFile);
+
+        MessageCapture messages;
+        Show();
+        Shot();
+        QApplication::processEvents();
+        ASSERT_EQ(messages.Texts().size(), 1);
+        EXPECT_TRUE(messages.Texts()[0].contains("can never hold"));
+        // Nothing of the file is shown, and reading it leaves it alone.
+        EXPECT_TRUE(DrawnMarks(Ear::Right).empty());
+        EXPECT_EQ(Combo(Ear::Right)->currentText(), "None");
+        EXPECT_EQ(ReadBytes(COtoscopy::kStateFile), damaged);
+
+        // Drawing starts afresh: the new mark alone shows.
+        Stroke({kEarStrokes[0].a, kEarStrokes[0].b});
+        EXPECT_EQ(DrawnMarks(Ear::Right).size(), 1u);
+        EXPECT_EQ(messages.Texts().size(), 1);
+    }
+}
+
+TEST_F(OtoscopyPage, AMarkThatDoesNotShowMayHoldAnyOtherCoordinates)
+{
+    // Another writer clears a mark by its right edge alone and leaves the
+    // rest as they happen to be.
     auto writer = std::make_unique<COtoscopy>(nullptr, Dir());
     writer->ResetState();
-    writer->m_nMarkRight = 57;
-    writer->m_nMarkLeft = -9;
-    for (MarkRect& m : writer->m_rcMarkRight)
-        m = {300, 320, 20, 40};
+    writer->m_nMarkRight = 3;
+    writer->m_rcMarkRight[1] = {std::numeric_limits<std::int32_t>::min(), 123456789, -987654321, -100};
+    writer->m_rcMarkRight[2] = {300, 320, 20, 40};
     ASSERT_TRUE(writer->SaveState());
-    Shot();
-    EXPECT_EQ(DrawnMarks(Ear::Right).size(), 4u);
-    EXPECT_TRUE(DrawnMarks(Ear::Left).empty());
-
-    Stroke({kEarStrokes[0].a, kEarStrokes[0].b});
-    Stroke({kEarStrokes[1].a, kEarStrokes[1].b});
-    EXPECT_EQ(m_page->m_nMarkRight, 0);
-    EXPECT_EQ(m_page->m_nMarkLeft, 0);
-    EXPECT_EQ(DrawnMarks(Ear::Right).size(), 1u);
-    EXPECT_EQ(DrawnMarks(Ear::Left).size(), 1u);
+    MessageCapture messages;
+    EXPECT_EQ(Stored()->m_rcMarkRight[1].bottom, 123456789);
+    m_page->Invalidate();
+    EXPECT_EQ(DrawnMarks(Ear::Right), (std::vector<MarkRect>{{300, 320, 20, 40}}));
+    QApplication::processEvents();
+    EXPECT_TRUE(messages.Texts().isEmpty());
 }
 
 // ---- comments
@@ -387,18 +419,18 @@ TEST_F(OtoscopyPage, PicturesLoadOnlyByNameFromTheWorkingDirectory)
     WritePicture(elsewhere.path() + "/9right.bmp", qRgb(0, 255, 0));
     WritePicture(elsewhere.path() + "/0left.bmp", qRgb(0, 255, 0));
     // A file from another machine: a condition typed by hand, so the stored
-    // path stays as it came.
+    // path stays as it came. Its folder, even one climbing out of it, is never used.
     auto writer = std::make_unique<COtoscopy>(nullptr, Dir());
     writer->ResetState();
     writer->m_strPathologyRight = "tube, right";
     writer->m_strPictureRight = elsewhere.path() + "/9right.bmp";
     writer->m_strPathologyLeft = "cannot see";
-    writer->m_strPictureLeft = elsewhere.path() + "/../etc/passwd";
+    writer->m_strPictureLeft = elsewhere.path() + "/../" + QDir(elsewhere.path()).dirName() + "/0left.bmp";
     ASSERT_TRUE(writer->SaveState());
 
     QImage shot = Shot();
     EXPECT_EQ(shot.pixel(kConditionPixel[0]), ColourOf(9, Ear::Right));
-    EXPECT_NE(shot.pixel(kConditionPixel[1]), qRgb(0, 255, 0));
+    EXPECT_EQ(shot.pixel(kConditionPixel[1]), ColourOf(0, Ear::Left));
     EXPECT_EQ(m_page->m_strPictureRight, elsewhere.path() + "/9right.bmp"); // stored as it came
 
     // Gone from the working directory: nothing in its place, whatever the

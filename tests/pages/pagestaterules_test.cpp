@@ -3,14 +3,21 @@
 
 #include "archive/archive.h"
 #include "pages/ablb2.h"
+#include "pages/asehistory.h"
 #include "pages/otoscopy.h"
 #include "pages/primarttest.h"
+#include "pages/pta2.h"
+#include "pages/sisi3.h"
 #include "pages/speech3.h"
+#include "pages/tonedecay1.h"
+#include "pages/valuerules.h"
 
 #include "workdirfixture.h"
 
 #include <QFile>
 #include <QSet>
+
+#include <limits>
 
 namespace {
 
@@ -100,6 +107,89 @@ TEST_F(PageStateRules, OtoscopyResetClearsMarksByTheirRightEdgeAndRestoresTheNor
         EXPECT_LE(page.m_rcMarkRight[i].right, 0); // not drawn, not printed
         EXPECT_LE(page.m_rcMarkLeft[i].right, 0);
     }
+}
+
+// One integer of a page and the least and greatest values a writer can store there.
+struct ValueRange {
+    const char* what;
+    std::function<std::unique_ptr<CExamPage>(const QString& dir)> make;
+    std::function<std::int32_t&(CExamPage&)> field;
+    std::int32_t least;
+    std::int32_t greatest;
+};
+
+template <class Page>
+ValueRange Range(const char* what, std::int32_t& (*field)(Page&), std::int32_t least, std::int32_t greatest)
+{
+    return {what, [](const QString& dir) -> std::unique_ptr<CExamPage> { return std::make_unique<Page>(nullptr, dir); },
+            [field](CExamPage& page) -> std::int32_t& { return field(static_cast<Page&>(page)); }, least, greatest};
+}
+
+// A state file holding a value no writer can store is damaged: the page reads
+// none of it. The bounds themselves are read as they are.
+TEST_F(PageStateRules, AValueNoWriterCanStoreMakesTheStateFileDamaged)
+{
+    namespace VR = ValueRules;
+    const ValueRange ranges[] = {
+        Range<CCaseHistory>("best ear", [](CCaseHistory& p) -> std::int32_t& { return p.m_nBestEar; }, -1, 3),
+        Range<CCaseHistory>("problem", [](CCaseHistory& p) -> std::int32_t& { return p.m_nProblem; }, -1, 5),
+        Range<CCaseHistory>("variation", [](CCaseHistory& p) -> std::int32_t& { return p.m_nVariation; }, -1, 1),
+        Range<CCaseHistory>("miscarriage", [](CCaseHistory& p) -> std::int32_t& { return p.m_nMiscarriage; }, 0, 1),
+        Range<COtoscopy>("left mark index", [](COtoscopy& p) -> std::int32_t& { return p.m_nMarkLeft; }, -1, 3),
+        Range<COtoscopy>("shown mark's top", [](COtoscopy& p) -> std::int32_t& { return p.m_rcMarkLeft[3].top; },
+                         VR::kLeastMarkCoordinate, VR::kGreatestMarkCoordinate),
+        Range<CPTA2>("left noise", [](CPTA2& p) -> std::int32_t& { return p.m_nLeftNoise[11]; },
+                     VR::kLeastTestValue, VR::kGreatestTestValue),
+        Range<CSpeech3>("speech glyph", [](CSpeech3& p) -> std::int32_t& { return p.m_nLeftCurve2[1][24]; },
+                        VR::kLeastTestValue, VR::kGreatestTestValue),
+        Range<CToneDecay1>("STAT", [](CToneDecay1& p) -> std::int32_t& { return p.m_nStat[1][2][2]; },
+                           VR::kLeastTestValue, VR::kGreatestTestValue),
+        Range<CSISI3>("SISI noise", [](CSISI3& p) -> std::int32_t& { return p.m_record[1][1].nNoise[2]; },
+                      VR::kLeastTestValue, VR::kGreatestTestValue),
+        Range<CABLB2>("ABLB copy level", [](CABLB2& p) -> std::int32_t& { return p.m_nCopyLevel[2][23]; },
+                      VR::kLeastTestValue, VR::kGreatestTestValue),
+    };
+    for (const ValueRange& r : ranges) {
+        SCOPED_TRACE(r.what);
+        const struct {
+            std::int32_t value;
+            LoadResult read;
+        } values[] = {{r.least, LoadResult::Loaded},      {r.greatest, LoadResult::Loaded},
+                      {r.least - 1, LoadResult::Damaged}, {r.greatest + 1, LoadResult::Damaged},
+                      {std::numeric_limits<std::int32_t>::min(), LoadResult::Damaged}};
+        for (const auto& v : values) {
+            SCOPED_TRACE(v.value);
+            auto writer = r.make(Dir());
+            writer->ResetState();
+            if (auto* oto = dynamic_cast<COtoscopy*>(writer.get()))
+                oto->m_rcMarkLeft[3] = {300, 320, 600, 640}; // shown
+            r.field(*writer) = v.value;
+            ASSERT_TRUE(writer->SaveState());
+            const QByteArray file = ReadBytes(writer->StateFileName());
+
+            auto reader = r.make(Dir());
+            EXPECT_EQ(reader->LoadState(), v.read);
+            if (v.read == LoadResult::Loaded) {
+                EXPECT_EQ(r.field(*reader), v.value);
+            }
+            EXPECT_TRUE(VR::HoldsPossibleValues(*reader)); // what is read is what a page can hold
+            EXPECT_EQ(ReadBytes(writer->StateFileName()), file);
+        }
+    }
+}
+
+TEST_F(PageStateRules, ASpeechFileNoWriterCanStoreShowsNoneOfItsTexts)
+{
+    CSpeech3 writer(nullptr, Dir());
+    writer.m_strResult[0] = "45";
+    writer.m_nRightCurve1[0][0] = 5000;
+    ASSERT_TRUE(writer.SaveState());
+    CSpeech3 reader(nullptr, Dir());
+    reader.m_strResult[1] = "shown before";
+    EXPECT_EQ(reader.LoadState(), LoadResult::Damaged);
+    EXPECT_EQ(reader.m_strResult[0], "");
+    EXPECT_EQ(reader.m_strResult[1], "");
+    EXPECT_EQ(reader.m_nRightCurve1[0][0], 1000);
 }
 
 TEST_F(PageStateRules, EveryForkControlHasATextOfItsOwn)

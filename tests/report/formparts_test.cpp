@@ -97,21 +97,27 @@ TEST_F(FormParts, TheHeaderShowsTheClinicAndThePatientWhereTheFormPutsThem)
 TEST_F(FormParts, TheRadioButtonsPrintAsTheirTexts)
 {
     const struct {
-        int index;
-        const char* problem;
-        const char* bestEar;
+        int problem;
+        int bestEar;
+        const char* problemText;
+        const char* bestEarText;
     } cases[] = {
-        {0, "Call with phone", "Left Ear"}, {1, "Loud Places", "Right Ear"}, {2, "Localization", "The same"},
-        {3, "Conversation", "Unknown"},     {4, "Calm Places", nullptr},     {5, "Others", nullptr},
-        {6, nullptr, nullptr},              {-1, nullptr, nullptr},
+        {0, 0, "Call with phone", "Left Ear"}, {1, 1, "Loud Places", "Right Ear"}, {2, 2, "Localization", "The same"},
+        {3, 3, "Conversation", "Unknown"},     {4, -1, "Calm Places", nullptr},    {5, -1, "Others", nullptr},
+        {-1, -1, nullptr, nullptr},
+        // A button the form does not have: the file is damaged, and nothing of it prints.
+        {6, 0, nullptr, nullptr},              {0, 4, nullptr, nullptr},
     };
     const int y = PatientY() - 510;
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.index);
-        SaveHistory([&c](CCaseHistory& h) { h.m_nProblem = h.m_nBestEar = c.index; });
+        SCOPED_TRACE(testing::Message() << c.problem << ", " << c.bestEar);
+        SaveHistory([&c](CCaseHistory& h) {
+            h.m_nProblem = c.problem;
+            h.m_nBestEar = c.bestEar;
+        });
         dc.Clear();
         Header(1);
-        for (const auto& [x, text] : {std::pair{1850, c.problem}, std::pair{3800, c.bestEar}}) {
+        for (const auto& [x, text] : {std::pair{1850, c.problemText}, std::pair{3800, c.bestEarText}}) {
             const std::vector<DrawnItem> drawn = TextsAt(x, y);
             if (!text) {
                 EXPECT_TRUE(drawn.empty()) << x;
