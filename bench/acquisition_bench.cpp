@@ -29,7 +29,7 @@ namespace {
 
 constexpr int kRounds = 7;
 constexpr int kPauses = 5; // four between the tests, one between the two speech requests
-constexpr double kTarget = 1.10;
+constexpr double kTarget = 1.05;
 constexpr int kPureToneTab = 3;
 
 struct Round {

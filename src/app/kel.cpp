@@ -2,13 +2,20 @@
 
 #include "app/aboutdlg.h"
 #include "app/commandline.h"
+#include "app/documentpages.h"
 #include "app/frametables.h"
 #include "app/kelview.h"
 #include "app/mainfrm.h"
 #include "app/printjob.h"
 #include "app/windowplacement.h"
+#include "pages/exampage.h"
 #include "platform/messagebox.h"
 #include "platform/nativefile.h"
+#include "platform/temporaryfile.h"
+#include "report/audiologyst.h"
+#include "report/picturesize.h"
+#include "report/printstatus.h"
+#include "report/report.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -41,6 +48,17 @@ QString AskFileName(QWidget* pParent, CKelApp::FileDialog kind, const QString& s
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return QString();
     return dialog.selectedFiles().constFirst();
+}
+
+// The working files every run may replace: the eight state files and the four others.
+QStringList WorkingFileNames(const QString& strWorkDir)
+{
+    QStringList names;
+    for (const DocumentPage& page : DocumentPages())
+        names << QString::fromLatin1(page.make(strWorkDir)->StateFileName()).mid(1);
+    for (const char* file : {CReport::kFile, CAudiologist::kFile, PrintStatus::kFile, CPictureSize::kFile})
+        names << QString::fromLatin1(file).mid(1);
+    return names;
 }
 
 // While it exists, message boxes are not shown: their texts go to standard
@@ -96,6 +114,8 @@ std::optional<int> CKelApp::InitInstance(const QStringList& args)
                      kApplicationTitle);
         return 0;
     }
+    // What an earlier run killed in the middle of a write left beside its files.
+    TemporaryFile::RemoveLeftovers(m_strWorkDir, WorkingFileNames(m_strWorkDir));
     using Shell = CCommandLineInfo::Shell;
     // A print from the command line has nobody to answer a message box: what
     // would be one goes to standard error.

@@ -196,7 +196,8 @@ void CMainFrame::UpdateRecentFiles()
     m_recentItems.clear();
     const RecentFileList& list = m_app.RecentFiles();
     for (int i = 0; i < list.GetCount(); ++i) {
-        QAction* item = new QAction(list.MenuText(i, m_strWorkDir), m_pFileMenu);
+        // A name that is not UTF-8 reads in the code page, as the title shows it.
+        QAction* item = new QAction(SdiDocument::ReadableName(list.MenuText(i, m_strWorkDir)), m_pFileMenu);
         const int id = ID_FILE_MRU_FILE1 + i;
         item->setData(id);
         item->setStatusTip(PromptOf(id));

@@ -4,6 +4,7 @@
 #include "archive/workingfile.h"
 #include "platform/messagebox.h"
 #include "platform/nativefile.h"
+#include "platform/temporaryfile.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -91,6 +92,9 @@ bool SdiDocument::SaveDocument(const QString& strPath, QWidget* pOwner)
     }
     SetPathName(strPath);
     SetUnmodified();
+    // What an earlier save of this document, killed halfway, left beside it.
+    const QFileInfo saved(strPath);
+    TemporaryFile::RemoveLeftovers(saved.absolutePath(), {saved.fileName()});
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/nativefile.h"
 
-#include <atomic>
+#include "platform/temporaryfile.h"
+
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -15,8 +16,6 @@ namespace {
 constexpr char16_t kEscapeBase = 0xDC00; // + the byte, 0x80 ... 0xFF
 constexpr char32_t kLastCodePoint = 0x10FFFF;
 constexpr mode_t kAnyWrite = S_IWUSR | S_IWGRP | S_IWOTH;
-constexpr mode_t kNewFileMode = 0666; // less the umask, as open() applies it
-constexpr int kTempAttempts = 100;
 
 struct Utf8Lead {
     unsigned char mask;  // bits of the lead byte that mark the length
@@ -125,29 +124,6 @@ QByteArray FolderOf(const QByteArray& path)
     if (slash < 0)
         return QByteArrayLiteral(".");
     return slash == 0 ? QByteArrayLiteral("/") : path.left(slash);
-}
-
-// A new file beside the target, created with the target's permissions (or
-// the umask's for a new one); -1 with errno set when the folder refuses.
-int CreateTemporary(const QByteArray& target, const struct stat* existing, QByteArray& tempPath)
-{
-    static std::atomic<unsigned> counter{0};
-    const QByteArray folder = FolderOf(target);
-    const QByteArray base = target.mid(target.lastIndexOf('/') + 1);
-    for (int attempt = 0; attempt < kTempAttempts; ++attempt) {
-        tempPath = folder + "/." + base + '.' + QByteArray::number(qint64(::getpid())) + '-'
-                 + QByteArray::number(counter++) + ".new";
-        const int fd = ::open(tempPath.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kNewFileMode);
-        if (fd >= 0) {
-            if (existing)
-                (void)::fchmod(fd, existing->st_mode & 07777);
-            return fd;
-        }
-        if (errno != EEXIST)
-            return -1;
-    }
-    errno = EEXIST;
-    return -1;
 }
 
 bool ReplaceInPlace(const QByteArray& target, const QByteArray& bytes, bool flush)
@@ -291,7 +267,7 @@ bool Stage(const QString& path, const QByteArray& bytes, NativeFile::Durable dur
         SetText(errorText, "the file is read-only");
         return false;
     }
-    const int fd = CreateTemporary(staged.target, exists ? &st : nullptr, staged.temp);
+    const int fd = TemporaryFile::Create(staged.target, exists ? &st : nullptr, staged.temp);
     if (fd < 0) {
         // A folder that lets its files be changed but takes no new one.
         staged.inPlace = exists && (errno == EACCES || errno == EPERM);

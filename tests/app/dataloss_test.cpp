@@ -19,6 +19,8 @@
 #include <QFile>
 #include <QImage>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QProcess>
@@ -30,6 +32,7 @@
 
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -336,11 +339,38 @@ TEST_F(DataLossTest, ADocumentWhoseNameIsNotUtf8OpensAndStaysInTheRecentFiles)
     ASSERT_FALSE(Start(FileName::Arguments(2, argv)).has_value());
     EXPECT_EQ(Frame().windowTitle(), QString::fromUtf8("karimi\u00E9.kel - Kel"));
     EXPECT_EQ(FileName::Encode(App().RecentFiles().At(0)), name);
+    // The File menu shows it as the title does.
+    emit Frame().menuBar()->actions().at(0)->menu()->aboutToShow();
+    EXPECT_EQ(Frame().MenuItem(57616)->text(), QString::fromUtf8("&1 karimi\u00E9.kel"));
     Quit();
 
     QSettings settings(SettingsPath(), QSettings::IniFormat);
     RecentFileList again(settings, 6);
     EXPECT_EQ(FileName::Encode(again.At(0)), name);
+}
+
+// A write killed between its new file and the rename leaves the new file
+// behind: the next start removes those of the working files, the next save
+// of a document those of that document.
+TEST_F(DataLossTest, WhatAKilledWriteLeftIsRemovedAtTheNextStartAndSave)
+{
+    const pid_t child = ::fork();
+    if (child == 0)
+        ::_exit(0);
+    ASSERT_EQ(::waitpid(child, nullptr, 0), child);
+    const QString ended = QString::number(child);
+    const QStringList left = {"/.pta_test.tmp." + ended + "-4.new", "/.report.tmp." + ended + "-0.new",
+                              "/.patient.kel." + ended + "-1.new"};
+    for (const QString& name : left)
+        WriteBytes(name, "torn");
+    Start();
+    EXPECT_FALSE(QFile::exists(PathOf(left[0])));
+    EXPECT_FALSE(QFile::exists(PathOf(left[1])));
+    EXPECT_TRUE(QFile::exists(PathOf(left[2])));
+    m_strAnswer = PathOf("/patient.kel");
+    Frame().OnCommand(57604); // File > Save
+    EXPECT_TRUE(QFile::exists(PathOf("/patient.kel")));
+    EXPECT_FALSE(QFile::exists(PathOf(left[2])));
 }
 
 TEST_F(DataLossTest, AFifoNamedAsTheDocumentIsRefusedWithoutWaiting)

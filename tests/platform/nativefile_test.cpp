@@ -1,5 +1,6 @@
 // File names kept as bytes, and whole-file replacement: permissions, refusing folders, FIFOs, full disks.
 #include "platform/nativefile.h"
+#include "platform/temporaryfile.h"
 #include "unprivileged.h"
 #include "workdirfixture.h"
 
@@ -8,6 +9,7 @@
 
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -155,6 +157,48 @@ TEST_F(NativeFileTest, ANameThatIsNotUtf8NamesItsOwnFile)
     EXPECT_EQ(::access((FileName::Encode(Dir()) + "/karimi\xE9.kel").constData(), F_OK), 0);
     EXPECT_TRUE(NativeFile::SameFile(name, name));
     EXPECT_FALSE(NativeFile::SameFile(name, PathOf("/other.kel")));
+}
+
+}
+
+namespace {
+
+// The id of a process that has ended.
+pid_t EndedProcess()
+{
+    const pid_t child = ::fork();
+    if (child == 0)
+        ::_exit(0);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return child;
+}
+
+TEST_F(NativeFileTest, LeftoversOfEndedWritersAreRemovedAndNothingElse)
+{
+    const QByteArray ended = QByteArray::number(qint64(EndedProcess()));
+    const QByteArray running = QByteArray::number(qint64(::getpid()));
+    const struct {
+        QByteArray name;
+        bool removed;
+    } files[] = {
+        {"/.pta_test.tmp." + ended + "-0.new", true},
+        {"/.karimi\xE9.kel." + ended + "-12.new", true},
+        {"/.pta_test.tmp." + running + "-3.new", false}, // a running writer's
+        {"/.notes.txt." + ended + "-0.new", false},      // not one of the names
+        {"/.pta_test.tmp.x" + ended + "-0.new", false},
+        {"/.pta_test.tmp." + ended + ".new", false},
+        {"/pta_test.tmp." + ended + "-0.new", false},
+        {"/pta_test.tmp", false},
+    };
+    const QByteArray dir = FileName::Encode(Dir());
+    for (const auto& f : files)
+        ASSERT_TRUE(NativeFile::Replace(FileName::Decode(dir + f.name), "x"));
+    EXPECT_EQ(TemporaryFile::RemoveLeftovers(Dir(), {"pta_test.tmp", FileName::Decode("karimi\xE9.kel")}), 2);
+    for (const auto& f : files) {
+        SCOPED_TRACE(f.name.toStdString());
+        EXPECT_EQ(::access((dir + f.name).constData(), F_OK) == 0, !f.removed);
+    }
 }
 
 }

@@ -1,0 +1,105 @@
+#include "platform/temporaryfile.h"
+
+#include "platform/nativefile.h"
+
+#include <atomic>
+#include <cerrno>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr mode_t kNewFileMode = 0666; // less the umask, as open() applies it
+constexpr int kTempAttempts = 100;
+constexpr char kSuffix[] = ".new";
+
+QByteArray FolderOf(const QByteArray& path)
+{
+    const qsizetype slash = path.lastIndexOf('/');
+    if (slash < 0)
+        return QByteArrayLiteral(".");
+    return slash == 0 ? QByteArrayLiteral("/") : path.left(slash);
+}
+
+bool AllDigits(const QByteArray& text)
+{
+    if (text.isEmpty())
+        return false;
+    for (const char c : text) {
+        if (c < '0' || c > '9')
+            return false;
+    }
+    return true;
+}
+
+// The process that wrote a temporary of one of the names, or 0 when the
+// entry is no such temporary: ".", a name, ".", digits, "-", digits, ".new".
+pid_t WriterOf(const QByteArray& entry, const QList<QByteArray>& names)
+{
+    if (!entry.startsWith('.') || !entry.endsWith(kSuffix))
+        return 0;
+    const QByteArray middle = entry.mid(1, entry.size() - 1 - qsizetype(sizeof kSuffix - 1));
+    const qsizetype dash = middle.lastIndexOf('-');
+    const qsizetype dot = middle.lastIndexOf('.', dash);
+    if (dash < 0 || dot <= 0 || !names.contains(middle.left(dot)))
+        return 0;
+    const QByteArray pid = middle.mid(dot + 1, dash - dot - 1);
+    if (!AllDigits(pid) || !AllDigits(middle.mid(dash + 1)) || pid.size() > 9)
+        return 0;
+    return pid_t(pid.toLong());
+}
+
+bool IsRunning(pid_t pid)
+{
+    return ::kill(pid, 0) == 0 || errno == EPERM;
+}
+
+}
+
+int TemporaryFile::Create(const QByteArray& target, const struct stat* existing, QByteArray& tempPath)
+{
+    static std::atomic<unsigned> counter{0};
+    const QByteArray folder = FolderOf(target);
+    const QByteArray base = target.mid(target.lastIndexOf('/') + 1);
+    for (int attempt = 0; attempt < kTempAttempts; ++attempt) {
+        tempPath = folder + "/." + base + '.' + QByteArray::number(qint64(::getpid())) + '-'
+                 + QByteArray::number(counter++) + kSuffix;
+        const int fd = ::open(tempPath.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kNewFileMode);
+        if (fd >= 0) {
+            if (existing)
+                (void)::fchmod(fd, existing->st_mode & 07777);
+            return fd;
+        }
+        if (errno != EEXIST)
+            return -1;
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+int TemporaryFile::RemoveLeftovers(const QString& folder, const QStringList& names)
+{
+    const QByteArray dirPath = FileName::Encode(folder);
+    DIR* dir = ::opendir(dirPath.constData());
+    if (!dir)
+        return 0;
+    QList<QByteArray> encoded;
+    for (const QString& name : names)
+        encoded << FileName::Encode(name);
+    int removed = 0;
+    while (const dirent* entry = ::readdir(dir)) {
+        const pid_t writer = WriterOf(QByteArray(entry->d_name), encoded);
+        if (writer <= 0 || IsRunning(writer))
+            continue;
+        const QByteArray path = dirPath + '/' + entry->d_name;
+        struct stat st {};
+        if (::lstat(path.constData(), &st) == 0 && S_ISREG(st.st_mode) && ::unlink(path.constData()) == 0)
+            ++removed;
+    }
+    ::closedir(dir);
+    return removed;
+}
