@@ -9,8 +9,10 @@ program's formats, kept small.
 - statefile/: one seed per page: the page's number (its block's place in a
   document), then that page's block of the same examination, which is its
   state file.
+- statepaint/: the same seeds, and each again with the number of the form
+  that prints its page (the page's number plus 8 times the form's).
 - settings/: the file's number (0 "/audiologyst.tmp", 1 "/picturesize.tmp",
-  2 "/report.tmp"), then the file as Kel writes it.
+  2 "/report.tmp", 3 "/printstatus.tmp"), then the file as Kel writes it.
 - packet/: the instrument's answer packets (FE cmd len data chk FF) for the six
   result requests, one with bytes before its start and a repeated start.
 
@@ -74,11 +76,17 @@ def main():
         f.write(document(False))
     write("document", "examination_wide.kel", document(True))
     names = ["casehistory", "otoscopy", "primary", "pta", "speech", "tonedecay", "sisi", "ablb"]
+    # The form that prints each page: evaluation (1) for the first five,
+    # site of lesion (3) for tone decay, SISI and ABLB.
+    forms = [1, 1, 1, 1, 1, 3, 3, 3]
     for i, name in enumerate(names):
         write("statefile", name, bytes([i]) + block(i))
+        write("statepaint", name, bytes([i]) + block(i))
+        write("statepaint", name + "_printed", bytes([i + 8 * forms[i]]) + block(i))
     write("settings", "audiologyst", b"\x00" + string("Dr. Navid") + string("Kel Audiology") + string("021-5555"))
     write("settings", "picturesize", b"\x01" + struct.pack("<f", 0.75))
     write("settings", "report", b"\x02" + string("Normal hearing on the right.\r\nMild loss on the left."))
+    write("settings", "printstatus", b"\x03" + struct.pack("<i", 5))
     sizes = {0xA0: 152, 0xA1: 200, 0xB1: 104, 0xA2: 108, 0xA3: 48, 0xA4: 76}
     for seed, (cmd, length) in enumerate(sizes.items()):
         write("packet", f"answer_{cmd:02x}", packet(cmd, answer(length, seed)))

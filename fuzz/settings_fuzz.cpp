@@ -1,8 +1,9 @@
-// Fuzz target: any bytes as one of the report settings' files or the report text, read by its owner.
+// Fuzz target: any bytes as one of the report settings' files, the print form number or the report text, read by its owner.
 #include "fuzzsupport.h"
 
 #include "report/audiologyst.h"
 #include "report/picturesize.h"
+#include "report/printstatus.h"
 #include "report/report.h"
 
 namespace {
@@ -12,12 +13,11 @@ struct SettingsFile {
     void (*load)();
 };
 
-// The print form number's reader ("/printstatus.tmp") joins this table when
-// the printed forms arrive.
 const SettingsFile kFiles[] = {
     {CAudiologist::kFile, [] { CAudiologist(nullptr, Fuzz::WorkDir()).Load(); }},
     {CPictureSize::kFile, [] { CPictureSize(nullptr, Fuzz::WorkDir()).Load(); }},
     {CReport::kFile, [] { CReport(nullptr, Fuzz::WorkDir()).Load(); }},
+    {PrintStatus::kFile, [] { (void)PrintStatus::Chosen(Fuzz::WorkDir()); }},
 };
 
 }

@@ -1,9 +1,8 @@
-// Fuzz target: any bytes as one page's state file, read by the page and drawn as its window paints it.
+// Fuzz target: any bytes as one page's state file, read by the page (the reader alone: fast).
 #include "fuzzsupport.h"
 
 #include "app/documentpages.h"
 #include "pages/exampage.h"
-#include "platform/recordingdc.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
@@ -16,9 +15,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::unique_ptr<CExamPage> page = chosen.make(Fuzz::WorkDir());
     Fuzz::WriteFile(QString::fromLatin1(page->StateFileName()), data + 1, size - 1);
     page->LoadState();
-    // The paint reads the file again and draws what it holds.
-    RecordingDC dc;
-    page->OnPaint(dc);
     Fuzz::ForgetMessages();
     return 0;
 }

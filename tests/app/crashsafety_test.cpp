@@ -18,7 +18,20 @@
 
 namespace {
 
+// Under AddressSanitizer every fork copies its bookkeeping and a round is
+// several times slower: fewer kills there cover the same saves.
+#if defined(__SANITIZE_ADDRESS__)
+#define KEL_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define KEL_ASAN 1
+#endif
+#endif
+#ifdef KEL_ASAN
+constexpr int kKills = 250;
+#else
 constexpr int kKills = 1000;
+#endif
 // The quickest of a few rounds is how long a warm round takes.
 constexpr int kTimedRounds = 5;
 
@@ -58,11 +71,15 @@ protected:
         doc.SaveDocument(PathOf("/saved.kel"), nullptr);
     }
 
-    // The forked child: says when it is under way, then saves for ever.
+    // The forked child: says when it is under way, then saves for ever. A
+    // first round goes before it says so: a fresh child pays for the memory
+    // it shares with the parent as it first writes it, slowly under the
+    // sanitizers, and kills timed by a warm round would mostly fall there.
     [[noreturn]] void SaveForEver(int readyFd)
     {
         CKelDoc doc(Dir());
         doc.NewDocument();
+        Round(doc);
         const char ready = 1;
         (void)::write(readyFd, &ready, 1);
         for (;;)
@@ -80,7 +97,7 @@ protected:
     }
 };
 
-TEST_F(CrashSafetyTest, AThousandKillsInTheMiddleOfSavesLeaveNoTornFile)
+TEST_F(CrashSafetyTest, KillsInTheMiddleOfSavesLeaveNoTornFile)
 {
     Contents patient;
     Contents empty;
