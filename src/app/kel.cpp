@@ -8,6 +8,7 @@
 #include "app/printjob.h"
 #include "app/windowplacement.h"
 #include "platform/messagebox.h"
+#include "platform/modaldialog.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -37,7 +38,7 @@ QString AskFileName(QWidget* pParent, CKelApp::FileDialog kind, const QString& s
     dialog.setDirectory(proposal.isDir() ? strProposal : proposal.absolutePath());
     if (save)
         dialog.selectFile(proposal.fileName());
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    if (RunModalDialog(dialog) != Mb::IdOk || dialog.selectedFiles().isEmpty())
         return QString();
     return dialog.selectedFiles().constFirst();
 }
@@ -226,5 +227,5 @@ void CKelApp::OnFilePrintSetup()
 void CKelApp::OnAppAbout()
 {
     CAboutDlg aboutDlg(m_pMainWnd.get());
-    aboutDlg.exec();
+    RunModalDialog(aboutDlg);
 }
