@@ -10,6 +10,7 @@
 #include "app/windowplacement.h"
 #include "pages/exampage.h"
 #include "platform/messagebox.h"
+#include "platform/modaldialog.h"
 #include "platform/nativefile.h"
 #include "platform/temporaryfile.h"
 #include "report/audiologyst.h"
@@ -45,7 +46,7 @@ QString AskFileName(QWidget* pParent, CKelApp::FileDialog kind, const QString& s
     dialog.setDirectory(proposal.isDir() ? strProposal : proposal.absolutePath());
     if (save)
         dialog.selectFile(proposal.fileName());
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    if (RunModalDialog(dialog) != Mb::IdOk || dialog.selectedFiles().isEmpty())
         return QString();
     return dialog.selectedFiles().constFirst();
 }
@@ -274,5 +275,5 @@ void CKelApp::OnFilePrintSetup()
 void CKelApp::OnAppAbout()
 {
     CAboutDlg aboutDlg(m_pMainWnd.get());
-    aboutDlg.exec();
+    RunModalDialog(aboutDlg);
 }

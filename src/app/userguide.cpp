@@ -9,8 +9,9 @@
 
 namespace {
 
-// From the program's folder to the guide's, as cmake --install and the build lay them out.
-constexpr const char* kGuideFolders[] = {"../share/kel/guide", "../../docs"};
+// From the program's folder to the guide's: beside it (as setup installs it),
+// then as cmake --install and the build lay them out.
+constexpr const char* kGuideFolders[] = {".", "../share/kel/guide", "../../docs"};
 
 const char kMissing[] = "The user guide was not found. Kel looked for it here:\n%1";
 const char kNoViewer[] = "No program on this computer opened the user guide. It is the file:\n%1";

@@ -24,6 +24,8 @@ constexpr Names kPrintStatus1 = {"printstatus1.doc"};
 // The program's separate debugging information and the installer's.
 constexpr Names kDebuggerFiles = {"kel.debug", "setup.debug"};
 constexpr Names kProgram = {SetupFiles::kProgram};
+// The user guide, one page with its pictures inside, beside the program where Help > Kel Help finds it.
+constexpr Names kGuide = {SetupFiles::kGuide};
 // The runtime libraries are the Qt libraries the program links; on Linux they
 // come with the system's packages, so a medium normally carries none of them.
 constexpr Names kLibraries = {SetupFiles::kDriverLibrary, "libQt6Core.so.6",          "libQt6Gui.so.6",
@@ -56,6 +58,7 @@ constexpr InstallStep kSteps[] = {
     {StepKind::Seed, kPrintStatus1},
     {StepKind::Copy, kDebuggerFiles},
     {StepKind::Copy, kProgram},
+    {StepKind::Copy, kGuide},
     {StepKind::Copy, kLibraries},
     {StepKind::MenuEntry, kProgram},
     {StepKind::SystemCopy, kSystemLibrary},

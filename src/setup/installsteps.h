@@ -23,6 +23,7 @@ struct InstallStep {
 namespace SetupFiles {
 inline constexpr char kProgram[] = "kel";               // the application program
 inline constexpr char kDriverLibrary[] = "libftd2xx.so"; // the vendor's D2XX library
+inline constexpr char kGuide[] = "user-guide.html";      // the user guide, pictures inside
 inline constexpr char kPathRecord[] = "kelpath.doc";
 // What the desktop needs beside the program's entry: its icon and the ".kel" document type.
 inline constexpr char kIcon[] = "kel.png";

@@ -34,7 +34,7 @@ protected:
     }
 };
 
-TEST_F(UserGuideTest, TheInstalledGuideComesFirstThenTheBuildsOwn)
+TEST_F(UserGuideTest, TheGuideBesideTheProgramComesFirstThenTheInstalledThenTheBuildsOwn)
 {
     QDir().mkpath(Dir() + "/usr/bin");
     QDir().mkpath(Dir() + "/build/src/app");
@@ -43,14 +43,20 @@ TEST_F(UserGuideTest, TheInstalledGuideComesFirstThenTheBuildsOwn)
     EXPECT_EQ(UserGuide::Find(Dir() + "/build/src/app"), built);
     const QString installed = Make("usr/share/kel/guide/user-guide.html");
     EXPECT_EQ(UserGuide::Find(Dir() + "/usr/bin"), installed);
+    const QString beside = Make("usr/bin/user-guide.html"); // where setup puts it
+    EXPECT_EQ(UserGuide::Find(Dir() + "/usr/bin"), beside);
 }
 
-// The program built beside this test finds the guide the build made.
+// The program built beside this test finds the guide the build made, its pictures inside it.
 TEST(UserGuide, TheBuiltProgramFindsTheBuiltGuide)
 {
     const QString guide = UserGuide::Find(QFileInfo(QStringLiteral(KEL_PROGRAM)).absolutePath());
     ASSERT_FALSE(guide.isEmpty());
-    EXPECT_TRUE(QFileInfo(QFileInfo(guide).absolutePath() + "/screens").isDir());
+    QFile file(guide);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray html = file.readAll();
+    EXPECT_TRUE(html.contains("<img src=\"data:image/png;base64,"));
+    EXPECT_FALSE(html.contains("<img src=\"screens/"));
 }
 
 TEST_F(UserGuideTest, OpeningHandsTheGuideToTheDesktopOrSaysWhereItIsMissing)

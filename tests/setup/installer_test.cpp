@@ -39,6 +39,7 @@ constexpr const char* kShownSteps[] = {
     "progress",
     "dest kel.debug", "dest setup.debug",
     "dest kel",
+    "dest user-guide.html",
     "dest libftd2xx.so", "dest libQt6Core.so.6", "dest libQt6Gui.so.6", "dest libQt6Widgets.so.6",
     "dest libQt6PrintSupport.so.6", "dest libQt6SerialPort.so.6",
     "menu kel",

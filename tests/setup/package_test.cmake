@@ -20,8 +20,7 @@ set(expected
   ./usr/share/icons/hicolor/256x256/apps/kel.png
   ./usr/lib/udev/rules.d/60-kel-zr70.rules
   ./usr/share/kel/speech_test.tmp
-  ./usr/share/kel/guide/user-guide.html
-  ./usr/share/kel/guide/screens/no-instrument.png)
+  ./usr/share/kel/guide/user-guide.html)
 if(PICTURES)
   list(APPEND expected ./usr/share/kel/0right.bmp ./usr/share/kel/1Right.bmp ./usr/share/kel/17left.bmp)
 endif()

@@ -1,4 +1,5 @@
 // Turns the user guide's Markdown into one HTML page for the desktop's viewer: kel-guide-html GUIDE.md GUIDE.html
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -42,6 +43,28 @@ QString AnchorHeadings(const QString& html)
     return out + html.mid(last);
 }
 
+// Every picture goes into the page itself, so that the one file is the whole
+// guide wherever it is copied: beside an installed program, onto a medium.
+// A picture that cannot be read is an error: the guide would show a hole.
+bool EmbedPictures(QString& html, const QDir& base, QString& missing)
+{
+    static const QRegularExpression image(QStringLiteral("<img src=\"([^\"]+)\""));
+    QString out;
+    qsizetype last = 0;
+    for (const QRegularExpressionMatch& m : image.globalMatch(html)) {
+        QFile picture(base.filePath(m.captured(1)));
+        if (!picture.open(QIODevice::ReadOnly)) {
+            missing = picture.fileName();
+            return false;
+        }
+        out += html.mid(last, m.capturedStart() - last);
+        out += QStringLiteral("<img src=\"data:image/png;base64,%1\"").arg(QString::fromLatin1(picture.readAll().toBase64()));
+        last = m.capturedEnd();
+    }
+    html = out + html.mid(last);
+    return true;
+}
+
 QString ToHtml(const QString& markdown, const QString& title)
 {
     QTextDocument doc;
@@ -82,7 +105,10 @@ int main(int argc, char* argv[])
     const QRegularExpressionMatch heading = QRegularExpression(QStringLiteral("^# (.+)$"),
                                                                QRegularExpression::MultilineOption)
                                                 .match(markdown);
-    const QString html = ToHtml(markdown, heading.hasMatch() ? heading.captured(1) : QFileInfo(in).baseName());
+    QString html = ToHtml(markdown, heading.hasMatch() ? heading.captured(1) : QFileInfo(in).baseName());
+    QString missing;
+    if (!EmbedPictures(html, QFileInfo(in).absoluteDir(), missing))
+        return Fail("read the picture", missing);
     QFile target(out);
     if (!target.open(QIODevice::WriteOnly | QIODevice::Truncate) || target.write(html.toUtf8()) < 0)
         return Fail("write", out);
