@@ -2,13 +2,17 @@
 
 #include "archive/codepagetables.h"
 
-#include <QHash>
+#include <vector>
 
 namespace {
 
+// The table in use, and its reverse as one byte for every UTF-16 unit: a
+// whole 64 KiB table, as every character of a long Persian text is looked up.
+// Zero marks a character the code page lacks (no character above 0x7F
+// encodes as 0x00).
 struct Active {
     const CodePageTable* table = nullptr;
-    QHash<char16_t, char> reverse;
+    std::vector<unsigned char> reverse = std::vector<unsigned char>(0x10000, 0);
 };
 
 const CodePageTable* Find(const QString& name)
@@ -28,10 +32,11 @@ Active MakeActive(const CodePageTable* table)
     Active active;
     active.table = table;
     for (int i = 0; i < 128; ++i)
-        active.reverse.insert(table->upper[i], char(0x80 + i));
+        active.reverse[table->upper[i]] = static_cast<unsigned char>(0x80 + i); // the last byte wins
     for (const BestFit& fit : table->bestFit) {
-        if (!active.reverse.contains(fit.from))
-            active.reverse.insert(fit.from, fit.to);
+        unsigned char& slot = active.reverse[fit.from];
+        if (slot == 0)
+            slot = static_cast<unsigned char>(fit.to);
     }
     return active;
 }
@@ -67,34 +72,33 @@ bool CodePage::SelectFromEnvironment()
 QByteArray CodePage::Encode(const QString& text)
 {
     const Active& active = State();
-    QByteArray bytes;
-    bytes.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t c = text[i].unicode();
+    QByteArray bytes(text.size(), Qt::Uninitialized);
+    char* out = bytes.data();
+    const QChar* in = text.constData();
+    const qsizetype size = text.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        const char16_t c = in[i].unicode();
         if (c < 0x80) {
-            bytes.append(char(c));
+            *out++ = char(c);
             continue;
         }
-        const auto found = active.reverse.constFind(c);
-        if (found != active.reverse.constEnd()) {
-            bytes.append(found.value());
-            continue;
-        }
-        bytes.append('?');
-        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+        const unsigned char mapped = active.reverse[c];
+        *out++ = mapped != 0 ? char(mapped) : '?';
+        if (mapped == 0 && in[i].isHighSurrogate() && i + 1 < size && in[i + 1].isLowSurrogate())
             ++i; // one character, one replacement
     }
+    bytes.truncate(out - bytes.constData());
     return bytes;
 }
 
 QString CodePage::Decode(const QByteArray& bytes)
 {
     const Active& active = State();
-    QString text;
-    text.reserve(bytes.size());
+    QString text(bytes.size(), Qt::Uninitialized);
+    QChar* out = text.data();
     for (const char byte : bytes) {
         const auto b = static_cast<unsigned char>(byte);
-        text.append(QChar(b < 0x80 ? char16_t(b) : active.table->upper[b - 0x80]));
+        *out++ = QChar(b < 0x80 ? char16_t(b) : active.table->upper[b - 0x80]);
     }
     return text;
 }

@@ -6,6 +6,7 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QHash>
 #include <QRawFont>
 #include <QtEndian>
 
@@ -67,7 +68,7 @@ qint16 S16(const QByteArray& table, int offset)
 }
 
 // The OS/2 and hhea figures that Windows builds its text metrics from.
-bool ReadWindowsMetrics(const QFont& font, WindowsMetrics& m)
+bool ReadFontTables(const QFont& font, WindowsMetrics& m)
 {
     const QRawFont raw = QRawFont::fromFont(font);
     const QByteArray head = raw.fontTable("head");
@@ -81,6 +82,54 @@ bool ReadWindowsMetrics(const QFont& font, WindowsMetrics& m)
     m.hheaHeight = S16(hhea, 4) - S16(hhea, 6);
     m.lineGap = S16(hhea, 8);
     return m.unitsPerEm > 0 && m.winAscent + m.winDescent > 0;
+}
+
+struct MetricsEntry {
+    bool found = false;
+    WindowsMetrics metrics;
+};
+
+// What every text drawn asks again: the installed family standing for a face
+// (a fontconfig search each time) and the face's figures (its font tables).
+// Both change only when fonts are registered.
+struct FontCaches {
+    QHash<QString, QString> families;
+    QHash<QString, MetricsEntry> metrics;
+};
+
+FontCaches& Caches()
+{
+    static FontCaches caches;
+    return caches;
+}
+
+// The figures are in font units, the same at every size: each face is read once.
+bool ReadWindowsMetrics(const QFont& font, WindowsMetrics& m)
+{
+    QHash<QString, MetricsEntry>& cache = Caches().metrics;
+    const QString key = QStringLiteral("%1|%2|%3").arg(font.family()).arg(font.weight()).arg(font.italic());
+    auto it = cache.constFind(key);
+    if (it == cache.constEnd()) {
+        MetricsEntry entry;
+        entry.found = ReadFontTables(font, entry.metrics);
+        it = cache.insert(key, entry);
+    }
+    m = it->metrics;
+    return it->found;
+}
+
+QString LookUpFamily(const QString& face)
+{
+    const FaceRule* rule = RuleFor(face);
+    if (!rule)
+        return face;
+    if (!FontMapper::IsSymbolFace(face) && QFontDatabase::hasFamily(face))
+        return face;
+    for (const char* substitute : rule->substitutes) {
+        if (substitute && QFontDatabase::hasFamily(QString::fromLatin1(substitute)))
+            return QString::fromLatin1(substitute);
+    }
+    return QString::fromLatin1(rule->substitutes[0]);
 }
 
 int Scale(int value, int pixelSize, int unitsPerEm)
@@ -100,20 +149,16 @@ void FontMapper::RegisterFonts()
         if (QFile::exists(QString::fromLatin1(file)))
             QFontDatabase::addApplicationFont(QString::fromLatin1(file));
     }
+    Caches() = FontCaches();
 }
 
 QString FontMapper::FamilyFor(const QString& face)
 {
-    const FaceRule* rule = RuleFor(face);
-    if (!rule)
-        return face;
-    if (!IsSymbolFace(face) && QFontDatabase::hasFamily(face))
-        return face;
-    for (const char* substitute : rule->substitutes) {
-        if (substitute && QFontDatabase::hasFamily(QString::fromLatin1(substitute)))
-            return QString::fromLatin1(substitute);
-    }
-    return QString::fromLatin1(rule->substitutes[0]);
+    QHash<QString, QString>& cache = Caches().families;
+    auto it = cache.constFind(face);
+    if (it == cache.constEnd())
+        it = cache.insert(face, LookUpFamily(face));
+    return *it;
 }
 
 bool FontMapper::IsSymbolFace(const QString& face)
