@@ -49,6 +49,11 @@ Start RunOnce(const QString& program, const QStringList& args, const QString& wo
     env.insert(QStringLiteral("KEL_REPORT_FIRST_PAINT"), QStringLiteral("1"));
     env.insert(QStringLiteral("KEL_MESSAGES"), QStringLiteral("stderr"));
     env.insert(QStringLiteral("KEL_LINK"), QStringLiteral("sim"));
+    // Every start a first start, with no window size of the user's or of an
+    // earlier start: the same window for both programs at every run.
+    QDir config(workDir + QStringLiteral("/config"));
+    config.removeRecursively();
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
     process.setProcessEnvironment(env);
     process.start(program, args);
     Start start;

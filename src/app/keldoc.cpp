@@ -20,6 +20,7 @@ CKelDoc::CKelDoc(const QString& strWorkDir)
 
 bool CKelDoc::OnNewDocument()
 {
+    m_held.reset();
     if (m_nNewCount > 0 || m_bOpened) {
         for (const DocumentPage& block : DocumentPages()) {
             std::unique_ptr<CExamPage> page = block.make(m_strWorkDir);
@@ -36,8 +37,10 @@ bool CKelDoc::ReadDocument(const QByteArray& bytes, QString& strFailure)
     // All eight blocks are read and checked before any state file is written:
     // a document that ends early, or holds what no page can hold (another
     // kind of file), must leave every page with the previous patient's values.
+    m_held.reset();
     ArchiveReader ar(bytes);
     std::vector<std::pair<QString, QByteArray>> files;
+    QByteArray held;
     try {
         for (const DocumentPage& block : DocumentPages()) {
             std::unique_ptr<CExamPage> page = block.make(m_strWorkDir);
@@ -47,6 +50,8 @@ bool CKelDoc::ReadDocument(const QByteArray& bytes, QString& strFailure)
             ArchiveWriter state;
             page->WriteFields(state);
             files.emplace_back(page->PathOf(QString::fromLatin1(page->StateFileName())), state.Bytes());
+            // A state file read back gives the fields it was written from.
+            held += files.back().second;
         }
     } catch (const ArchiveEndOfFile&) {
         return false;
@@ -61,12 +66,15 @@ bool CKelDoc::ReadDocument(const QByteArray& bytes, QString& strFailure)
         return false;
     }
     m_bOpened = true;
+    m_held = held;
     return true;
 }
 
 std::optional<QByteArray> CKelDoc::WriteDocument(QWidget* pOwner)
 {
+    m_held.reset();
     ArchiveWriter ar;
+    ArchiveWriter held;
     QStringList damaged;
     for (const DocumentPage& block : DocumentPages()) {
         std::unique_ptr<CExamPage> page = block.make(m_strWorkDir);
@@ -76,6 +84,7 @@ std::optional<QByteArray> CKelDoc::WriteDocument(QWidget* pOwner)
                 QDir::toNativeSeparators(page->PathOf(QString::fromLatin1(page->StateFileName()))));
         }
         page->WriteDocumentFields(ar);
+        page->WriteFields(held);
     }
     if (!damaged.isEmpty()) {
         const QString question =
@@ -85,6 +94,7 @@ std::optional<QByteArray> CKelDoc::WriteDocument(QWidget* pOwner)
         if (ShowMessageBox(question, Mb::YesNo | Mb::IconWarning | Mb::DefButton2, pOwner) != Mb::IdYes)
             return std::nullopt;
     }
+    m_held = held.Bytes();
     return ar.Bytes();
 }
 
@@ -95,5 +105,6 @@ bool CKelDoc::IsModified() const
 
 void CKelDoc::SetUnmodified()
 {
-    m_snapshot = HeldExamination(m_strWorkDir);
+    m_snapshot = m_held ? *m_held : HeldExamination(m_strWorkDir);
+    m_held.reset();
 }

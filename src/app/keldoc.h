@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <cstdint>
+#include <optional>
 
 // The document keeps no patient data in memory: the pages' state files in
 // the working directory hold the examination. Saving writes the eight pages'
@@ -41,4 +42,8 @@ private:
     bool m_bOpened = false;
     // The examination as the last new, open or save left it; null before the first.
     QByteArray m_snapshot;
+    // What an open or save just read or wrote of the examination, in the form
+    // HeldExamination gives: the snapshot without reading the files again.
+    // Cleared as each new, open and save begins, so a failed one leaves none.
+    std::optional<QByteArray> m_held;
 };

@@ -123,6 +123,23 @@ TEST_F(KelDocTest, SaveNewOpenGivesBackEveryStateFileByteForByte)
     EXPECT_EQ(doc.GetTitle(), "patient.kel");
 }
 
+// The examination an open or a save leaves is taken from what it read or
+// wrote, not from the files again; it must still be what the files hold.
+TEST_F(KelDocTest, AnOpenedOrSavedExaminationIsUnchangedUntilAStateFileChanges)
+{
+    for (const char* name : {"golden.kel", "golden_wide.kel", "patient.kel"}) {
+        SCOPED_TRACE(name);
+        CKelDoc doc(Dir());
+        doc.NewDocument();
+        ASSERT_TRUE(doc.OpenDocument(DataFile(name), nullptr));
+        EXPECT_FALSE(doc.IsModified());
+        SaveToBytes(doc);
+        EXPECT_FALSE(doc.IsModified());
+        ASSERT_TRUE(QFile::remove(PathOf(kStateFiles[3]))); // the pure-tone results
+        EXPECT_TRUE(doc.IsModified());
+    }
+}
+
 TEST_F(KelDocTest, TheFirstNewKeepsTheStateFilesAndLaterOnesResetThem)
 {
     {
