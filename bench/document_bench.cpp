@@ -3,6 +3,8 @@
 #include "app/keldoc.h"
 #include "platform/messagebox.h"
 
+#include "median.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -18,12 +20,6 @@ namespace {
 
 constexpr int kRuns = 101;
 constexpr double kTargetMs = 1.0;
-
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
 
 }
 

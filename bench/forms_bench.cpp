@@ -5,6 +5,8 @@
 #include "report/formprinter.h"
 #include "report/printform.h"
 
+#include "median.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -23,12 +25,6 @@ namespace {
 constexpr int kRuns = 21;
 constexpr PrintForm kForms[] = {PrintForm::EvaluationLarge, PrintForm::EvaluationSmall, PrintForm::LesionLarge,
                                 PrintForm::LesionSmall,     PrintForm::ReportLarge,     PrintForm::ReportSmall};
-
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
 
 // The otoscopy pictures the build drew, where the installer puts them: beside the working files.
 int CopyPictures(const QString& strWorkDir)

@@ -5,6 +5,8 @@
 // reports its own CPU time at its first paint. The memory is the resident
 // set (VmRSS) half a second after that paint. The figures are the medians of
 // the runs, and Kel's over the minimal program's.
+#include "median.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -75,12 +77,6 @@ Start RunOnce(const QString& program, const QStringList& args, const QString& wo
         process.kill();
     process.waitForFinished(10000);
     return start;
-}
-
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.empty() ? -1 : values[values.size() / 2];
 }
 
 struct Medians {

@@ -77,6 +77,8 @@ QString DesktopFile::DirectoryEntry(const QString& name)
 
 QString DesktopFile::MergedMenu(const QString& groupId, const QString& entryId)
 {
+    // The document type line is the desktop menu format's own, public
+    // identifier and address as the desktops' menu files carry them.
     return QStringLiteral("<!DOCTYPE Menu PUBLIC \"-//freedesktop//DTD Menu 1.0//EN\"\n"
                           " \"http://www.freedesktop.org/standards/menu-spec/1.0/menu.dtd\">\n"
                           "<Menu>\n"

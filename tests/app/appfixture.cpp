@@ -3,12 +3,23 @@
 #include "app/kelview.h"
 #include "app/mainfrm.h"
 
+#include <QFile>
 #include <QSettings>
 
 const char* const kStateFiles[8] = {
     "/casehistory.tmp", "/otoscopy_test.tmp",  "/primary_test.tmp", "/pta_test.tmp",
     "/speech_test.tmp", "/tonedecay_test.tmp", "/sisi_test.tmp",    "/ablb_test.tmp",
 };
+
+StateFiles ReadStateFiles(const QString& strDir)
+{
+    StateFiles files;
+    for (int i = 0; i < 8; ++i) {
+        QFile file(strDir + QLatin1String(kStateFiles[i]));
+        files[i] = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    return files;
+}
 
 QByteArray StartupFrames()
 {

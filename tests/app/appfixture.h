@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QStringList>
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -58,3 +59,7 @@ QByteArray ShutdownFrames();
 
 // The eight state files of the pages, in the document's block order.
 extern const char* const kStateFiles[8];
+
+// What the eight state files of the working directory hold now, in that order (empty when missing).
+using StateFiles = std::array<QByteArray, 8>;
+StateFiles ReadStateFiles(const QString& strDir);

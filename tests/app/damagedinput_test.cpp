@@ -100,13 +100,11 @@ protected:
         m_patient = file.readAll();
         CKelDoc patient(Dir());
         ASSERT_TRUE(patient.OpenDocument(DataFile("patient.kel"), nullptr));
-        for (int i = 0; i < 8; ++i)
-            m_patientStates[i] = ReadBytes(kStateFiles[i]);
+        m_patientStates = ReadStateFiles(Dir());
         // The previous patient's examination, which nothing may change.
         CKelDoc previous(Dir());
         ASSERT_TRUE(previous.OpenDocument(DataFile("golden.kel"), nullptr));
-        for (int i = 0; i < 8; ++i)
-            m_before[i] = ReadBytes(kStateFiles[i]);
+        m_before = ReadStateFiles(Dir());
     }
 
     // Opens the bytes as a document: refused, one message, nothing changed.
@@ -129,8 +127,8 @@ protected:
     }
 
     QByteArray m_patient;
-    std::array<QByteArray, 8> m_patientStates;
-    std::array<QByteArray, 8> m_before;
+    StateFiles m_patientStates;
+    StateFiles m_before;
 };
 
 TEST_F(DamagedInputTest, ThePatientDocumentItselfOpens)

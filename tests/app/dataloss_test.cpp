@@ -37,17 +37,9 @@
 
 namespace {
 
-using StateFiles = std::array<QByteArray, 8>;
-
 class DataLossTest : public AppTest {
 protected:
-    StateFiles ReadStateFiles() const
-    {
-        StateFiles files;
-        for (int i = 0; i < 8; ++i)
-            files[i] = ReadBytes(kStateFiles[i]);
-        return files;
-    }
+    StateFiles ReadStateFiles() const { return ::ReadStateFiles(Dir()); }
 
     // A copy of golden.kel in the working directory, under the name given.
     QString CopyOfGolden(const QByteArray& name)

@@ -11,17 +11,9 @@
 
 namespace {
 
-using StateFiles = std::array<QByteArray, 8>;
-
 class KelDocTest : public WorkDirTest {
 protected:
-    StateFiles ReadStateFiles() const
-    {
-        StateFiles files;
-        for (int i = 0; i < 8; ++i)
-            files[i] = ReadBytes(kStateFiles[i]);
-        return files;
-    }
+    StateFiles ReadStateFiles() const { return ::ReadStateFiles(Dir()); }
 
     static QByteArray ReadFile(const QString& path)
     {
