@@ -15,7 +15,6 @@
 #include <QPrinter>
 #include <QTemporaryDir>
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>

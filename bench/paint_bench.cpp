@@ -1,6 +1,7 @@
 // Times one paint of each test page as its window paints it: the state file read again, then the whole drawing
 // on a 96 dpi picture the size of the page's window. The pages hold golden.kel's examination.
 #include "app/keldoc.h"
+#include "median.h"
 #include "pages/ablb2.h"
 #include "pages/pta2.h"
 #include "pages/sisi3.h"
@@ -61,8 +62,7 @@ double MedianPaintMs(CPage& page)
         }
         ms.push_back(timer.nsecsElapsed() / 1e6);
     }
-    std::sort(ms.begin(), ms.end());
-    return ms[ms.size() / 2];
+    return Median(ms);
 }
 
 }

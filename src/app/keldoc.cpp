@@ -22,11 +22,18 @@ bool CKelDoc::OnNewDocument()
 {
     m_held.reset();
     if (m_nNewCount > 0 || m_bOpened) {
+        ArchiveWriter held;
+        bool allSaved = true;
         for (const DocumentPage& block : DocumentPages()) {
             std::unique_ptr<CExamPage> page = block.make(m_strWorkDir);
             page->ResetState();
-            page->SaveState();
+            allSaved = page->SaveState() && allSaved;
+            page->WriteFields(held);
         }
+        // A file that could not be written still holds what it held: then
+        // the snapshot is read from the files.
+        if (allSaved)
+            m_held = held.Bytes();
     }
     ++m_nNewCount;
     return true;

@@ -118,10 +118,14 @@ CKelView::CKelView(CKelDoc& doc, QWidget* pParent)
     BuildDialog(this, kTemplate);
     // The form's size is what the window fits when it is not maximised; the
     // tab control follows the view's size, keeping the form's margins.
-    const QSize form = size();
+    m_formSize = size();
+    const QRect inForm = DialogUnits::ForTemplate(kTemplate)
+                             .ToPixels(kTabRect.x(), kTabRect.y(), kTabRect.width(), kTabRect.height());
+    m_tabMargins = QMargins(inForm.left(), inForm.top(), m_formSize.width() - inForm.right() - 1,
+                            m_formSize.height() - inForm.bottom() - 1);
     setMinimumSize(0, 0);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    resize(form);
+    resize(m_formSize);
     m_tab->setObjectName(QString::number(IDC_TAB));
     m_tab->setGeometry(TabGeometry(size()));
     m_pPageArea = new CPageScroller(m_tab, kPageOrigin, m_tab->size());
@@ -135,19 +139,14 @@ CKelView::CKelView(CKelDoc& doc, QWidget* pParent)
     m_pPrintJob->m_showNote = [this](const QString& strNote) { SetMessageText(strNote); };
 }
 
-QRect CKelView::TabGeometry(QSize view)
+QRect CKelView::TabGeometry(QSize view) const
 {
-    const DialogUnits units = DialogUnits::ForTemplate(kTemplate);
-    const QRect inForm = units.ToPixels(kTabRect.x(), kTabRect.y(), kTabRect.width(), kTabRect.height());
-    const QSize form = units.ToPixels(kTemplate.cx, kTemplate.cy);
-    const QMargins margins(inForm.left(), inForm.top(), form.width() - inForm.right() - 1,
-                           form.height() - inForm.bottom() - 1);
-    return QRect(QPoint(0, 0), view).marginsRemoved(margins);
+    return QRect(QPoint(0, 0), view).marginsRemoved(m_tabMargins);
 }
 
 QSize CKelView::sizeHint() const
 {
-    return DialogUnits::ForTemplate(kTemplate).ToPixels(kTemplate.cx, kTemplate.cy);
+    return m_formSize;
 }
 
 QSize CKelView::minimumSizeHint() const

@@ -109,13 +109,17 @@ private:
     void BuildTabs();
     void ResizeParentToFit();
     // The tab control's place in a view of this size: the form's margins around it.
-    static QRect TabGeometry(QSize view);
+    QRect TabGeometry(QSize view) const;
     void ShowPage(int nIndex);
     void DeletePage(CPage* pPage);
     void EmptySlots();
 
     CKelDoc& m_doc;
     CPageScroller* m_pPageArea;
+    // The form's size in pixels, and the tab control's margins in it; the
+    // tab control keeps them at every size of the view.
+    QSize m_formSize;
+    QMargins m_tabMargins;
     CLinkStatus* m_pLinkStatus;
     bool m_bDestroyed = false;
     std::unique_ptr<CPrintJob> m_pPrintJob;

@@ -290,10 +290,8 @@ void COtoscopy::OnDestroy()
     // A document opened or begun anew since the page last looked at its
     // file has replaced the examination: the controls still show the old
     // one until the next repaint, and must not be written over the new.
-    if (m_seen && *m_seen == Stamp())
+    if (!ReloadIfChanged())
         ReadControls();
-    else
-        ReloadIfChanged();
     SaveState();
 }
 
@@ -331,13 +329,14 @@ void COtoscopy::RefreshControls()
 
 // ---- the state file while the window is shown
 
-void COtoscopy::ReloadIfChanged()
+bool COtoscopy::ReloadIfChanged()
 {
     const FileStamp now = Stamp();
     if (m_seen && *m_seen == now)
-        return;
+        return false;
     ReloadStateFile();
     m_seen = now;
+    return true;
 }
 
 COtoscopy::FileStamp COtoscopy::Stamp() const

@@ -109,8 +109,8 @@ private:
 
     // Reads the state file only when someone else wrote it since the page
     // last read or wrote it: until then the members hold what the user
-    // typed or drew and nothing newer is in the file.
-    void ReloadIfChanged();
+    // typed or drew and nothing newer is in the file. True when it read.
+    bool ReloadIfChanged();
     FileStamp Stamp() const;
     // The condition's picture becomes the stored picture of the ear; any
     // other text keeps the picture the ear had.

@@ -203,7 +203,7 @@ void Fields(Page& p, Archive& ar)
 }
 
 CPrimaryTest::CPrimaryTest(QWidget* pParent, const QString& strDir)
-    : CExamPage(pParent, strDir, kStateFile, WriteFailure::DriveC)
+    : CExamPage(pParent, strDir, kStateFile, WriteFailure::Silent) // the failure is told here, once
 {
 }
 
@@ -264,8 +264,7 @@ const DialogTemplate& CPrimaryTest::Template() const
 
 bool CPrimaryTest::SaveState()
 {
-    const bool saved = SaveWorkingFile(PathOf(QString::fromLatin1(kStateFile)),
-                                       [this](ArchiveWriter& ar) { WriteFields(ar); }, WriteFailure::Silent);
+    const bool saved = CExamPage::SaveState();
     // Typing a comment writes the file at every keystroke: a file that cannot
     // be written is reported once, and again only after a write has worked.
     const bool report = !saved && !m_bWriteFailureShown;

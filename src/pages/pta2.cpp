@@ -202,10 +202,6 @@ void DrawRowCaptions(DeviceContext& dc, const FontSpec& font)
         dc.TextOut(kCaptionX, caption.y, QString::fromLatin1(caption.text));
 }
 
-QString AverageText(const QString& average)
-{
-    return average == QLatin1String(kAbsentAverage) ? QString() : average + QLatin1String(kAverageUnit);
-}
 
 void DrawAverages(DeviceContext& dc, int x, const PtaEar& ear, const FontSpec& font)
 {
@@ -215,7 +211,7 @@ void DrawAverages(DeviceContext& dc, int x, const PtaEar& ear, const FontSpec& f
     for (int col = 0; col < 2; ++col) {
         CDrawing::DrawCellText(dc, table, 0, col, QString::fromLatin1(kAverageHeadings[col]), font,
                                Colours::Black);
-        CDrawing::DrawCellText(dc, table, 1, col, AverageText(*averages[col]), font, ear.colour);
+        CDrawing::DrawCellText(dc, table, 1, col, CPTA2::AverageText(*averages[col]), font, ear.colour);
     }
 }
 
@@ -283,4 +279,9 @@ void CPTA2::OnPaint(DeviceContext& dc)
     DrawRowCaptions(dc, m_fontTable);
     DrawAverages(dc, kRightAveragesX, right, m_fontTable);
     DrawAverages(dc, kLeftAveragesX, left, m_fontTable);
+}
+
+QString CPTA2::AverageText(const QString& average)
+{
+    return average == QLatin1String(kAbsentAverage) ? QString() : average + QLatin1String(kAverageUnit);
 }

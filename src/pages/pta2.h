@@ -36,6 +36,10 @@ public:
     // The page draws them at (550, -900) and (8500, -900); printing at its own corners.
     void DrawAudiograms(DeviceContext& dc, int xRight, int yRight, int xLeft, int yLeft) const;
 
+    // An average as its cell shows it: empty for the instrument's "1000"
+    // (no average), any other text with " dB"; the page and the printed forms alike.
+    static QString AverageText(const QString& average);
+
     // Row 0 levels, row 1 glyph codes.
     std::int32_t m_nRightAC[2][kFrequencies];
     std::int32_t m_nLeftAC[2][kFrequencies];

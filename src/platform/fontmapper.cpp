@@ -107,7 +107,7 @@ FontCaches& Caches()
 bool ReadWindowsMetrics(const QFont& font, WindowsMetrics& m)
 {
     QHash<QString, MetricsEntry>& cache = Caches().metrics;
-    const QString key = QStringLiteral("%1|%2|%3").arg(font.family()).arg(font.weight()).arg(font.italic());
+    const QString key = font.family() + QChar(u'|') + QString::number(font.weight()) + (font.italic() ? u'i' : u'r');
     auto it = cache.constFind(key);
     if (it == cache.constEnd()) {
         MetricsEntry entry;

@@ -118,14 +118,6 @@ bool IsReadOnly(const QByteArray& path, const struct stat& st)
     return (st.st_mode & kAnyWrite) == 0 || ::euidaccess(path.constData(), W_OK) != 0;
 }
 
-QByteArray FolderOf(const QByteArray& path)
-{
-    const qsizetype slash = path.lastIndexOf('/');
-    if (slash < 0)
-        return QByteArrayLiteral(".");
-    return slash == 0 ? QByteArrayLiteral("/") : path.left(slash);
-}
-
 bool ReplaceInPlace(const QByteArray& target, const QByteArray& bytes, bool flush)
 {
     const int fd = ::open(target.constData(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
@@ -337,7 +329,7 @@ bool NativeFile::CanReplace(const QString& path)
     struct stat st {};
     if (::stat(target.constData(), &st) == 0)
         return S_ISREG(st.st_mode) && !IsReadOnly(target, st);
-    return ::euidaccess(FolderOf(target).constData(), W_OK | X_OK) == 0;
+    return ::euidaccess(TemporaryFile::FolderOf(target).constData(), W_OK | X_OK) == 0;
 }
 
 bool NativeFile::SameFile(const QString& first, const QString& second)

@@ -17,14 +17,6 @@ constexpr mode_t kNewFileMode = 0666; // less the umask, as open() applies it
 constexpr int kTempAttempts = 100;
 constexpr char kSuffix[] = ".new";
 
-QByteArray FolderOf(const QByteArray& path)
-{
-    const qsizetype slash = path.lastIndexOf('/');
-    if (slash < 0)
-        return QByteArrayLiteral(".");
-    return slash == 0 ? QByteArrayLiteral("/") : path.left(slash);
-}
-
 bool AllDigits(const QByteArray& text)
 {
     if (text.isEmpty())
@@ -60,10 +52,18 @@ bool IsRunning(pid_t pid)
 
 }
 
+QByteArray TemporaryFile::FolderOf(const QByteArray& path)
+{
+    const qsizetype slash = path.lastIndexOf('/');
+    if (slash < 0)
+        return QByteArrayLiteral(".");
+    return slash == 0 ? QByteArrayLiteral("/") : path.left(slash);
+}
+
 int TemporaryFile::Create(const QByteArray& target, const struct stat* existing, QByteArray& tempPath)
 {
     static std::atomic<unsigned> counter{0};
-    const QByteArray folder = FolderOf(target);
+    const QByteArray folder = TemporaryFile::FolderOf(target);
     const QByteArray base = target.mid(target.lastIndexOf('/') + 1);
     for (int attempt = 0; attempt < kTempAttempts; ++attempt) {
         tempPath = folder + "/." + base + '.' + QByteArray::number(qint64(::getpid())) + '-'

@@ -12,6 +12,9 @@ struct stat;
 // is never read, and the next start removes it.
 namespace TemporaryFile {
 
+// The folder of a path: "." for a bare name, "/" for a name at the root.
+QByteArray FolderOf(const QByteArray& path);
+
 // Creates a new temporary beside target, with the permissions of the file
 // it replaces (existing), or the umask's for a new one. Its name goes to
 // tempPath. -1 with errno set when the folder refuses.

@@ -1,5 +1,6 @@
 #include "report/evaluationform.h"
 
+#include "pages/earstyle.h"
 #include "pages/otopictures.h"
 #include "pages/otoscopy.h"
 #include "pages/primarttest.h"
@@ -12,8 +13,6 @@
 namespace {
 
 constexpr int kRowHeight = 350;
-// An average the instrument sent as absent: its cell stays empty.
-const char kAbsentAverage[] = "1000";
 
 enum EarSide { kRight, kLeft };
 
@@ -103,12 +102,7 @@ constexpr double kMarkScaleY = 9.554;
 
 ColorRef EarColour(EarSide ear)
 {
-    return ear == kRight ? Colours::Red : Colours::Blue;
-}
-
-QString AverageText(const QString& average)
-{
-    return average == QLatin1String(kAbsentAverage) ? QString() : average + QStringLiteral(" dB");
+    return ear == kRight ? EarStyle::kRightColour : EarStyle::kLeftColour;
 }
 
 // Entry n of "[n]", or -1 for a caption.
@@ -127,8 +121,8 @@ void CEvaluationForm::PrintAverages(const TableLayout& layout, const QString& st
     Table(layout);
     Cell(layout, 0, 0, QStringLiteral("PTAve.(2Fq.)"), Colours::Black);
     Cell(layout, 0, 1, QStringLiteral("PTAve.(3Fq.)"), Colours::Black);
-    Cell(layout, 1, 0, AverageText(strAve2), colour);
-    Cell(layout, 1, 1, AverageText(strAve3), colour);
+    Cell(layout, 1, 0, CPTA2::AverageText(strAve2), colour);
+    Cell(layout, 1, 1, CPTA2::AverageText(strAve3), colour);
 }
 
 void CEvaluationForm::PrintSpeechTable(const TableLayout& layout, ColorRef earColour, const char* const* rows,

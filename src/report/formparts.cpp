@@ -113,7 +113,6 @@ void CFormParts::PrintPicture(const QString& strPath, int x, int y, double scale
 
 void CFormParts::PrintFormHeader(int nForm)
 {
-    m_dc.SelectFont(m_fonts.m_fontLabel);
     m_dc.SelectFont(m_fonts.m_fontHeading);
     PrintPicture(PathOf(kLogoFile), kLogoCorner.x(), kLogoCorner.y(), PictureSize() * kLogoScale);
 

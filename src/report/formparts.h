@@ -40,8 +40,6 @@ public:
     // nothing when it does not load.
     void PrintPicture(const QString& strPath, int x, int y, double scale);
 
-    const PrintFonts& Fonts() const { return m_fonts; }
-
 protected:
     void Text(int x, int y, const QString& strText, const FontSpec& font, ColorRef colour);
     // A table's lines, and a cell's text in m_fontLabel.

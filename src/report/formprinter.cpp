@@ -34,8 +34,9 @@ void SetUpPdf(QPrinter& printer, const QString& strPath)
 PrintedPage Paint(QPainter& painter, const QPrinter& printer, const QString& strWorkDir)
 {
     PrintedPage page;
-    page.bDefaultForm = !PrintStatus::IsForm(PrintStatus::Read(strWorkDir));
-    page.form = PrintStatus::Chosen(strWorkDir);
+    const int number = PrintStatus::Read(strWorkDir);
+    page.bDefaultForm = !PrintStatus::IsForm(number);
+    page.form = page.bDefaultForm ? PrintForm::EvaluationLarge : PrintForm(number);
 
     const int dpi = std::max(1, printer.resolution());
     const QRect rcDraw(0, 0, painter.device()->width(), painter.device()->height());
