@@ -30,15 +30,15 @@ QStringList DocumentsBelow(const QString& strFolder)
     return documents;
 }
 
-bool WriteOutput(const QString& strOut, const QByteArray& bytes, QString& strWhy)
+}
+
+bool ExamExport::WriteFile(const QString& strOut, const QByteArray& bytes, QString& strWhy)
 {
     QString why;
-    if (NativeFile::Replace(strOut, bytes, &why))
+    if (NativeFile::Replace(strOut, bytes, &why, NativeFile::Durable::No))
         return true;
     strWhy = QStringLiteral("\"%1\" cannot be written (%2)").arg(QDir::toNativeSeparators(strOut), why);
     return false;
-}
-
 }
 
 QString ExamExport::Extension(ExportFormat format)
@@ -71,7 +71,7 @@ bool ExportNamed(const QString& strPath, const QString& strName, const QString& 
     if (!record)
         return false;
     const std::optional<QByteArray> bytes = ExamExport::Render(*record, strName, options, strWhy);
-    return bytes && WriteOutput(strOut, *bytes, strWhy);
+    return bytes && ExamExport::WriteFile(strOut, *bytes, strWhy);
 }
 
 }

@@ -33,6 +33,11 @@ QString Extension(ExportFormat format);
 std::optional<QByteArray> Render(const ExamRecord& record, const QString& strDocument, const Options& options,
                                  QString& strWhy);
 
+// Writes an export: the file is replaced whole or left as it was. An export
+// is made again from its document at any time, so it is not waited on to the
+// disk. False, with the reason.
+bool WriteFile(const QString& strOut, const QByteArray& bytes, QString& strWhy);
+
 // One document file into one output file, which is replaced whole or left
 // as it was. False, with the reason.
 bool ExportDocument(const QString& strPath, const QString& strOut, const Options& options, QString& strWhy);

@@ -6,7 +6,6 @@
 #include "app/mainfrm.h"
 #include "platform/messagebox.h"
 #include "platform/modaldialog.h"
-#include "platform/nativefile.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -58,10 +57,9 @@ void FileExport::Run(CMainFrame& frame, ExportFormat format)
     const ExamRecord record = ExamRecord::FromWorkDir(view.m_strWorkDir);
     QString why;
     const std::optional<QByteArray> bytes = ExamExport::Render(record, doc.GetTitle(), options, why);
-    if (!bytes || !NativeFile::Replace(path, *bytes, &why)) {
-        ShowMessageBox(QStringLiteral("The examination was not exported to \"%1\": %2.")
-                           .arg(QDir::toNativeSeparators(path), why),
-                       Mb::Ok | Mb::IconWarning, &frame);
+    if (!bytes || !ExamExport::WriteFile(path, *bytes, why)) {
+        ShowMessageBox(QStringLiteral("The examination was not exported: %1.").arg(why), Mb::Ok | Mb::IconWarning,
+                       &frame);
         return;
     }
     view.SetMessageText(QStringLiteral("Exported to %1").arg(QDir::toNativeSeparators(path)));

@@ -82,10 +82,13 @@ std::optional<QByteArray> FormPdf::Print(const ExamRecord& record, const QString
     // The writer keeps its fonts in hashes and lays them out in hash order:
     // with the process's random seed the same page came out differently each run.
     QHashSeed::setDeterministicGlobalSeed();
-    const bool printed = FormPrinter::Print(printer, formDir, page, strWhy, PrintForm::EvaluationLarge);
+    QString error;
+    const bool printed = FormPrinter::Print(printer, formDir, page, error, PrintForm::EvaluationLarge);
     QHashSeed::resetRandomGlobalSeed();
-    if (!printed)
+    if (!printed) {
+        strWhy = QStringLiteral("the printed form cannot be made (%1)").arg(error);
         return std::nullopt;
+    }
     QByteArray bytes;
     QString why;
     if (NativeFile::ReadWhole(pdf, bytes, &why) != NativeFile::ReadResult::Read) {

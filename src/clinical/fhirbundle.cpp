@@ -222,11 +222,22 @@ private:
                                                                .arg(Text::EarLabel(ear).toLower())))
                                      .Add("valueCodeableConcept", TextConcept(Text::TypeName(*s.type.type)))
                                      .Add("bodySite", EarSite(ear))
-                                     .Add("method", TextConcept(computed + Text::TypeRule(m_input.summary.settings)))
+                                     .Add("method", TextConcept(computed + TypeFigures(s.type)
+                                                                + Text::TypeRule(m_input.summary.settings)))
                                      .Add("derivedFrom", DerivedFrom(ear, {{Conduction::Air, gradeSet},
                                                                            {Conduction::Air, typeSet},
                                                                            {Conduction::Bone, typeSet}})));
         }
+    }
+
+    // "Air conduction 40 dB, bone conduction 11.67 dB, air-bone gap 28.33 dB (500/1000/2000 Hz). "
+    static QString TypeFigures(const TypeFigure& type)
+    {
+        if (!type.gap)
+            return QString();
+        return QStringLiteral("air conduction %1 dB, bone conduction %2 dB, air-bone gap %3 dB (%4). ")
+            .arg(Text::Figure(*type.air.value), Text::Figure(*type.bone.value), Text::Figure(*type.gap),
+                 Text::Frequencies(type.air.frequencies));
     }
 
     JsonValue Report() const
