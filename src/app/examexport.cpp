@@ -86,8 +86,8 @@ ExamExport::FolderReport ExamExport::ExportFolder(const QString& strFolder, cons
                                                   const std::function<void(const QString&)>& progress)
 {
     FolderReport report;
-    const QDir folder(strFolder);
-    const QStringList documents = DocumentsBelow(strFolder);
+    const QDir folder(QFileInfo(strFolder).absoluteFilePath());
+    const QStringList documents = DocumentsBelow(folder.path());
     report.documents = int(documents.size());
     for (int i = 0; i < documents.size(); ++i) {
         const QString name = folder.relativeFilePath(documents[i]);

@@ -211,7 +211,8 @@ TEST_F(ExportTest, AFolderExportsEveryDocumentAndListsTheOnesItSkips)
     WriteBytes("/exams/notes.kel", "Patient called back on Monday.\n");
     WriteBytes("/exams/notes.txt", "not a document");
 
-    const KelRun csv = RunKel({"--export", "csv", Dir() + "/exams", Dir() + "/out"});
+    // Named from the working directory, as typed in a terminal.
+    const KelRun csv = RunKel({"--export", "csv", "exams", "out"});
     EXPECT_EQ(csv.exitCode, 1) << csv.err.toStdString();
     EXPECT_TRUE(csv.err.contains("[1/4] 2026/golden.KEL")) << csv.err.toStdString();
     EXPECT_TRUE(csv.err.contains("[2/4] skipped 2026/jan/cut.kel: it is damaged or it is not a Kel document"));
