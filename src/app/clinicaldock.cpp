@@ -12,8 +12,6 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
-#include <algorithm>
-
 namespace {
 
 using namespace Clinical;
@@ -31,14 +29,11 @@ constexpr char kHandicapRow[] = "Hearing handicap, %\nAAO-HNS/AMA 1979\n%1";
 constexpr char kTypeRow[] = "Type of loss\n%1";
 constexpr char kGapRow[] = "Air-bone gap, dB\n%1 Hz";
 
-// Room around a cell's text, in pixels.
-constexpr int kCellPadding = 12;
 
-enum Column { kFigureColumn, kRightColumn, kLeftColumn, kBothColumn };
-
+// A figure's name with what it is computed from, and its value for the right ear, the left and both.
 struct Row {
     QString label;
-    QString cells[3]; // right, left, both ears
+    QString cells[3];
 };
 
 QString Or(const std::optional<Range>& value, const QString& suffix = QString())
@@ -99,6 +94,26 @@ QStringList GapsOf(const ClinicalSummary& s)
     return notes;
 }
 
+void ShowRows(QTableWidget& table, const std::vector<Row>& rows)
+{
+    const QColor colours[] = {QColor(Colours::Black), QColor(EarStyle::kRightColour), QColor(EarStyle::kLeftColour),
+                              QColor(Colours::Black)};
+    table.setRowCount(int(rows.size()));
+    for (int r = 0; r < int(rows.size()); ++r) {
+        const Row& row = rows[size_t(r)];
+        const QString texts[] = {row.label, row.cells[0], row.cells[1], row.cells[2]};
+        for (int c = 0; c < int(std::size(texts)); ++c) {
+            auto* item = new QTableWidgetItem(texts[c]);
+            item->setForeground(colours[c]);
+            table.setItem(r, c, item);
+        }
+    }
+    table.resizeRowsToContents();
+    // The panel is as wide as the table, every column in sight.
+    table.setMinimumWidth(table.horizontalHeader()->length() + table.verticalScrollBar()->sizeHint().width()
+                          + 2 * table.frameWidth());
+}
+
 }
 
 CClinicalDock::CClinicalDock(const QString& strWorkDir, QSettings& settings, QWidget* pParent)
@@ -125,10 +140,8 @@ CClinicalDock::CClinicalDock(const QString& strWorkDir, QSettings& settings, QWi
     m_pTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_pTable->verticalHeader()->hide();
     m_pTable->setWordWrap(true);
-    // The values take their width; a figure's name is as wide as its longest line.
-    QHeaderView* header = m_pTable->horizontalHeader();
-    header->setSectionResizeMode(QHeaderView::ResizeToContents);
-    header->setSectionResizeMode(kFigureColumn, QHeaderView::Interactive);
+    // Every column as wide as its longest line: a figure's name is on lines of its own.
+    m_pTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_pTable->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_pNotes->setAccessibleName(QString::fromLatin1(kNotesName));
     m_pNotes->setOpenLinks(false);
@@ -157,31 +170,7 @@ void CClinicalDock::Fill()
     CPTA2 pta(nullptr, m_strWorkDir);
     pta.LoadState();
     const ClinicalSummary summary = Summarize(pta, ClinicalSettings::Load(m_settings));
-    const std::vector<Row> rows = RowsOf(summary);
-    const QColor colours[] = {QColor(Colours::Black), QColor(EarStyle::kRightColour), QColor(EarStyle::kLeftColour),
-                              QColor(Colours::Black)};
-    m_pTable->setRowCount(int(rows.size()));
-    for (int r = 0; r < int(rows.size()); ++r) {
-        const QString texts[] = {rows[size_t(r)].label, rows[size_t(r)].cells[0], rows[size_t(r)].cells[1],
-                                 rows[size_t(r)].cells[2]};
-        for (int c = 0; c < int(std::size(texts)); ++c) {
-            auto* item = new QTableWidgetItem(texts[c]);
-            item->setForeground(colours[c]);
-            m_pTable->setItem(r, c, item);
-        }
-    }
-    int nameWidth = 0;
-    for (const Row& row : rows) {
-        for (const QString& line : row.label.split(u'\n'))
-            nameWidth = std::max(nameWidth, m_pTable->fontMetrics().horizontalAdvance(line));
-    }
-    m_pTable->setColumnWidth(kFigureColumn, nameWidth + kCellPadding);
-    m_pTable->resizeColumnsToContents();
-    m_pTable->setColumnWidth(kFigureColumn, nameWidth + kCellPadding);
-    m_pTable->resizeRowsToContents();
-    // The panel is as wide as the table, every column in sight.
-    m_pTable->setMinimumWidth(m_pTable->horizontalHeader()->length() + m_pTable->verticalScrollBar()->sizeHint().width()
-                              + 2 * m_pTable->frameWidth());
+    ShowRows(*m_pTable, RowsOf(summary));
     const QStringList notes = GapsOf(summary) + Text::LeftOutLines(summary.audiogram.leftOut)
         + QStringList{Text::TypeRule(summary.settings)} + Text::Legend();
     m_pNotes->setPlainText(notes.join(u'\n'));

@@ -197,37 +197,43 @@ private:
         return refs;
     }
 
+    // A figure Kel computed for one ear, derived from the thresholds of the sets given.
+    struct Computed {
+        const char* kind;
+        const char* loinc;
+        QString text;
+        QString value;
+        QString method;
+        std::vector<std::pair<Conduction, std::vector<int>>> from;
+    };
+
+    void AddComputed(Ear ear, const Computed& c)
+    {
+        const QString name = QStringLiteral("Observation/%1/%2").arg(QLatin1String(c.kind), QLatin1String(kEarKeys[size_t(ear)]));
+        AddObservation(name, Observation(name, Concept(FhirCodes::kLoinc, c.loinc, c.text))
+                                 .Add("valueCodeableConcept", TextConcept(c.value))
+                                 .Add("bodySite", EarSite(ear))
+                                 .Add("method", TextConcept(QString::fromLatin1(kHeading) + QStringLiteral(": ") + c.method))
+                                 .Add("derivedFrom", DerivedFrom(ear, c.from)));
+    }
+
     void AddComputed(Ear ear)
     {
         const EarSummary& s = m_input.summary.Of(ear);
-        const QString computed = QString::fromLatin1(kHeading) + QStringLiteral(": ");
+        const QString earText = Text::EarLabel(ear).toLower();
         const std::vector<int> gradeSet(kGradeFrequencies.begin(), kGradeFrequencies.end());
-        if (s.grade) {
-            const QString name = QStringLiteral("Observation/grade/%1").arg(QLatin1String(kEarKeys[size_t(ear)]));
-            const QString method = computed + QStringLiteral("WHO 2021 grade of the %1 air conduction average, %2 dB")
-                                                  .arg(Text::Frequencies(gradeSet), Text::Figure(*s.gradeAverage.value));
-            AddObservation(name, Observation(name, Concept(FhirCodes::kLoinc, FhirCodes::kDegreeOfLoss[size_t(ear)],
-                                                           QStringLiteral("Degree of hearing loss, %1 (WHO 2021)")
-                                                               .arg(Text::EarLabel(ear).toLower())))
-                                     .Add("valueCodeableConcept", TextConcept(Text::Grade(*s.grade)))
-                                     .Add("bodySite", EarSite(ear))
-                                     .Add("method", TextConcept(method))
-                                     .Add("derivedFrom", DerivedFrom(ear, {{Conduction::Air, gradeSet}})));
-        }
-        if (s.type.type) {
-            const QString name = QStringLiteral("Observation/type/%1").arg(QLatin1String(kEarKeys[size_t(ear)]));
-            const std::vector<int>& typeSet = m_input.summary.settings.typeFrequencies;
-            AddObservation(name, Observation(name, Concept(FhirCodes::kLoinc, FhirCodes::kTypeOfLoss[size_t(ear)],
-                                                           QStringLiteral("Type of hearing loss, %1")
-                                                               .arg(Text::EarLabel(ear).toLower())))
-                                     .Add("valueCodeableConcept", TextConcept(Text::TypeName(*s.type.type)))
-                                     .Add("bodySite", EarSite(ear))
-                                     .Add("method", TextConcept(computed + TypeFigures(s.type)
-                                                                + Text::TypeRule(m_input.summary.settings)))
-                                     .Add("derivedFrom", DerivedFrom(ear, {{Conduction::Air, gradeSet},
-                                                                           {Conduction::Air, typeSet},
-                                                                           {Conduction::Bone, typeSet}})));
-        }
+        if (s.grade)
+            AddComputed(ear, {"grade", FhirCodes::kDegreeOfLoss[size_t(ear)],
+                              QStringLiteral("Degree of hearing loss, %1 (WHO 2021)").arg(earText), Text::Grade(*s.grade),
+                              QStringLiteral("WHO 2021 grade of the %1 air conduction average, %2 dB")
+                                  .arg(Text::Frequencies(gradeSet), Text::Figure(*s.gradeAverage.value)),
+                              {{Conduction::Air, gradeSet}}});
+        const std::vector<int>& typeSet = m_input.summary.settings.typeFrequencies;
+        if (s.type.type)
+            AddComputed(ear, {"type", FhirCodes::kTypeOfLoss[size_t(ear)],
+                              QStringLiteral("Type of hearing loss, %1").arg(earText), Text::TypeName(*s.type.type),
+                              TypeFigures(s.type) + Text::TypeRule(m_input.summary.settings),
+                              {{Conduction::Air, gradeSet}, {Conduction::Air, typeSet}, {Conduction::Bone, typeSet}}});
     }
 
     // "Air conduction 40 dB, bone conduction 11.67 dB, air-bone gap 28.33 dB (500/1000/2000 Hz). "
