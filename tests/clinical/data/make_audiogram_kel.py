@@ -12,13 +12,12 @@ audiogram (both left out of every figure).
 
 Run from this folder: python3 make_audiogram_kel.py
 """
-import importlib.util
 import pathlib
+import runpy
 
 HERE = pathlib.Path(__file__).resolve().parent
-spec = importlib.util.spec_from_file_location("golden", HERE.parents[1] / "app" / "data" / "make_golden_kel.py")
-golden = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(golden)
+# The writer and the other pages of tests/app/data/make_golden_kel.py.
+golden = runpy.run_path(str(HERE.parents[1] / "app" / "data" / "make_golden_kel.py"))
 
 N = 1000  # no value
 # Audiogram symbols (glyph codes); a no-response point adds 20.
@@ -61,15 +60,15 @@ def pta(w):
 
 
 def document():
-    w = golden.Writer()
+    w = golden["Writer"]()
     case_history(w)
-    golden.otoscopy(w, False)
-    golden.primary_test(w)
+    golden["otoscopy"](w, False)
+    golden["primary_test"](w)
     pta(w)
-    golden.speech(w)
-    golden.tone_decay(w)
-    golden.sisi(w)
-    golden.ablb(w)
+    golden["speech"](w)
+    golden["tone_decay"](w)
+    golden["sisi"](w)
+    golden["ablb"](w)
     return bytes(w.out)
 
 
