@@ -27,6 +27,11 @@ packages=(
   clang libclang-rt-14-dev
 )
 
+# The FHIR export's tests run an npm package (scripts/fhir-validator.sh).
+# Debian's Node.js and npm only where no npm is installed: one from another
+# source conflicts with Debian's package.
+command -v npm >/dev/null || packages+=(nodejs npm)
+
 missing=()
 for p in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then

@@ -188,6 +188,7 @@ void CKelView::OnInitialUpdate()
         // must leave what is typed there alone.)
         page->Invalidate();
     }
+    emit ExaminationChanged();
 }
 
 void CKelView::GreetInstrument()
@@ -332,6 +333,7 @@ void CKelView::OnConnectAndRead()
     acquisition.Run();
     summary = CAcquisition::Summary(acquisition.Outcomes());
     m_pLinkStatus->SetAnswering(acquisition.Answered());
+    emit ExaminationChanged();
 }
 
 void CKelView::OnFilePrint()
