@@ -19,6 +19,7 @@ int TabCtrl::InsertItem(int index, const QString& text)
     m_quiet = true;
     const int at = m_bar->insertTab(index, text);
     m_data.insert(at, nullptr);
+    m_nShown = m_bar->currentIndex();
     m_quiet = false;
     m_bar->adjustSize();
     return at;
@@ -54,15 +55,22 @@ void TabCtrl::SetCurSel(int index)
 {
     m_quiet = true;
     m_bar->setCurrentIndex(index);
+    m_nShown = m_bar->currentIndex();
     m_quiet = false;
 }
 
-void TabCtrl::Changed(int)
+void TabCtrl::Changed(int index)
 {
     if (m_quiet)
         return;
-    if (OnSelChanging)
-        OnSelChanging();
+    if (OnSelChanging && !OnSelChanging()) {
+        // The bar has moved already: back to the tab that stays.
+        m_quiet = true;
+        m_bar->setCurrentIndex(m_nShown);
+        m_quiet = false;
+        return;
+    }
+    m_nShown = index;
     if (OnSelChanged)
         OnSelChanged();
 }
