@@ -1,4 +1,5 @@
 // Kel: the desktop companion of the ZR70 clinical audiometer.
+#include "app/folderclaim.h"
 #include "app/kel.h"
 #include "app/mainfrm.h"
 #include "app/usage.h"
@@ -24,7 +25,13 @@ int main(int argc, char* argv[])
     if (!CodePage::SelectFromEnvironment())
         ShowMessageBox(QStringLiteral("Unknown code page in KEL_CODEPAGE; %1 is used.").arg(CodePage::Current()));
 
-    CKelApp theApp(CKelApp::DefaultSettings(), CurrentDirectory());
+    // argv's own bytes: a document's name need not be UTF-8.
+    CFolderClaim claim(CurrentDirectory(), FileName::Arguments(argc, argv));
+    // Before anything reads or writes the working folder: one Kel works in it.
+    if (const std::optional<int> done = claim.Settle())
+        return *done;
+
+    CKelApp theApp(CKelApp::DefaultSettings(), claim.WorkDir());
     // An interrupt or a termination request closes the window as File > Exit
     // does, so that the instrument always receives its shutdown frames.
     SignalWatcher watcher([&theApp](int) {
@@ -35,11 +42,12 @@ int main(int argc, char* argv[])
     });
     std::optional<int> exitCode;
     if (!CallGuarded([&] {
-            // argv's own bytes: a document's name need not be UTF-8.
-            exitCode = theApp.InitInstance(FileName::Arguments(argc, argv));
+            exitCode = theApp.InitInstance(claim.Arguments());
             return true;
         }))
         return 1;
+    if (!exitCode)
+        claim.Serve(theApp);
     // The start-up benchmark's mark: the main window has painted.
     if (qEnvironmentVariableIsSet("KEL_REPORT_FIRST_PAINT") && theApp.GetMainWnd())
         ReportFirstPaint(theApp.GetMainWnd());
