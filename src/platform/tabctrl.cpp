@@ -53,26 +53,32 @@ int TabCtrl::GetCurSel() const
 
 void TabCtrl::SetCurSel(int index)
 {
-    m_quiet = true;
-    m_bar->setCurrentIndex(index);
+    SelectQuietly(index);
     m_nShown = m_bar->currentIndex();
-    m_quiet = false;
 }
 
 void TabCtrl::Changed(int index)
 {
     if (m_quiet)
         return;
-    if (OnSelChanging && !OnSelChanging()) {
-        // The bar has moved already: back to the tab that stays.
-        m_quiet = true;
-        m_bar->setCurrentIndex(m_nShown);
-        m_quiet = false;
-        return;
+    if (OnSelChanging) {
+        // The bar has moved already: the tab shown stays chosen while its page
+        // decides (a message of its own may be on screen meanwhile).
+        SelectQuietly(m_nShown);
+        if (!OnSelChanging())
+            return;
+        SelectQuietly(index);
     }
     m_nShown = index;
     if (OnSelChanged)
         OnSelChanged();
+}
+
+void TabCtrl::SelectQuietly(int index)
+{
+    m_quiet = true;
+    m_bar->setCurrentIndex(index);
+    m_quiet = false;
 }
 
 void TabCtrl::resizeEvent(QResizeEvent*)

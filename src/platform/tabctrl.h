@@ -36,6 +36,7 @@ protected:
 
 private:
     void Changed(int index);
+    void SelectQuietly(int index);
 
     QTabBar* m_bar;
     QList<void*> m_data;
