@@ -23,9 +23,9 @@ class CToneDecay1;
 class TabCtrl;
 
 // Only the page of the selected tab exists as a window: choosing a tab
-// destroys the page that was shown (running its own destroy handling, which
-// is where the form pages write their state files) and creates the chosen
-// one, which fills itself from its state file.
+// has the page that was shown write what it shows (the form pages' typed
+// text) and destroys it, then creates the chosen one, which fills itself from
+// its state file. A page that cannot write its file stays, with its text.
 class CKelView : public QWidget {
     Q_OBJECT
 public:
@@ -42,15 +42,20 @@ public:
     CKelDoc* GetDocument() const { return &m_doc; }
 
     // After every new and open document: greets the instrument; the first
-    // time also opens the link and builds the tabs; later times show the
-    // document's values on the page that is shown.
+    // time also opens the link and builds the tabs; later times make the
+    // shown page anew from the document's files.
     void OnInitialUpdate();
     // The main window closes: the instrument's shutdown frames, then the
     // shown page's own destroy handling. Runs once.
     void OnDestroy();
-    // Before the document is saved: the shown page writes what its window
-    // holds, so that text typed there is saved with the document.
-    void SaveShownPage();
+    // Before the document is saved (and before New, Open, Exit and printing):
+    // the shown page writes what its window holds, so that text typed there
+    // is saved with the document. False, after the page's message, when it
+    // cannot; the page and its text stay.
+    bool SaveShownPage();
+    // Whether the user changed something on the shown page that it has not
+    // written to its file yet (typing, a choice).
+    bool ShownPageEdited() const { return m_bShownPageEdited; }
 
     // "Connect and Read USB device": the five tests from the instrument into
     // their pages, with the window's input held off until it ends. With no
@@ -103,12 +108,14 @@ signals:
     // After New, Open and every reading from the instrument: what the pages
     // show may have changed.
     void ExaminationChanged();
+    // The user typed or chose something on the shown page.
+    void PageEdited();
 
 protected:
     void resizeEvent(QResizeEvent* pEvent) override;
 
 private:
-    void OnSelChanging();
+    bool OnSelChanging();
     void OnSelChanged();
     void GreetInstrument();
     void BuildTabs();
@@ -116,6 +123,8 @@ private:
     // The tab control's place in a view of this size: the form's margins around it.
     QRect TabGeometry(QSize view) const;
     void ShowPage(int nIndex);
+    // The shown page made anew from its file, without writing it first.
+    void RemakeShownPage();
     void DeletePage(CPage* pPage);
     void EmptySlots();
 
@@ -127,5 +136,6 @@ private:
     QMargins m_tabMargins;
     CLinkStatus* m_pLinkStatus;
     bool m_bDestroyed = false;
+    bool m_bShownPageEdited = false;
     std::unique_ptr<CPrintJob> m_pPrintJob;
 };

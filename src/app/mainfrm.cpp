@@ -12,6 +12,7 @@
 #include "app/toolbarimages.h"
 #include "app/userguide.h"
 #include "app/windowplacement.h"
+#include "platform/folderwatch.h"
 #include "platform/inputblocker.h"
 #include "platform/keylocks.h"
 #include "platform/messagebox.h"
@@ -154,6 +155,10 @@ CMainFrame::CMainFrame(CKelApp& app, CKelDoc& doc, QWidget* pParent)
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         resize(screen->availableGeometry().size());
     qApp->installEventFilter(this);
+    // The title's "*" follows every file written in the working folder (a
+    // tab left, a reading from the instrument) and every edit on the page.
+    m_pTitleWatch = new FolderWatch(m_strWorkDir, [this] { OnUpdateFrameTitle(); }, this);
+    connect(m_pView, &CKelView::PageEdited, m_pTitleWatch, &FolderWatch::Trigger);
     OnUpdateFrameTitle();
     OnUpdateCommandUi();
 }
@@ -307,6 +312,7 @@ bool CMainFrame::OnCommand(int id)
         return false;
     FindRoute(id)->handler(*this, id);
     OnUpdateCommandUi();
+    OnUpdateFrameTitle();
     return true;
 }
 
@@ -328,7 +334,11 @@ void CMainFrame::OnUpdateCommandUi()
 
 void CMainFrame::OnUpdateFrameTitle()
 {
-    setWindowTitle(QStringLiteral("%1 - %2").arg(m_doc.GetTitle(), QString::fromLatin1(kApplicationTitle)));
+    // "*": what is on screen and in the working files is not yet in the document.
+    const bool modified = m_doc.IsModified() || m_pView->ShownPageEdited();
+    setWindowTitle(QStringLiteral("%1%2 - %3")
+                       .arg(m_doc.GetTitle(), modified ? QStringLiteral("*") : QString(),
+                            QString::fromLatin1(kApplicationTitle)));
 }
 
 QAction* CMainFrame::MenuItem(int id) const

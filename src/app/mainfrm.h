@@ -10,6 +10,7 @@ class CClinicalDock;
 class CKelApp;
 class CKelDoc;
 class CKelView;
+class FolderWatch;
 class QAction;
 class QLabel;
 class QMenu;
@@ -33,7 +34,8 @@ public:
     bool IsCommandEnabled(int id) const;
     // Enabled and checked states of the menu items and toolbar buttons.
     void OnUpdateCommandUi();
-    // "<document title> - Kel".
+    // "<document title> - Kel", the title followed by "*" while the
+    // examination has changes no document holds.
     void OnUpdateFrameTitle();
     // Closes the window as File > Exit does, once no dialog or menu is open
     // and no command holds the thread. For signals from outside.
@@ -83,6 +85,7 @@ private:
     QHash<int, QAction*> m_menuItems;
     QHash<int, QAction*> m_toolbarButtons;
     QHash<int, QLabel*> m_indicators;
+    FolderWatch* m_pTitleWatch = nullptr;
     bool m_bClosing = false;
     // A close asked for by a signal: nobody is there to answer a question.
     bool m_bCloseRequested = false;

@@ -5,6 +5,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCompleter>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
@@ -65,6 +66,10 @@ QWidget* MakeCombo(const DialogControl& c, QWidget* parent)
     combo->setMaxVisibleItems(std::max(1, (c.cy - kComboClosedHeight) / 8));
     combo->setCurrentIndex(-1);
     combo->setEditText(QString());
+    // Entries that begin with what is typed are proposed in a popup; none is
+    // written into the field unless the user picks it.
+    if (QCompleter* completer = combo->completer())
+        completer->setCompletionMode(QCompleter::PopupCompletion);
     return combo;
 }
 
@@ -246,21 +251,28 @@ void SetComboText(QWidget* dialog, int id, const QString& text)
     auto* combo = qobject_cast<QComboBox*>(FindControl(dialog, id));
     if (!combo)
         return;
-    int index = -1;
-    for (int i = 0; i < combo->count() && !text.isEmpty() && index < 0; ++i) {
-        if (combo->itemText(i).startsWith(text, Qt::CaseInsensitive))
-            index = i;
-    }
-    const QString shown = index < 0 ? text : combo->itemText(index);
+    // What was stored is shown as it was stored: a list entry it only begins
+    // ("Me" of "Meningitis") is no reason to show, and later store, the entry.
+    const int index = text.isEmpty() ? -1 : combo->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
     // Pages copy their values into the controls at every paint: a combo box
     // that already shows the result is left alone (its cursor and selection too).
-    if (combo->currentIndex() == index && combo->currentText() == shown)
+    if (combo->currentIndex() == index && combo->currentText() == text)
         return;
     combo->setCurrentIndex(index);
     if (index < 0)
         combo->setEditText(text);
     if (QLineEdit* edit = combo->lineEdit())
         edit->setCursorPosition(0);
+}
+
+QString GetComboText(const QWidget* dialog, int id)
+{
+    auto* combo = qobject_cast<QComboBox*>(FindControl(dialog, id));
+    if (!combo)
+        return GetDlgItemText(dialog, id);
+    const QString typed = combo->currentText();
+    const int index = typed.isEmpty() ? -1 : combo->findText(typed, Qt::MatchFixedString);
+    return index < 0 ? typed : combo->itemText(index);
 }
 
 int GetRadioIndex(const QWidget* dialog, int firstId)

@@ -57,7 +57,7 @@ TEST_F(KeyboardTest, TheTabKeysChangeTabsFromAnywhereAsAClickDoes)
     const auto notify = View().Tab().OnSelChanging;
     View().Tab().OnSelChanging = [&] {
         ++changing;
-        notify();
+        return notify();
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.from);

@@ -120,11 +120,12 @@ TEST_F(PrintingTest, PrintingHasTheShownPageWriteWhatIsTypedFirst)
         GTEST_SKIP() << "prints on this system's printer";
     Start();
     const QPointer<QWidget> before = View().ShownPage()->GetWindow();
+    SetDlgItemText(before, 1066, "Sara Karimi"); // "Name :", as if typed
     ModalScript driver([](QDialog& dialog) { dialog.accept(); });
     Frame().OnCommand(57607);
-    // The page went through its own destroy handling, which writes its window's text, and came back.
-    EXPECT_TRUE(before.isNull());
-    EXPECT_TRUE(View().ShownPage()->HasWindow());
+    // The page wrote what its window shows, and stays as it was.
+    EXPECT_TRUE(ReadBytes("/casehistory.tmp").contains("Sara Karimi"));
+    EXPECT_EQ(View().ShownPage()->GetWindow(), before.data());
     EXPECT_EQ(driver.Runs(), 1);
     EXPECT_TRUE(QFile::exists(PathOf("/Untitled.pdf")));
 }

@@ -240,7 +240,10 @@ TEST_F(CaseHistoryForm, SuddenAndSmoothExcludeEachOtherAndNeitherComesBack)
     EXPECT_FALSE(Checked(1052));
 }
 
-TEST_F(CaseHistoryForm, ARepaintOfThePageShowsTheFileInPlaceOfWhatWasNotWritten)
+// A repaint (a message box over the page) keeps what was typed and not yet
+// written; a file someone else wrote since (File > New, File > Open) is shown
+// over it, and the page then leaves that file as it is.
+TEST_F(CaseHistoryForm, ARepaintKeepsWhatWasTypedUnlessAnotherWroteTheFile)
 {
     WriteBytes(CCaseHistory::kStateFile, FileOf([](CCaseHistory& p) {
                    p.m_strName = "Sara";
@@ -249,14 +252,19 @@ TEST_F(CaseHistoryForm, ARepaintOfThePageShowsTheFileInPlaceOfWhatWasNotWritten)
     Show(Page());
     Type(Page(), 1066, " Karimi");
     Click(Page(), 1056);
-    EXPECT_EQ(Text(1066), "Sara Karimi");
-
-    // Another window covered the page, or File > New rewrote the file.
     Page().Invalidate();
     Settle();
-    EXPECT_EQ(Text(1066), "Sara");
-    EXPECT_TRUE(Checked(1054));
+    EXPECT_EQ(Text(1066), "Sara Karimi");
+    EXPECT_TRUE(Checked(1056));
+
+    const QByteArray other = FileOf([](CCaseHistory& p) { p.m_strName = "Reza"; });
+    WriteBytes(CCaseHistory::kStateFile, other);
+    Page().Invalidate();
+    Settle();
+    EXPECT_EQ(Text(1066), "Reza");
     EXPECT_FALSE(Checked(1056));
+    EXPECT_TRUE(Page().SaveFromWindow());
+    EXPECT_EQ(ReadBytes(CCaseHistory::kStateFile), other);
 }
 
 // The paints that typing and clicking cause under the controls are no paints
@@ -289,29 +297,63 @@ TEST_F(CaseHistoryForm, TypingAndClickingStayOnScreenAndThePageFallsQuiet)
     EXPECT_EQ(Page().m_nPaints, 1);
 }
 
-// A combo box shows the first entry its text begins, else the text as it is.
-TEST_F(CaseHistoryForm, ComboTextsComeBackAsTheRuleShowsThem)
+// A combo box shows its text as it was stored, however often the page is
+// shown and left: a list entry it only begins is never put in its place. A
+// text equal to an entry but for case is stored as the entry.
+TEST_F(CaseHistoryForm, ComboTextsComeBackAsTheyWereStored)
 {
     struct Case {
         int id;
         QString CCaseHistory::*member;
         const char* stored;
-        const char* shown; // and stored again when the page is left
+        const char* kept; // shown again and stored when the page is left
     };
     const Case cases[] = {
         {1076, &CCaseHistory::m_strSex, "", ""}, // not "Female": nobody said so
-        {1076, &CCaseHistory::m_strSex, "m", "Male"},
+        {1076, &CCaseHistory::m_strSex, "m", "m"},
+        {1076, &CCaseHistory::m_strSex, "male", "Male"},
+        {1227, &CCaseHistory::m_strIllness, "Me", "Me"},
         {1227, &CCaseHistory::m_strIllness, "Hepatitis B", "Hepatitis B"},
-        {1223, &CCaseHistory::m_strNewbornProblem, "JAUNDICED", "Jaundiced at birth"},
+        {1223, &CCaseHistory::m_strNewbornProblem, "Jaundice", "Jaundice"},
+        {1223, &CCaseHistory::m_strNewbornProblem, "JAUNDICED AT BIRTH", "Jaundiced at birth"},
         {1228, &CCaseHistory::m_strFamilyProblem, "", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored);
         WriteBytes(CCaseHistory::kStateFile, FileOf([&c](CCaseHistory& p) { p.*c.member = c.stored; }));
+        for (int round = 0; round < 3; ++round) {
+            Show(Page());
+            EXPECT_EQ(Text(c.id), round == 0 ? c.stored : c.kept);
+            Page().DestroyWindow();
+            EXPECT_EQ(ReadBytes(CCaseHistory::kStateFile), FileOf([&c](CCaseHistory& p) { p.*c.member = c.kept; }));
+        }
+    }
+}
+
+// Typed letter by letter, as a keyboard does: the list may propose its
+// entries, but "Me" stays "Me" and is what the file gets.
+TEST_F(CaseHistoryForm, ATypedComboTextIsStoredAsTyped)
+{
+    const struct {
+        int id;
+        QString CCaseHistory::*member;
+        const char* typed;
+        const char* stored;
+    } cases[] = {
+        {1227, &CCaseHistory::m_strIllness, "Me", "Me"},
+        {1223, &CCaseHistory::m_strNewbornProblem, "Jaundice", "Jaundice"},
+        {1227, &CCaseHistory::m_strIllness, "measles", "Measles"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        WriteBytes(CCaseHistory::kStateFile, FileOf([](CCaseHistory&) {}));
         Show(Page());
-        EXPECT_EQ(Text(c.id), c.shown);
+        Type(Page(), c.id, c.typed);
+        QTest::keyClick(qobject_cast<QComboBox*>(Control(Page(), c.id))->lineEdit(), Qt::Key_Tab);
+        Settle();
+        EXPECT_EQ(Text(c.id).compare(c.typed, Qt::CaseInsensitive), 0);
         Page().DestroyWindow();
-        EXPECT_EQ(ReadBytes(CCaseHistory::kStateFile), FileOf([&c](CCaseHistory& p) { p.*c.member = c.shown; }));
+        EXPECT_EQ(ReadBytes(CCaseHistory::kStateFile), FileOf([&c](CCaseHistory& p) { p.*c.member = c.stored; }));
     }
 }
 
