@@ -2,7 +2,9 @@
 
 #include "platform/temporaryfile.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <limits>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -114,8 +116,14 @@ bool WriteAndClose(int fd, const QByteArray& bytes, bool truncate, bool flush)
 bool IsReadOnly(const QByteArray& path, const struct stat& st)
 {
     // No write bit at all is a file the user made read-only, even for a
-    // user (root) whom the permissions would not stop.
-    return (st.st_mode & kAnyWrite) == 0 || ::euidaccess(path.constData(), W_OK) != 0;
+    // user (root) whom the permissions would not stop. The owner's own bit
+    // says the rest for the owner; for anyone else the system is asked.
+    static const uid_t self = ::geteuid();
+    if ((st.st_mode & kAnyWrite) == 0)
+        return true;
+    if (st.st_uid == self)
+        return (st.st_mode & S_IWUSR) == 0;
+    return ::euidaccess(path.constData(), W_OK) != 0;
 }
 
 bool ReplaceInPlace(const QByteArray& target, const QByteArray& bytes, bool flush)
@@ -183,6 +191,68 @@ QStringList FileName::Arguments(int argc, char** argv)
     return args;
 }
 
+namespace {
+
+NativeFile::ReadResult TooLarge(QString* errorText, qint64 limit)
+{
+    if (errorText)
+        *errorText = QStringLiteral("it is larger than %1 bytes").arg(limit);
+    return NativeFile::ReadResult::ReadError;
+}
+
+// Reads what is left of the open file into bytes, at most limit bytes (a
+// file that grew past it since it was looked at is too large); fd is closed.
+NativeFile::ReadResult ReadOpen(int fd, qint64 sizeHint, qint64 limit, QByteArray& bytes, QString* errorText)
+{
+    bytes.reserve(qsizetype(std::min(sizeHint, limit)));
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            SetError(errorText, errno);
+            ::close(fd);
+            bytes.clear();
+            return NativeFile::ReadResult::ReadError;
+        }
+        if (n == 0)
+            break;
+        if (bytes.size() + n > limit) {
+            ::close(fd);
+            bytes.clear();
+            return TooLarge(errorText, limit);
+        }
+        bytes.append(buffer, qsizetype(n));
+    }
+    ::close(fd);
+    return NativeFile::ReadResult::Read;
+}
+
+constexpr qint64 kNanosecondsPerSecond = 1000000000;
+// How long after a change a file's times may still be those of the change
+// that follows it: the file systems' coarsest tick (FAT's two seconds).
+constexpr qint64 kTimeTickNs = 2 * kNanosecondsPerSecond;
+
+qint64 Nanoseconds(const timespec& t)
+{
+    return qint64(t.tv_sec) * kNanosecondsPerSecond + t.tv_nsec;
+}
+
+NativeFile::ReadResult NotRegular(QString* errorText)
+{
+    if (errorText)
+        *errorText = QStringLiteral("it is not a regular file");
+    return NativeFile::ReadResult::NotRegularFile;
+}
+
+NativeFile::FileStamp StampFrom(const struct stat& st)
+{
+    return {st.st_dev, st.st_ino, qint64(st.st_size), st.st_mtim, st.st_ctim};
+}
+
+}
+
 NativeFile::ReadResult NativeFile::ReadWhole(const QString& path, QByteArray& bytes, QString* errorText)
 {
     bytes.clear();
@@ -196,28 +266,72 @@ NativeFile::ReadResult NativeFile::ReadWhole(const QString& path, QByteArray& by
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
-        if (errorText)
-            *errorText = QStringLiteral("it is not a regular file");
-        return ReadResult::NotRegularFile;
+        return NotRegular(errorText);
     }
-    bytes.reserve(qsizetype(st.st_size));
-    char buffer[65536];
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0) {
-            SetError(errorText, errno);
-            ::close(fd);
-            bytes.clear();
-            return ReadResult::ReadError;
-        }
-        if (n == 0)
-            break;
-        bytes.append(buffer, qsizetype(n));
+    return ReadOpen(fd, qint64(st.st_size), std::numeric_limits<qsizetype>::max(), bytes, errorText);
+}
+
+bool NativeFile::FileStamp::operator==(const FileStamp& other) const
+{
+    return device == other.device && inode == other.inode && size == other.size
+        && Nanoseconds(modified) == Nanoseconds(other.modified) && Nanoseconds(changed) == Nanoseconds(other.changed);
+}
+
+bool NativeFile::FileStamp::IsRecent() const
+{
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    const qint64 latest = std::max(Nanoseconds(modified), Nanoseconds(changed));
+    return Nanoseconds(now) - latest < kTimeTickNs;
+}
+
+std::optional<NativeFile::FileStamp> NativeFile::StampOf(const QString& path)
+{
+    struct stat st {};
+    if (::stat(FileName::Encode(path).constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        return std::nullopt;
+    return StampFrom(st);
+}
+
+std::optional<NativeFile::FileStamp> NativeFile::FolderStampOf(const QString& path)
+{
+    struct stat st {};
+    if (::stat(FileName::Encode(path).constData(), &st) != 0 || !S_ISDIR(st.st_mode))
+        return std::nullopt;
+    return StampFrom(st);
+}
+
+NativeFile::ReadResult NativeFile::ReadSmall(const QString& path, qint64 maxBytes, QByteArray& bytes,
+                                             FileStamp* stamp, QString* errorText)
+{
+    bytes.clear();
+    const QByteArray name = FileName::Encode(path);
+    // Looked at before it is opened: opening a device may do something
+    // (a terminal, a tape), and a FIFO would wait for a writer.
+    struct stat st {};
+    if (::stat(name.constData(), &st) != 0) {
+        SetError(errorText, errno);
+        return ReadResult::CannotOpen;
     }
-    ::close(fd);
-    return ReadResult::Read;
+    if (!S_ISREG(st.st_mode))
+        return NotRegular(errorText);
+    // Still without blocking, and looked at again once open: the name may lead elsewhere by now.
+    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0) {
+        SetError(errorText, errno);
+        return ReadResult::CannotOpen;
+    }
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return NotRegular(errorText);
+    }
+    if (qint64(st.st_size) > maxBytes) {
+        ::close(fd);
+        return TooLarge(errorText, maxBytes);
+    }
+    if (stamp)
+        *stamp = StampFrom(st);
+    return ReadOpen(fd, qint64(st.st_size), maxBytes, bytes, errorText);
 }
 
 namespace {
@@ -244,13 +358,16 @@ bool Stage(const QString& path, const QByteArray& bytes, NativeFile::Durable dur
     staged.target = FileName::Encode(path);
     staged.bytes = &bytes;
     staged.flush = durable == NativeFile::Durable::Yes;
-    // A link is followed: the file it leads to is the one replaced.
-    if (char* real = ::realpath(staged.target.constData(), nullptr)) {
-        staged.target = real;
-        std::free(real);
-    }
     struct stat st {};
-    const bool exists = ::stat(staged.target.constData(), &st) == 0;
+    bool exists = ::lstat(staged.target.constData(), &st) == 0;
+    // A link is followed: the file it leads to is the one replaced.
+    if (exists && S_ISLNK(st.st_mode)) {
+        if (char* real = ::realpath(staged.target.constData(), nullptr)) {
+            staged.target = real;
+            std::free(real);
+        }
+        exists = ::stat(staged.target.constData(), &st) == 0;
+    }
     if (exists && !S_ISREG(st.st_mode)) {
         SetText(errorText, "it is not a regular file");
         return false;
