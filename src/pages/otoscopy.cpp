@@ -214,6 +214,14 @@ void COtoscopy::SetDescription(Ear ear)
 void COtoscopy::OnInitDialog()
 {
     ConnectControls();
+    OnFilesReplaced();
+}
+
+void COtoscopy::OnFilesReplaced()
+{
+    // A stroke being drawn belonged to the examination the files held.
+    m_dots.clear();
+    m_bStrokeRight = m_bStrokeLeft = false;
     ForgetFile();
     ReloadIfChanged();
     SetDescription(Ear::Right);
