@@ -1,11 +1,11 @@
 #include "platform/dialogtemplate.h"
 
+#include "platform/dropdowncombo.h"
 #include "platform/fontmapper.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QCompleter>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
@@ -54,8 +54,9 @@ QWidget* MakeEdit(const DialogControl& c, QWidget* parent)
 
 QWidget* MakeCombo(const DialogControl& c, QWidget* parent)
 {
-    auto* combo = new QComboBox(parent);
-    combo->setEditable(true);
+    // Entries that begin with what is typed are proposed in a popup; none is
+    // written into the field unless the user picks it.
+    auto* combo = new DropDownCombo(parent);
     combo->setInsertPolicy(QComboBox::NoInsert);
     QStringList items = c.items ? QString::fromLatin1(c.items).split('\n') : QStringList();
     if (c.style & CtlStyle::Sorted)
@@ -66,10 +67,6 @@ QWidget* MakeCombo(const DialogControl& c, QWidget* parent)
     combo->setMaxVisibleItems(std::max(1, (c.cy - kComboClosedHeight) / 8));
     combo->setCurrentIndex(-1);
     combo->setEditText(QString());
-    // Entries that begin with what is typed are proposed in a popup; none is
-    // written into the field unless the user picks it.
-    if (QCompleter* completer = combo->completer())
-        completer->setCompletionMode(QCompleter::PopupCompletion);
     return combo;
 }
 
