@@ -190,13 +190,34 @@ void CKelView::OnInitialUpdate()
     }
 }
 
-void CKelView::GreetInstrument()
+bool CKelView::GreetInstrument()
 {
     for (const CommandFrame& frame : kStartupFrames)
         SendCommand(frame.cmd, frame.value);
     SleepMs(kStartupPauseMs);
-    for (int i = 0; i < kStatusQueries; ++i)
-        QueryByte(kStatusQuery);
+    int answers = 0;
+    for (int i = 0; i < kStatusQueries; ++i) {
+        std::uint8_t answer = 0;
+        answers += QueryByteAnswered(kStatusQuery, answer);
+    }
+    // A port that opens with nothing behind it is no instrument to read from.
+    if (TheLink().IsOpen())
+        m_pLinkStatus->SetAnswering(answers > 0);
+    return answers > 0;
+}
+
+LinkConnection CKelView::ConnectLink(const QString& strSetting)
+{
+    const QStringList failures = m_pLinkStatus->Switch(m_usb, strSetting);
+    if (!TheLink().IsOpen())
+        return {false, failures.join(QStringLiteral("\n\n"))};
+    const QString link = TheLink().Describe();
+    if (!GreetInstrument()) {
+        return {false, QStringLiteral("%1 is open, but nothing answered. Check that the ZR70 is switched on and "
+                                      "that this is its port.")
+                           .arg(link)};
+    }
+    return {true, QStringLiteral("Connected: %1 answered.").arg(link)};
 }
 
 void CKelView::BuildTabs()

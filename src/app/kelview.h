@@ -1,6 +1,7 @@
 // The main view: the nine examination tabs, the page of the chosen tab, and the instrument's greeting at start and at close.
 #pragma once
 
+#include "app/linkstatus.h"
 #include "link/usbcomm.h"
 
 #include <QString>
@@ -51,6 +52,11 @@ public:
     // Before the document is saved: the shown page writes what its window
     // holds, so that text typed there is saved with the document.
     void SaveShownPage();
+
+    // Option > Instrument's Connect: the link the setting names replaces the
+    // one in use, is opened and greeted. What the user is told: what
+    // answered, or what failed.
+    LinkConnection ConnectLink(const QString& strSetting);
 
     // "Connect and Read USB device": the five tests from the instrument into
     // their pages, with the window's input held off until it ends. With no
@@ -105,7 +111,9 @@ protected:
 private:
     void OnSelChanging();
     void OnSelChanged();
-    void GreetInstrument();
+    // The start-up frames and the status queries; the pane then says whether
+    // an open link answered. Whether it did.
+    bool GreetInstrument();
     void BuildTabs();
     void ResizeParentToFit();
     // The tab control's place in a view of this size: the form's margins around it.

@@ -13,7 +13,6 @@
 
 namespace {
 
-const char kVariable[] = "KEL_LINK";
 const char kSerialPrefix[] = "serial:";
 
 struct Keyword {
@@ -56,21 +55,50 @@ std::unique_ptr<Transport> MakeTransport(const LinkChoice& choice)
     return std::make_unique<AbsentTransport>();
 }
 
-std::unique_ptr<Transport> TransportFromEnvironment()
+QString FormatLinkChoice(const LinkChoice& choice)
 {
-    const QString value = qEnvironmentVariable(kVariable);
-    const LinkChoice choice = ParseLinkChoice(value);
+    if (choice.kind == LinkChoice::Serial)
+        return QString::fromLatin1(kSerialPrefix) + choice.port;
+    for (const Keyword& keyword : kKeywords) {
+        if (keyword.kind == choice.kind && *keyword.text)
+            return QString::fromLatin1(keyword.text);
+    }
+    return QString();
+}
+
+QString DescribeLinkChoice(const LinkChoice& choice)
+{
+    switch (choice.kind) {
+    case LinkChoice::Auto: return QStringLiteral("a ZR70 (looked for: the D2XX driver, then an FTDI serial port)");
+    case LinkChoice::D2xx: return QStringLiteral("the ZR70 through the D2XX driver");
+    case LinkChoice::Serial: return QStringLiteral("the serial port %1").arg(choice.port);
+    case LinkChoice::Sim: return QStringLiteral("the simulated instrument");
+    case LinkChoice::Unknown: break;
+    }
+    return QStringLiteral("a link Kel does not know");
+}
+
+std::unique_ptr<Transport> TransportFor(const QString& setting)
+{
+    const LinkChoice choice = ParseLinkChoice(setting);
     if (choice.kind == LinkChoice::Unknown) {
-        std::fprintf(stderr, "Kel: %s=%s is not a link this program knows (auto, d2xx, serial:PORT, sim)\n",
-                     kVariable, value.toLocal8Bit().constData());
+        std::fprintf(stderr, "Kel: %s is not a link this program knows (auto, d2xx, serial:PORT, sim)\n",
+                     setting.toLocal8Bit().constData());
     }
     return MakeTransport(choice);
 }
 
-QString LinkSetting()
+bool LinkChosenByEnvironment()
 {
-    const QString value = qEnvironmentVariable(kVariable).trimmed();
-    return value.isEmpty() ? QStringLiteral("auto") : value;
+    return !qEnvironmentVariable(kLinkVariable).trimmed().isEmpty();
+}
+
+QString LinkSetting(const QString& strRemembered)
+{
+    const QString value = qEnvironmentVariable(kLinkVariable).trimmed();
+    if (!value.isEmpty())
+        return value;
+    return strRemembered.trimmed().isEmpty() ? QStringLiteral("auto") : strRemembered.trimmed();
 }
 
 bool AbsentTransport::ReadByte(std::uint8_t&)

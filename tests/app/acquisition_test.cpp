@@ -237,7 +237,9 @@ TEST_F(AcquisitionTest, ATimeOutInTheLastTestIsOneMessageAndNoQuestion)
     MessageCapture messages;
     Read();
     ASSERT_EQ(messages.Texts().size(), 1);
-    EXPECT_TRUE(messages.Texts()[0].startsWith("Receive packet timeout."));
+    EXPECT_TRUE(messages.Texts()[0].startsWith("The ZR70 did not answer in time while Kel was reading ABLB.\n\n"
+                                               "Receive packet timeout."))
+        << messages.Texts()[0].toStdString();
     EXPECT_TRUE(messages.Texts()[0].endsWith("\nUSB receive packet error: 0,0,0,0,"));
     EXPECT_EQ(Frame().StatusBar()->currentMessage(),
               "Read: pure-tone audiometry, speech audiometry, tone decay and SISI. Failed: ABLB.");
@@ -379,9 +381,10 @@ TEST_F(AcquisitionTest, AMessageBoxDuringTheReadingIsAnswerableAndNothingElseRun
 
     const Bytes sisi = Answer(Protocol::kSisi);
     ASSERT_EQ(shown.size(), 1);
-    // The checksum on the wire is the right one with its lowest bit flipped.
-    EXPECT_EQ(shown[0], QString::asprintf("USB receive packet error: a3,30,%x,%x,", unsigned(sisi[0]),
-                                          unsigned(Protocol::Checksum(sisi) ^ 1)));
+    // One message, naming the test; the checksum on the wire is the right one with its lowest bit flipped.
+    EXPECT_TRUE(shown[0].startsWith("The ZR70's answer for SISI came with a wrong checksum")) << shown[0].toStdString();
+    EXPECT_TRUE(shown[0].endsWith(QString::asprintf("\n\nUSB receive packet error: a3,30,%x,%x,", unsigned(sisi[0]),
+                                                    unsigned(Protocol::Checksum(sisi) ^ 1))));
     Settle();
     EXPECT_EQ(WireText(), kRequests);
     // The answer with the bad checksum is still used.

@@ -126,7 +126,8 @@ TEST_F(PrintingTest, PrintingHasTheShownPageWriteWhatIsTypedFirst)
     EXPECT_TRUE(before.isNull());
     EXPECT_TRUE(View().ShownPage()->HasWindow());
     EXPECT_EQ(driver.Runs(), 1);
-    EXPECT_TRUE(QFile::exists(PathOf("/Untitled.pdf")));
+    // A patient without a name: the document's title stands for it.
+    EXPECT_TRUE(QFile::exists(PathOf("/Untitled - Hearing Evaluation, Large.pdf")));
 }
 
 TEST_F(PrintingTest, PrintSetupShowsThePageSetupOfThePrinterThePrintDialogUses)
@@ -138,10 +139,11 @@ TEST_F(PrintingTest, PrintSetupShowsThePageSetupOfThePrinterThePrintDialogUses)
     ModalScript driver([&dialogs](QDialog& dialog) { dialogs << dialog.metaObject()->className(); });
     Frame().OnCommand(57606);
     EXPECT_EQ(dialogs, QStringList({"QPageSetupDialog"}));
-    // Without a printer on the system, the pages go to a PDF file named after the document.
-    EXPECT_EQ(View().PrintJob().Printer().outputFileName(), PathOf("/golden.pdf"));
+    // Without a printer on the system, the pages go to a PDF file named after the patient and the form.
+    EXPECT_EQ(View().PrintJob().Printer().outputFileName(),
+              PathOf("/Married Sara Karimi - Hearing Evaluation, Large.pdf"));
     App().OnFileNew();
-    EXPECT_EQ(View().PrintJob().Printer().outputFileName(), PathOf("/Untitled.pdf"));
+    EXPECT_EQ(View().PrintJob().Printer().outputFileName(), PathOf("/Untitled - Hearing Evaluation, Large.pdf"));
 }
 
 TEST_F(PrintingTest, APrintDialogInAnAutomatedRunIsClosedWithoutWaiting)
@@ -151,7 +153,7 @@ TEST_F(PrintingTest, APrintDialogInAnAutomatedRunIsClosedWithoutWaiting)
     Frame().OnCommand(57607);
     const std::string err = ::testing::internal::GetCapturedStderr();
     EXPECT_NE(err.find(": Cancel"), std::string::npos) << err;
-    EXPECT_FALSE(QFile::exists(PathOf("/Untitled.pdf")));
+    EXPECT_FALSE(QFile::exists(PathOf("/Untitled - Hearing Evaluation, Large.pdf")));
 }
 
 // Each form is one A4 page with its title at the top and the footer's
