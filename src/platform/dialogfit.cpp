@@ -5,6 +5,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 #include <algorithm>
 #include <climits>
@@ -33,12 +35,29 @@ QRect WrappedText(const QLabel& label, int width)
                                             Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, label.text());
 }
 
+// The room a radio button or check box leaves its text beside its indicator.
+int ButtonTextRoom(const QAbstractButton& button)
+{
+    QStyleOptionButton option;
+    option.initFrom(&button);
+    option.text = button.text();
+    const QStyle::SubElement contents =
+        qobject_cast<const QRadioButton*>(&button) ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents;
+    return button.style()->subElementRect(contents, &option, &button).width();
+}
+
+int ButtonTextWidth(const QAbstractButton& button)
+{
+    return button.fontMetrics().horizontalAdvance(QString(button.text()).remove(u'&')) + 1;
+}
+
 // The width the control's text needs on one line.
 int OneLineWidth(const QWidget* w)
 {
     if (const QLabel* label = TextLabel(w))
         return label->fontMetrics().horizontalAdvance(label->text()) + 1;
-    return w->sizeHint().width();
+    const auto* button = static_cast<const QAbstractButton*>(w);
+    return w->width() - ButtonTextRoom(*button) + ButtonTextWidth(*button);
 }
 
 // A label's last line may stand a pixel or two below its place: its
@@ -152,8 +171,10 @@ bool TextFits(const QWidget* control)
         const QRect text = WrappedText(*label, label->width());
         return text.width() <= label->width() && text.height() <= label->height() + HeightTolerance(*label);
     }
-    if (IsTextButton(control))
-        return control->sizeHint().width() <= control->width();
+    if (IsTextButton(control)) {
+        const auto* button = static_cast<const QAbstractButton*>(control);
+        return ButtonTextWidth(*button) <= ButtonTextRoom(*button);
+    }
     return true;
 }
 

@@ -120,7 +120,13 @@ QWidget* MakeControl(const DialogControl& c, QWidget* parent, QButtonGroup*& gro
     case Ctl::Check: return new QCheckBox(text, parent);
     case Ctl::Combo: return MakeCombo(c, parent);
     case Ctl::Progress: return new QProgressBar(parent);
-    case Ctl::Picture: return new QLabel(parent);
+    case Ctl::Picture: {
+        auto* picture = new QLabel(parent);
+        // A picture named apart shows something to tell: the name says what, its text (if any) what it shows.
+        if (c.name)
+            AccessibleControls::ShowsValue(picture);
+        return picture;
+    }
     }
     return new QWidget(parent);
 }

@@ -264,6 +264,25 @@ TEST_F(AcquisitionTest, AnswersWithAnotherCommandByteConvertNothing)
     EXPECT_EQ(std::vector<std::int32_t>(ablb.begin() + 4, ablb.begin() + 76), std::vector<std::int32_t>(72, 1000));
 }
 
+// Damaged answers to every request: one message a test, naming it (speech
+// asks twice and tells once), and every answer still taken.
+TEST_F(AcquisitionTest, DamagedAnswersGiveOneMessageATestNamingIt)
+{
+    Start();
+    Instrument().SetFault(Fault::BadChecksum);
+    MessageCapture messages;
+    Read();
+    const char* const tests[] = {"pure-tone audiometry", "speech audiometry", "tone decay", "SISI", "ABLB"};
+    ASSERT_EQ(messages.Texts().size(), 5) << messages.Texts().join("\n---\n").toStdString();
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_TRUE(messages.Texts()[i].startsWith(QStringLiteral("The ZR70's answer for %1 came with a wrong checksum")
+                                                       .arg(QLatin1String(tests[i]))))
+            << messages.Texts()[i].toStdString();
+    }
+    EXPECT_EQ(messages.Texts()[1].count("USB receive packet error"), 2);
+    ExpectTheExaminationInTheFiles();
+}
+
 // One time-out of a little more than 3 s, and the user goes on.
 TEST_F(AcquisitionTest, ASpeechAnswerFollowedBySilenceOnTheResultsKeepsTheTexts)
 {
