@@ -37,13 +37,18 @@ openbox >/dev/null 2>&1 &
 pids+=($!)
 sleep 1
 
-# Starts Kel in a fresh working folder with fresh settings; the rest of the
-# arguments are environment assignments. Leaves its process id in $kel.
+# Starts Kel in a fresh working folder with fresh settings (remembering the
+# link $remembered_link names, when it is set, as Option > Instrument... does);
+# the arguments are environment assignments. Leaves its process id in $kel.
 kel=""
+remembered_link=""
 start_kel() {
   local run
   run="$(mktemp -d "$scratch/run.XXXX")"
-  mkdir -p "$run/work" "$run/config"
+  mkdir -p "$run/work" "$run/config/Local AppWizard-Generated Applications"
+  if [ -n "$remembered_link" ]; then
+    printf '[Instrument]\nLink=%s\n' "$remembered_link" >"$run/config/Local AppWizard-Generated Applications/Kel.conf"
+  fi
   (cd "$run/work" && exec env XDG_CONFIG_HOME="$run/config" "$@" "$root/build/src/app/kel") >"$run/kel.log" 2>&1 &
   kel=$!
   pids+=("$kel")
@@ -99,8 +104,10 @@ shoot window-1024x768.png
 stop_kel
 no_messages
 
-# No instrument where KEL_LINK points: the start-up messages, then the button.
-start_kel KEL_LINK=serial:/dev/kel-no-such-port
+# No instrument on the port chosen in Option > Instrument...: the start-up messages, then the button.
+remembered_link=serial:/dev/kel-no-such-port
+start_kel
+remembered_link=""
 wait_message
 shoot usb-port-error.png
 xdotool key Return

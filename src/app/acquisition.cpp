@@ -21,6 +21,10 @@
 namespace {
 
 const char kPacketError[] = "USB receive packet error: %x,%x,%x,%x,";
+// A test's one message, above the technical lines.
+const char kTestTimedOut[] = "The ZR70 did not answer in time while Kel was reading %1.";
+const char kTestDamaged[] = "The ZR70's answer for %1 came with a wrong checksum: Kel took its values as they came. "
+                            "Check them on the page, or read again.";
 
 // Puts a window-less page in a view slot and empties the slot again however the step ends.
 template <class Page>
@@ -92,11 +96,7 @@ void CAcquisition::ReportTest()
     if (m_failures.isEmpty())
         return;
     const QString test = QString::fromLatin1(kSteps[m_nCurrent].name);
-    const QString what = m_bTestTimedOut
-        ? QStringLiteral("The ZR70 did not answer in time while Kel was reading %1.").arg(test)
-        : QStringLiteral("The ZR70's answer for %1 came with a wrong checksum: Kel took its values as they came. "
-                         "Check them on the page, or read again.")
-              .arg(test);
+    const QString what = QString::fromLatin1(m_bTestTimedOut ? kTestTimedOut : kTestDamaged).arg(test);
     ShowMessageBox(what + QStringLiteral("\n\n") + m_failures.join(u'\n'));
 }
 

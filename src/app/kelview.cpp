@@ -38,6 +38,10 @@ constexpr DialogTemplate kTemplate{IDD_KEL_FORM, "", "MS Sans Serif", 8, 771, 47
 constexpr QRect kTabRect{7, 7, 763, 459}; // dialog units
 // What a reading with no instrument leaves in the status bar.
 constexpr char kNothingRead[] = "No instrument: nothing was read.";
+// What Option > Instrument's Connect says of a link that opened.
+constexpr char kConnected[] = "Connected: %1 answered.";
+constexpr char kNoAnswer[] =
+    "%1 is open, but nothing answered. Check that the ZR70 is switched on and that this is its port.";
 
 struct CommandFrame {
     std::uint8_t cmd;
@@ -212,12 +216,9 @@ LinkConnection CKelView::ConnectLink(const QString& strSetting)
     if (!TheLink().IsOpen())
         return {false, failures.join(QStringLiteral("\n\n"))};
     const QString link = TheLink().Describe();
-    if (!GreetInstrument()) {
-        return {false, QStringLiteral("%1 is open, but nothing answered. Check that the ZR70 is switched on and "
-                                      "that this is its port.")
-                           .arg(link)};
-    }
-    return {true, QStringLiteral("Connected: %1 answered.").arg(link)};
+    if (!GreetInstrument())
+        return {false, QString::fromLatin1(kNoAnswer).arg(link)};
+    return {true, QString::fromLatin1(kConnected).arg(link)};
 }
 
 void CKelView::BuildTabs()

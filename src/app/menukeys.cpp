@@ -98,9 +98,6 @@ bool CMenuKeys::eventFilter(QObject* pWatched, QEvent* pEvent)
 
 void CMenuKeys::Open(QAction* pMenu)
 {
+    // Open, nothing marked yet: Down marks the first item, a letter runs its item.
     m_pMenuBar->setActiveAction(pMenu);
-    if (QMenu* menu = pMenu->menu(); menu && menu->isVisible()) {
-        if (QAction* first = FirstUsable(menu->actions()))
-            menu->setActiveAction(first);
-    }
 }

@@ -19,6 +19,19 @@ struct Keyword {
     const char* text;
     LinkChoice::Kind kind;
 };
+// Each choice for the user, before anything is open (%1: the port).
+struct Description {
+    LinkChoice::Kind kind;
+    const char* text;
+};
+constexpr Description kDescriptions[] = {
+    {LinkChoice::Auto, "a ZR70 (looked for: the D2XX driver, then an FTDI serial port)"},
+    {LinkChoice::D2xx, "the ZR70 through the D2XX driver"},
+    {LinkChoice::Serial, "the serial port %1"},
+    {LinkChoice::Sim, "the simulated instrument"},
+    {LinkChoice::Unknown, "a link Kel does not know"},
+};
+
 constexpr Keyword kKeywords[] = {
     {"", LinkChoice::Auto},
     {"auto", LinkChoice::Auto},
@@ -68,14 +81,13 @@ QString FormatLinkChoice(const LinkChoice& choice)
 
 QString DescribeLinkChoice(const LinkChoice& choice)
 {
-    switch (choice.kind) {
-    case LinkChoice::Auto: return QStringLiteral("a ZR70 (looked for: the D2XX driver, then an FTDI serial port)");
-    case LinkChoice::D2xx: return QStringLiteral("the ZR70 through the D2XX driver");
-    case LinkChoice::Serial: return QStringLiteral("the serial port %1").arg(choice.port);
-    case LinkChoice::Sim: return QStringLiteral("the simulated instrument");
-    case LinkChoice::Unknown: break;
+    for (const Description& d : kDescriptions) {
+        if (d.kind == choice.kind) {
+            const QString text = QString::fromLatin1(d.text);
+            return choice.kind == LinkChoice::Serial ? text.arg(choice.port) : text;
+        }
     }
-    return QStringLiteral("a link Kel does not know");
+    return QString();
 }
 
 std::unique_ptr<Transport> TransportFor(const QString& setting)

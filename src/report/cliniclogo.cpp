@@ -16,6 +16,11 @@ namespace {
 // What QImageReader may allocate for one picture, in megabytes.
 constexpr int kAllocationLimitMb = 512;
 
+// Why a picture was refused, or could not be kept.
+const char kTooLarge[] = "at %1 x %2 pixels it is larger than a logo can be (%3 pixels a side)";
+const char kNotAPicture[] = "it is not a picture Kel can read";
+const char kNotConverted[] = "the picture could not be converted";
+
 QString LogoPath(const QString& strWorkDir)
 {
     return WorkingPath(strWorkDir, QString::fromLatin1(ClinicLogo::kFile));
@@ -37,7 +42,7 @@ bool ReadPicture(const QString& strPath, QImage& image, QString& strError)
     reader.setAllocationLimit(kAllocationLimitMb);
     const QSize size = reader.size();
     if (size.width() > kMaxSide || size.height() > kMaxSide) {
-        strError = QStringLiteral("at %1 x %2 pixels it is larger than a logo can be (%3 pixels a side)")
+        strError = QString::fromLatin1(kTooLarge)
                        .arg(size.width())
                        .arg(size.height())
                        .arg(kMaxSide);
@@ -45,7 +50,7 @@ bool ReadPicture(const QString& strPath, QImage& image, QString& strError)
     }
     if (!reader.read(&image) || image.isNull()) {
         image = QImage();
-        strError = QStringLiteral("it is not a picture Kel can read");
+        strError = QString::fromLatin1(kNotAPicture);
         return false;
     }
     return true;
@@ -82,7 +87,7 @@ bool Store(const QString& strWorkDir, const QImage& image, QString& strError)
 {
     const QByteArray bytes = EncodeBmp(image);
     if (bytes.isEmpty()) {
-        strError = QStringLiteral("the picture could not be converted");
+        strError = QString::fromLatin1(kNotConverted);
         return false;
     }
     if (!ReplaceFile(LogoPath(strWorkDir), bytes)) {

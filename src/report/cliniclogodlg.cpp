@@ -30,9 +30,25 @@ constexpr DialogControl kControls[] = {
 };
 constexpr DialogTemplate kTemplate{CClinicLogoDlg::kTemplateId, "Clinic Logo", "MS Sans Serif", 8, 240, 155, kControls};
 
+// What the dialog says.
+const char kFileDialogCaption[] = "Choose the Clinic Logo";
+const char kPictureFilter[] = "Pictures (%1);;All files (*)";
+const char kNoLogoShown[] = "(no logo)";
+const char kNoLogo[] = "No logo: the forms print without one.";
+const char kCurrentLogo[] = "arm.bmp, %1";
+const char kChosenLogo[] = "%1, %2 (kept as arm.bmp on OK)";
+const char kRemovedLogo[] = "No logo (arm.bmp is removed on OK).";
+const char kCannotUse[] = "Kel cannot use \"%1\" as the logo: %2.";
+const char kPictureSize[] = "%1 x %2 pixels";
+
+QString Text(const char* text)
+{
+    return QString::fromLatin1(text);
+}
+
 QString SizeText(const QImage& image)
 {
-    return QStringLiteral("%1 x %2 pixels").arg(image.width()).arg(image.height());
+    return Text(kPictureSize).arg(image.width()).arg(image.height());
 }
 
 // Every format Qt reads, for the file dialog.
@@ -41,7 +57,7 @@ QString PictureFilter()
     QStringList patterns;
     for (const QByteArray& format : QImageReader::supportedImageFormats())
         patterns << QStringLiteral("*.") + QString::fromLatin1(format);
-    return QStringLiteral("Pictures (%1);;All files (*)").arg(patterns.join(u' '));
+    return Text(kPictureFilter).arg(patterns.join(u' '));
 }
 
 void Connect(CClinicLogoDlg* dialog, int id, void (CClinicLogoDlg::*handler)())
@@ -64,8 +80,7 @@ CClinicLogoDlg::CClinicLogoDlg(QWidget* pParent, const QString& strWorkDir)
     picture->setAutoFillBackground(true);
     picture->setBackgroundRole(QPalette::Base);
     const QImage current = ClinicLogo::Current(strWorkDir);
-    Show(current, current.isNull() ? QStringLiteral("No logo: the forms print without one.")
-                                   : QStringLiteral("arm.bmp, %1").arg(SizeText(current)));
+    Show(current, current.isNull() ? Text(kNoLogo) : Text(kCurrentLogo).arg(SizeText(current)));
     Connect(this, IDC_CHOOSE, &CClinicLogoDlg::OnChoose);
     Connect(this, IDC_REMOVE, &CClinicLogoDlg::OnRemove);
     Connect(this, 1, &CClinicLogoDlg::OnOK);
@@ -83,7 +98,7 @@ void CClinicLogoDlg::Show(const QImage& image, const QString& strState)
     auto* picture = qobject_cast<QLabel*>(FindControl(this, IDC_PICTURE));
     if (image.isNull()) {
         picture->setPixmap(QPixmap());
-        picture->setText(QStringLiteral("(no logo)"));
+        picture->setText(Text(kNoLogoShown));
     } else {
         const QSize room = picture->contentsRect().size();
         const QImage shown = image.width() > room.width() || image.height() > room.height()
@@ -100,18 +115,17 @@ bool CClinicLogoDlg::Choose(const QString& strPath)
     QImage image;
     QString error;
     if (!ClinicLogo::ReadPicture(strPath, image, error)) {
-        ShowMessageBox(QStringLiteral("Kel cannot use \"%1\" as the logo: %2.").arg(QFileInfo(strPath).fileName(), error),
-                       Mb::Ok | Mb::IconWarning, this);
+        ShowMessageBox(Text(kCannotUse).arg(QFileInfo(strPath).fileName(), error), Mb::Ok | Mb::IconWarning, this);
         return false;
     }
-    Show(image, QStringLiteral("%1, %2 (kept as arm.bmp on OK)").arg(QFileInfo(strPath).fileName(), SizeText(image)));
+    Show(image, Text(kChosenLogo).arg(QFileInfo(strPath).fileName(), SizeText(image)));
     m_bChanged = true;
     return true;
 }
 
 void CClinicLogoDlg::OnChoose()
 {
-    QFileDialog dialog(this, QStringLiteral("Choose the Clinic Logo"));
+    QFileDialog dialog(this, Text(kFileDialogCaption));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setNameFilter(PictureFilter());
@@ -122,7 +136,7 @@ void CClinicLogoDlg::OnChoose()
 
 void CClinicLogoDlg::OnRemove()
 {
-    Show(QImage(), QStringLiteral("No logo (arm.bmp is removed on OK)."));
+    Show(QImage(), Text(kRemovedLogo));
     m_bChanged = true;
 }
 

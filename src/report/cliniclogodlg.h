@@ -17,7 +17,7 @@ public:
 
     CClinicLogoDlg(QWidget* pParent, const QString& strWorkDir);
 
-    // Runs the dialog; Mb::IdOk when it stored or removed the logo, else Mb::IdCancel.
+    // Runs the dialog; Mb::IdOk after OK (the logo stored, removed or left as it was), else Mb::IdCancel.
     int DoModal();
 
     // What the dialog shows and OK stores: the picture, or null for no logo.
