@@ -49,11 +49,7 @@ TEST_F(DialogsTest, EveryDialogTakesItsKeysShowsItsTextsWholeAndIsReadable)
     };
     for (const auto& [caption, make] : dialogs) {
         SCOPED_TRACE(caption);
-        CheckDialogKeys(make);
-        const std::unique_ptr<QDialog> dialog = make();
-        dialog->show();
-        CheckTextsFit(dialog.get());
-        CheckAccessible(dialog.get());
+        CheckDialog(make);
     }
 }
 

@@ -185,11 +185,7 @@ TEST_F(SetupTest, TheDialogsTakeTheirKeysAndShowTheirTextsWhole)
     };
     for (const auto& [name, make] : dialogs) {
         SCOPED_TRACE(name);
-        CheckDialogKeys(make);
-        const std::unique_ptr<QDialog> dialog = make();
-        dialog->show();
-        CheckTextsFit(dialog.get());
-        CheckAccessible(dialog.get());
+        CheckDialog(make);
     }
     CGroupDlg group(Places());
     group.show();

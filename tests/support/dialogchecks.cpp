@@ -166,6 +166,15 @@ void CheckDialogKeys(const DialogMaker& make)
     CheckRadioGroups(make);
 }
 
+void CheckDialog(const DialogMaker& make)
+{
+    CheckDialogKeys(make);
+    const std::unique_ptr<QDialog> dialog = make();
+    dialog->show();
+    CheckTextsFit(dialog.get());
+    CheckAccessible(dialog.get());
+}
+
 void CheckTextsFit(const QWidget* window)
 {
     const QList<QWidget*> controls = Controls<QWidget>(window);

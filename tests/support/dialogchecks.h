@@ -19,6 +19,9 @@ using DialogMaker = std::function<std::unique_ptr<QDialog>()>;
 // defaults and Cancel.
 void CheckDialogKeys(const DialogMaker& make);
 
+// All three checks on the dialog: its keys, then a fresh one shown for its texts and names.
+void CheckDialog(const DialogMaker& make);
+
 // Every static text, radio button and check box of the window shows its
 // whole text, and no other control lies over a static text.
 void CheckTextsFit(const QWidget* window);
