@@ -28,7 +28,6 @@ public:
     explicit ComboAccessible(QComboBox* combo)
         : QAccessibleWidget(combo, QAccessible::ComboBox)
     {
-        addControllingSignal(QStringLiteral("currentIndexChanged(int)"));
     }
 
     QString text(QAccessible::Text t) const override
