@@ -3,6 +3,7 @@
 # small window manager (openbox) on a virtual X display (Xvfb), each in a fresh
 # working folder and with fresh settings, driven from the keyboard (xdotool):
 #   docs/screens/window-1920x1080.png     maximised on a 1920x1080 screen, PTA after a reading
+#   docs/screens/clinical-summary.png     the same with View > Clinical Summary open
 #   docs/screens/window-1024x768.png      maximised on a 1024x768 screen, PTA after a reading
 #   docs/screens/usb-port-error.png       started without an instrument: the first message
 #   docs/screens/no-instrument.png        then "Connect and Read USB device" pressed
@@ -19,8 +20,8 @@ if [ "${1:-}" != "--inside-x" ]; then
   xvfb-run -a -s "-screen 0 1920x1080x24" "$0" --inside-x large
   xvfb-run -a -s "-screen 0 1024x768x24" "$0" --inside-x small
   xvfb-run -a -s "-screen 0 1280x1024x24" "$0" --inside-x dialogs
-  echo "guidescreens: wrote docs/screens/window-1920x1080.png, window-1024x768.png, usb-port-error.png," \
-    "no-instrument.png, not-answering.png, instrument.png and clinic-logo.png"
+  echo "guidescreens: wrote docs/screens/window-1920x1080.png, clinical-summary.png, window-1024x768.png," \
+    "usb-port-error.png, no-instrument.png, not-answering.png, instrument.png and clinic-logo.png"
   exit 0
 fi
 screen="$2"
@@ -156,6 +157,9 @@ if [ "$screen" = large ]; then
   start_kel KEL_LINK=sim KEL_MESSAGES=stderr
   read_and_show_pta
   shoot window-1920x1080.png
+  xdotool key alt+v c
+  sleep 1
+  shoot clinical-summary.png
   stop_kel
   no_messages
   exit 0

@@ -1,4 +1,5 @@
 // Kel: the desktop companion of the ZR70 clinical audiometer.
+#include "app/exportcommand.h"
 #include "app/kel.h"
 #include "app/mainfrm.h"
 #include "app/usage.h"
@@ -19,10 +20,17 @@ int main(int argc, char* argv[])
     // A file-size limit fails a save like a full disk, instead of ending the
     // program in the middle of it without a word to the user or the instrument.
     NativeFile::IgnoreFileSizeSignal();
+    const bool exporting = ExportCommand::Requested(argc, argv);
+    if (exporting)
+        ExportCommand::PrepareUnattended();
     GuardedApplication app(argc, argv);
     FontMapper::RegisterFonts();
     if (!CodePage::SelectFromEnvironment())
         ShowMessageBox(QStringLiteral("Unknown code page in KEL_CODEPAGE; %1 is used.").arg(CodePage::Current()));
+
+    // An export needs no window, no instrument and no working file of its own.
+    if (exporting)
+        return *ExportCommand::Run(FileName::Arguments(argc, argv), CurrentDirectory(), *CKelApp::DefaultSettings(), stderr);
 
     CKelApp theApp(CKelApp::DefaultSettings(), CurrentDirectory());
     // An interrupt or a termination request closes the window as File > Exit

@@ -192,6 +192,7 @@ void CKelView::OnInitialUpdate()
         // must leave what is typed there alone.)
         page->Invalidate();
     }
+    emit ExaminationChanged();
 }
 
 bool CKelView::GreetInstrument()
@@ -354,6 +355,7 @@ void CKelView::OnConnectAndRead()
     acquisition.Run();
     summary = CAcquisition::Summary(acquisition.Outcomes());
     m_pLinkStatus->SetAnswering(acquisition.Answered());
+    emit ExaminationChanged();
 }
 
 void CKelView::OnFilePrint()

@@ -105,6 +105,11 @@ public:
     CReport* m_pReport = nullptr;
     bool m_bSetUp = false;
 
+signals:
+    // After New, Open and every reading from the instrument: what the pages
+    // show may have changed.
+    void ExaminationChanged();
+
 protected:
     void resizeEvent(QResizeEvent* pEvent) override;
 

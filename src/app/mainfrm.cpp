@@ -1,5 +1,7 @@
 #include "app/mainfrm.h"
 
+#include "app/clinicaldock.h"
+#include "app/fileexport.h"
 #include "app/frametables.h"
 #include "app/instrumentdlg.h"
 #include "app/kel.h"
@@ -67,6 +69,11 @@ bool StatusBarShown(const CMainFrame& frame, int)
     return !frame.StatusBar()->isHidden();
 }
 
+bool ClinicalSummaryShown(const CMainFrame& frame, int)
+{
+    return !frame.ClinicalDock()->isHidden();
+}
+
 bool PrintFormChosen(const CMainFrame& frame, int id);
 
 // The Edit commands, ID_NEXT_PANE, ID_PREV_PANE and ID_TOOLBAR_UNUSED have
@@ -96,6 +103,11 @@ const CommandRoute kRoutes[] = {
      nullptr, ToolBarShown},
     {ID_VIEW_STATUS_BAR, ID_VIEW_STATUS_BAR,
      [](CMainFrame& f, int) { f.StatusBar()->setVisible(f.StatusBar()->isHidden()); }, nullptr, StatusBarShown},
+    {ID_VIEW_CLINICAL_SUMMARY, ID_VIEW_CLINICAL_SUMMARY,
+     [](CMainFrame& f, int) { f.ClinicalDock()->setVisible(f.ClinicalDock()->isHidden()); }, nullptr,
+     ClinicalSummaryShown},
+    {ID_FILE_EXPORT_FHIR, ID_FILE_EXPORT_FHIR, [](CMainFrame& f, int) { FileExport::Run(f, ExportFormat::Fhir); }},
+    {ID_FILE_EXPORT_CSV, ID_FILE_EXPORT_CSV, [](CMainFrame& f, int) { FileExport::Run(f, ExportFormat::Csv); }},
     {ID_APP_ABOUT, ID_APP_ABOUT, [](CMainFrame& f, int) { f.App().OnAppAbout(); }},
     {ID_HELP_FINDER, ID_HELP_FINDER,
      [](CMainFrame& f, int) { UserGuide::Open(QCoreApplication::applicationDirPath(), &f); }},
@@ -156,6 +168,11 @@ CMainFrame::CMainFrame(CKelApp& app, CKelDoc& doc, QWidget* pParent)
     CreateToolBar();
     CreateStatusBar();
     CreateAccelerators();
+    // Hidden until View > Clinical Summary; the window's saved layout brings it back as it was left.
+    m_pClinicalDock = new CClinicalDock(m_strWorkDir, m_app.Settings(), this);
+    addDockWidget(Qt::RightDockWidgetArea, m_pClinicalDock);
+    m_pClinicalDock->hide();
+    connect(m_pView, &CKelView::ExaminationChanged, m_pClinicalDock, &CClinicalDock::Refresh);
     setAcceptDrops(true);
     // The size a new window gets by default: the whole work area. The view's
     // first initial update shrinks it to fit the form; that is the size the

@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <QString>
 
+class CClinicalDock;
 class CKelApp;
 class CKelDoc;
 class CKelView;
@@ -42,6 +43,8 @@ public:
     QAction* MenuItem(int id) const;
     QAction* ToolbarButton(int id) const;
     QToolBar* ToolBar() const { return m_wndToolBar; }
+    // View > Clinical Summary.
+    CClinicalDock* ClinicalDock() const { return m_pClinicalDock; }
     QStatusBar* StatusBar() const { return m_wndStatusBar; }
     QLabel* IndicatorPane(int id) const;
 
@@ -75,6 +78,7 @@ private:
     CKelView* m_pView;
     QToolBar* m_wndToolBar = nullptr;
     QStatusBar* m_wndStatusBar = nullptr;
+    CClinicalDock* m_pClinicalDock = nullptr;
     QMenu* m_pFileMenu = nullptr;
     QAction* m_pRecentMarker = nullptr; // the recent files go before it
     QList<QAction*> m_recentItems;

@@ -56,6 +56,11 @@ inline constexpr int ID_CONNECT_AND_READ_TEXT = 32779;
 // A toolbar button that no command serves: the original's context help.
 inline constexpr int ID_TOOLBAR_UNUSED = 32773;
 
+// The clinical summary and the exports (33200-33299).
+inline constexpr int ID_FILE_EXPORT_FHIR = 33200;
+inline constexpr int ID_FILE_EXPORT_CSV = 33201;
+inline constexpr int ID_VIEW_CLINICAL_SUMMARY = 33202;
+
 // Status-bar indicators.
 inline constexpr int ID_INDICATOR_CAPS = 59137;
 inline constexpr int ID_INDICATOR_NUM = 59138;

@@ -12,7 +12,6 @@ namespace {
 
 // The clinic's logo: no part of the system makes it; a clinic that wants it
 // on its forms puts the picture there.
-const char kLogoFile[] = "/arm.bmp";
 constexpr QPoint kLogoCorner{140, -50};
 constexpr double kLogoScale = 2.0 / 3.0;
 

@@ -22,6 +22,8 @@ public:
     // Where the footer begins on the full-page and the half-page forms.
     static constexpr int kLargeFooterY = -14500;
     static constexpr int kSmallFooterY = -6650;
+    // The clinic's logo in the working directory, at the top of every form.
+    static constexpr char kLogoFile[] = "/arm.bmp";
 
     CFormParts(DeviceContext& dc, const QString& strWorkDir);
     virtual ~CFormParts() = default;

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <optional>
+
 class QPainter;
 class QPrinter;
 
@@ -35,11 +37,14 @@ void SetUpPdf(QPrinter& printer, const QString& strPath);
 // corner of the printable area; a form larger than that area is drawn
 // smaller, whole, rather than cut.
 PrintedPage Paint(QPainter& painter, const QPrinter& printer, const QString& strWorkDir);
+// The same with the form given, whatever the Option menu chose.
+PrintedPage Paint(QPainter& painter, const QPrinter& printer, const QString& strWorkDir, PrintForm form);
 
 // Prints one page on the printer. False, with the reason in strError, when
 // the printer cannot be written to (no such printer, a PDF file that cannot
-// be created).
-bool Print(QPrinter& printer, const QString& strWorkDir, PrintedPage& page, QString& strError);
+// be created). A form given is printed instead of the one chosen.
+bool Print(QPrinter& printer, const QString& strWorkDir, PrintedPage& page, QString& strError,
+           std::optional<PrintForm> form = std::nullopt);
 
 // The printed document's title: "<family> <name> - <form>", with the
 // patient of the case history and the form as Option > Print names it;

@@ -52,7 +52,8 @@ TEST_F(MainFrameTest, TheMenusHoldTheirItemsInOrder)
     EXPECT_EQ(titles, QStringList({"&File", "&Edit", "&Option", "&View", "&Help"}));
     EXPECT_EQ(MenuOf(Frame(), 0),
               QStringList({"&File/&New\tCtrl+N=57600", "&File/&Open...\tCtrl+O=57601", "&File/&Save\tCtrl+S=57603",
-                           "&File/Save &As...=57604", "&File/-",
+                           "&File/Save &As...=57604", "&File/&Export/&FHIR R4 (JSON)...=33200",
+                           "&File/&Export/&CSV...=33201", "&File/-",
                            "&File/&Connect and Read USB device\tCtrl+R=32784", "&File/-",
                            "&File/&Print...\tCtrl+P=57607",
                            "&File/Print Pre&view=57609", "&File/P&rint Setup...=57606", "&File/-",
