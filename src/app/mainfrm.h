@@ -54,6 +54,8 @@ public:
     void OnPrintForm(int id);
     void OnClinic();
     void OnPictureSize();
+    void OnClinicLogo();
+    void OnInstrument();
 
     QString m_strWorkDir;
 

@@ -98,7 +98,7 @@ DecodedPicture Cache::Load(const QString& path)
     }
     QByteArray bytes;
     NativeFile::FileStamp read;
-    if (!now || NativeFile::ReadSmall(path, PictureFiles::kMaxFileBytes, bytes, &read) != NativeFile::ReadResult::Read) {
+    if (!now || NativeFile::ReadWhole(path, bytes, nullptr, PictureFiles::kMaxFileBytes, &read) != NativeFile::ReadResult::Read) {
         m_pictures.remove(path);
         return {};
     }

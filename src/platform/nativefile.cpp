@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <limits>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -197,14 +196,22 @@ NativeFile::ReadResult TooLarge(QString* errorText, qint64 limit)
 {
     if (errorText)
         *errorText = QStringLiteral("it is larger than %1 bytes").arg(limit);
-    return NativeFile::ReadResult::ReadError;
+    return NativeFile::ReadResult::TooLarge;
 }
 
-// Reads what is left of the open file into bytes, at most limit bytes (a
-// file that grew past it since it was looked at is too large); fd is closed.
+NativeFile::ReadResult NotRegular(QString* errorText)
+{
+    if (errorText)
+        *errorText = QStringLiteral("it is not a regular file");
+    return NativeFile::ReadResult::NotRegularFile;
+}
+
+// Reads what is left of the open file into bytes, at most limit bytes when
+// limit is not negative (a file that grows while it is read stays under it
+// too); fd is closed.
 NativeFile::ReadResult ReadOpen(int fd, qint64 sizeHint, qint64 limit, QByteArray& bytes, QString* errorText)
 {
-    bytes.reserve(qsizetype(std::min(sizeHint, limit)));
+    bytes.reserve(qsizetype(limit >= 0 ? std::min(sizeHint, limit) : sizeHint));
     char buffer[65536];
     for (;;) {
         const ssize_t n = ::read(fd, buffer, sizeof buffer);
@@ -218,7 +225,7 @@ NativeFile::ReadResult ReadOpen(int fd, qint64 sizeHint, qint64 limit, QByteArra
         }
         if (n == 0)
             break;
-        if (bytes.size() + n > limit) {
+        if (limit >= 0 && bytes.size() + n > limit) {
             ::close(fd);
             bytes.clear();
             return TooLarge(errorText, limit);
@@ -239,13 +246,6 @@ qint64 Nanoseconds(const timespec& t)
     return qint64(t.tv_sec) * kNanosecondsPerSecond + t.tv_nsec;
 }
 
-NativeFile::ReadResult NotRegular(QString* errorText)
-{
-    if (errorText)
-        *errorText = QStringLiteral("it is not a regular file");
-    return NativeFile::ReadResult::NotRegularFile;
-}
-
 NativeFile::FileStamp StampFrom(const struct stat& st)
 {
     return {st.st_dev, st.st_ino, qint64(st.st_size), st.st_mtim, st.st_ctim};
@@ -253,22 +253,36 @@ NativeFile::FileStamp StampFrom(const struct stat& st)
 
 }
 
-NativeFile::ReadResult NativeFile::ReadWhole(const QString& path, QByteArray& bytes, QString* errorText)
+NativeFile::ReadResult NativeFile::ReadWhole(const QString& path, QByteArray& bytes, QString* errorText,
+                                             qint64 maxBytes, FileStamp* stamp)
 {
     bytes.clear();
     const QByteArray name = FileName::Encode(path);
-    // Non-blocking: opening a FIFO for reading would wait for a writer.
+    // Looked at before it is opened: opening a device may do something (a
+    // terminal, a tape), and a link to one leads there.
+    struct stat st {};
+    if (::stat(name.constData(), &st) != 0) {
+        SetError(errorText, errno);
+        return ReadResult::CannotOpen;
+    }
+    if (!S_ISREG(st.st_mode))
+        return NotRegular(errorText);
+    if (maxBytes >= 0 && qint64(st.st_size) > maxBytes)
+        return TooLarge(errorText, maxBytes);
+    // Non-blocking, and looked at again once open: the name may lead to a
+    // FIFO by now, and opening a FIFO for reading would wait for a writer.
     const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (fd < 0) {
         SetError(errorText, errno);
         return ReadResult::CannotOpen;
     }
-    struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
         return NotRegular(errorText);
     }
-    return ReadOpen(fd, qint64(st.st_size), std::numeric_limits<qsizetype>::max(), bytes, errorText);
+    if (stamp)
+        *stamp = StampFrom(st);
+    return ReadOpen(fd, qint64(st.st_size), maxBytes, bytes, errorText);
 }
 
 bool NativeFile::FileStamp::operator==(const FileStamp& other) const
@@ -299,39 +313,6 @@ std::optional<NativeFile::FileStamp> NativeFile::FolderStampOf(const QString& pa
     if (::stat(FileName::Encode(path).constData(), &st) != 0 || !S_ISDIR(st.st_mode))
         return std::nullopt;
     return StampFrom(st);
-}
-
-NativeFile::ReadResult NativeFile::ReadSmall(const QString& path, qint64 maxBytes, QByteArray& bytes,
-                                             FileStamp* stamp, QString* errorText)
-{
-    bytes.clear();
-    const QByteArray name = FileName::Encode(path);
-    // Looked at before it is opened: opening a device may do something
-    // (a terminal, a tape), and a FIFO would wait for a writer.
-    struct stat st {};
-    if (::stat(name.constData(), &st) != 0) {
-        SetError(errorText, errno);
-        return ReadResult::CannotOpen;
-    }
-    if (!S_ISREG(st.st_mode))
-        return NotRegular(errorText);
-    // Still without blocking, and looked at again once open: the name may lead elsewhere by now.
-    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-    if (fd < 0) {
-        SetError(errorText, errno);
-        return ReadResult::CannotOpen;
-    }
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        return NotRegular(errorText);
-    }
-    if (qint64(st.st_size) > maxBytes) {
-        ::close(fd);
-        return TooLarge(errorText, maxBytes);
-    }
-    if (stamp)
-        *stamp = StampFrom(st);
-    return ReadOpen(fd, qint64(st.st_size), maxBytes, bytes, errorText);
 }
 
 namespace {

@@ -36,11 +36,8 @@ enum class ReadResult {
     CannotOpen,     // missing, no permission, ...: errorText says why
     NotRegularFile, // a folder, a FIFO, a device: never opened for reading, never waited on
     ReadError,
+    TooLarge,       // larger than the caller takes: nothing was read
 };
-
-// Reads the whole of a regular file. Opening never blocks (a FIFO is refused,
-// not waited on); errorText receives the system's reason on failure.
-ReadResult ReadWhole(const QString& path, QByteArray& bytes, QString* errorText = nullptr);
 
 // What a regular file is at a moment, as the system tells it: the same
 // stamp later means the same file with the same contents (a file replaced
@@ -65,13 +62,13 @@ std::optional<FileStamp> StampOf(const QString& path);
 // leads to another file.
 std::optional<FileStamp> FolderStampOf(const QString& path);
 
-// As ReadWhole, for files that must stay small (pictures): only a regular
-// file is ever opened (a link is followed only to one, so a device, a FIFO
-// or a socket is refused before it could be opened or waited on), and a file
-// of more than maxBytes is refused unread (ReadError, "it is larger than ...
-// bytes"). stamp receives the file's stamp as it was read.
-ReadResult ReadSmall(const QString& path, qint64 maxBytes, QByteArray& bytes, FileStamp* stamp = nullptr,
-                     QString* errorText = nullptr);
+// Reads the whole of a regular file, a link only when it leads to one.
+// Anything else (a folder, a device, a FIFO, a socket) is refused before it
+// is opened, and opening never blocks; errorText receives the reason on
+// failure. A file of more than maxBytes bytes (when maxBytes is not
+// negative) is not read. stamp receives the file's stamp as it was read.
+ReadResult ReadWhole(const QString& path, QByteArray& bytes, QString* errorText = nullptr, qint64 maxBytes = -1,
+                     FileStamp* stamp = nullptr);
 
 // Replaces the file's contents with bytes so that at every moment the file
 // holds either its old or its new contents: the bytes go to a new file in the
