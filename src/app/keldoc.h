@@ -59,12 +59,19 @@ protected:
     void SetUnmodified() override;
 
 private:
+    // The fingerprint of the working files as they are now.
+    QByteArray FingerprintNow() const;
+
     QString m_strWorkDir;
     // A document was opened: the state files hold it, and a New must reset them.
     bool m_bOpened = false;
     // The examination as the last new, open or save left it (WorkBaseline's
     // fingerprint); null before the first.
     QByteArray m_snapshot;
+    // The files as IsModified last found them, and their fingerprint: the
+    // fingerprint is worked out again only when a file changed.
+    mutable QByteArray m_filesSeen;
+    mutable QByteArray m_fingerprintSeen;
     // What an open or save just read or wrote of the examination, in the form
     // HeldExamination gives: the snapshot without reading the files again.
     // Cleared as each new, open and save begins, so a failed one leaves none.
