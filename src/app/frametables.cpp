@@ -13,6 +13,9 @@ constexpr MenuEntry kMainMenu[] = {
         {Item, "&Save\tCtrl+S", ID_FILE_SAVE},
         {Item, "Save &As...", ID_FILE_SAVE_AS},
         {Separator, "", 0},
+        {Item, "Pa&tients...\tCtrl+Shift+O", ID_FILE_PATIENTS},
+        {Item, "&Import Folder into Register...", ID_FILE_IMPORT_REGISTER},
+        {Separator, "", 0},
         {Item, "&Connect and Read USB device\tCtrl+R", ID_CONNECT_AND_READ},
         {Separator, "", 0},
         {Item, "&Print...\tCtrl+P", ID_FILE_PRINT},
@@ -47,6 +50,7 @@ constexpr MenuEntry kMainMenu[] = {
         {End, "", 0},
         {Item, "Clinic", ID_OPTION_CLINIC},
         {Item, "Picture Size", ID_OPTION_PICTURE_SIZE},
+        {Item, "Register...", ID_OPTION_REGISTER},
     {End, "", 0},
     {Popup, "&View", 0},
         {Item, "&Toolbar", ID_VIEW_TOOLBAR},
@@ -60,7 +64,7 @@ constexpr MenuEntry kMainMenu[] = {
 };
 
 constexpr int kToolbar[] = {
-    ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, 0,
+    ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, ID_FILE_PATIENTS, 0,
     ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE, 0,
     ID_CONNECT_AND_READ, ID_FILE_PRINT, ID_APP_ABOUT, ID_TOOLBAR_UNUSED,
 };
@@ -68,6 +72,7 @@ constexpr int kToolbar[] = {
 constexpr Accelerator kAccelerators[] = {
     {"Ctrl+N", ID_FILE_NEW},
     {"Ctrl+O", ID_FILE_OPEN},
+    {"Ctrl+Shift+O", ID_FILE_PATIENTS},
     {"Ctrl+S", ID_FILE_SAVE},
     {"Ctrl+P", ID_FILE_PRINT},
     {"Ctrl+Z", ID_EDIT_UNDO},
@@ -117,6 +122,9 @@ constexpr StringResource kStrings[] = {
     {ID_CONNECT_AND_READ, "Connect and Read USB device\nConnect and Read USB device"},
     {ID_TOOLBAR_UNUSED, "Help on what is clicked: not available; F1 opens the user guide\nHelp (not available)"},
     {ID_HELP_FINDER, "Open the Kel user guide\nKel Help"},
+    {ID_FILE_PATIENTS, "Find a patient's examinations in the register, open one or compare two\nPatients"},
+    {ID_FILE_IMPORT_REGISTER, "Register every examination in a folder and the folders below it\nImport Folder into Register"},
+    {ID_OPTION_REGISTER, "Choose where the patients' register is kept\nRegister"},
     {ID_INDICATOR_CAPS, "CAP"},
     {ID_INDICATOR_NUM, "NUM"},
     {ID_INDICATOR_SCRL, "SCRL"},

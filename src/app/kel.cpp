@@ -7,6 +7,7 @@
 #include "app/kelview.h"
 #include "app/mainfrm.h"
 #include "app/printjob.h"
+#include "app/registerclient.h"
 #include "app/windowplacement.h"
 #include "pages/exampage.h"
 #include "platform/messagebox.h"
@@ -21,6 +22,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QStatusBar>
 
 #include <cstdio>
 #include <optional>
@@ -33,8 +35,21 @@ QString FileFilters()
         .arg(DocumentString(DocField::RegFileTypeName), DocumentString(DocField::FilterExt));
 }
 
+QString AskFolder(QWidget* pParent, const QString& strProposal)
+{
+    QFileDialog dialog(pParent, QStringLiteral("Choose a Folder"));
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    dialog.setDirectory(strProposal);
+    if (RunModalDialog(dialog) != Mb::IdOk || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().constFirst();
+}
+
 QString AskFileName(QWidget* pParent, CKelApp::FileDialog kind, const QString& strProposal)
 {
+    if (kind == CKelApp::FileDialog::Folder)
+        return AskFolder(pParent, strProposal);
     const bool save = kind == CKelApp::FileDialog::Save;
     QFileDialog dialog(pParent, save ? QStringLiteral("Save As") : QStringLiteral("Open"));
     dialog.setNameFilter(FileFilters());
@@ -141,6 +156,21 @@ std::optional<int> CKelApp::InitInstance(const QStringList& args)
 void CKelApp::CreateMainWindow()
 {
     m_pMainWnd = std::make_unique<CMainFrame>(*this, m_doc);
+    StartRegister();
+}
+
+void CKelApp::StartRegister()
+{
+    QString error;
+    m_register = std::make_unique<CRegisterClient>(
+        RegisterSettings::Choose(qEnvironmentVariable(RegisterSettings::kEnvironment), *m_settings, &error),
+        m_pMainWnd.get());
+    m_register->m_showStatus = [this](const QString& text) {
+        if (m_pMainWnd)
+            m_pMainWnd->StatusBar()->showMessage(text);
+    };
+    if (!error.isEmpty())
+        ShowMessageBox(error, Mb::Ok | Mb::IconWarning, m_pMainWnd.get());
 }
 
 std::optional<int> CKelApp::PrintAndEnd(const QString& strPrinter)
@@ -193,6 +223,7 @@ bool CKelApp::OpenDocumentFile(const QString& strPath)
         return false;
     if (!m_doc.OpenDocument(strPath, m_pMainWnd.get()))
         return false;
+    m_register->DocumentOpened(m_doc.FileBytes(), m_doc.GetPathName());
     RememberDocument();
     OnDocumentChanged();
     return true;
@@ -245,6 +276,8 @@ bool CKelApp::DoSave(const QString& strPath)
     m_pMainWnd->GetActiveView()->SaveShownPage();
     if (!m_doc.SaveDocument(path, m_pMainWnd.get()))
         return false;
+    // Saved over the file that was open: the same examination, its next version.
+    m_register->DocumentSaved(m_doc.FileBytes(), m_doc.GetPathName(), !strPath.isEmpty() && path == strPath);
     RememberDocument();
     m_pMainWnd->OnUpdateFrameTitle();
     return true;

@@ -43,6 +43,7 @@ bool SdiDocument::NewDocument()
     if (!OnNewDocument())
         return false;
     m_strPathName.clear();
+    m_fileBytes.clear();
     m_strTitle = QString::fromLatin1(kDefaultDocumentTitle);
     SetUnmodified();
     return true;
@@ -75,6 +76,7 @@ bool SdiDocument::OpenDocument(const QString& strPath, QWidget* pOwner)
         return false;
     }
     SetPathName(strPath);
+    m_fileBytes = bytes;
     SetUnmodified();
     return true;
 }
@@ -91,6 +93,7 @@ bool SdiDocument::SaveDocument(const QString& strPath, QWidget* pOwner)
         return false;
     }
     SetPathName(strPath);
+    m_fileBytes = *bytes;
     SetUnmodified();
     // What an earlier save of this document, killed halfway, left beside it.
     const QFileInfo saved(strPath);

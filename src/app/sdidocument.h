@@ -27,6 +27,9 @@ public:
 
     // Whether the contents changed since the last new, open or save.
     virtual bool IsModified() const { return false; }
+    // What the last successful open read from the file, or the last save
+    // wrote into it; empty after a new document.
+    const QByteArray& FileBytes() const { return m_fileBytes; }
 
     // A new document: no file, the default title, the derived initialisation.
     bool NewDocument();
@@ -53,5 +56,6 @@ private:
     void SetPathName(const QString& strPath);
 
     QString m_strPathName;
+    QByteArray m_fileBytes;
     QString m_strTitle = QString::fromLatin1(kDefaultDocumentTitle);
 };

@@ -1,0 +1,34 @@
+// What the register reads from a ".kel" document without opening it: whether it is whole, the patient's identity, the pure-tone page.
+#pragma once
+
+#include "register/registerrecord.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+class CPTA2;
+
+namespace ExamDocument {
+
+// A document's bytes read page by page, as an open reads them, without
+// touching any state file.
+struct Reading {
+    bool bWhole = false;
+    QString strFailure; // why it is not an examination, when it is not
+    PatientIdentity identity;
+    std::shared_ptr<const CPTA2> pureTone;
+};
+Reading Read(const QByteArray& bytes);
+
+// The record the register keeps of a document's bytes saved at path (on
+// this PC, by this user, now); nothing when the bytes are not a whole
+// document (strFailure says why). createdAt: when the examination came into
+// being, when that is known to be earlier than now (an old file's last change).
+std::optional<ExamRecord> Record(const QByteArray& bytes, const QString& path, const QDateTime& createdAt,
+                                 QString* strFailure = nullptr);
+
+}

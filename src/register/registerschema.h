@@ -1,0 +1,24 @@
+// The register's tables as data: the schema's steps, each a list of SQL statements, applied in order through a version table.
+#pragma once
+
+#include <span>
+
+namespace RegisterSchema {
+
+// One step of the schema: applying its statements takes a register from
+// version - 1 to version.
+struct Step {
+    int version;
+    std::span<const char* const> statements;
+};
+
+// The version table: one row per step applied, so that the register's
+// version is the greatest there. Made before the first step, if missing.
+inline constexpr char kVersionTable[] = "kel_schema";
+extern const char* const kCreateVersionTable;
+
+// Every step, oldest first; the last one's version is the schema Kel writes.
+std::span<const Step> Steps();
+int CurrentVersion();
+
+}
