@@ -9,6 +9,7 @@
 namespace {
 
 constexpr char kCaption[] = "Examination Changed on Another PC";
+constexpr int kMinimumWidth = 560; // pixels: the question in a few lines, the caption whole
 constexpr char kQuestion[] =
     "The examination of %1 was saved into the register by %2 on %3 at %4, after this PC opened it. "
     "This PC's examination is saved in its file \"%5\".\n\n"
@@ -56,8 +57,10 @@ CConflictDlg::CConflictDlg(QWidget* pParent, const QString& strFile, const Patie
             choice == ConflictChoice::Cancel ? reject() : accept();
         });
     }
-    // Enter never replaces anything by accident.
-    m_buttons[2]->setDefault(true);
+    // Enter keeps both: nothing is replaced by accident, and this PC's work is registered.
+    m_buttons[0]->setDefault(true);
+    m_buttons[0]->setFocus();
+    setMinimumWidth(kMinimumWidth);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(text);
     layout->addWidget(box);

@@ -8,8 +8,9 @@
 
 class QPushButton;
 
-// Nothing is replaced unless the user says so: closing the dialog, and an
-// unattended run, answer Cancel (the register keeps the other PC's version).
+// Nothing is replaced unless the user says so: Enter keeps both; closing the
+// dialog, and an unattended run, answer Cancel (the register keeps the other
+// PC's version).
 class CConflictDlg : public QDialog {
     Q_OBJECT
 public:

@@ -41,6 +41,8 @@ constexpr char kGeometryKey[] = "Register/PatientsWindow";
 // A pause in the typing before the register is asked.
 constexpr int kTypingPauseMs = 150;
 constexpr int kIndexRole = Qt::UserRole + 1;
+constexpr int kFileColumn = 2;
+constexpr int kCountColumn = 4;
 
 QStandardItem* Cell(const QString& text, const QVariant& sortKey = QVariant())
 {
@@ -102,6 +104,10 @@ QTableView* CPatientsWnd::MakeList(QStandardItemModel* pModel, QSortFilterProxyM
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     view->setTabKeyNavigation(false);
     view->verticalHeader()->hide();
+    view->setWordWrap(false);
+    // A long path keeps its beginning and its file name.
+    view->setTextElideMode(Qt::ElideMiddle);
+    view->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     view->horizontalHeader()->setStretchLastSection(true);
     view->horizontalHeader()->setSortIndicatorShown(true);
     return view;
@@ -137,7 +143,15 @@ void CPatientsWnd::BuildLayout()
     m_pExamProxy = new QSortFilterProxyModel(this);
     m_pExams = MakeList(m_pExamModel, m_pExamProxy, "Examinations");
     m_pExams->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    connect(m_pExams, &QAbstractItemView::activated, this, &CPatientsWnd::OnOpen);
+    // The file takes what room there is.
+    m_pExams->horizontalHeader()->setStretchLastSection(false);
+    m_pExams->installEventFilter(this);
+    // Enter or a double click opens the examination it is on.
+    connect(m_pExams, &QAbstractItemView::activated, this, [this](const QModelIndex& index) {
+        if (!m_pExams->selectionModel()->isRowSelected(index.row(), QModelIndex()))
+            m_pExams->selectRow(index.row());
+        OnOpen();
+    });
     auto* examsLabel = new QLabel(QLatin1String(kExamsLabel), this);
     examsLabel->setBuddy(m_pExams);
 
@@ -211,6 +225,7 @@ void CPatientsWnd::OnPatientsFound(int ticket, const std::vector<PatientRow>& ro
                                        Cell(row.lastDate, RegisterStamp::TimeText(row.lastCreatedAt)),
                                        Cell(QString::number(row.examinations), row.examinations)};
         cells[0]->setData(row.id, kIndexRole);
+        cells[kCountColumn]->setTextAlignment(Qt::AlignCenter);
         m_pPatientModel->appendRow(cells);
     }
     if (rows.empty())
@@ -248,6 +263,7 @@ void CPatientsWnd::OnPatientChosen()
             labels << QLatin1String(c);
         return labels;
     }());
+    m_pExams->horizontalHeader()->setSectionResizeMode(kFileColumn, QHeaderView::Stretch);
     UpdateButtons();
     if (!patient.isEmpty())
         m_nExamTicket = m_client.ListExaminations(patient);
@@ -269,7 +285,7 @@ void CPatientsWnd::OnExaminationsFound(int ticket, const std::vector<ExamRow>& r
             Cell(QDir::toNativeSeparators(row.path)), Cell(row.host),
             Cell(LocalTime(row.savedAt), RegisterStamp::TimeText(row.savedAt))};
         cells[0]->setData(int(i), kIndexRole);
-        cells[2]->setToolTip(QDir::toNativeSeparators(row.path));
+        cells[kFileColumn]->setToolTip(QDir::toNativeSeparators(row.path));
         m_pExamModel->appendRow(cells);
     }
     m_pExams->sortByColumn(0, Qt::AscendingOrder);
@@ -313,8 +329,9 @@ void CPatientsWnd::OnOpen()
         QStringLiteral("The file \"%1\" %2.\n\nRestore the register's copy of this examination (saved on %3 by %4, %5) "
                        "into a file you choose, and open it?")
             .arg(QDir::toNativeSeparators(row.path),
-                 there ? QStringLiteral("has changed since the examination was registered")
-                       : QStringLiteral("is not there"),
+                 there                         ? QStringLiteral("has changed since the examination was registered")
+                     : QFileInfo::exists(file) ? QStringLiteral("cannot be read on this PC")
+                                               : QStringLiteral("is not there"),
                  row.host, row.savedBy, LocalTime(row.savedAt));
     if (ShowMessageBox(question, Mb::YesNo | Mb::IconQuestion, this) == Mb::IdYes)
         m_nRestoreTicket = m_client.FetchDocument(row.id);
@@ -363,7 +380,8 @@ void CPatientsWnd::OnDocumentFetched(int ticket, const ExamRow& row, const QByte
 void CPatientsWnd::Restore(const ExamRow& row, const QByteArray& bytes)
 {
     const QFileInfo original(FileOf(row));
-    const QString folder = original.absoluteDir().exists() ? original.absolutePath() : QDir::homePath();
+    // Beside the original when this PC reaches its folder, else where the last document was.
+    const QString folder = original.absoluteDir().exists() ? original.absolutePath() : m_app.DocumentFolder();
     const QString path = m_app.PromptFileName(CKelApp::FileDialog::Save, QDir(folder).filePath(original.fileName()));
     if (path.isEmpty())
         return;
@@ -390,6 +408,12 @@ void CPatientsWnd::closeEvent(QCloseEvent* pEvent)
 
 bool CPatientsWnd::eventFilter(QObject* pWatched, QEvent* pEvent)
 {
+    // Coming into the examinations from the keyboard, one is chosen: the current one, or the first.
+    if (pWatched == m_pExams && pEvent->type() == QEvent::FocusIn && m_pExamProxy->rowCount() > 0
+        && !m_pExams->selectionModel()->hasSelection()) {
+        const QModelIndex current = m_pExams->currentIndex();
+        m_pExams->selectRow(current.isValid() ? current.row() : 0);
+    }
     // Down from the search field goes into the list of patients.
     if (pWatched == m_pSearch && pEvent->type() == QEvent::KeyPress
         && static_cast<QKeyEvent*>(pEvent)->key() == Qt::Key_Down && m_pPatientProxy->rowCount() > 0) {

@@ -62,9 +62,20 @@ const char* const kVersion2[] = {
     "ALTER TABLE kel_examination ADD COLUMN loss_left TEXT",
 };
 
+// 3: what the Patients window lists kept with each patient, so that a search
+// reads the patients alone; the search scans an index in the list's order.
+const char* const kVersion3[] = {
+    "ALTER TABLE kel_patient ADD COLUMN examinations INTEGER NOT NULL DEFAULT 0",
+    "ALTER TABLE kel_patient ADD COLUMN last_created_at TEXT NOT NULL DEFAULT ''",
+    "ALTER TABLE kel_patient ADD COLUMN last_date TEXT NOT NULL DEFAULT ''",
+    RegisterSchema::kRefreshPatients,
+    "CREATE INDEX kel_patient_search ON kel_patient (patient_key, search_text)",
+};
+
 const RegisterSchema::Step kSteps[] = {
     {1, kVersion1},
     {2, kVersion2},
+    {3, kVersion3},
 };
 
 }

@@ -17,6 +17,16 @@ struct Step {
 inline constexpr char kVersionTable[] = "kel_schema";
 extern const char* const kCreateVersionTable;
 
+// Brings every patient's count of examinations and their most recent one
+// up to date from the examinations; with " WHERE id = ?" added, one patient's.
+inline constexpr char kRefreshPatients[] =
+    "UPDATE kel_patient SET"
+    " examinations = (SELECT COUNT(*) FROM kel_examination e WHERE e.patient_id = kel_patient.id),"
+    " last_created_at = COALESCE((SELECT MAX(e.created_at) FROM kel_examination e"
+    " WHERE e.patient_id = kel_patient.id), ''),"
+    " last_date = COALESCE((SELECT e.exam_date FROM kel_examination e WHERE e.patient_id = kel_patient.id"
+    " ORDER BY e.created_at DESC, e.id DESC LIMIT 1), '')";
+
 // Every step, oldest first; the last one's version is the schema Kel writes.
 std::span<const Step> Steps();
 int CurrentVersion();

@@ -2,7 +2,6 @@
 
 #include <QCryptographicHash>
 #include <QSysInfo>
-#include <QTimeZone>
 #include <QUuid>
 
 #include <pwd.h>
@@ -10,7 +9,6 @@
 
 namespace {
 
-constexpr char kTimeFormat[] = "yyyy-MM-dd'T'HH:mm:ss.zzz'Z'";
 
 QString LoginName()
 {
@@ -36,14 +34,13 @@ QString UserAtHost()
 
 QString TimeText(const QDateTime& time)
 {
-    return time.toUTC().toString(QLatin1String(kTimeFormat));
+    // ISO 8601 in UTC with milliseconds: "2024-05-01T09:30:00.000Z".
+    return time.toUTC().toString(Qt::ISODateWithMs);
 }
 
 QDateTime ParseTime(const QString& text)
 {
-    QDateTime time = QDateTime::fromString(text, QLatin1String(kTimeFormat));
-    time.setTimeZone(QTimeZone::utc());
-    return time;
+    return QDateTime::fromString(text, Qt::ISODateWithMs).toUTC();
 }
 
 QString NewId()

@@ -1,6 +1,7 @@
 #include "register/registerstore.h"
 
 #include "register/registerconnection.h"
+#include "register/registerschema.h"
 #include "register/registerstamp.h"
 #include "register/searchkey.h"
 
@@ -222,9 +223,12 @@ std::optional<QString> RegisterStore::PatientOf(const ExamRecord& record)
     const QString key = SearchKey::PatientKey(who.family, who.name, who.number);
     QSqlQuery query(m_connection.Database());
     // Two PCs may register a new patient at once: one row wins, both use it.
+    // The patient's row stays locked to this transaction (the update that
+    // changes nothing), so that its count is made from every examination.
     if (!m_connection.Exec(query,
                            QStringLiteral("INSERT INTO kel_patient (id, patient_key, search_text, family, name, number) "
-                                          "VALUES (?, ?, ?, ?, ?, ?) ON CONFLICT (patient_key) DO NOTHING"),
+                                          "VALUES (?, ?, ?, ?, ?, ?) ON CONFLICT (patient_key) "
+                                          "DO UPDATE SET patient_key = excluded.patient_key"),
                            {RegisterStamp::NewId(), key, SearchKey::PatientText(who.family, who.name, who.number),
                             Given(who.family), Given(who.name), Given(who.number)})
         || !m_connection.Exec(query, QStringLiteral("SELECT id FROM kel_patient WHERE patient_key = ?"), {key})
@@ -242,7 +246,7 @@ bool RegisterStore::InsertRows(const ExamRecord& record, RegisterOutcome& outcom
     QSqlQuery query(m_connection.Database());
     QVariantList values{exam.id, *patient, RegisterStamp::TimeText(CreatedAt(record))};
     values += ColumnValues(record);
-    if (!m_connection.Exec(query, InsertSql(), values) || !AddRevision(record, exam))
+    if (!m_connection.Exec(query, InsertSql(), values) || !AddRevision(record, exam) || !RefreshPatient(*patient))
         return false;
     outcome.exam = exam;
     return true;
@@ -273,14 +277,20 @@ bool RegisterStore::UpdateRows(const ExamRecord& record, const ExamVersion& know
         return false;
     }
     outcome.exam = {known.id, known.version + 1};
-    if (!AddRevision(record, outcome.exam))
+    if (!AddRevision(record, outcome.exam) || !RefreshPatient(*patient))
         return false;
-    // The patient the examination leaves goes too when nothing else is theirs.
+    // The patient the examination leaves goes when nothing else is theirs.
     return previousPatient == *patient
-        || m_connection.Exec(query,
-                             QStringLiteral("DELETE FROM kel_patient WHERE id = ? AND NOT EXISTS "
-                                            "(SELECT 1 FROM kel_examination WHERE patient_id = ?)"),
-                             {previousPatient, previousPatient});
+        || (RefreshPatient(previousPatient)
+            && m_connection.Exec(query, QStringLiteral("DELETE FROM kel_patient WHERE id = ? AND examinations = 0"),
+                                 {previousPatient}));
+}
+
+bool RegisterStore::RefreshPatient(const QString& patientId)
+{
+    QSqlQuery query(m_connection.Database());
+    return m_connection.Exec(query, QLatin1String(RegisterSchema::kRefreshPatients) + QLatin1String(" WHERE id = ?"),
+                             {patientId});
 }
 
 bool RegisterStore::AddRevision(const ExamRecord& record, const ExamVersion& version)

@@ -56,6 +56,7 @@ private:
     bool UpdateRows(const ExamRecord& record, const ExamVersion& known, RegisterOutcome& outcome);
     std::optional<QString> PatientOf(const ExamRecord& record);
     bool AddRevision(const ExamRecord& record, const ExamVersion& version);
+    bool RefreshPatient(const QString& patientId);
     bool ReadChange(const QString& id, ExamChange& change, bool& exists);
     bool IsUnchanged(const ExamRecord& record, const ExamVersion& known, RegisterFault& fault);
     RegisterOutcome Failed() const;
