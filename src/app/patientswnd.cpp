@@ -4,16 +4,15 @@
 #include "app/kel.h"
 #include "app/mainfrm.h"
 #include "app/registerclient.h"
+#include "app/registerlist.h"
 #include "platform/messagebox.h"
 #include "platform/nativefile.h"
 #include "register/registerstamp.h"
-#include "register/searchkey.h"
 
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,9 +20,6 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QShortcut>
-#include <QSortFilterProxyModel>
-#include <QStandardItemModel>
-#include <QTableView>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -35,23 +31,9 @@ constexpr char kSearchLabel[] = "&Search:";
 constexpr char kSearchHint[] = "Part of a name, family or number";
 constexpr char kPatientsLabel[] = "P&atients:";
 constexpr char kExamsLabel[] = "E&xaminations:";
-const char* const kPatientColumns[] = {"Name", "Family", "Number", "Last examination", "Examinations"};
-const char* const kExamColumns[] = {"Date", "Audiologist", "File", "PC", "Saved"};
 constexpr char kGeometryKey[] = "Register/PatientsWindow";
 // A pause in the typing before the register is asked.
 constexpr int kTypingPauseMs = 150;
-constexpr int kIndexRole = Qt::UserRole + 1;
-constexpr int kFileColumn = 2;
-constexpr int kCountColumn = 4;
-
-QStandardItem* Cell(const QString& text, const QVariant& sortKey = QVariant())
-{
-    auto* item = new QStandardItem(text);
-    item->setEditable(false);
-    // Sorted as the search compares: without regard to case or accents.
-    item->setData(sortKey.isValid() ? sortKey : QVariant(SearchKey::Fold(text)), Qt::UserRole);
-    return item;
-}
 
 QString LocalTime(const QDateTime& time)
 {
@@ -62,6 +44,13 @@ QString LocalTime(const QDateTime& time)
 QString FileOf(const ExamRow& row)
 {
     return row.pathName.isEmpty() ? row.path : FileName::Decode(row.pathName);
+}
+
+QLabel* BuddyLabel(const char* text, QWidget* buddy, QWidget* parent)
+{
+    auto* label = new QLabel(QLatin1String(text), parent);
+    label->setBuddy(buddy);
+    return label;
 }
 
 }
@@ -92,25 +81,20 @@ CPatientsWnd::CPatientsWnd(CKelApp& app, CRegisterClient& client, QWidget* pPare
 
 CPatientsWnd::~CPatientsWnd() = default;
 
-QTableView* CPatientsWnd::MakeList(QStandardItemModel* pModel, QSortFilterProxyModel* pProxy, const char* name)
+void CPatientsWnd::BuildLists()
 {
-    pProxy->setSourceModel(pModel);
-    pProxy->setSortRole(Qt::UserRole);
-    auto* view = new QTableView(this);
-    view->setModel(pProxy);
-    view->setAccessibleName(QLatin1String(name));
-    view->setSortingEnabled(true);
-    view->setSelectionBehavior(QAbstractItemView::SelectRows);
-    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    view->setTabKeyNavigation(false);
-    view->verticalHeader()->hide();
-    view->setWordWrap(false);
-    // A long path keeps its beginning and its file name.
-    view->setTextElideMode(Qt::ElideMiddle);
-    view->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    view->horizontalHeader()->setStretchLastSection(true);
-    view->horizontalHeader()->setSortIndicatorShown(true);
-    return view;
+    m_pPatients = new CRegisterList(CRegisterList::Kind::Patients, QStringLiteral("Patients"), this);
+    connect(m_pPatients->selectionModel(), &QItemSelectionModel::selectionChanged, this, &CPatientsWnd::OnPatientChosen);
+    connect(m_pPatients, &QAbstractItemView::activated, this, [this] { m_pExams->setFocus(); });
+    m_pExams = new CRegisterList(CRegisterList::Kind::Examinations, QStringLiteral("Examinations"), this);
+    m_pExams->installEventFilter(this);
+    connect(m_pExams->selectionModel(), &QItemSelectionModel::selectionChanged, this, &CPatientsWnd::UpdateButtons);
+    // Enter or a double click opens the examination it is on.
+    connect(m_pExams, &QAbstractItemView::activated, this, [this](const QModelIndex& index) {
+        if (!m_pExams->selectionModel()->isRowSelected(index.row(), QModelIndex()))
+            m_pExams->selectRow(index.row());
+        OnOpen();
+    });
 }
 
 void CPatientsWnd::BuildLayout()
@@ -120,41 +104,7 @@ void CPatientsWnd::BuildLayout()
     m_pSearch->setClearButtonEnabled(true);
     m_pSearch->installEventFilter(this);
     m_pSearch->setAccessibleName(QStringLiteral("Search"));
-    auto* searchLabel = new QLabel(QLatin1String(kSearchLabel), this);
-    searchLabel->setBuddy(m_pSearch);
-
-    m_pPatientModel = new QStandardItemModel(this);
-    m_pPatientModel->setHorizontalHeaderLabels([] {
-        QStringList labels;
-        for (const char* c : kPatientColumns)
-            labels << QLatin1String(c);
-        return labels;
-    }());
-    m_pPatientProxy = new QSortFilterProxyModel(this);
-    m_pPatients = MakeList(m_pPatientModel, m_pPatientProxy, "Patients");
-    m_pPatients->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_pPatients->sortByColumn(1, Qt::AscendingOrder);
-    connect(m_pPatients->selectionModel(), &QItemSelectionModel::selectionChanged, this, &CPatientsWnd::OnPatientChosen);
-    connect(m_pPatients, &QAbstractItemView::activated, this, [this] { m_pExams->setFocus(); });
-    auto* patientsLabel = new QLabel(QLatin1String(kPatientsLabel), this);
-    patientsLabel->setBuddy(m_pPatients);
-
-    m_pExamModel = new QStandardItemModel(this);
-    m_pExamProxy = new QSortFilterProxyModel(this);
-    m_pExams = MakeList(m_pExamModel, m_pExamProxy, "Examinations");
-    m_pExams->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    // The file takes what room there is.
-    m_pExams->horizontalHeader()->setStretchLastSection(false);
-    m_pExams->installEventFilter(this);
-    // Enter or a double click opens the examination it is on.
-    connect(m_pExams, &QAbstractItemView::activated, this, [this](const QModelIndex& index) {
-        if (!m_pExams->selectionModel()->isRowSelected(index.row(), QModelIndex()))
-            m_pExams->selectRow(index.row());
-        OnOpen();
-    });
-    auto* examsLabel = new QLabel(QLatin1String(kExamsLabel), this);
-    examsLabel->setBuddy(m_pExams);
-
+    BuildLists();
     m_pMessage = new QLabel(this);
     m_pMessage->setWordWrap(true);
     m_pMessage->setAccessibleName(QStringLiteral("Register message"));
@@ -167,26 +117,23 @@ void CPatientsWnd::BuildLayout()
     new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close);
 
     auto* search = new QHBoxLayout;
-    search->addWidget(searchLabel);
+    search->addWidget(BuddyLabel(kSearchLabel, m_pSearch, this));
     search->addWidget(m_pSearch, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(m_pMessage, 1);
-    buttons->addWidget(m_pOpen);
-    buttons->addWidget(m_pCompare);
-    buttons->addWidget(close);
+    for (QWidget* button : {static_cast<QWidget*>(m_pOpen), static_cast<QWidget*>(m_pCompare),
+                            static_cast<QWidget*>(close)})
+        buttons->addWidget(button);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(search);
-    layout->addWidget(patientsLabel);
+    layout->addWidget(BuddyLabel(kPatientsLabel, m_pPatients, this));
     layout->addWidget(m_pPatients, 3);
-    layout->addWidget(examsLabel);
+    layout->addWidget(BuddyLabel(kExamsLabel, m_pExams, this));
     layout->addWidget(m_pExams, 2);
     layout->addLayout(buttons);
-    connect(m_pExams->selectionModel(), &QItemSelectionModel::selectionChanged, this, &CPatientsWnd::UpdateButtons);
-    setTabOrder(m_pSearch, m_pPatients);
-    setTabOrder(m_pPatients, m_pExams);
-    setTabOrder(m_pExams, m_pOpen);
-    setTabOrder(m_pOpen, m_pCompare);
-    setTabOrder(m_pCompare, close);
+    QWidget* const order[] = {m_pSearch, m_pPatients, m_pExams, m_pOpen, m_pCompare, close};
+    for (size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
     UpdateButtons();
 }
 
@@ -219,15 +166,7 @@ void CPatientsWnd::OnPatientsFound(int ticket, const std::vector<PatientRow>& ro
         return;
     }
     const QString chosen = ChosenPatient();
-    m_pPatientModel->removeRows(0, m_pPatientModel->rowCount());
-    for (const PatientRow& row : rows) {
-        QList<QStandardItem*> cells = {Cell(row.name), Cell(row.family), Cell(row.number),
-                                       Cell(row.lastDate, RegisterStamp::TimeText(row.lastCreatedAt)),
-                                       Cell(QString::number(row.examinations), row.examinations)};
-        cells[0]->setData(row.id, kIndexRole);
-        cells[kCountColumn]->setTextAlignment(Qt::AlignCenter);
-        m_pPatientModel->appendRow(cells);
-    }
+    m_pPatients->SetPatients(rows);
     if (rows.empty())
         m_pMessage->setText(QStringLiteral("No patient matches \"%1\".").arg(m_pSearch->text()));
     else if (int(rows.size()) >= CRegisterClient::kMostPatients)
@@ -235,35 +174,22 @@ void CPatientsWnd::OnPatientsFound(int ticket, const std::vector<PatientRow>& ro
     else
         m_pMessage->clear();
     // The patient chosen stays chosen when the search still finds them; else the first.
-    QModelIndex pick = m_pPatientProxy->index(0, 0);
-    for (int r = 0; r < m_pPatientProxy->rowCount(); ++r) {
-        if (m_pPatientProxy->index(r, 0).data(kIndexRole).toString() == chosen)
-            pick = m_pPatientProxy->index(r, 0);
-    }
-    if (pick.isValid())
-        m_pPatients->selectRow(pick.row());
-    else
+    m_pPatients->Choose(chosen);
+    if (rows.empty())
         OnPatientChosen();
 }
 
 QString CPatientsWnd::ChosenPatient() const
 {
-    const QModelIndexList rows = m_pPatients->selectionModel()->selectedRows();
-    return rows.isEmpty() ? QString() : rows.first().data(kIndexRole).toString();
+    const QVariantList chosen = m_pPatients->Chosen();
+    return chosen.isEmpty() ? QString() : chosen.first().toString();
 }
 
 void CPatientsWnd::OnPatientChosen()
 {
     const QString patient = ChosenPatient();
     m_exams.clear();
-    m_pExamModel->clear();
-    m_pExamModel->setHorizontalHeaderLabels([] {
-        QStringList labels;
-        for (const char* c : kExamColumns)
-            labels << QLatin1String(c);
-        return labels;
-    }());
-    m_pExams->horizontalHeader()->setSectionResizeMode(kFileColumn, QHeaderView::Stretch);
+    m_pExams->Clear();
     UpdateButtons();
     if (!patient.isEmpty())
         m_nExamTicket = m_client.ListExaminations(patient);
@@ -278,25 +204,15 @@ void CPatientsWnd::OnExaminationsFound(int ticket, const std::vector<ExamRow>& r
         return;
     }
     m_exams = rows;
-    for (size_t i = 0; i < rows.size(); ++i) {
-        const ExamRow& row = rows[i];
-        QList<QStandardItem*> cells = {
-            Cell(row.identity.date, RegisterStamp::TimeText(row.createdAt)), Cell(row.identity.audiologist),
-            Cell(QDir::toNativeSeparators(row.path)), Cell(row.host),
-            Cell(LocalTime(row.savedAt), RegisterStamp::TimeText(row.savedAt))};
-        cells[0]->setData(int(i), kIndexRole);
-        cells[kFileColumn]->setToolTip(QDir::toNativeSeparators(row.path));
-        m_pExamModel->appendRow(cells);
-    }
-    m_pExams->sortByColumn(0, Qt::AscendingOrder);
+    m_pExams->SetExaminations(rows);
     UpdateButtons();
 }
 
 std::vector<ExamRow> CPatientsWnd::ChosenExaminations() const
 {
     std::vector<ExamRow> chosen;
-    for (const QModelIndex& index : m_pExams->selectionModel()->selectedRows()) {
-        const int i = index.data(kIndexRole).toInt();
+    for (const QVariant& key : m_pExams->Chosen()) {
+        const int i = key.toInt();
         if (i >= 0 && i < int(m_exams.size()))
             chosen.push_back(m_exams[size_t(i)]);
     }
@@ -409,14 +325,14 @@ void CPatientsWnd::closeEvent(QCloseEvent* pEvent)
 bool CPatientsWnd::eventFilter(QObject* pWatched, QEvent* pEvent)
 {
     // Coming into the examinations from the keyboard, one is chosen: the current one, or the first.
-    if (pWatched == m_pExams && pEvent->type() == QEvent::FocusIn && m_pExamProxy->rowCount() > 0
+    if (pWatched == m_pExams && pEvent->type() == QEvent::FocusIn && m_pExams->Count() > 0
         && !m_pExams->selectionModel()->hasSelection()) {
         const QModelIndex current = m_pExams->currentIndex();
         m_pExams->selectRow(current.isValid() ? current.row() : 0);
     }
     // Down from the search field goes into the list of patients.
     if (pWatched == m_pSearch && pEvent->type() == QEvent::KeyPress
-        && static_cast<QKeyEvent*>(pEvent)->key() == Qt::Key_Down && m_pPatientProxy->rowCount() > 0) {
+        && static_cast<QKeyEvent*>(pEvent)->key() == Qt::Key_Down && m_pPatients->Count() > 0) {
         m_pPatients->setFocus();
         return true;
     }

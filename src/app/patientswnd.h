@@ -14,13 +14,11 @@
 
 class CKelApp;
 class CRegisterClient;
+class CRegisterList;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QSettings;
-class QSortFilterProxyModel;
-class QStandardItemModel;
-class QTableView;
 
 // The register is asked on its own thread: the window never waits on it.
 // Open opens an examination's file when it is there with the registered
@@ -33,8 +31,8 @@ public:
     ~CPatientsWnd() override;
 
     QLineEdit* SearchField() const { return m_pSearch; }
-    QTableView* PatientList() const { return m_pPatients; }
-    QTableView* ExaminationList() const { return m_pExams; }
+    CRegisterList* PatientList() const { return m_pPatients; }
+    CRegisterList* ExaminationList() const { return m_pExams; }
     QPushButton* OpenButton() const { return m_pOpen; }
     QPushButton* CompareButton() const { return m_pCompare; }
     QLabel* MessageLine() const { return m_pMessage; }
@@ -51,8 +49,8 @@ protected:
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
 
 private:
+    void BuildLists();
     void BuildLayout();
-    QTableView* MakeList(QStandardItemModel* pModel, QSortFilterProxyModel* pProxy, const char* name);
     void OnPatientsFound(int ticket, const std::vector<PatientRow>& rows, const RegisterFault& fault);
     void OnExaminationsFound(int ticket, const std::vector<ExamRow>& rows, const RegisterFault& fault);
     void OnDocumentFetched(int ticket, const ExamRow& row, const QByteArray& bytes, const RegisterFault& fault);
@@ -66,12 +64,8 @@ private:
     CRegisterClient& m_client;
     QSettings& m_settings;
     QLineEdit* m_pSearch = nullptr;
-    QStandardItemModel* m_pPatientModel = nullptr;
-    QSortFilterProxyModel* m_pPatientProxy = nullptr;
-    QTableView* m_pPatients = nullptr;
-    QStandardItemModel* m_pExamModel = nullptr;
-    QSortFilterProxyModel* m_pExamProxy = nullptr;
-    QTableView* m_pExams = nullptr;
+    CRegisterList* m_pPatients = nullptr;
+    CRegisterList* m_pExams = nullptr;
     QPushButton* m_pOpen = nullptr;
     QPushButton* m_pCompare = nullptr;
     QLabel* m_pMessage = nullptr;

@@ -136,10 +136,15 @@ void CRegisterClient::OnRegistrationFault(const QString& path, const RegisterFau
         return;
     }
     if (m_showStatus) {
-        m_showStatus(bSave ? QStringLiteral("The examination is saved in its file \"%1\"; it will be registered at "
-                                            "the next save.").arg(Shown(path))
-                           : QStringLiteral("The examination \"%1\" is not in the register yet; it will be registered "
-                                            "at the next save.").arg(Shown(path)));
+        if (fault.kind == RegisterFault::Kind::NewerSchema)
+            m_showStatus(QStringLiteral("The examination is in its file \"%1\"; the register, made by a newer Kel, "
+                                        "is not written to.").arg(Shown(path)));
+        else if (bSave)
+            m_showStatus(QStringLiteral("The examination is saved in its file \"%1\"; it will be registered at "
+                                        "the next save.").arg(Shown(path)));
+        else
+            m_showStatus(QStringLiteral("The examination \"%1\" is not in the register yet; it will be registered "
+                                        "at the next save.").arg(Shown(path)));
     }
     TellOnce(fault);
     emit RegistrationFailed(path, fault);

@@ -37,7 +37,14 @@ void CRegisterWorker::ReplyFault(const QString& path, const RegisterFault& fault
 
 bool CRegisterWorker::EnsureOpen(RegisterFault& fault, bool bWriting)
 {
+    // The program is ending: one try to reach the register, not one a job.
+    if (m_bClosing && m_closingFault) {
+        fault = *m_closingFault;
+        return false;
+    }
     fault = m_connection->Open();
+    if (m_bClosing && fault && !m_connection->IsOpen())
+        m_closingFault = fault;
     if (fault.kind == RegisterFault::Kind::NewerSchema && !bWriting)
         fault = {};
     return !fault;

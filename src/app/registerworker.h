@@ -75,4 +75,5 @@ private:
     std::optional<Pending> m_pending; // a save not yet registered
     bool m_bConflict = false;         // the user is being asked about m_pending
     std::optional<ExamChange> m_change;
+    std::optional<RegisterFault> m_closingFault; // the register could not be reached while the program ends
 };

@@ -63,13 +63,15 @@ const char* const kVersion2[] = {
 };
 
 // 3: what the Patients window lists kept with each patient, so that a search
-// reads the patients alone; the search scans an index in the list's order.
+// reads the patients alone; the search scans one index, in the list's order,
+// that holds all it reads.
 const char* const kVersion3[] = {
     "ALTER TABLE kel_patient ADD COLUMN examinations INTEGER NOT NULL DEFAULT 0",
     "ALTER TABLE kel_patient ADD COLUMN last_created_at TEXT NOT NULL DEFAULT ''",
     "ALTER TABLE kel_patient ADD COLUMN last_date TEXT NOT NULL DEFAULT ''",
     RegisterSchema::kRefreshPatients,
-    "CREATE INDEX kel_patient_search ON kel_patient (patient_key, search_text)",
+    "CREATE INDEX kel_patient_list ON kel_patient (patient_key, search_text, id, name, family, number,"
+    " examinations, last_date, last_created_at)",
 };
 
 const RegisterSchema::Step kSteps[] = {

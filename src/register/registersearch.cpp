@@ -63,12 +63,8 @@ std::vector<PatientRow> RegisterSearch::Patients(const QString& typed, int limit
     values << limit;
     QSqlQuery query(m_connection.Database());
     query.setForwardOnly(true);
-    // The matching keys first, from the index of keys and search texts alone;
-    // then those patients' rows.
     const QString sql = QStringLiteral("SELECT p.id, p.name, p.family, p.number, p.examinations, p.last_date, "
-                                       "p.last_created_at FROM kel_patient p WHERE p.patient_key IN ("
-                                       "SELECT p.patient_key FROM kel_patient p WHERE %1 ORDER BY p.patient_key LIMIT ?) "
-                                       "ORDER BY p.patient_key")
+                                       "p.last_created_at FROM kel_patient p WHERE %1 ORDER BY p.patient_key LIMIT ?")
                             .arg(MatchCondition(patterns));
     std::vector<PatientRow> rows;
     if (!m_connection.Exec(query, sql, values)) {

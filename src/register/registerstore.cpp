@@ -230,7 +230,9 @@ std::optional<QString> RegisterStore::PatientOf(const ExamRecord& record)
                                           "VALUES (?, ?, ?, ?, ?, ?) ON CONFLICT (patient_key) "
                                           "DO UPDATE SET patient_key = excluded.patient_key"),
                            {RegisterStamp::NewId(), key, SearchKey::PatientText(who.family, who.name, who.number),
-                            Given(who.family), Given(who.name), Given(who.number)})
+                            Given(who.family.left(SearchKey::kMostKeyCharacters)),
+                            Given(who.name.left(SearchKey::kMostKeyCharacters)),
+                            Given(who.number.left(SearchKey::kMostKeyCharacters))})
         || !m_connection.Exec(query, QStringLiteral("SELECT id FROM kel_patient WHERE patient_key = ?"), {key})
         || !query.next())
         return std::nullopt;

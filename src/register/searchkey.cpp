@@ -88,13 +88,18 @@ QString Fold(const QString& text)
 
 QString PatientText(const QString& family, const QString& name, const QString& number)
 {
-    return QStringLiteral(" %1 %2 %3 ").arg(Fold(family), Fold(name), Fold(number));
+    return QStringLiteral(" %1 %2 %3 ").arg(KeyPart(family), KeyPart(name), KeyPart(number));
 }
 
 QString PatientKey(const QString& family, const QString& name, const QString& number)
 {
     // A unit separator cannot be typed into a case history field.
-    return QStringList{Fold(family), Fold(name), Fold(number)}.join(QChar(0x1f));
+    return QStringList{KeyPart(family), KeyPart(name), KeyPart(number)}.join(QChar(0x1f));
+}
+
+QString KeyPart(const QString& text)
+{
+    return Fold(text.left(kMostKeyCharacters));
 }
 
 QStringList LikePatterns(const QString& typed)

@@ -12,12 +12,18 @@ namespace SearchKey {
 // zero-width joiners dropped, runs of blanks as one blank, no blank at the ends.
 QString Fold(const QString& text);
 
+// What of a family, name or number makes a patient's key and search text:
+// enough for any name, and short enough for every engine's index.
+inline constexpr int kMostKeyCharacters = 200;
+
 // A patient's search text: the folded family, name and number, each between
 // blanks, so that a word typed may match any part of any of them.
 QString PatientText(const QString& family, const QString& name, const QString& number);
 
 // What makes two examinations one patient's: the folded family, name and number.
 QString PatientKey(const QString& family, const QString& name, const QString& number);
+// One part of them: the beginning of the text, folded.
+QString KeyPart(const QString& text);
 
 // The patterns of a typed search, one for each word (at most kMaxWords):
 // "%word%" with the pattern characters escaped by kLikeEscape.

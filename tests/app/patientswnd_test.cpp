@@ -6,6 +6,7 @@
 #include "app/patientswnd.h"
 #include "app/registerclient.h"
 #include "app/registerdlg.h"
+#include "app/registerlist.h"
 #include "app/resource.h"
 #include "app/thresholdshift.h"
 #include "pages/pta2.h"

@@ -49,6 +49,9 @@ TEST_P(RegisterStoreTest, SavesVersionsAndKnowsEveryVersionAgain)
     nameless.sha256 = RegisterStamp::Sha256(nameless.document);
     nameless.savedAt = QDateTime::currentDateTimeUtc();
     EXPECT_EQ(store.Add(nameless).result, Result::Registered) << store.Add(nameless).fault.detail.toStdString();
+    // And one whose name runs on (a pasted text): no index refuses it.
+    const RegisterOutcome long_ = store.Add(Record(QString(5000, u'ک'), "Long", "1", "long name"));
+    EXPECT_EQ(long_.result, Result::Registered) << long_.fault.detail.toStdString();
 }
 
 TEST_P(RegisterStoreTest, AnotherPcsSaveIsNeverReplacedSilently)
