@@ -140,7 +140,7 @@ void CPatientsWnd::BuildLayout()
 void CPatientsWnd::Search()
 {
     if (m_client.IsOff()) {
-        m_pMessage->setText(QStringLiteral("The register is turned off: Option > Register... turns it on."));
+        m_pMessage->setText(RegisterFault{RegisterFault::Kind::Off, QString()}.Message(m_client.Config()));
         return;
     }
     if (m_bSearching) {

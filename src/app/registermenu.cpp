@@ -17,7 +17,8 @@ bool RegisterInUse(CMainFrame& frame)
 {
     if (!frame.App().Register().IsOff())
         return true;
-    ShowMessageBox(QStringLiteral("The register is turned off: Option > Register... turns it on."),
+    const CRegisterClient& client = frame.App().Register();
+    ShowMessageBox(RegisterFault{RegisterFault::Kind::Off, QString()}.Message(client.Config()),
                    Mb::Ok | Mb::IconInformation, &frame);
     return false;
 }
