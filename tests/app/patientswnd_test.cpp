@@ -1,7 +1,9 @@
 // The Patients window, the history side by side, the folder import and the register's dialog, as a person uses them.
 #include "registerappfixture.h"
 
+#include "app/folderimport.h"
 #include "app/historyview.h"
+#include "app/importprogress.h"
 #include "app/mainfrm.h"
 #include "app/patientswnd.h"
 #include "app/registerclient.h"
@@ -12,6 +14,7 @@
 #include "pages/pta2.h"
 #include "platform/messagebox.h"
 #include "platform/modaldialog.h"
+#include "register/registerstore.h"
 
 #include <QAccessible>
 #include <QDir>
@@ -188,6 +191,25 @@ TEST_F(PatientsTest, ImportsAFolderFromTheMenuAndFromTheCommandLine)
     kel.start(KEL_PROGRAM, {"--patients", "nobody"});
     ASSERT_TRUE(kel.waitForFinished(60000));
     EXPECT_EQ(kel.exitCode(), 1);
+}
+
+TEST_F(PatientsTest, ACancelledImportStopsBeforeTheNextBatch)
+{
+    const QString folder = PathOf("/clinic");
+    QDir().mkpath(folder);
+    ASSERT_TRUE(QFile::copy(DataFile("patient.kel"), folder + "/patient.kel"));
+    auto connection = std::make_unique<RegisterConnection>(FileConfig(), "cancelled import");
+    ASSERT_FALSE(connection->Open());
+    RegisterStore store(*connection);
+    const std::atomic<bool> cancelled = true;
+    int progress = 0;
+    const ImportSummary summary = FolderImport::Run(
+        store, FolderImport::DocumentsBelow({folder}, [](const QString&, const QString&) {}),
+        [&](int, int, const QString&) { ++progress; }, [](const QString&, const QString&) {}, &cancelled);
+    EXPECT_TRUE(summary.bCancelled);
+    EXPECT_EQ(summary.registered + summary.alreadyThere + summary.refused, 0);
+    EXPECT_EQ(progress, 0);
+    EXPECT_TRUE(CImportProgress::Summary(summary, {}, QString()).contains("cancelled"));
 }
 
 TEST_F(PatientsTest, TheRegisterDialogChoosesTheClinicsServerAndStoresNoPassword)
