@@ -43,9 +43,9 @@ bool Fill(RegisterConnection& connection)
     RegisterStore store(connection);
     const QDateTime start = QDateTime::currentDateTimeUtc().addYears(-3);
     for (int first = 0; first < kExaminations; first += kBatch) {
-        std::vector<ExamRecord> batch;
+        std::vector<ExamEntry> batch;
         for (int n = first; n < first + kBatch; ++n) {
-            ExamRecord record;
+            ExamEntry record;
             record.identity = Examples::Patient(n);
             record.document = QByteArray::number(n).repeated(20); // the search never reads the documents
             record.sha256 = RegisterStamp::Sha256(record.document);

@@ -18,15 +18,22 @@ packages=(
   # Looking at what the program draws and prints; driving and capturing its
   # window for the screenshots.
   xvfb xauth poppler-utils imagemagick xdotool
-  # The Debian package (dpkg-shlibdeps finds its library dependencies) and
-  # the desktop's tools that check and register its entry and document type.
-  dpkg-dev desktop-file-utils shared-mime-info libglib2.0-bin
+  # The Debian package: dpkg-shlibdeps finds its library dependencies (cpack
+  # asks `file` which files are programs), lintian checks it against Debian's
+  # rules, and the desktop's tools check and register its entry and document
+  # type.
+  dpkg-dev file lintian desktop-file-utils shared-mime-info libglib2.0-bin
   # A window manager for the guide's pictures of a maximised window.
   openbox
   # The sanitizer build and the fuzz targets: clang with its sanitizer and
   # libFuzzer runtimes.
   clang libclang-rt-14-dev
 )
+
+# The FHIR export's tests run an npm package (scripts/fhir-validator.sh).
+# Debian's Node.js and npm only where no npm is installed: one from another
+# source conflicts with Debian's package.
+command -v npm >/dev/null || packages+=(nodejs npm)
 
 missing=()
 for p in "${packages[@]}"; do

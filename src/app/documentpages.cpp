@@ -1,6 +1,7 @@
 #include "app/documentpages.h"
 
 #include "archive/archive.h"
+#include "pages/valuerules.h"
 #include "pages/ablb2.h"
 #include "pages/asehistory.h"
 #include "pages/otoscopy.h"
@@ -39,5 +40,30 @@ QByteArray HeldExamination(const QString& strDir)
         page->LoadState();
         page->WriteFields(ar);
     }
+    return ar.Bytes();
+}
+
+std::vector<std::unique_ptr<CExamPage>> ReadDocumentPages(const QByteArray& bytes, const QString& strDir)
+{
+    ArchiveReader ar(bytes);
+    std::vector<std::unique_ptr<CExamPage>> pages;
+    try {
+        for (const DocumentPage& block : kPages) {
+            pages.push_back(block.make(strDir));
+            pages.back()->ReadDocumentFields(ar);
+            if (!ValueRules::HoldsPossibleValues(*pages.back()))
+                return {};
+        }
+    } catch (const ArchiveEndOfFile&) {
+        return {};
+    }
+    return pages;
+}
+
+QByteArray DocumentBytes(std::span<const std::unique_ptr<CExamPage>> pages)
+{
+    ArchiveWriter ar;
+    for (const std::unique_ptr<CExamPage>& page : pages)
+        page->WriteDocumentFields(ar);
     return ar.Bytes();
 }

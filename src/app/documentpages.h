@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <span>
+#include <vector>
 
 class CExamPage;
 
@@ -22,3 +23,10 @@ std::span<const DocumentPage> DocumentPages();
 // counts as the page's empty values, so that a file written anew with the
 // same values is no change.
 QByteArray HeldExamination(const QString& strDir);
+
+// The eight pages a document's bytes hold, made in strDir but not written
+// there, each block read and checked; none when the bytes end early or give a
+// page a value it can never hold (a damaged or foreign file).
+std::vector<std::unique_ptr<CExamPage>> ReadDocumentPages(const QByteArray& bytes, const QString& strDir);
+// The document's bytes for the eight pages, as a save writes them.
+QByteArray DocumentBytes(std::span<const std::unique_ptr<CExamPage>> pages);

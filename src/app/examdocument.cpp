@@ -2,10 +2,10 @@
 
 #include "app/documentpages.h"
 #include "app/sdidocument.h"
-#include "archive/archive.h"
+#include "clinical/clinicalsummary.h"
+#include "clinical/summarytext.h"
 #include "pages/asehistory.h"
 #include "pages/pta2.h"
-#include "pages/valuerules.h"
 #include "platform/nativefile.h"
 #include "register/registerstamp.h"
 
@@ -13,8 +13,7 @@
 
 namespace {
 
-constexpr char kEndsEarly[] = "it ends before the examination's last page: it is damaged, or it is not a Kel document";
-constexpr char kImpossibleValues[] = "it holds values no examination can hold: it is damaged, or it is not a Kel document";
+constexpr char kNotWhole[] = "it is damaged or it is not a Kel document";
 
 PatientIdentity IdentityOf(const CCaseHistory& history)
 {
@@ -30,31 +29,31 @@ namespace ExamDocument {
 Reading Read(const QByteArray& bytes)
 {
     Reading reading;
-    ArchiveReader ar(bytes);
-    try {
-        for (const DocumentPage& block : DocumentPages()) {
-            // No working folder: the pages only read the bytes given.
-            std::shared_ptr<CExamPage> page = block.make(QString());
-            page->ReadDocumentFields(ar);
-            if (!ValueRules::HoldsPossibleValues(*page)) {
-                reading.strFailure = QString::fromLatin1(kImpossibleValues);
-                return reading;
-            }
-            if (const auto* history = dynamic_cast<const CCaseHistory*>(page.get()))
-                reading.identity = IdentityOf(*history);
-            if (auto pureTone = std::dynamic_pointer_cast<const CPTA2>(page))
-                reading.pureTone = pureTone;
-        }
-    } catch (const ArchiveEndOfFile&) {
-        reading.strFailure = QString::fromLatin1(kEndsEarly);
+    // No working folder: the pages only read the bytes given.
+    std::vector<std::unique_ptr<CExamPage>> pages = ReadDocumentPages(bytes, QString());
+    if (pages.empty()) {
+        reading.strFailure = QString::fromLatin1(kNotWhole);
         return reading;
+    }
+    for (std::unique_ptr<CExamPage>& page : pages) {
+        if (const auto* history = dynamic_cast<const CCaseHistory*>(page.get()))
+            reading.identity = IdentityOf(*history);
+        else if (dynamic_cast<const CPTA2*>(page.get()))
+            reading.pureTone.reset(static_cast<const CPTA2*>(page.release()));
     }
     reading.bWhole = true;
     return reading;
 }
 
-std::optional<ExamRecord> Record(const QByteArray& bytes, const QString& path, const QDateTime& createdAt,
-                                 QString* strFailure)
+ExamSummary SummaryOf(const CPTA2& pureTone, const Clinical::ClinicalSettings& clinical)
+{
+    const Clinical::SummaryColumns columns = Clinical::Columns(Clinical::Summarize(pureTone, clinical));
+    return {columns.average[0], columns.average[1], columns.grade[0], columns.grade[1],
+            columns.betterEarGrade, columns.type[0], columns.type[1]};
+}
+
+std::optional<ExamEntry> Record(const QByteArray& bytes, const QString& path, const QDateTime& createdAt,
+                                const Clinical::ClinicalSettings& clinical, QString* strFailure)
 {
     const Reading reading = Read(bytes);
     if (!reading.bWhole) {
@@ -62,8 +61,9 @@ std::optional<ExamRecord> Record(const QByteArray& bytes, const QString& path, c
             *strFailure = reading.strFailure;
         return std::nullopt;
     }
-    ExamRecord record;
+    ExamEntry record;
     record.identity = reading.identity;
+    record.summary = SummaryOf(*reading.pureTone, clinical);
     const QString absolute = QFileInfo(path).absoluteFilePath();
     record.path = SdiDocument::ReadableName(absolute);
     record.pathName = FileName::Encode(absolute);

@@ -1,6 +1,7 @@
-// What the register reads from a ".kel" document without opening it: whether it is whole, the patient's identity, the pure-tone page.
+// What the register reads from a ".kel" document without opening it: whether it is whole, the patient's identity, the pure-tone page and its figures.
 #pragma once
 
+#include "clinical/clinicalsettings.h"
 #include "register/registerrecord.h"
 
 #include <QByteArray>
@@ -24,11 +25,15 @@ struct Reading {
 };
 Reading Read(const QByteArray& bytes);
 
+// The figures the lists show, computed from the pure-tone page.
+ExamSummary SummaryOf(const CPTA2& pureTone, const Clinical::ClinicalSettings& clinical);
+
 // The record the register keeps of a document's bytes saved at path (on
-// this PC, by this user, now); nothing when the bytes are not a whole
-// document (strFailure says why). createdAt: when the examination came into
-// being, when that is known to be earlier than now (an old file's last change).
-std::optional<ExamRecord> Record(const QByteArray& bytes, const QString& path, const QDateTime& createdAt,
-                                 QString* strFailure = nullptr);
+// this PC, by this user, now), with its figures computed under the clinic's
+// settings; nothing when the bytes are not a whole document (strFailure says
+// why). createdAt: when the examination came into being, when that is known
+// to be earlier than now (an old file's last change).
+std::optional<ExamEntry> Record(const QByteArray& bytes, const QString& path, const QDateTime& createdAt,
+                                const Clinical::ClinicalSettings& clinical, QString* strFailure = nullptr);
 
 }

@@ -18,7 +18,7 @@ namespace {
 constexpr char kExtension[] = ".kel";
 
 // The file's record, or why it has none.
-std::optional<ExamRecord> ReadRecord(const QString& file, QString& why)
+std::optional<ExamEntry> ReadRecord(const QString& file, const Clinical::ClinicalSettings& clinical, QString& why)
 {
     QByteArray bytes;
     QString error;
@@ -27,7 +27,7 @@ std::optional<ExamRecord> ReadRecord(const QString& file, QString& why)
         return std::nullopt;
     }
     // An old file's last change is when its examination was saved.
-    return ExamDocument::Record(bytes, file, QFileInfo(file).lastModified(), &why);
+    return ExamDocument::Record(bytes, file, QFileInfo(file).lastModified(), clinical, &why);
 }
 
 void Count(const RegisterOutcome& outcome, ImportSummary& summary)
@@ -69,8 +69,8 @@ QStringList FolderImport::DocumentsBelow(const QStringList& folders, const Refus
     return files;
 }
 
-ImportSummary FolderImport::Run(RegisterStore& store, const QStringList& files, const Progress& progress,
-                                const Refusal& refused, const std::atomic<bool>* cancel)
+ImportSummary FolderImport::Run(RegisterStore& store, const QStringList& files,
+                                const Clinical::ClinicalSettings& clinical, const Progress& progress, const Refusal& refused, const std::atomic<bool>* cancel)
 {
     ImportSummary summary;
     const int total = int(files.size());
@@ -80,11 +80,11 @@ ImportSummary FolderImport::Run(RegisterStore& store, const QStringList& files, 
             summary.bCancelled = true;
             break;
         }
-        std::vector<ExamRecord> batch;
+        std::vector<ExamEntry> batch;
         const int end = std::min(total, done + kBatch);
         for (int i = done; i < end; ++i) {
             QString why;
-            if (std::optional<ExamRecord> record = ReadRecord(files[i], why)) {
+            if (std::optional<ExamEntry> record = ReadRecord(files[i], clinical, why)) {
                 batch.push_back(std::move(*record));
             } else {
                 ++summary.refused;

@@ -1,6 +1,7 @@
 // Registering every ".kel" document below a clinic's folders: found first, then read and registered in batches, with progress and the refused files.
 #pragma once
 
+#include "clinical/clinicalsettings.h"
 #include "register/registerfault.h"
 
 #include <QString>
@@ -30,10 +31,12 @@ public:
     // once, in a stable order; a folder that cannot be read is a refusal.
     static QStringList DocumentsBelow(const QStringList& folders, const Refusal& refused);
 
-    // Reads and registers the files; a file already in the register (by its
-    // SHA-256) is counted, not added again. Stops at a fault of the register,
+    // Reads and registers the files, each with its figures computed under the
+    // clinic's settings; a file already in the register (by its SHA-256) is
+    // counted, not added again. Stops at a fault of the register,
     // or when cancel becomes true (what was registered stays).
-    static ImportSummary Run(RegisterStore& store, const QStringList& files, const Progress& progress,
+    static ImportSummary Run(RegisterStore& store, const QStringList& files,
+                             const Clinical::ClinicalSettings& clinical, const Progress& progress,
                              const Refusal& refused, const std::atomic<bool>* cancel = nullptr);
 
     // Documents registered in one transaction.

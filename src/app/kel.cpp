@@ -8,8 +8,10 @@
 #include "app/mainfrm.h"
 #include "app/printjob.h"
 #include "app/registerclient.h"
+#include "app/workbaseline.h"
 #include "app/windowplacement.h"
 #include "pages/exampage.h"
+#include "platform/inputblocker.h"
 #include "platform/messagebox.h"
 #include "platform/modaldialog.h"
 #include "platform/nativefile.h"
@@ -19,15 +21,20 @@
 #include "report/printstatus.h"
 #include "report/report.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QStatusBar>
+#include <QTimer>
 
 #include <cstdio>
 #include <optional>
 
 namespace {
+
+// How often a document handed over while a dialog is open looks again whether the program is free.
+constexpr int kHandOverRetryMs = 100;
 
 QString FileFilters()
 {
@@ -66,13 +73,14 @@ QString AskFileName(QWidget* pParent, CKelApp::FileDialog kind, const QString& s
     return dialog.selectedFiles().constFirst();
 }
 
-// The working files every run may replace: the eight state files and the four others.
+// The working files every run may replace: the eight state files and the five others.
 QStringList WorkingFileNames(const QString& strWorkDir)
 {
     QStringList names;
     for (const DocumentPage& page : DocumentPages())
         names << QString::fromLatin1(page.make(strWorkDir)->StateFileName()).mid(1);
-    for (const char* file : {CReport::kFile, CAudiologist::kFile, PrintStatus::kFile, CPictureSize::kFile})
+    for (const char* file :
+         {CReport::kFile, CAudiologist::kFile, PrintStatus::kFile, CPictureSize::kFile, WorkBaseline::kFile})
         names << QString::fromLatin1(file).mid(1);
     return names;
 }
@@ -140,7 +148,14 @@ std::optional<int> CKelApp::InitInstance(const QStringList& args)
         console.emplace();
     CreateMainWindow();
     if (cmdInfo.m_nShellCommand == Shell::FileNew) {
-        OnFileNew();
+        // The examination the last run left, as it left it: unsaved work stays unsaved.
+        if (m_doc.ResumeFromBaseline()) {
+            if (!m_doc.GetPathName().isEmpty())
+                m_strDocDir = QFileInfo(m_doc.GetPathName()).absolutePath();
+            OnDocumentChanged();
+        } else {
+            OnFileNew();
+        }
     } else if (cmdInfo.m_strFileName.isEmpty()) {
         ShowMessageBox(QStringLiteral("/p and /pt need the name of the document to print."), Mb::Ok | Mb::IconWarning);
         return 1;
@@ -164,7 +179,7 @@ void CKelApp::StartRegister()
     QString error;
     m_register = std::make_unique<CRegisterClient>(
         RegisterSettings::Choose(qEnvironmentVariable(RegisterSettings::kEnvironment), *m_settings, &error),
-        m_pMainWnd.get());
+        Clinical::ClinicalSettings::Load(*m_settings), m_pMainWnd.get());
     m_register->m_showStatus = [this](const QString& text) {
         if (m_pMainWnd)
             m_pMainWnd->StatusBar()->showMessage(text);
@@ -223,10 +238,42 @@ bool CKelApp::OpenDocumentFile(const QString& strPath)
         return false;
     if (!m_doc.OpenDocument(strPath, m_pMainWnd.get()))
         return false;
+    OnDocumentOpened();
+    return true;
+}
+
+void CKelApp::OpenHandedDocument(const QString& strPath)
+{
+    CMainFrame* frame = m_pMainWnd.get();
+    if (!frame)
+        return;
+    if (QApplication::activePopupWidget() || QApplication::activeModalWidget() || InputBlocker::AnyActive()) {
+        QTimer::singleShot(kHandOverRetryMs, frame, [this, strPath] { OpenHandedDocument(strPath); });
+        return;
+    }
+    if (frame->isMinimized())
+        frame->showNormal();
+    frame->raise();
+    frame->activateWindow();
+    if (strPath.isEmpty())
+        return;
+    OpenDocumentFile(strPath);
+    frame->OnUpdateCommandUi();
+    frame->OnUpdateFrameTitle();
+}
+
+void CKelApp::OnDocumentOpened()
+{
     m_register->DocumentOpened(m_doc.FileBytes(), m_doc.GetPathName());
     RememberDocument();
     OnDocumentChanged();
-    return true;
+}
+
+void CKelApp::OnDocumentSaved(bool bSameExamination)
+{
+    m_register->DocumentSaved(m_doc.FileBytes(), m_doc.GetPathName(), bSameExamination);
+    RememberDocument();
+    m_pMainWnd->OnUpdateFrameTitle();
 }
 
 void CKelApp::RememberDocument()
@@ -237,9 +284,11 @@ void CKelApp::RememberDocument()
 
 bool CKelApp::SaveModified()
 {
-    // What is typed on the shown page counts too.
-    if (CKelView* view = m_pMainWnd ? m_pMainWnd->GetActiveView() : nullptr)
-        view->SaveShownPage();
+    // What is typed on the shown page counts too. A page that cannot write
+    // it keeps it on screen: nothing that would throw it away may go on.
+    CKelView* view = m_pMainWnd ? m_pMainWnd->GetActiveView() : nullptr;
+    if (view && !view->SaveShownPage())
+        return false;
     if (!m_doc.IsModified())
         return true;
     const QString name = m_doc.GetPathName().isEmpty() ? m_doc.GetTitle()
@@ -273,13 +322,13 @@ bool CKelApp::DoSave(const QString& strPath)
         if (path.isEmpty())
             return false;
     }
-    m_pMainWnd->GetActiveView()->SaveShownPage();
+    // A document without what is typed on the shown page would not be the one the user sees.
+    if (!m_pMainWnd->GetActiveView()->SaveShownPage())
+        return false;
     if (!m_doc.SaveDocument(path, m_pMainWnd.get()))
         return false;
     // Saved over the file that was open: the same examination, its next version.
-    m_register->DocumentSaved(m_doc.FileBytes(), m_doc.GetPathName(), !strPath.isEmpty() && path == strPath);
-    RememberDocument();
-    m_pMainWnd->OnUpdateFrameTitle();
+    OnDocumentSaved(!strPath.isEmpty() && path == strPath);
     return true;
 }
 

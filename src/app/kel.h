@@ -52,9 +52,14 @@ public:
     // Opens the document and shows it; false (after telling the user) when it
     // cannot be opened. The document already open stays as it is.
     bool OpenDocumentFile(const QString& strPath);
+    // A document handed over by a later start in this folder (empty: none):
+    // the window comes to the front and opens it as File > Open does, with
+    // "Save changes?" first, once no dialog, menu or reading is under way.
+    void OpenHandedDocument(const QString& strPath);
     // Before the examination is thrown away (New, Open, Exit): when it changed
     // since the last new, open or save, asks "Save changes to ...?" and saves
-    // on Yes. False when the user cancels or the save does not happen.
+    // on Yes. False when the user cancels, the save does not happen, or the
+    // shown page cannot write what is typed in it.
     bool SaveModified();
 
     CMainFrame* GetMainWnd() const { return m_pMainWnd.get(); }
@@ -74,7 +79,15 @@ public:
 private:
     void CreateMainWindow();
     void OnDocumentChanged();
+    // Save and Save As: the shown page first, then the document with its report.
     bool DoSave(const QString& strPath);
+    // The one place each success goes through, once the files are written:
+    // a document opened (File > Open, a recent file, a drop, a start with a
+    // name, a hand-over from a second start), a document saved (Save, Save As,
+    // the Yes of "Save changes?").
+    void OnDocumentOpened();
+    // bSameExamination: saved over the file that was open, so the register's next version of it.
+    void OnDocumentSaved(bool bSameExamination);
     // The document just opened or saved goes to the top of the recent files and becomes the dialogs' folder.
     void RememberDocument();
     QString ProposedName() const;

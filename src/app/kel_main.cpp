@@ -1,4 +1,6 @@
 // Kel: the desktop companion of the ZR70 clinical audiometer.
+#include "app/exportcommand.h"
+#include "app/folderclaim.h"
 #include "app/kel.h"
 #include "app/mainfrm.h"
 #include "app/registercommandline.h"
@@ -23,12 +25,26 @@ int main(int argc, char* argv[])
     // A file-size limit fails a save like a full disk, instead of ending the
     // program in the middle of it without a word to the user or the instrument.
     NativeFile::IgnoreFileSizeSignal();
+    const bool exporting = ExportCommand::Requested(argc, argv);
+    if (exporting)
+        ExportCommand::PrepareUnattended();
     GuardedApplication app(argc, argv);
     FontMapper::RegisterFonts();
     if (!CodePage::SelectFromEnvironment())
         ShowMessageBox(QStringLiteral("Unknown code page in KEL_CODEPAGE; %1 is used.").arg(CodePage::Current()));
 
-    CKelApp theApp(CKelApp::DefaultSettings(), CurrentDirectory());
+    // An export needs no window, no instrument and no working file of its own
+    // (it prints its form in a folder of its own): it may run beside a Kel.
+    if (exporting)
+        return *ExportCommand::Run(FileName::Arguments(argc, argv), CurrentDirectory(), *CKelApp::DefaultSettings(), stderr);
+
+    // argv's own bytes: a document's name need not be UTF-8.
+    CFolderClaim claim(CurrentDirectory(), FileName::Arguments(argc, argv));
+    // Before anything reads or writes the working folder: one Kel works in it.
+    if (const std::optional<int> done = claim.Settle())
+        return *done;
+
+    CKelApp theApp(CKelApp::DefaultSettings(), claim.WorkDir());
     // An interrupt or a termination request closes the window as File > Exit
     // does, so that the instrument always receives its shutdown frames.
     SignalWatcher watcher([&theApp](int) {
@@ -39,11 +55,12 @@ int main(int argc, char* argv[])
     });
     std::optional<int> exitCode;
     if (!CallGuarded([&] {
-            // argv's own bytes: a document's name need not be UTF-8.
-            exitCode = theApp.InitInstance(FileName::Arguments(argc, argv));
+            exitCode = theApp.InitInstance(claim.Arguments());
             return true;
         }))
         return 1;
+    if (!exitCode)
+        claim.Serve(theApp);
     // The start-up benchmark's mark: the main window has painted.
     if (qEnvironmentVariableIsSet("KEL_REPORT_FIRST_PAINT") && theApp.GetMainWnd())
         ReportFirstPaint(theApp.GetMainWnd());

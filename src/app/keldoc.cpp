@@ -1,17 +1,60 @@
 #include "app/keldoc.h"
 
 #include "app/documentpages.h"
+#include "app/workbaseline.h"
 #include "archive/archive.h"
 #include "pages/exampage.h"
 #include "pages/valuerules.h"
 #include "platform/messagebox.h"
 #include "platform/nativefile.h"
+#include "platform/workdir.h"
+#include "report/report.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QStringList>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
+
+namespace {
+
+QByteArray EmptyReportBytes()
+{
+    ArchiveWriter empty;
+    empty.WriteString(QString());
+    return empty.Bytes();
+}
+
+// What the report file holds, as it is: the bytes that go beside the document.
+QByteArray ReportFileBytes(const QString& strWorkDir)
+{
+    QByteArray bytes;
+    if (NativeFile::ReadWhole(WorkingPath(strWorkDir, QString::fromLatin1(CReport::kFile)), bytes)
+        == NativeFile::ReadResult::Read)
+        return bytes;
+    return EmptyReportBytes(); // no report written yet
+}
+
+// The report beside a document, or the empty one when it has none; nothing
+// (strFailure saying why) when one is there but cannot be read.
+std::optional<QByteArray> ReportOf(const QString& strDocPath, QString& strFailure)
+{
+    const QString path = CKelDoc::ReportPathOf(strDocPath);
+    if (!QFileInfo::exists(path))
+        return EmptyReportBytes();
+    QByteArray bytes;
+    QString why;
+    if (NativeFile::ReadWhole(path, bytes, &why) != NativeFile::ReadResult::Read) {
+        strFailure = QStringLiteral("its report \"%1\" cannot be read (%2)")
+                         .arg(QDir::toNativeSeparators(SdiDocument::ReadableName(path)), why);
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+}
 
 CKelDoc::CKelDoc(const QString& strWorkDir)
     : m_strWorkDir(strWorkDir)
@@ -30,6 +73,10 @@ bool CKelDoc::OnNewDocument()
             allSaved = page->SaveState() && allSaved;
             page->WriteFields(held);
         }
+        // The next patient's report begins empty.
+        CReport report(nullptr, m_strWorkDir);
+        report.ResetState();
+        report.SaveState();
         // A file that could not be written still holds what it held: then
         // the snapshot is read from the files.
         if (allSaved)
@@ -39,7 +86,7 @@ bool CKelDoc::OnNewDocument()
     return true;
 }
 
-bool CKelDoc::ReadDocument(const QByteArray& bytes, QString& strFailure)
+bool CKelDoc::ReadDocument(const QString& strPath, const QByteArray& bytes, QString& strFailure)
 {
     // All eight blocks are read and checked before any state file is written:
     // a document that ends early, or holds what no page can hold (another
@@ -63,8 +110,12 @@ bool CKelDoc::ReadDocument(const QByteArray& bytes, QString& strFailure)
     } catch (const ArchiveEndOfFile&) {
         return false;
     }
-    // All eight files or none: a patient's examination is never shown mixed
-    // with the previous one's.
+    const std::optional<QByteArray> report = ReportOf(strPath, strFailure);
+    if (!report)
+        return false;
+    files.emplace_back(WorkingPath(m_strWorkDir, QString::fromLatin1(CReport::kFile)), *report);
+    // All eight files and the report, or none: a patient's examination is
+    // never shown mixed with the previous one's, nor printed with its report.
     QString why;
     const int failed = NativeFile::ReplaceAll(files, &why, NativeFile::Durable::No);
     if (failed >= 0) {
@@ -77,7 +128,7 @@ bool CKelDoc::ReadDocument(const QByteArray& bytes, QString& strFailure)
     return true;
 }
 
-std::optional<QByteArray> CKelDoc::WriteDocument(QWidget* pOwner)
+std::optional<SdiDocument::Files> CKelDoc::WriteDocument(const QString& strPath, QWidget* pOwner)
 {
     m_held.reset();
     ArchiveWriter ar;
@@ -102,16 +153,40 @@ std::optional<QByteArray> CKelDoc::WriteDocument(QWidget* pOwner)
             return std::nullopt;
     }
     m_held = held.Bytes();
-    return ar.Bytes();
+    return Files{{strPath, ar.Bytes()}, {ReportPathOf(strPath), ReportFileBytes(m_strWorkDir)}};
 }
 
 bool CKelDoc::IsModified() const
 {
-    return !m_snapshot.isNull() && HeldExamination(m_strWorkDir) != m_snapshot;
+    return !m_snapshot.isNull() && WorkBaseline::Fingerprint(m_strWorkDir) != m_snapshot;
 }
 
 void CKelDoc::SetUnmodified()
 {
-    m_snapshot = m_held ? *m_held : HeldExamination(m_strWorkDir);
+    m_snapshot = m_held ? WorkBaseline::Fingerprint(m_strWorkDir, *m_held) : WorkBaseline::Fingerprint(m_strWorkDir);
     m_held.reset();
+    // Nothing to tell when it cannot be written: neither can the state files then.
+    WorkBaseline{GetPathName(), m_snapshot}.Save(m_strWorkDir);
+}
+
+bool CKelDoc::ResumeFromBaseline()
+{
+    const std::optional<WorkBaseline> baseline = WorkBaseline::Load(m_strWorkDir);
+    if (!baseline)
+        return false;
+    // The start-up's initialisation: the files stay, and the next New resets them.
+    m_nNewCount = std::max<std::int32_t>(m_nNewCount, 1);
+    m_held.reset();
+    SetPathName(baseline->m_strDocPath);
+    m_snapshot = baseline->m_fingerprint;
+    return true;
+}
+
+QString CKelDoc::ReportPathOf(const QString& strDocPath)
+{
+    const QString ext = DocumentString(DocField::FilterExt);
+    QString base = strDocPath;
+    if (base.endsWith(ext, Qt::CaseInsensitive))
+        base.chop(ext.size());
+    return base + QLatin1String(kReportExtension);
 }

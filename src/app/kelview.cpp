@@ -21,6 +21,7 @@
 #include "platform/messagebox.h"
 #include "platform/tabctrl.h"
 #include "platform/ticks.h"
+#include "platform/useredits.h"
 #include "report/report.h"
 
 #include <QApplication>
@@ -38,6 +39,10 @@ constexpr DialogTemplate kTemplate{IDD_KEL_FORM, "", "MS Sans Serif", 8, 771, 47
 constexpr QRect kTabRect{7, 7, 763, 459}; // dialog units
 // What a reading with no instrument leaves in the status bar.
 constexpr char kNothingRead[] = "No instrument: nothing was read.";
+// What Option > Instrument's Connect says of a link that opened.
+constexpr char kConnected[] = "Connected: %1 answered.";
+constexpr char kNoAnswer[] =
+    "%1 is open, but nothing answered. Check that the ZR70 is switched on and that this is its port.";
 
 struct CommandFrame {
     std::uint8_t cmd;
@@ -131,7 +136,7 @@ CKelView::CKelView(CKelDoc& doc, QWidget* pParent)
     m_pPageArea = new CPageScroller(m_tab, kPageOrigin, m_tab->size());
     new CTabKeys(m_tab, m_pPageArea->Sheet());
     m_pLinkStatus = new CLinkStatus(this);
-    m_tab->OnSelChanging = [this] { OnSelChanging(); };
+    m_tab->OnSelChanging = [this] { return OnSelChanging(); };
     m_tab->OnSelChanged = [this] { OnSelChanged(); };
     m_pPrintJob = std::make_unique<CPrintJob>(
         this, [this] { return m_strWorkDir; },
@@ -182,21 +187,39 @@ void CKelView::OnInitialUpdate()
         m_nCurTab = 0;
         ShowPage(m_nCurTab);
         m_bSetUp = true;
-    } else if (CPage* page = ShownPage()) {
-        // The shown page stays; it reloads its state file when it repaints.
-        // (The report page's text is no part of a document: New and Open
-        // must leave what is typed there alone.)
-        page->Invalidate();
+    } else {
+        // New and Open asked the shown page to write what it showed before
+        // they replaced the files: it now shows the new examination and report.
+        RemakeShownPage();
     }
+    emit ExaminationChanged();
 }
 
-void CKelView::GreetInstrument()
+bool CKelView::GreetInstrument()
 {
     for (const CommandFrame& frame : kStartupFrames)
         SendCommand(frame.cmd, frame.value);
     SleepMs(kStartupPauseMs);
-    for (int i = 0; i < kStatusQueries; ++i)
-        QueryByte(kStatusQuery);
+    int answers = 0;
+    for (int i = 0; i < kStatusQueries; ++i) {
+        std::uint8_t answer = 0;
+        answers += QueryByteAnswered(kStatusQuery, answer);
+    }
+    // A port that opens with nothing behind it is no instrument to read from.
+    if (TheLink().IsOpen())
+        m_pLinkStatus->SetAnswering(answers > 0);
+    return answers > 0;
+}
+
+LinkConnection CKelView::ConnectLink(const QString& strSetting)
+{
+    const QStringList failures = m_pLinkStatus->Switch(m_usb, strSetting);
+    if (!TheLink().IsOpen())
+        return {false, failures.join(QStringLiteral("\n\n"))};
+    const QString link = TheLink().Describe();
+    if (!GreetInstrument())
+        return {false, QString::fromLatin1(kNoAnswer).arg(link)};
+    return {true, QString::fromLatin1(kConnected).arg(link)};
 }
 
 void CKelView::BuildTabs()
@@ -237,14 +260,18 @@ CPage* CKelView::ShownPage() const
     return static_cast<CPage*>(m_tab->GetItemData(m_nCurTab));
 }
 
-void CKelView::OnSelChanging()
+bool CKelView::OnSelChanging()
 {
     CPage* page = ShownPage();
     Q_ASSERT(page);
     if (!page)
-        return;
-    page->DestroyWindow();
+        return true;
+    // A page that cannot write what is typed in it is not left: its message
+    // has been shown, and the user can mend the cause and leave again.
+    if (!page->SaveFromWindow())
+        return false;
     DeletePage(page);
+    return true;
 }
 
 void CKelView::OnSelChanged()
@@ -266,6 +293,25 @@ void CKelView::ShowPage(int nIndex)
         return;
     page->GetWindow()->show();
     m_pPageArea->Place(page->GetWindow());
+    m_bShownPageEdited = false;
+    UserEdits::Watch(page->GetWindow(), this, [this] {
+        m_bShownPageEdited = true;
+        emit PageEdited();
+    });
+}
+
+void CKelView::RemakeShownPage()
+{
+    CPage* page = ShownPage();
+    if (!page || m_bDestroyed)
+        return;
+    const int focused = FocusedControl(page);
+    DeletePage(page);
+    ShowPage(m_nCurTab);
+    page = ShownPage();
+    QWidget* control = focused && page && page->HasWindow() ? FindControl(page->GetWindow(), focused) : nullptr;
+    if (control)
+        control->setFocus();
 }
 
 void CKelView::DeletePage(CPage* pPage)
@@ -295,20 +341,15 @@ void CKelView::EmptySlots()
     DeleteSlot(m_pReport);
 }
 
-void CKelView::SaveShownPage()
+bool CKelView::SaveShownPage()
 {
     CPage* page = ShownPage();
     if (!page || m_bDestroyed)
-        return;
-    const int focused = FocusedControl(page);
-    // The page's destroy handling writes what is typed in its window.
-    page->DestroyWindow();
-    DeletePage(page);
-    ShowPage(m_nCurTab);
-    page = ShownPage();
-    QWidget* control = focused && page && page->HasWindow() ? FindControl(page->GetWindow(), focused) : nullptr;
-    if (control)
-        control->setFocus();
+        return true;
+    if (!page->SaveFromWindow())
+        return false;
+    m_bShownPageEdited = false;
+    return true;
 }
 
 void CKelView::OnConnectAndRead()
@@ -332,6 +373,7 @@ void CKelView::OnConnectAndRead()
     acquisition.Run();
     summary = CAcquisition::Summary(acquisition.Outcomes());
     m_pLinkStatus->SetAnswering(acquisition.Answered());
+    emit ExaminationChanged();
 }
 
 void CKelView::OnFilePrint()

@@ -1,6 +1,7 @@
 // The main view: the nine examination tabs, the page of the chosen tab, and the instrument's greeting at start and at close.
 #pragma once
 
+#include "app/linkstatus.h"
 #include "link/usbcomm.h"
 
 #include <QString>
@@ -23,9 +24,9 @@ class CToneDecay1;
 class TabCtrl;
 
 // Only the page of the selected tab exists as a window: choosing a tab
-// destroys the page that was shown (running its own destroy handling, which
-// is where the form pages write their state files) and creates the chosen
-// one, which fills itself from its state file.
+// has the page that was shown write what it shows (the form pages' typed
+// text) and destroys it, then creates the chosen one, which fills itself from
+// its state file. A page that cannot write its file stays, with its text.
 class CKelView : public QWidget {
     Q_OBJECT
 public:
@@ -42,15 +43,25 @@ public:
     CKelDoc* GetDocument() const { return &m_doc; }
 
     // After every new and open document: greets the instrument; the first
-    // time also opens the link and builds the tabs; later times show the
-    // document's values on the page that is shown.
+    // time also opens the link and builds the tabs; later times make the
+    // shown page anew from the document's files.
     void OnInitialUpdate();
     // The main window closes: the instrument's shutdown frames, then the
     // shown page's own destroy handling. Runs once.
     void OnDestroy();
-    // Before the document is saved: the shown page writes what its window
-    // holds, so that text typed there is saved with the document.
-    void SaveShownPage();
+    // Before the document is saved (and before New, Open, Exit and printing):
+    // the shown page writes what its window holds, so that text typed there
+    // is saved with the document. False, after the page's message, when it
+    // cannot; the page and its text stay.
+    bool SaveShownPage();
+    // Whether the user changed something on the shown page that it has not
+    // written to its file yet (typing, a choice).
+    bool ShownPageEdited() const { return m_bShownPageEdited; }
+
+    // Option > Instrument's Connect: the link the setting names replaces the
+    // one in use, is opened and greeted. What the user is told: what
+    // answered, or what failed.
+    LinkConnection ConnectLink(const QString& strSetting);
 
     // "Connect and Read USB device": the five tests from the instrument into
     // their pages, with the window's input held off until it ends. With no
@@ -99,18 +110,29 @@ public:
     CReport* m_pReport = nullptr;
     bool m_bSetUp = false;
 
+signals:
+    // After New, Open and every reading from the instrument: what the pages
+    // show may have changed.
+    void ExaminationChanged();
+    // The user typed or chose something on the shown page.
+    void PageEdited();
+
 protected:
     void resizeEvent(QResizeEvent* pEvent) override;
 
 private:
-    void OnSelChanging();
+    bool OnSelChanging();
     void OnSelChanged();
-    void GreetInstrument();
+    // The start-up frames and the status queries; the pane then says whether
+    // an open link answered. Whether it did.
+    bool GreetInstrument();
     void BuildTabs();
     void ResizeParentToFit();
     // The tab control's place in a view of this size: the form's margins around it.
     QRect TabGeometry(QSize view) const;
     void ShowPage(int nIndex);
+    // The shown page made anew from its file, without writing it first.
+    void RemakeShownPage();
     void DeletePage(CPage* pPage);
     void EmptySlots();
 
@@ -122,5 +144,6 @@ private:
     QMargins m_tabMargins;
     CLinkStatus* m_pLinkStatus;
     bool m_bDestroyed = false;
+    bool m_bShownPageEdited = false;
     std::unique_ptr<CPrintJob> m_pPrintJob;
 };

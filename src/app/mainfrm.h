@@ -6,9 +6,11 @@
 #include <QMainWindow>
 #include <QString>
 
+class CClinicalDock;
 class CKelApp;
 class CKelDoc;
 class CKelView;
+class FolderWatch;
 class QAction;
 class QLabel;
 class QMenu;
@@ -32,7 +34,8 @@ public:
     bool IsCommandEnabled(int id) const;
     // Enabled and checked states of the menu items and toolbar buttons.
     void OnUpdateCommandUi();
-    // "<document title> - Kel".
+    // "<document title> - Kel", the title followed by "*" while the
+    // examination has changes no document holds.
     void OnUpdateFrameTitle();
     // Closes the window as File > Exit does, once no dialog or menu is open
     // and no command holds the thread. For signals from outside.
@@ -42,6 +45,8 @@ public:
     QAction* MenuItem(int id) const;
     QAction* ToolbarButton(int id) const;
     QToolBar* ToolBar() const { return m_wndToolBar; }
+    // View > Clinical Summary.
+    CClinicalDock* ClinicalDock() const { return m_pClinicalDock; }
     QStatusBar* StatusBar() const { return m_wndStatusBar; }
     QLabel* IndicatorPane(int id) const;
 
@@ -49,6 +54,8 @@ public:
     void OnPrintForm(int id);
     void OnClinic();
     void OnPictureSize();
+    void OnClinicLogo();
+    void OnInstrument();
 
     QString m_strWorkDir;
 
@@ -73,12 +80,14 @@ private:
     CKelView* m_pView;
     QToolBar* m_wndToolBar = nullptr;
     QStatusBar* m_wndStatusBar = nullptr;
+    CClinicalDock* m_pClinicalDock = nullptr;
     QMenu* m_pFileMenu = nullptr;
     QAction* m_pRecentMarker = nullptr; // the recent files go before it
     QList<QAction*> m_recentItems;
     QHash<int, QAction*> m_menuItems;
     QHash<int, QAction*> m_toolbarButtons;
     QHash<int, QLabel*> m_indicators;
+    FolderWatch* m_pTitleWatch = nullptr;
     bool m_bClosing = false;
     // A close asked for by a signal: nobody is there to answer a question.
     bool m_bCloseRequested = false;

@@ -25,8 +25,10 @@ QString Shown(const QString& path)
 
 }
 
-CRegisterClient::CRegisterClient(const RegisterConfig& config, QWidget* pOwner)
+CRegisterClient::CRegisterClient(const RegisterConfig& config, const Clinical::ClinicalSettings& clinical,
+                                 QWidget* pOwner)
     : m_config(config)
+    , m_clinical(clinical)
     , m_pOwner(pOwner)
 {
     Start();
@@ -43,7 +45,7 @@ void CRegisterClient::Start()
         return;
     m_pThread = new QThread(this);
     m_pThread->setObjectName(QStringLiteral("register"));
-    m_pWorker = new CRegisterWorker(this, m_config);
+    m_pWorker = new CRegisterWorker(this, m_config, m_clinical);
     m_pWorker->moveToThread(m_pThread);
     // The worker and its connection end on their own thread.
     connect(m_pThread, &QThread::finished, m_pWorker, &QObject::deleteLater);
@@ -189,7 +191,7 @@ bool CRegisterClient::StartImport(const QStringList& folders)
         return false;
     delete m_pImport; // the last one, finished
     m_importCancel = std::make_shared<std::atomic<bool>>(false);
-    m_pImport = QThread::create([this, config = m_config, folders, cancel = m_importCancel] {
+    m_pImport = QThread::create([this, config = m_config, clinical = m_clinical, folders, cancel = m_importCancel] {
         auto post = [this](auto&& reply) {
             QMetaObject::invokeMethod(this, std::forward<decltype(reply)>(reply), Qt::QueuedConnection);
         };
@@ -204,7 +206,7 @@ bool CRegisterClient::StartImport(const QStringList& folders)
                 RegisterStore store(connection);
                 const QStringList files = FolderImport::DocumentsBelow(folders, refused);
                 summary = FolderImport::Run(
-                    store, files,
+                    store, files, clinical,
                     [&](int done, int total, const QString& file) {
                         if (done % kProgressEvery == 0 || done == total)
                             post([this, done, total, file] { emit ImportProgress(done, total, file); });

@@ -3,6 +3,7 @@
 
 #include "app/folderimport.h"
 #include "app/registerworker.h"
+#include "clinical/clinicalsettings.h"
 #include "register/registerconfig.h"
 #include "register/registerfault.h"
 #include "register/registerrecord.h"
@@ -29,8 +30,9 @@ public:
     // The most patients one search lists.
     static constexpr int kMostPatients = 500;
 
-    // pOwner owns the message boxes and the questions.
-    CRegisterClient(const RegisterConfig& config, QWidget* pOwner);
+    // pOwner owns the message boxes and the questions; clinical: the
+    // settings the registered examinations' figures are computed under.
+    CRegisterClient(const RegisterConfig& config, const Clinical::ClinicalSettings& clinical, QWidget* pOwner);
     // Lets the registration in hand finish (each wait is bounded by the
     // register's time-outs), then ends the register's threads.
     ~CRegisterClient() override;
@@ -86,6 +88,7 @@ private:
     bool AskPassword();
 
     RegisterConfig m_config;
+    Clinical::ClinicalSettings m_clinical;
     QWidget* m_pOwner;
     QThread* m_pThread = nullptr;
     CRegisterWorker* m_pWorker = nullptr;

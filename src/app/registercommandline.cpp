@@ -109,7 +109,8 @@ private:
 
 namespace RegisterCommandLine {
 
-int Import(const QStringList& folders, RegisterConfig config, std::FILE* err)
+int Import(const QStringList& folders, RegisterConfig config, const Clinical::ClinicalSettings& clinical,
+           std::FILE* err)
 {
     RegisterConnection connection(config, QLatin1String(kConnectionName));
     if (!Open(connection, config, err, true))
@@ -126,7 +127,7 @@ int Import(const QStringList& folders, RegisterConfig config, std::FILE* err)
         refused(folder, why);
     });
     const ImportSummary summary =
-        FolderImport::Run(store, files, [&](int done, int total, const QString&) { progress.Show(done, total); },
+        FolderImport::Run(store, files, clinical, [&](int done, int total, const QString&) { progress.Show(done, total); },
                           refused);
     progress.Clear();
     if (summary.fault)
@@ -179,15 +180,16 @@ std::optional<int> Run(int argc, char** argv)
         return kCannot;
     }
     QString error;
-    const RegisterConfig config = RegisterSettings::Choose(qEnvironmentVariable(RegisterSettings::kEnvironment),
-                                                           *CKelApp::DefaultSettings(), &error);
+    const std::unique_ptr<QSettings> settings = CKelApp::DefaultSettings();
+    const RegisterConfig config =
+        RegisterSettings::Choose(qEnvironmentVariable(RegisterSettings::kEnvironment), *settings, &error);
     if (!error.isEmpty())
         Say(stderr, error);
     if (config.engine == RegisterConfig::Engine::Off) {
         Say(stderr, RegisterFault{RegisterFault::Kind::Off, QString()}.Message(config));
         return kCannot;
     }
-    return import ? Import(operands, config, stderr) : Patients(operands.join(u' '), config, stdout, stderr);
+    return import ? Import(operands, config, Clinical::ClinicalSettings::Load(*settings), stderr) : Patients(operands.join(u' '), config, stdout, stderr);
 }
 
 }

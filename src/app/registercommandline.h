@@ -1,6 +1,7 @@
 // `kel --register FOLDER...` and `kel --patients TEXT`: the register from the command line, without a window.
 #pragma once
 
+#include "clinical/clinicalsettings.h"
 #include "register/registerconfig.h"
 
 #include <QString>
@@ -25,8 +26,10 @@ inline constexpr int kCannot = 2;      // the register cannot be used, or the co
 std::optional<int> Run(int argc, char** argv);
 
 // Registers every ".kel" below the folders: a progress line and each refused
-// file with its reason on err, then how many were registered, already there and refused.
-int Import(const QStringList& folders, RegisterConfig config, std::FILE* err);
+// file with its reason on err, then how many were registered, already there
+// and refused. The figures are computed under the clinic's settings.
+int Import(const QStringList& folders, RegisterConfig config, const Clinical::ClinicalSettings& clinical,
+           std::FILE* err);
 // One line per examination of every patient matching, as the Patients
 // window's search finds them: family, name, number, the examination's date
 // and its file, separated by tabs.

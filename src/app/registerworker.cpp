@@ -16,8 +16,10 @@ constexpr char kConnectionName[] = "kel-register";
 
 }
 
-CRegisterWorker::CRegisterWorker(CRegisterClient* pClient, const RegisterConfig& config)
+CRegisterWorker::CRegisterWorker(CRegisterClient* pClient, const RegisterConfig& config,
+                                 const Clinical::ClinicalSettings& clinical)
     : m_pClient(pClient)
+    , m_clinical(clinical)
     , m_connection(std::make_unique<RegisterConnection>(config, QLatin1String(kConnectionName)))
 {
 }
@@ -79,7 +81,7 @@ void CRegisterWorker::RegisterOpened()
         m_exam = known;
     } else if (!fault) {
         // A document the register has never seen: a new examination.
-        const std::optional<ExamRecord> record = ExamDocument::Record(m_opened->bytes, m_opened->path, m_opened->fileTime);
+        const std::optional<ExamEntry> record = ExamDocument::Record(m_opened->bytes, m_opened->path, m_opened->fileTime, m_clinical);
         if (!record) {
             m_opened.reset();
             return;
@@ -124,7 +126,7 @@ void CRegisterWorker::RegisterPending()
         ReplyFault(m_pending->path, fault, true);
         return;
     }
-    const std::optional<ExamRecord> record = ExamDocument::Record(m_pending->bytes, m_pending->path, QDateTime());
+    const std::optional<ExamEntry> record = ExamDocument::Record(m_pending->bytes, m_pending->path, QDateTime(), m_clinical);
     if (!record) {
         m_pending.reset();
         return;

@@ -1,6 +1,7 @@
 // The register's own thread: registers the open document's saves and opens, and answers the windows' questions, with a connection of its own.
 #pragma once
 
+#include "clinical/clinicalsettings.h"
 #include "register/registerconfig.h"
 #include "register/registerfault.h"
 #include "register/registerrecord.h"
@@ -28,7 +29,8 @@ enum class ConflictChoice { KeepBoth, Replace, Cancel };
 class CRegisterWorker : public QObject {
     Q_OBJECT
 public:
-    CRegisterWorker(CRegisterClient* pClient, const RegisterConfig& config);
+    // clinical: the settings the figures of what is registered are computed under.
+    CRegisterWorker(CRegisterClient* pClient, const RegisterConfig& config, const Clinical::ClinicalSettings& clinical);
     ~CRegisterWorker() override;
 
     void SetPassword(const QString& password);
@@ -66,6 +68,7 @@ private:
     void ReplyFault(const QString& path, const RegisterFault& fault, bool bSave);
 
     CRegisterClient* m_pClient;
+    Clinical::ClinicalSettings m_clinical;
     std::unique_ptr<RegisterConnection> m_connection;
     // The open document: its file, the examination and version it is, what it was opened as.
     QString m_strPath;

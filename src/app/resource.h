@@ -38,6 +38,8 @@ inline constexpr int ID_PRINT_REPORT_LARGE = 179;
 inline constexpr int ID_PRINT_REPORT_SMALL = 186;
 inline constexpr int ID_OPTION_PICTURE_SIZE = 32798;
 inline constexpr int ID_OPTION_CLINIC = 32799;
+inline constexpr int ID_OPTION_INSTRUMENT = 33000;  // how Kel reaches the instrument
+inline constexpr int ID_OPTION_CLINIC_LOGO = 33001; // the logo on the printed forms
 
 // View, Help, panes.
 inline constexpr int ID_VIEW_TOOLBAR = 59392;
@@ -58,6 +60,11 @@ inline constexpr int ID_TOOLBAR_UNUSED = 32773;
 inline constexpr int ID_FILE_PATIENTS = 33100;         // File > Patients..., Ctrl+Shift+O, toolbar
 inline constexpr int ID_FILE_IMPORT_REGISTER = 33101;  // File > Import Folder into Register...
 inline constexpr int ID_OPTION_REGISTER = 33102;       // Option > Register...
+
+// The clinical summary and the exports (33200-33299).
+inline constexpr int ID_FILE_EXPORT_FHIR = 33200;
+inline constexpr int ID_FILE_EXPORT_CSV = 33201;
+inline constexpr int ID_VIEW_CLINICAL_SUMMARY = 33202;
 
 // Status-bar indicators.
 inline constexpr int ID_INDICATOR_CAPS = 59137;

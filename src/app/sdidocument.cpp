@@ -42,9 +42,8 @@ bool SdiDocument::NewDocument()
 {
     if (!OnNewDocument())
         return false;
-    m_strPathName.clear();
+    SetPathName(QString());
     m_fileBytes.clear();
-    m_strTitle = QString::fromLatin1(kDefaultDocumentTitle);
     SetUnmodified();
     return true;
 }
@@ -61,12 +60,13 @@ bool SdiDocument::OpenDocument(const QString& strPath, QWidget* pOwner)
                        Mb::Ok | Mb::IconWarning, pOwner);
         return false;
     case NativeFile::ReadResult::ReadError:
+    case NativeFile::ReadResult::TooLarge:
         ShowMessageBox(QStringLiteral("Cannot read the document \"%1\": %2.").arg(Shown(strPath), why),
                        Mb::Ok | Mb::IconWarning, pOwner);
         return false;
     }
     QString failure;
-    if (!ReadDocument(bytes, failure)) {
+    if (!ReadDocument(strPath, bytes, failure)) {
         const QString reason = failure.isEmpty()
             ? QStringLiteral("it is damaged or it is not a Kel document")
             : failure;
@@ -83,26 +83,38 @@ bool SdiDocument::OpenDocument(const QString& strPath, QWidget* pOwner)
 
 bool SdiDocument::SaveDocument(const QString& strPath, QWidget* pOwner)
 {
-    const std::optional<QByteArray> bytes = WriteDocument(pOwner);
-    if (!bytes)
+    const std::optional<Files> files = WriteDocument(strPath, pOwner);
+    if (!files || files->empty())
         return false;
     QString why;
-    if (!NativeFile::Replace(strPath, *bytes, &why)) {
-        ShowMessageBox(QStringLiteral("The document \"%1\" could not be saved: %2.").arg(Shown(strPath), why),
-                       Mb::Ok | Mb::IconWarning, pOwner);
+    const int failed = NativeFile::ReplaceAll(*files, &why);
+    if (failed >= 0) {
+        const QString text = failed == 0
+            ? QStringLiteral("The document \"%1\" could not be saved: %2.").arg(Shown(strPath), why)
+            : QStringLiteral("The document \"%1\" could not be saved: \"%2\", which goes with it, cannot be "
+                             "written (%3).")
+                  .arg(Shown(strPath), Shown(files->at(size_t(failed)).first), why);
+        ShowMessageBox(text, Mb::Ok | Mb::IconWarning, pOwner);
         return false;
     }
     SetPathName(strPath);
-    m_fileBytes = *bytes;
+    m_fileBytes = files->front().second;
     SetUnmodified();
-    // What an earlier save of this document, killed halfway, left beside it.
-    const QFileInfo saved(strPath);
-    TemporaryFile::RemoveLeftovers(saved.absolutePath(), {saved.fileName()});
+    // What an earlier save of these files, killed halfway, left beside them.
+    for (const auto& [path, bytes] : *files) {
+        const QFileInfo saved(path);
+        TemporaryFile::RemoveLeftovers(saved.absolutePath(), {saved.fileName()});
+    }
     return true;
 }
 
 void SdiDocument::SetPathName(const QString& strPath)
 {
+    if (strPath.isEmpty()) {
+        m_strPathName.clear();
+        m_strTitle = QString::fromLatin1(kDefaultDocumentTitle);
+        return;
+    }
     const QFileInfo info(strPath);
     m_strPathName = QDir::cleanPath(info.absoluteFilePath());
     m_strTitle = ReadableName(info.fileName());

@@ -7,6 +7,8 @@
 #include <QString>
 
 #include <optional>
+#include <utility>
+#include <vector>
 
 class QWidget;
 
@@ -15,6 +17,9 @@ class QWidget;
 // the user about failures.
 class SdiDocument {
 public:
+    // Files by path and their whole contents.
+    using Files = std::vector<std::pair<QString, QByteArray>>;
+
     virtual ~SdiDocument() = default;
 
     // Empty until the document has been opened from or saved to a file.
@@ -39,22 +44,26 @@ public:
     // refused without waiting on it.
     bool OpenDocument(const QString& strPath, QWidget* pOwner);
     // Writes the contents into a new file that replaces strPath only when it
-    // is complete. On failure the user is told and the old file stays.
+    // is complete, together with the files that go beside it: all are written
+    // first, then all replace their old ones. On failure the user is told
+    // which file failed, and the old files stay.
     bool SaveDocument(const QString& strPath, QWidget* pOwner);
 
 protected:
     virtual bool OnNewDocument() = 0;
-    // False when the bytes are not a whole document, or strFailure says why
-    // they could not be taken; then nothing may have changed.
-    virtual bool ReadDocument(const QByteArray& bytes, QString& strFailure) = 0;
+    // False when the bytes of the document at strPath are not a whole
+    // document, or strFailure says why they could not be taken; then nothing
+    // may have changed.
+    virtual bool ReadDocument(const QString& strPath, const QByteArray& bytes, QString& strFailure) = 0;
+    // The document's file at strPath first, then the files that go beside it.
     // Nothing when the document is not to be written (the user was asked and declined).
-    virtual std::optional<QByteArray> WriteDocument(QWidget* pOwner) = 0;
+    virtual std::optional<Files> WriteDocument(const QString& strPath, QWidget* pOwner) = 0;
     // After a successful new, open or save.
     virtual void SetUnmodified() {}
-
-private:
+    // The document's file (the default title when strPath is empty).
     void SetPathName(const QString& strPath);
 
+private:
     QString m_strPathName;
     QByteArray m_fileBytes;
     QString m_strTitle = QString::fromLatin1(kDefaultDocumentTitle);

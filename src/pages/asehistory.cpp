@@ -79,7 +79,7 @@ constexpr DialogControl kControls[] = {
     {Ctl::Edit, 1233, "", 426, 35, 61, 12, kLine, nullptr, "Audiologist"},
     {Ctl::Edit, 1077, "", 426, 51, 61, 12, kLine, nullptr, "Refered by"},
     {Ctl::Combo, 1228, "", 426, 80, 54, 112, 0, "None\nHearing loss\nSpeech\nLearning", "Problem"},
-    {Ctl::Edit, 1216, "", 426, 99, 54, 12, kLine, nullptr, "Name"},
+    {Ctl::Edit, 1216, "", 426, 99, 54, 12, kLine, nullptr, "Name (family history)"},
     {Ctl::Edit, 1218, "", 426, 118, 54, 12, kLine, nullptr, "Relation"},
     {Ctl::Edit, 1219, "", 426, 137, 54, 12, kLine, nullptr, "Cause"},
 
@@ -218,28 +218,37 @@ void CCaseHistory::ControlsToMembers()
     if (!window)
         return;
     for (const TextBinding& text : kTexts)
-        this->*text.member = GetDlgItemText(window, text.id);
+        this->*text.member = text.combo ? GetComboText(window, text.id) : GetDlgItemText(window, text.id);
     for (const ChoiceBinding& choice : kChoices)
         this->*choice.member = choice.check ? IsDlgButtonChecked(window, choice.id) : GetRadioIndex(window, choice.id);
 }
 
 void CCaseHistory::OnInitDialog()
 {
-    ReloadStateFile();
+    ForgetFile();
+    ReloadIfChanged();
     MembersToControls();
 }
 
 void CCaseHistory::OnPaint(DeviceContext&)
 {
-    // The file is the authority while the page is shown: what is typed and
-    // not yet written gives way to it. Controls that already show a value are
-    // left alone, so a paint changes nothing on screen but what the file changed.
-    ReloadStateFile();
-    MembersToControls();
+    // A file written by someone else (a New, an Open) is shown over what the
+    // window shows. What is typed and not yet written stays on screen
+    // otherwise: a message box over the page (one saying the file cannot be
+    // written) must not take it back.
+    if (ReloadIfChanged())
+        MembersToControls();
 }
 
-void CCaseHistory::OnDestroy()
+bool CCaseHistory::SaveFromWindow()
 {
+    if (!HasWindow())
+        return true;
+    // A file newer than the window is the examination now: the window follows it.
+    if (ReloadIfChanged()) {
+        MembersToControls();
+        return true;
+    }
     ControlsToMembers();
-    SaveState();
+    return SaveStateIfChanged();
 }

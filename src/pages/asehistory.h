@@ -5,8 +5,9 @@
 
 #include <cstdint>
 
-// The window reads the file when it is created and at every paint of its
-// own, and writes what it shows when it is destroyed (the tab is left).
+// The window reads the file when it is created, and again at a paint of its
+// own when someone else has written the file since (a New, an Open); it
+// writes what it shows when the tab is left.
 class CCaseHistory : public CExamPage {
 public:
     static constexpr char kStateFile[] = "/casehistory.tmp";
@@ -56,11 +57,14 @@ public:
     QString m_strFamily;
     QString m_strSex;
 
+    // Writes what the window shows when it differs from the file, unless a
+    // document opened or begun anew since has replaced the file (the window
+    // then shows the new one).
+    bool SaveFromWindow() override;
+
 protected:
     // Reads the file and shows it.
     void OnInitDialog() override;
-    // Writes what the window shows.
-    void OnDestroy() override;
 
 private:
     // The data exchange with the window's controls (nothing without a window).

@@ -3,6 +3,8 @@
 #include "archive/archive.h"
 #include "pages/valuerules.h"
 
+#include <QFile>
+
 CExamPage::CExamPage(QWidget* pParent, const QString& strDir, const char* szStateFile, WriteFailure failure)
     : CPage(pParent, strDir)
     , m_szStateFile(szStateFile)
@@ -20,8 +22,11 @@ LoadResult CExamPage::LoadState()
 
 bool CExamPage::SaveState()
 {
-    return SaveWorkingFile(PathOf(QString::fromLatin1(m_szStateFile)),
-                           [this](ArchiveWriter& ar) { WriteFields(ar); }, m_failure, MessageOwner());
+    const bool saved = SaveWorkingFile(PathOf(QString::fromLatin1(m_szStateFile)),
+                                       [this](ArchiveWriter& ar) { WriteFields(ar); }, m_failure, MessageOwner());
+    if (saved && HasWindow())
+        m_seen = Stamp();
+    return saved;
 }
 
 LoadResult CExamPage::ReadStateFile()
@@ -45,4 +50,31 @@ void CExamPage::ReloadStateFile()
         return;
     const QString path = PathOf(QString::fromLatin1(m_szStateFile));
     ReportDamage(m_bImpossibleValues ? ValueRules::ImpossibleValuesText(path) : DamagedFileText(path));
+}
+
+bool CExamPage::ReloadIfChanged()
+{
+    const FileStamp now = Stamp();
+    if (m_seen && *m_seen == now)
+        return false;
+    ReloadStateFile();
+    m_seen = now;
+    return true;
+}
+
+bool CExamPage::SaveStateIfChanged()
+{
+    ArchiveWriter ar;
+    WriteFields(ar);
+    if (m_seen && m_seen->exists && m_seen->bytes == ar.Bytes() && Stamp() == *m_seen)
+        return true;
+    return SaveState();
+}
+
+CExamPage::FileStamp CExamPage::Stamp() const
+{
+    QFile file(PathOf(QString::fromLatin1(m_szStateFile)));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return {true, file.readAll()};
 }

@@ -3,6 +3,10 @@
 
 #include "pages/page.h"
 
+#include <QByteArray>
+
+#include <optional>
+
 class ArchiveReader;
 class ArchiveWriter;
 
@@ -14,7 +18,8 @@ class CExamPage : public CPage {
 public:
     // A missing file gives the reset values; a damaged one keeps what it holds.
     LoadResult LoadState() override;
-    // The page's own message (or none) when the file cannot be written.
+    // The page's own message (or none) when the file cannot be written. With
+    // a window, also remembers what the file holds now (ReloadIfChanged).
     bool SaveState() override;
 
     // The state file's fields in its order. ReadFields throws ArchiveEndOfFile at a short read.
@@ -38,12 +43,32 @@ protected:
     // A window's paint (and creation) reloads the file, reporting a damaged
     // one once per showing.
     void ReloadStateFile();
+    // For the pages that keep typed text: reads the file only when someone
+    // else wrote it since the window last read or wrote it (a New, an Open).
+    // Until then the members hold what the user typed or drew, and nothing
+    // newer is in the file; a file that could not be written keeps the typing
+    // on screen. True when it read.
+    bool ReloadIfChanged();
+    // The next ReloadIfChanged reads, whatever the file holds.
+    void ForgetFile() { m_seen.reset(); }
+    // SaveState, unless the file holds these very values as the window last
+    // read or wrote it: leaving a page unchanged writes nothing, and cannot fail.
+    bool SaveStateIfChanged();
     // Whether the last read found values the page can never hold.
     bool HeldImpossibleValues() const { return m_bImpossibleValues; }
 
 private:
+    // The file's bytes, or none when it does not exist.
+    struct FileStamp {
+        bool exists = false;
+        QByteArray bytes;
+        bool operator==(const FileStamp&) const = default;
+    };
+    FileStamp Stamp() const;
+
     const char* m_szStateFile;
     WriteFailure m_failure;
     // The last read found values the page can never hold (rather than an early end).
     bool m_bImpossibleValues = false;
+    std::optional<FileStamp> m_seen;
 };

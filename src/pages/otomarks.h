@@ -44,6 +44,13 @@ inline constexpr int kCount = 4;
 inline constexpr std::int32_t kClearedRight = -100;
 inline constexpr MarkRect kFresh{1000, -100, 1000, -100};
 
+// Where the ear's condition picture lies on the page, in client pixels, drawn
+// one pixel of the picture to one of the page: a mark is a place on that picture.
+constexpr QPoint PictureCorner(Ear ear)
+{
+    return ear == Ear::Right ? QPoint(1, 250) : QPoint(578, 250);
+}
+
 using Marks = std::span<MarkRect, kCount>;
 using ConstMarks = std::span<const MarkRect, kCount>;
 

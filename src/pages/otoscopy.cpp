@@ -7,7 +7,6 @@
 #include "platform/dialogtemplate.h"
 
 #include <QComboBox>
-#include <QFile>
 #include <QImage>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -63,8 +62,10 @@ struct EarPlaces {
     int descriptionId;
     int cleanId;
 };
-constexpr EarPlaces kRight{{0, 40}, {1, 250}, Id::kPathologyRightId, Id::kDescriptionRightId, Id::kCleanRightId};
-constexpr EarPlaces kLeft{{578, 40}, {578, 250}, Id::kPathologyLeftId, Id::kDescriptionLeftId, Id::kCleanLeftId};
+constexpr EarPlaces kRight{{0, 40}, OtoMarks::PictureCorner(Ear::Right), Id::kPathologyRightId,
+                          Id::kDescriptionRightId, Id::kCleanRightId};
+constexpr EarPlaces kLeft{{578, 40}, OtoMarks::PictureCorner(Ear::Left), Id::kPathologyLeftId,
+                         Id::kDescriptionLeftId, Id::kCleanLeftId};
 constexpr Ear kEars[] = {Ear::Right, Ear::Left};
 
 const EarPlaces& PlacesOf(Ear ear)
@@ -145,14 +146,6 @@ void COtoscopy::ResetState()
         m_rcMarkRight[i].right = m_rcMarkLeft[i].right = kClearedRight;
 }
 
-bool COtoscopy::SaveState()
-{
-    const bool saved = CExamPage::SaveState();
-    if (saved)
-        m_seen = Stamp();
-    return saved;
-}
-
 void COtoscopy::WriteFields(ArchiveWriter& ar) const
 {
     Fields(*this, ar);
@@ -221,8 +214,8 @@ void COtoscopy::SetDescription(Ear ear)
 void COtoscopy::OnInitDialog()
 {
     ConnectControls();
-    ReloadStateFile();
-    m_seen = Stamp();
+    ForgetFile();
+    ReloadIfChanged();
     SetDescription(Ear::Right);
     SetDescription(Ear::Left);
 }
@@ -285,14 +278,17 @@ void COtoscopy::OnConditionEdit()
     Invalidate();
 }
 
-void COtoscopy::OnDestroy()
+bool COtoscopy::SaveFromWindow()
 {
+    if (!HasWindow())
+        return true;
     // A document opened or begun anew since the page last looked at its
     // file has replaced the examination: the controls still show the old
     // one until the next repaint, and must not be written over the new.
-    if (!ReloadIfChanged())
-        ReadControls();
-    SaveState();
+    if (ReloadIfChanged())
+        return true;
+    ReadControls();
+    return SaveStateIfChanged();
 }
 
 void COtoscopy::ReadControls()
@@ -300,8 +296,8 @@ void COtoscopy::ReadControls()
     const QWidget* window = GetWindow();
     if (!window)
         return;
-    m_strPathologyRight = GetDlgItemText(window, kPathologyRightId);
-    m_strPathologyLeft = GetDlgItemText(window, kPathologyLeftId);
+    m_strPathologyRight = GetComboText(window, kPathologyRightId);
+    m_strPathologyLeft = GetComboText(window, kPathologyLeftId);
     m_strDescriptionRight = GetDlgItemText(window, kDescriptionRightId);
     m_strDescriptionLeft = GetDlgItemText(window, kDescriptionLeftId);
     m_strCommentsRight = GetDlgItemText(window, kCommentsRightId);
@@ -325,26 +321,6 @@ void COtoscopy::RefreshControls()
     SetDlgItemText(window, kCommentsRightId, m_strCommentsRight);
     SetDlgItemText(window, kCommentsLeftId, m_strCommentsLeft);
     m_bRefreshing = false;
-}
-
-// ---- the state file while the window is shown
-
-bool COtoscopy::ReloadIfChanged()
-{
-    const FileStamp now = Stamp();
-    if (m_seen && *m_seen == now)
-        return false;
-    ReloadStateFile();
-    m_seen = now;
-    return true;
-}
-
-COtoscopy::FileStamp COtoscopy::Stamp() const
-{
-    QFile file(PathOf(QString::fromLatin1(kStateFile)));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return {true, file.readAll()};
 }
 
 // ---- mouse marking

@@ -6,7 +6,6 @@
 #include "pages/otopictures.h"
 
 #include <cstdint>
-#include <optional>
 #include <vector>
 
 class COtoscopy : public CExamPage {
@@ -34,9 +33,9 @@ public:
     // Conditions "None"; comments and descriptions " "; the normal pictures;
     // mark indexes 0; the right of every mark -100.
     void ResetState() override;
-    // Also remembers what the file holds, so that a repaint knows whether
-    // anyone else has written it since.
-    bool SaveState() override;
+    // The conditions and comments as the window shows them, unless a
+    // document opened or begun anew since has replaced the file.
+    bool SaveFromWindow() override;
 
     // The 40 fields in file order; also the page's block of the patient
     // document.
@@ -81,18 +80,11 @@ public:
 
 protected:
     void OnInitDialog() override;
-    void OnDestroy() override;
     void OnLButtonDown(QPoint pt) override;
     void OnMouseMove(QPoint pt) override;
     void OnLButtonUp(QPoint pt) override;
 
 private:
-    // The file's bytes, or none when it does not exist.
-    struct FileStamp {
-        bool exists = false;
-        QByteArray bytes;
-        bool operator==(const FileStamp&) const = default;
-    };
     struct Dot {
         QPoint pt;
         Ear ear;
@@ -107,11 +99,6 @@ private:
     void OnConditionEdit();
     void ContinueStroke(Ear ear, QPoint pt);
 
-    // Reads the state file only when someone else wrote it since the page
-    // last read or wrote it: until then the members hold what the user
-    // typed or drew and nothing newer is in the file. True when it read.
-    bool ReloadIfChanged();
-    FileStamp Stamp() const;
     // The condition's picture becomes the stored picture of the ear; any
     // other text keeps the picture the ear had.
     void FollowCondition(Ear ear);
@@ -124,7 +111,6 @@ private:
     OtoMarks::Marks MarksOf(Ear ear) { return ear == Ear::Right ? OtoMarks::Marks(m_rcMarkRight) : m_rcMarkLeft; }
     bool& StrokeOf(Ear ear) { return ear == Ear::Right ? m_bStrokeRight : m_bStrokeLeft; }
 
-    std::optional<FileStamp> m_seen;
     std::vector<Dot> m_dots;    // the stroke being drawn, until the button is released
     bool m_bRefreshing = false; // the controls are being set from the members
 };

@@ -14,7 +14,7 @@ CPage::CPage(QWidget* pParent, const QString& strDir)
 
 CPage::~CPage()
 {
-    // The derived page is gone by now, so its destroy handling cannot run here.
+    // The derived page is gone by now, so its save cannot run here.
     delete m_pWnd.data();
 }
 
@@ -36,7 +36,7 @@ void CPage::DestroyWindow()
 {
     if (!m_pWnd)
         return;
-    OnDestroy();
+    SaveFromWindow();
     delete m_pWnd.data();
 }
 

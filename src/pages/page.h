@@ -16,9 +16,9 @@ struct DialogTemplate;
 // A page object works without a window: the document, the acquisition and
 // printing construct one, call LoadState(), SaveState() or ResetState(), read
 // or set its members, and delete it. The view calls Create() when the page's
-// tab is chosen and DestroyWindow() when it is left or the view closes, which
-// runs the page's own destroy handling; deleting a page that still has a
-// window destroys the window without that handling.
+// tab is chosen. Before the tab is left it asks SaveFromWindow(), and keeps
+// the page when that fails; DestroyWindow() (the view closes) saves too.
+// Deleting a page that still has a window destroys the window without saving.
 class CPage {
 public:
     // The parent is where a message box of the page belongs when it has no
@@ -45,7 +45,12 @@ public:
     // Creates the window from the page's template as a child of pParentWnd
     // and runs the page's initialisation. False when the page has a window already.
     bool Create(QWidget* pParentWnd);
-    // Runs the page's destroy handling, then destroys the window.
+    // Writes what the window shows and the file does not hold yet (typed
+    // text) into the page's file. True when the file holds it, or when the
+    // page keeps nothing in its window alone; false after the page's own
+    // message, with the window and what it shows left as they are.
+    virtual bool SaveFromWindow() { return true; }
+    // Saves from the window, then destroys it, whether the save worked or not.
     void DestroyWindow();
     QWidget* GetWindow() const;
     bool HasWindow() const { return GetWindow() != nullptr; }
@@ -61,9 +66,6 @@ public:
 protected:
     // After the window and its controls exist.
     virtual void OnInitDialog() {}
-    // Before the window goes (its controls still exist): the pages that keep
-    // typed text write their file here.
-    virtual void OnDestroy() {}
     // Whether the window paints a white page under the drawing.
     virtual bool PaintsOnWhite() const { return false; }
     // The left mouse button and the mouse's moves over the window, in client

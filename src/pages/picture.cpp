@@ -103,9 +103,19 @@ QSize CPicture::DrawnSize(const DeviceContext& dc, double scale) const
 {
     if (!IsLoaded())
         return {};
-    const int width = static_cast<int>(m_himetric.width() * dc.LogPixelsX() / kHimetricPerInch * scale);
-    const int height = static_cast<int>(m_himetric.height() * dc.LogPixelsY() / kHimetricPerInch * scale);
+    return DrawnSize(dc, m_himetric, scale);
+}
+
+QSize CPicture::DrawnSize(const DeviceContext& dc, QSize himetric, double scale)
+{
+    const int width = static_cast<int>(himetric.width() * dc.LogPixelsX() / kHimetricPerInch * scale);
+    const int height = static_cast<int>(himetric.height() * dc.LogPixelsY() / kHimetricPerInch * scale);
     return {width, height};
+}
+
+QSize CPicture::HimetricOf(QSize pixels, double dpi)
+{
+    return {Himetric(pixels.width(), dpi), Himetric(pixels.height(), dpi)};
 }
 
 void CPicture::Draw(DeviceContext& dc, int x, int y, double scale) const

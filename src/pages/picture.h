@@ -37,8 +37,14 @@ public:
     bool IsLoaded() const { return !m_picture.isNull(); }
     // Width and height in hundredths of a millimetre; empty without a picture.
     QSize HimetricSize() const { return m_himetric; }
+    // The picture's own width and height in pixels; empty without a picture.
+    QSize PixelSize() const { return m_picture.size(); }
     // The logical width and height Draw gives on dc with the scale.
     QSize DrawnSize(const DeviceContext& dc, double scale) const;
+    // The same for a picture of that natural size (hundredths of a millimetre).
+    static QSize DrawnSize(const DeviceContext& dc, QSize himetric, double scale);
+    // The natural size of a picture of so many pixels at a resolution.
+    static QSize HimetricOf(QSize pixels, double dpi);
 
 private:
     QImage m_picture;

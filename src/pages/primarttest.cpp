@@ -274,9 +274,19 @@ bool CPrimaryTest::SaveState()
     return saved;
 }
 
+bool CPrimaryTest::SaveFromWindow()
+{
+    if (!HasWindow() || !m_bWriteFailureShown)
+        return true;
+    m_bWriteFailureShown = false;
+    ControlsToMembers();
+    return SaveState();
+}
+
 void CPrimaryTest::OnInitDialog()
 {
-    ReloadStateFile();
+    ForgetFile();
+    ReloadIfChanged();
     MembersToControls();
     QWidget* window = GetWindow();
     for (const ForkCell& cell : kCells) {
@@ -291,10 +301,11 @@ void CPrimaryTest::OnInitDialog()
 
 void CPrimaryTest::OnPaint(DeviceContext&)
 {
-    // Every paint shows what the file holds now (the comments are in it up
-    // to the last keystroke).
-    ReloadStateFile();
-    MembersToControls();
+    // The comments are in the file up to the last keystroke: a paint shows
+    // the file when someone else wrote it since (a New, an Open), and leaves
+    // on screen what could not be written.
+    if (ReloadIfChanged())
+        MembersToControls();
 }
 
 void CPrimaryTest::OnResultButton(const ForkCell& cell)

@@ -67,6 +67,9 @@ public:
     // Writes the 47 texts. A file that cannot be written is reported once,
     // and again only after a write has succeeded in between.
     bool SaveState() override;
+    // Every change is in the file already, unless writing it failed: then the
+    // form is written again, and a failure said again.
+    bool SaveFromWindow() override;
 
 protected:
     // Reads the file, shows it, and wires the 45 buttons and the two comments.

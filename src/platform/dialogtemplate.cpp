@@ -1,10 +1,14 @@
 #include "platform/dialogtemplate.h"
 
+#include "platform/accessiblecontrols.h"
+#include "platform/dialogfit.h"
+#include "platform/dialogkeys.h"
 #include "platform/fontmapper.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCompleter>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
@@ -23,6 +27,9 @@ namespace {
 
 // The closed part of a drop-down combo box, in dialog units.
 constexpr int kComboClosedHeight = 13;
+// The rows a combo box's list shows when it drops down, whatever room the
+// template gave it: a long list scrolls rather than hiding behind one row.
+constexpr int kComboListRows = 12;
 
 QWidget* MakeEdit(const DialogControl& c, QWidget* parent)
 {
@@ -60,11 +67,15 @@ QWidget* MakeCombo(const DialogControl& c, QWidget* parent)
     if (c.style & CtlStyle::Sorted)
         items.sort(Qt::CaseInsensitive);
     combo->addItems(items);
-    // A drop-down combo box's height in the template includes its dropped
-    // list, whose rows are a character cell (8 units) high.
-    combo->setMaxVisibleItems(std::max(1, (c.cy - kComboClosedHeight) / 8));
+    combo->setMaxVisibleItems(kComboListRows);
     combo->setCurrentIndex(-1);
+    // Read by its label, with its text as its value.
+    AccessibleControls::NameByLabel(combo);
     combo->setEditText(QString());
+    // Entries that begin with what is typed are proposed in a popup; none is
+    // written into the field unless the user picks it.
+    if (QCompleter* completer = combo->completer())
+        completer->setCompletionMode(QCompleter::PopupCompletion);
     return combo;
 }
 
@@ -77,6 +88,9 @@ QWidget* MakeControl(const DialogControl& c, QWidget* parent, QButtonGroup*& gro
         // A static text breaks its lines at blanks when it is wider than its place.
         label->setWordWrap(true);
         label->setAlignment(((c.style & CtlStyle::Centre) ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
+        // A static text named apart from its text shows a value (a result): the name says of what.
+        if (c.name)
+            AccessibleControls::ShowsValue(label);
         return label;
     }
     case Ctl::Edit: return MakeEdit(c, parent);
@@ -84,7 +98,9 @@ QWidget* MakeControl(const DialogControl& c, QWidget* parent, QButtonGroup*& gro
     case Ctl::DefButton: {
         auto* button = new QPushButton(text, parent);
         button->setDefault(c.kind == Ctl::DefButton);
-        button->setAutoDefault(false);
+        // Enter presses the button that has the focus; in a dialog, the
+        // default button again once the focus has left the push buttons.
+        button->setAutoDefault(true);
         return button;
     }
     case Ctl::GroupBox: {
@@ -97,8 +113,8 @@ QWidget* MakeControl(const DialogControl& c, QWidget* parent, QButtonGroup*& gro
         return box;
     }
     case Ctl::Radio: {
+        // The group keeps one button chosen; a screen reader sees radio buttons.
         auto* radio = new QRadioButton(text, parent);
-        radio->setAutoExclusive(false);
         if (!group || (c.style & CtlStyle::Group)) {
             group = new QButtonGroup(parent);
             group->setObjectName(QStringLiteral("group:%1").arg(c.id));
@@ -109,7 +125,13 @@ QWidget* MakeControl(const DialogControl& c, QWidget* parent, QButtonGroup*& gro
     case Ctl::Check: return new QCheckBox(text, parent);
     case Ctl::Combo: return MakeCombo(c, parent);
     case Ctl::Progress: return new QProgressBar(parent);
-    case Ctl::Picture: return new QLabel(parent);
+    case Ctl::Picture: {
+        auto* picture = new QLabel(parent);
+        // A picture named apart shows something to tell: the name says what, its text (if any) what it shows.
+        if (c.name)
+            AccessibleControls::ShowsValue(picture);
+        return picture;
+    }
     }
     return new QWidget(parent);
 }
@@ -195,6 +217,9 @@ void BuildDialog(QWidget* dialog, const DialogTemplate& tpl)
         control->setVisible(!(c.style & CtlStyle::Hidden));
         control->setEnabled(!(c.style & CtlStyle::Disabled));
     }
+    // The font at hand is wider than the templates' own: texts get the room they need.
+    DialogFit::FitTexts(dialog);
+    DialogKeys::Install(dialog);
 }
 
 QWidget* FindControl(const QWidget* dialog, int id)
@@ -237,7 +262,10 @@ void SetDlgItemText(QWidget* dialog, int id, const QString& text)
     } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
         button->setText(text);
     } else if (auto* label = qobject_cast<QLabel*>(w)) {
-        label->setText(text);
+        if (label->text() != text) {
+            label->setText(text);
+            AccessibleControls::ValueChanged(label);
+        }
     }
 }
 
@@ -246,21 +274,28 @@ void SetComboText(QWidget* dialog, int id, const QString& text)
     auto* combo = qobject_cast<QComboBox*>(FindControl(dialog, id));
     if (!combo)
         return;
-    int index = -1;
-    for (int i = 0; i < combo->count() && !text.isEmpty() && index < 0; ++i) {
-        if (combo->itemText(i).startsWith(text, Qt::CaseInsensitive))
-            index = i;
-    }
-    const QString shown = index < 0 ? text : combo->itemText(index);
+    // What was stored is shown as it was stored: a list entry it only begins
+    // ("Me" of "Meningitis") is no reason to show, and later store, the entry.
+    const int index = text.isEmpty() ? -1 : combo->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
     // Pages copy their values into the controls at every paint: a combo box
     // that already shows the result is left alone (its cursor and selection too).
-    if (combo->currentIndex() == index && combo->currentText() == shown)
+    if (combo->currentIndex() == index && combo->currentText() == text)
         return;
     combo->setCurrentIndex(index);
     if (index < 0)
         combo->setEditText(text);
     if (QLineEdit* edit = combo->lineEdit())
         edit->setCursorPosition(0);
+}
+
+QString GetComboText(const QWidget* dialog, int id)
+{
+    auto* combo = qobject_cast<QComboBox*>(FindControl(dialog, id));
+    if (!combo)
+        return GetDlgItemText(dialog, id);
+    const QString typed = combo->currentText();
+    const int index = typed.isEmpty() ? -1 : combo->findText(typed, Qt::MatchFixedString);
+    return index < 0 ? typed : combo->itemText(index);
 }
 
 int GetRadioIndex(const QWidget* dialog, int firstId)

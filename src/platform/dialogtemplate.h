@@ -82,11 +82,13 @@ QWidget* FindControl(const QWidget* dialog, int id);
 QString GetDlgItemText(const QWidget* dialog, int id);
 void SetDlgItemText(QWidget* dialog, int id, const QString& text);
 // Index of the checked button of the radio group that starts with firstId, -1 when none is.
-// The combo box's data exchange into the control: the first list entry that
-// begins with the text (not case-sensitive) is selected; when none does, the
-// text goes into the edit field unchanged. An empty text selects nothing: an
-// empty prefix would match the first entry and store it at the next save.
+// The combo box's data exchange into the control: a text that is a list
+// entry selects it; any other text (one the user typed, a part of an entry,
+// an empty one) goes into the edit field as it is and selects nothing.
 void SetComboText(QWidget* dialog, int id, const QString& text);
+// The combo box's data exchange out of the control: the edit field's text as
+// typed, or the list entry it equals without regard to case.
+QString GetComboText(const QWidget* dialog, int id);
 int GetRadioIndex(const QWidget* dialog, int firstId);
 void SetRadioIndex(QWidget* dialog, int firstId, int index);
 bool IsDlgButtonChecked(const QWidget* dialog, int id);

@@ -19,6 +19,7 @@ int TabCtrl::InsertItem(int index, const QString& text)
     m_quiet = true;
     const int at = m_bar->insertTab(index, text);
     m_data.insert(at, nullptr);
+    m_nShown = m_bar->currentIndex();
     m_quiet = false;
     m_bar->adjustSize();
     return at;
@@ -52,19 +53,32 @@ int TabCtrl::GetCurSel() const
 
 void TabCtrl::SetCurSel(int index)
 {
-    m_quiet = true;
-    m_bar->setCurrentIndex(index);
-    m_quiet = false;
+    SelectQuietly(index);
+    m_nShown = m_bar->currentIndex();
 }
 
-void TabCtrl::Changed(int)
+void TabCtrl::Changed(int index)
 {
     if (m_quiet)
         return;
-    if (OnSelChanging)
-        OnSelChanging();
+    if (OnSelChanging) {
+        // The bar has moved already: the tab shown stays chosen while its page
+        // decides (a message of its own may be on screen meanwhile).
+        SelectQuietly(m_nShown);
+        if (!OnSelChanging())
+            return;
+        SelectQuietly(index);
+    }
+    m_nShown = index;
     if (OnSelChanged)
         OnSelChanged();
+}
+
+void TabCtrl::SelectQuietly(int index)
+{
+    m_quiet = true;
+    m_bar->setCurrentIndex(index);
+    m_quiet = false;
 }
 
 void TabCtrl::resizeEvent(QResizeEvent*)

@@ -9,7 +9,8 @@ class QTabBar;
 // The strip of tabs sits at the top of the control's client area; the owner
 // places page windows as children of the control. When the user picks a tab,
 // OnSelChanging runs first (the old page is still the current one for the
-// owner), then the selection moves and OnSelChanged runs. Setting the
+// owner); when it refuses, the old tab stays selected and nothing else
+// happens, else the selection moves and OnSelChanged runs. Setting the
 // selection from code sends no notification.
 class TabCtrl : public QWidget {
     Q_OBJECT
@@ -25,7 +26,8 @@ public:
     void SetCurSel(int index);
     QTabBar* Bar() const { return m_bar; }
 
-    std::function<void()> OnSelChanging;
+    // False keeps the tab that is selected.
+    std::function<bool()> OnSelChanging;
     std::function<void()> OnSelChanged;
 
 protected:
@@ -34,8 +36,10 @@ protected:
 
 private:
     void Changed(int index);
+    void SelectQuietly(int index);
 
     QTabBar* m_bar;
     QList<void*> m_data;
     bool m_quiet = false;
+    int m_nShown = -1; // the tab whose page the owner shows
 };

@@ -21,26 +21,27 @@ struct PatientIdentity {
     bool operator==(const PatientIdentity&) const = default;
 };
 
-// Figures computed from the pure-tone thresholds, when the program has them:
-// the averages per ear, the hearing-loss grade per ear and of the better ear,
-// and the type of loss per ear. Empty until something fills them.
-struct ClinicalSummary {
-    std::optional<double> averageRight;
-    std::optional<double> averageLeft;
+// The figures computed from the pure-tone thresholds, as the lists show
+// them: the 500/1000/2000/4000 Hz air-conduction average and the WHO grade of
+// each ear, the grade of both ears, the type of loss of each ear. A figure is
+// a text because it may be a bound ("≥ 95"); empty where there is none.
+struct ExamSummary {
+    QString averageRight;
+    QString averageLeft;
     QString gradeRight;
     QString gradeLeft;
     QString gradeBetter;
     QString lossRight;
     QString lossLeft;
 
-    bool operator==(const ClinicalSummary&) const = default;
+    bool operator==(const ExamSummary&) const = default;
 };
 
 // One examination as it is registered: the whole document with where, when
 // and by whom it was saved.
-struct ExamRecord {
+struct ExamEntry {
     PatientIdentity identity;
-    ClinicalSummary summary;
+    ExamSummary summary;
     QString path;        // the document's file as the user reads its name
     QByteArray pathName; // the same name as the file system's bytes
     QString host;        // the PC's name
@@ -94,4 +95,5 @@ struct ExamRow {
     QDateTime savedAt;
     QDateTime createdAt;
     int version = 0;
+    ExamSummary summary;
 };

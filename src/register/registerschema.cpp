@@ -1,7 +1,7 @@
 #include "register/registerschema.h"
 
 // The same statements run on SQLite and on PostgreSQL: only types and forms
-// both understand (TEXT, INTEGER, BYTEA, DOUBLE PRECISION; keys made by Kel,
+// both understand (TEXT, INTEGER, BYTEA; keys made by Kel,
 // never by the engine). Times are UTC texts "yyyy-MM-ddTHH:mm:ss.zzzZ", which
 // sort as times do.
 
@@ -50,11 +50,12 @@ const char* const kVersion1[] = {
     "CREATE INDEX kel_revision_sha ON kel_revision (sha256)",
 };
 
-// 2: room for the figures computed from the thresholds: the pure-tone
-// averages, the grades of each ear and of the better ear, the type of loss.
+// 2: the figures computed from the thresholds, as texts since a figure may
+// be a bound: the pure-tone averages, the grades of each ear and of both, the
+// type of loss.
 const char* const kVersion2[] = {
-    "ALTER TABLE kel_examination ADD COLUMN average_right DOUBLE PRECISION",
-    "ALTER TABLE kel_examination ADD COLUMN average_left DOUBLE PRECISION",
+    "ALTER TABLE kel_examination ADD COLUMN average_right TEXT",
+    "ALTER TABLE kel_examination ADD COLUMN average_left TEXT",
     "ALTER TABLE kel_examination ADD COLUMN grade_right TEXT",
     "ALTER TABLE kel_examination ADD COLUMN grade_left TEXT",
     "ALTER TABLE kel_examination ADD COLUMN grade_better TEXT",

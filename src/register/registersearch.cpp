@@ -29,7 +29,8 @@ QVariantList Values(const QStringList& patterns)
 // The examinations' columns ReadExams reads, in order.
 constexpr char kExamColumns[] =
     "e.id, e.patient_id, e.name, e.family, e.number, e.sex, e.age, e.exam_date, e.audiologist, e.referral, "
-    "e.path, e.path_name, e.host, e.sha256, e.saved_by, e.saved_at, e.created_at, e.version";
+    "e.path, e.path_name, e.host, e.sha256, e.saved_by, e.saved_at, e.created_at, e.version, "
+    "e.average_right, e.average_left, e.grade_right, e.grade_left, e.grade_better, e.loss_right, e.loss_left";
 
 ExamRow ExamFrom(const QSqlQuery& q)
 {
@@ -46,6 +47,9 @@ ExamRow ExamFrom(const QSqlQuery& q)
     row.savedAt = RegisterStamp::ParseTime(q.value(15).toString());
     row.createdAt = RegisterStamp::ParseTime(q.value(16).toString());
     row.version = q.value(17).toInt();
+    // NULL, a figure not known, reads as an empty text.
+    row.summary = {q.value(18).toString(), q.value(19).toString(), q.value(20).toString(), q.value(21).toString(),
+                   q.value(22).toString(), q.value(23).toString(), q.value(24).toString()};
     return row;
 }
 

@@ -29,42 +29,37 @@ QVariant Text(const QString& text)
     return text.isEmpty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(text);
 }
 
-QVariant Number(const std::optional<double>& value)
-{
-    return value ? QVariant(*value) : QVariant(QMetaType::fromType<double>());
-}
-
 // The examination's columns that each save writes, and where their values come from.
 struct Column {
     const char* name;
-    QVariant (*value)(const ExamRecord& r);
+    QVariant (*value)(const ExamEntry& r);
 };
 const Column kColumns[] = {
-    {"name", [](const ExamRecord& r) { return Given(r.identity.name); }},
-    {"family", [](const ExamRecord& r) { return Given(r.identity.family); }},
-    {"number", [](const ExamRecord& r) { return Given(r.identity.number); }},
-    {"sex", [](const ExamRecord& r) { return Given(r.identity.sex); }},
-    {"age", [](const ExamRecord& r) { return Given(r.identity.age); }},
-    {"exam_date", [](const ExamRecord& r) { return Given(r.identity.date); }},
-    {"audiologist", [](const ExamRecord& r) { return Given(r.identity.audiologist); }},
-    {"referral", [](const ExamRecord& r) { return Given(r.identity.referral); }},
-    {"path", [](const ExamRecord& r) { return Given(r.path); }},
-    {"path_name", [](const ExamRecord& r) { return Given(r.pathName); }},
-    {"host", [](const ExamRecord& r) { return Given(r.host); }},
-    {"document", [](const ExamRecord& r) { return Given(r.document); }},
-    {"sha256", [](const ExamRecord& r) { return Given(r.sha256); }},
-    {"saved_at", [](const ExamRecord& r) { return QVariant(RegisterStamp::TimeText(r.savedAt)); }},
-    {"saved_by", [](const ExamRecord& r) { return Given(r.savedBy); }},
-    {"average_right", [](const ExamRecord& r) { return Number(r.summary.averageRight); }},
-    {"average_left", [](const ExamRecord& r) { return Number(r.summary.averageLeft); }},
-    {"grade_right", [](const ExamRecord& r) { return Text(r.summary.gradeRight); }},
-    {"grade_left", [](const ExamRecord& r) { return Text(r.summary.gradeLeft); }},
-    {"grade_better", [](const ExamRecord& r) { return Text(r.summary.gradeBetter); }},
-    {"loss_right", [](const ExamRecord& r) { return Text(r.summary.lossRight); }},
-    {"loss_left", [](const ExamRecord& r) { return Text(r.summary.lossLeft); }},
+    {"name", [](const ExamEntry& r) { return Given(r.identity.name); }},
+    {"family", [](const ExamEntry& r) { return Given(r.identity.family); }},
+    {"number", [](const ExamEntry& r) { return Given(r.identity.number); }},
+    {"sex", [](const ExamEntry& r) { return Given(r.identity.sex); }},
+    {"age", [](const ExamEntry& r) { return Given(r.identity.age); }},
+    {"exam_date", [](const ExamEntry& r) { return Given(r.identity.date); }},
+    {"audiologist", [](const ExamEntry& r) { return Given(r.identity.audiologist); }},
+    {"referral", [](const ExamEntry& r) { return Given(r.identity.referral); }},
+    {"path", [](const ExamEntry& r) { return Given(r.path); }},
+    {"path_name", [](const ExamEntry& r) { return Given(r.pathName); }},
+    {"host", [](const ExamEntry& r) { return Given(r.host); }},
+    {"document", [](const ExamEntry& r) { return Given(r.document); }},
+    {"sha256", [](const ExamEntry& r) { return Given(r.sha256); }},
+    {"saved_at", [](const ExamEntry& r) { return QVariant(RegisterStamp::TimeText(r.savedAt)); }},
+    {"saved_by", [](const ExamEntry& r) { return Given(r.savedBy); }},
+    {"average_right", [](const ExamEntry& r) { return Text(r.summary.averageRight); }},
+    {"average_left", [](const ExamEntry& r) { return Text(r.summary.averageLeft); }},
+    {"grade_right", [](const ExamEntry& r) { return Text(r.summary.gradeRight); }},
+    {"grade_left", [](const ExamEntry& r) { return Text(r.summary.gradeLeft); }},
+    {"grade_better", [](const ExamEntry& r) { return Text(r.summary.gradeBetter); }},
+    {"loss_right", [](const ExamEntry& r) { return Text(r.summary.lossRight); }},
+    {"loss_left", [](const ExamEntry& r) { return Text(r.summary.lossLeft); }},
 };
 
-QVariantList ColumnValues(const ExamRecord& record)
+QVariantList ColumnValues(const ExamEntry& record)
 {
     QVariantList values;
     for (const Column& column : kColumns)
@@ -92,7 +87,7 @@ QString UpdateSql()
         .arg(sets.join(QStringLiteral(", ")));
 }
 
-QDateTime CreatedAt(const ExamRecord& record)
+QDateTime CreatedAt(const ExamEntry& record)
 {
     return record.createdAt.isValid() ? record.createdAt : record.savedAt;
 }
@@ -120,7 +115,7 @@ bool RegisterStore::Writable(RegisterOutcome& outcome) const
     return true;
 }
 
-RegisterOutcome RegisterStore::Add(const ExamRecord& record)
+RegisterOutcome RegisterStore::Add(const ExamEntry& record)
 {
     RegisterOutcome outcome;
     if (!Writable(outcome))
@@ -131,7 +126,7 @@ RegisterOutcome RegisterStore::Add(const ExamRecord& record)
     return outcome;
 }
 
-RegisterOutcome RegisterStore::Update(const ExamRecord& record, const ExamVersion& known)
+RegisterOutcome RegisterStore::Update(const ExamEntry& record, const ExamVersion& known)
 {
     RegisterOutcome outcome;
     if (!Writable(outcome))
@@ -151,7 +146,7 @@ RegisterOutcome RegisterStore::Update(const ExamRecord& record, const ExamVersio
     return outcome;
 }
 
-bool RegisterStore::IsUnchanged(const ExamRecord& record, const ExamVersion& known, RegisterFault& fault)
+bool RegisterStore::IsUnchanged(const ExamEntry& record, const ExamVersion& known, RegisterFault& fault)
 {
     QSqlQuery query(m_connection.Database());
     if (!m_connection.Exec(query, QStringLiteral("SELECT version, sha256 FROM kel_examination WHERE id = ?"),
@@ -162,12 +157,12 @@ bool RegisterStore::IsUnchanged(const ExamRecord& record, const ExamVersion& kno
     return query.next() && query.value(0).toInt() == known.version && query.value(1).toString() == record.sha256;
 }
 
-RegisterOutcome RegisterStore::Import(const ExamRecord& record)
+RegisterOutcome RegisterStore::Import(const ExamEntry& record)
 {
     return ImportAll(std::span(&record, 1)).front();
 }
 
-std::vector<RegisterOutcome> RegisterStore::ImportAll(std::span<const ExamRecord> records)
+std::vector<RegisterOutcome> RegisterStore::ImportAll(std::span<const ExamEntry> records)
 {
     std::vector<RegisterOutcome> outcomes(records.size());
     RegisterOutcome refused;
@@ -217,7 +212,7 @@ std::optional<ExamVersion> RegisterStore::Find(const QString& sha256, RegisterFa
     return ExamVersion{query.value(0).toString(), query.value(1).toInt()};
 }
 
-std::optional<QString> RegisterStore::PatientOf(const ExamRecord& record)
+std::optional<QString> RegisterStore::PatientOf(const ExamEntry& record)
 {
     const PatientIdentity& who = record.identity;
     const QString key = SearchKey::PatientKey(who.family, who.name, who.number);
@@ -239,7 +234,7 @@ std::optional<QString> RegisterStore::PatientOf(const ExamRecord& record)
     return query.value(0).toString();
 }
 
-bool RegisterStore::InsertRows(const ExamRecord& record, RegisterOutcome& outcome)
+bool RegisterStore::InsertRows(const ExamEntry& record, RegisterOutcome& outcome)
 {
     const std::optional<QString> patient = PatientOf(record);
     if (!patient)
@@ -254,7 +249,7 @@ bool RegisterStore::InsertRows(const ExamRecord& record, RegisterOutcome& outcom
     return true;
 }
 
-bool RegisterStore::UpdateRows(const ExamRecord& record, const ExamVersion& known, RegisterOutcome& outcome)
+bool RegisterStore::UpdateRows(const ExamEntry& record, const ExamVersion& known, RegisterOutcome& outcome)
 {
     // The patient first: its write takes the file register's lock for the whole transaction.
     const std::optional<QString> patient = PatientOf(record);
@@ -295,7 +290,7 @@ bool RegisterStore::RefreshPatient(const QString& patientId)
                              {patientId});
 }
 
-bool RegisterStore::AddRevision(const ExamRecord& record, const ExamVersion& version)
+bool RegisterStore::AddRevision(const ExamEntry& record, const ExamVersion& version)
 {
     QSqlQuery query(m_connection.Database());
     return m_connection.Exec(query,

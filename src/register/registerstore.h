@@ -35,16 +35,16 @@ public:
     explicit RegisterStore(RegisterConnection& connection);
 
     // A new examination, version 1.
-    RegisterOutcome Add(const ExamRecord& record);
+    RegisterOutcome Add(const ExamEntry& record);
     // The next version of the examination this PC knows at version known.
     // When the register holds another version (another PC saved it), nothing
     // is written: a Conflict. An examination that is no longer there is added anew.
-    RegisterOutcome Update(const ExamRecord& record, const ExamVersion& known);
+    RegisterOutcome Update(const ExamEntry& record, const ExamVersion& known);
     // A document found in a folder: AlreadyThere when any version of any
     // examination has its SHA-256, else added.
-    RegisterOutcome Import(const ExamRecord& record);
+    RegisterOutcome Import(const ExamEntry& record);
     // Several imports in one transaction; a fault fails all of them.
-    std::vector<RegisterOutcome> ImportAll(std::span<const ExamRecord> records);
+    std::vector<RegisterOutcome> ImportAll(std::span<const ExamEntry> records);
 
     // The examination and version that a document of this SHA-256 is, the
     // current version first; nothing when none is (or fault, when it could not be asked).
@@ -52,13 +52,13 @@ public:
 
 private:
     bool Writable(RegisterOutcome& outcome) const;
-    bool InsertRows(const ExamRecord& record, RegisterOutcome& outcome);
-    bool UpdateRows(const ExamRecord& record, const ExamVersion& known, RegisterOutcome& outcome);
-    std::optional<QString> PatientOf(const ExamRecord& record);
-    bool AddRevision(const ExamRecord& record, const ExamVersion& version);
+    bool InsertRows(const ExamEntry& record, RegisterOutcome& outcome);
+    bool UpdateRows(const ExamEntry& record, const ExamVersion& known, RegisterOutcome& outcome);
+    std::optional<QString> PatientOf(const ExamEntry& record);
+    bool AddRevision(const ExamEntry& record, const ExamVersion& version);
     bool RefreshPatient(const QString& patientId);
     bool ReadChange(const QString& id, ExamChange& change, bool& exists);
-    bool IsUnchanged(const ExamRecord& record, const ExamVersion& known, RegisterFault& fault);
+    bool IsUnchanged(const ExamEntry& record, const ExamVersion& known, RegisterFault& fault);
     RegisterOutcome Failed() const;
 
     RegisterConnection& m_connection;

@@ -10,6 +10,8 @@
 
 #include <QRegularExpression>
 
+#include <cmath>
+
 namespace {
 
 constexpr int kRowHeight = 350;
@@ -84,21 +86,22 @@ struct OtoscopySide {
     QPoint comments;
     QPoint caption;
     QPoint picture;
-    QPoint markOrigin;
     PenSpec markPen;
     ColorRef colour;
 };
-// Marks are kept in the page's pixels; on paper a pixel is 9 twips across and 9.554 down.
 constexpr OtoscopySide kOtoscopySides[] = {
     {QRect(QPoint(550, -1210), QPoint(5220, -3110)), {2600, -1300}, {2350, -1520}, {700, -1130}, {700, -1450},
-     {710, 950}, {PenStyle::Solid, 10, Colours::Red}, Colours::Red},
+     {PenStyle::Solid, 10, Colours::Red}, Colours::Red},
     {QRect(QPoint(6340, -1210), QPoint(11010, -3110)), {6700, -1300}, {6525, -1520}, {9400, -1130}, {9350, -1450},
-     {4160, 950}, {PenStyle::Solid, 1, Colours::Blue}, Colours::Blue},
+     {PenStyle::Solid, 1, Colours::Blue}, Colours::Blue},
 };
 const char kOtoscopyCaption[] = "  Otoscopic Result  ";
 const char kNoCondition[] = "None";
-constexpr double kMarkScaleX = 9.0;
-constexpr double kMarkScaleY = 9.554;
+// The condition pictures the marking areas are made for: 165 pixels square at
+// 96 dots per inch. An ear whose picture is not printed (no condition, a
+// missing file) places its marks as such a picture would lie.
+constexpr QSize kConditionPicturePixels{165, 165};
+constexpr double kConditionPictureDpi = 96.0;
 
 ColorRef EarColour(EarSide ear)
 {
@@ -227,14 +230,26 @@ void CEvaluationForm::PrintOtoscopy(int x, int y)
     const double scale = PictureSize();
     const QString pathology[] = {otoscopy.m_strPathologyRight, otoscopy.m_strPathologyLeft};
     const QString pictures[] = {otoscopy.m_strPictureRight, otoscopy.m_strPictureLeft};
+    const PrintedPicture nominal{
+        CPicture::DrawnSize(m_dc, CPicture::HimetricOf(kConditionPicturePixels, kConditionPictureDpi), scale),
+        kConditionPicturePixels};
+    PrintedPicture printed[] = {nominal, nominal};
     for (int ear : {kRight, kLeft}) {
         const QPoint corner = origin + kOtoscopySides[ear].picture;
         // The stored path may come from another machine: only a picture name inside the working directory is loaded.
-        if (pathology[ear] != QLatin1String(kNoCondition))
-            PrintPicture(OtoPictures::FindFile(m_strWorkDir, pictures[ear]), corner.x(), corner.y(), scale);
+        if (pathology[ear] != QLatin1String(kNoCondition)) {
+            const PrintedPicture picture =
+                PrintPicture(OtoPictures::FindFile(m_strWorkDir, pictures[ear]), corner.x(), corner.y(), scale);
+            if (!picture.drawn.isEmpty())
+                printed[ear] = picture;
+        }
     }
-    PrintMarks(otoscopy.m_rcMarkRight, origin + kOtoscopySides[kRight].markOrigin, kOtoscopySides[kRight].markPen);
-    PrintMarks(otoscopy.m_rcMarkLeft, origin + kOtoscopySides[kLeft].markOrigin, kOtoscopySides[kLeft].markPen);
+    const MarkRect* marks[] = {otoscopy.m_rcMarkRight, otoscopy.m_rcMarkLeft};
+    const Ear ears[] = {Ear::Right, Ear::Left};
+    for (int ear : {kRight, kLeft}) {
+        const OtoscopySide& side = kOtoscopySides[ear];
+        PrintMarks(marks[ear], ears[ear], origin + side.picture, printed[ear], side.markPen);
+    }
 }
 
 void CEvaluationForm::PrintOtoscopyTexts(QPoint origin, const COtoscopy& otoscopy)
@@ -258,10 +273,18 @@ void CEvaluationForm::PrintOtoscopyTexts(QPoint origin, const COtoscopy& otoscop
         text(side.caption, QString::fromLatin1(kOtoscopyCaption), side.colour);
 }
 
-void CEvaluationForm::PrintMarks(const MarkRect* marks, QPoint origin, const PenSpec& pen)
+void CEvaluationForm::PrintMarks(const MarkRect* marks, Ear ear, QPoint corner, const PrintedPicture& picture,
+                                 const PenSpec& pen)
 {
-    const auto at = [origin](std::int32_t px, std::int32_t py) {
-        return QPoint(int(origin.x() + px * kMarkScaleX), int(origin.y() - py * kMarkScaleY));
+    // A picture that takes no space (a picture size of 0) has no place for marks either.
+    if (picture.drawn.isEmpty() || picture.pixels.isEmpty())
+        return;
+    const double scaleX = double(picture.drawn.width()) / picture.pixels.width();
+    const double scaleY = double(picture.drawn.height()) / picture.pixels.height();
+    const QPoint onPage = OtoMarks::PictureCorner(ear);
+    const auto at = [=](std::int32_t px, std::int32_t py) {
+        return QPoint(int(std::lround(corner.x() + (px - onPage.x()) * scaleX)),
+                      int(std::lround(corner.y() - (py - onPage.y()) * scaleY)));
     };
     m_dc.SelectPen(pen);
     for (int i = 0; i < COtoscopy::kMarks; ++i) {

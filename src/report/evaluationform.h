@@ -1,6 +1,7 @@
 // The hearing evaluation form (print forms 1 and 2): audiograms, averages, speech results, tuning forks, otoscopy.
 #pragma once
 
+#include "pages/otopictures.h"
 #include "report/formparts.h"
 
 class COtoscopy;
@@ -33,6 +34,8 @@ private:
     // The rows' cells separated by '|'; "[n]" is speech result n in the ear's colour.
     void PrintSpeechTable(const TableLayout& layout, ColorRef earColour, const char* const* rows,
                           const CSpeech3& speech);
-    // The marks whose right is above 0, as closed outlines from the page's pixels to twips.
-    void PrintMarks(const MarkRect* marks, QPoint origin, const PenSpec& pen);
+    // The marks whose right is above 0, as closed outlines. A mark is a place
+    // on the ear's picture: it goes through the same scale as the picture,
+    // whose corner on paper is at corner.
+    void PrintMarks(const MarkRect* marks, Ear ear, QPoint corner, const PrintedPicture& picture, const PenSpec& pen);
 };

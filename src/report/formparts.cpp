@@ -12,7 +12,6 @@ namespace {
 
 // The clinic's logo: no part of the system makes it; a clinic that wants it
 // on its forms puts the picture there.
-const char kLogoFile[] = "/arm.bmp";
 constexpr QPoint kLogoCorner{140, -50};
 constexpr double kLogoScale = 2.0 / 3.0;
 
@@ -104,11 +103,17 @@ void CFormParts::Cell(const TableLayout& layout, int nRow, int nCol, const QStri
     CDrawing::DrawCellText(m_dc, layout, nRow, nCol, strText, m_fonts.m_fontLabel, colour);
 }
 
-void CFormParts::PrintPicture(const QString& strPath, int x, int y, double scale)
+PrintedPicture CFormParts::PrintPicture(const QString& strPath, int x, int y, double scale)
 {
-    if (!strPath.isEmpty() && m_picture.Load(strPath))
+    PrintedPicture printed;
+    if (!strPath.isEmpty() && m_picture.Load(strPath)) {
         m_picture.Draw(m_dc, x, y, scale);
+        const QSize drawn = m_picture.DrawnSize(m_dc, scale);
+        if (!drawn.isEmpty())
+            printed = {drawn, m_picture.PixelSize()};
+    }
     m_picture.Free();
+    return printed;
 }
 
 void CFormParts::PrintFormHeader(int nForm)

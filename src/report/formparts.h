@@ -6,9 +6,17 @@
 #include "platform/gdi.h"
 #include "report/printfonts.h"
 
+#include <QSize>
 #include <QString>
 
 class DeviceContext;
+
+// A picture as a form put it on paper: its size there in logical units and
+// its own size in pixels; both empty when nothing was drawn.
+struct PrintedPicture {
+    QSize drawn;
+    QSize pixels;
+};
 
 // A form draws in twips on any device context: the origin (0, 0) is the
 // top-left corner of the printable area and everything lies at y <= 0. The
@@ -22,6 +30,8 @@ public:
     // Where the footer begins on the full-page and the half-page forms.
     static constexpr int kLargeFooterY = -14500;
     static constexpr int kSmallFooterY = -6650;
+    // The clinic's logo in the working directory, at the top of every form.
+    static constexpr char kLogoFile[] = "/arm.bmp";
 
     CFormParts(DeviceContext& dc, const QString& strWorkDir);
     virtual ~CFormParts() = default;
@@ -37,8 +47,8 @@ public:
     void PrintWrappedText(int x, int y, const QString& strText);
     // Loads the picture file and draws it with its top-left corner at (x, y),
     // its natural size in device pixels times the scale taken as twips;
-    // nothing when it does not load.
-    void PrintPicture(const QString& strPath, int x, int y, double scale);
+    // nothing when it does not load or the scale leaves it no size.
+    PrintedPicture PrintPicture(const QString& strPath, int x, int y, double scale);
 
 protected:
     void Text(int x, int y, const QString& strText, const FontSpec& font, ColorRef colour);

@@ -1,6 +1,8 @@
 #include "report/formprinter.h"
 
+#include "pages/asehistory.h"
 #include "platform/painterdc.h"
+#include "report/audiologyst.h"
 #include "report/printform.h"
 
 #include <QPageLayout>
@@ -33,10 +35,17 @@ void SetUpPdf(QPrinter& printer, const QString& strPath)
 
 PrintedPage Paint(QPainter& painter, const QPrinter& printer, const QString& strWorkDir)
 {
-    PrintedPage page;
     const int number = PrintStatus::Read(strWorkDir);
-    page.bDefaultForm = !PrintStatus::IsForm(number);
-    page.form = page.bDefaultForm ? PrintForm::EvaluationLarge : PrintForm(number);
+    const bool bDefaultForm = !PrintStatus::IsForm(number);
+    PrintedPage page = Paint(painter, printer, strWorkDir, bDefaultForm ? PrintForm::EvaluationLarge : PrintForm(number));
+    page.bDefaultForm = bDefaultForm;
+    return page;
+}
+
+PrintedPage Paint(QPainter& painter, const QPrinter& printer, const QString& strWorkDir, PrintForm form)
+{
+    PrintedPage page;
+    page.form = form;
 
     const int dpi = std::max(1, printer.resolution());
     const QRect rcDraw(0, 0, painter.device()->width(), painter.device()->height());
@@ -53,7 +62,8 @@ PrintedPage Paint(QPainter& painter, const QPrinter& printer, const QString& str
     return page;
 }
 
-bool Print(QPrinter& printer, const QString& strWorkDir, PrintedPage& page, QString& strError)
+bool Print(QPrinter& printer, const QString& strWorkDir, PrintedPage& page, QString& strError,
+           std::optional<PrintForm> form)
 {
     QPainter painter;
     if (!printer.isValid() || !painter.begin(&printer)) {
@@ -62,7 +72,7 @@ bool Print(QPrinter& printer, const QString& strWorkDir, PrintedPage& page, QStr
             : QStringLiteral("The printer \"%1\" cannot be used.").arg(printer.printerName());
         return false;
     }
-    page = Paint(painter, printer, strWorkDir);
+    page = form ? Paint(painter, printer, strWorkDir, *form) : Paint(painter, printer, strWorkDir);
     if (!painter.end()) {
         strError = QStringLiteral("The page could not be finished on \"%1\".")
                        .arg(printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName()
@@ -70,6 +80,33 @@ bool Print(QPrinter& printer, const QString& strWorkDir, PrintedPage& page, QStr
         return false;
     }
     return true;
+}
+
+QString DocumentTitle(const QString& strWorkDir, const QString& strNoName)
+{
+    CCaseHistory history(nullptr, strWorkDir);
+    history.LoadState();
+    QString patient = QStringLiteral("%1 %2").arg(history.m_strFamily.trimmed(), history.m_strName.trimmed()).trimmed();
+    if (patient.isEmpty())
+        patient = strNoName;
+    return QStringLiteral("%1 - %2").arg(patient, PrintForms::Name(PrintStatus::Chosen(strWorkDir)));
+}
+
+QString Author(const QString& strWorkDir)
+{
+    CAudiologist clinic(nullptr, strWorkDir);
+    clinic.Load();
+    return clinic.m_strAudiologist.trimmed();
+}
+
+QString FileNameOf(const QString& strTitle)
+{
+    QString name = strTitle;
+    for (QChar& c : name) {
+        if (c.unicode() < 0x20 || QStringLiteral("/\\:*?\"<>|").contains(c))
+            c = u'-';
+    }
+    return name.trimmed();
 }
 
 QString Note(const PrintedPage& page)

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <optional>
+
 class QPainter;
 class QPrinter;
 
@@ -35,11 +37,24 @@ void SetUpPdf(QPrinter& printer, const QString& strPath);
 // corner of the printable area; a form larger than that area is drawn
 // smaller, whole, rather than cut.
 PrintedPage Paint(QPainter& painter, const QPrinter& printer, const QString& strWorkDir);
+// The same with the form given, whatever the Option menu chose.
+PrintedPage Paint(QPainter& painter, const QPrinter& printer, const QString& strWorkDir, PrintForm form);
 
 // Prints one page on the printer. False, with the reason in strError, when
 // the printer cannot be written to (no such printer, a PDF file that cannot
-// be created).
-bool Print(QPrinter& printer, const QString& strWorkDir, PrintedPage& page, QString& strError);
+// be created). A form given is printed instead of the one chosen.
+bool Print(QPrinter& printer, const QString& strWorkDir, PrintedPage& page, QString& strError,
+           std::optional<PrintForm> form = std::nullopt);
+
+// The printed document's title: "<family> <name> - <form>", with the
+// patient of the case history and the form as Option > Print names it;
+// strNoName stands for a patient without a name (the document's title).
+QString DocumentTitle(const QString& strWorkDir, const QString& strNoName);
+// The audiologist the forms name (Option > Clinic), as the document's author.
+QString Author(const QString& strWorkDir);
+// The title as a file name: the characters a file name cannot hold on any
+// disk the file may go to become "-".
+QString FileNameOf(const QString& strTitle);
 
 // What the user should know beyond the page: that the default form was
 // printed, that the form was shrunk to fit. Empty when there is nothing to say.

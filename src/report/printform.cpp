@@ -1,6 +1,9 @@
 #include "report/printform.h"
 
+#include "report/audiologyst.h"
 #include "report/evaluationform.h"
+#include "report/formparts.h"
+#include "report/picturesize.h"
 #include "report/reportform.h"
 #include "report/siteoflesionform.h"
 
@@ -49,6 +52,8 @@ constexpr FormEntry kForms[] = {
     {PrintForm::ReportSmall, "Report, Small", RenderReport<&CReportForm::PrintReportSmall>, kSmallHeight},
 };
 
+constexpr const char* kClinicFiles[] = {CAudiologist::kFile, CPictureSize::kFile, CFormParts::kLogoFile};
+
 const FormEntry* EntryOf(PrintForm form)
 {
     for (const FormEntry& entry : kForms) {
@@ -72,6 +77,11 @@ QSize Extent(PrintForm form)
 {
     const FormEntry* entry = EntryOf(form);
     return entry ? QSize(kFormWidth, entry->height) : QSize();
+}
+
+std::span<const char* const> ClinicFiles()
+{
+    return kClinicFiles;
 }
 
 QString Name(PrintForm form)

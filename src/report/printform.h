@@ -7,6 +7,8 @@
 #include <QSize>
 #include <QString>
 
+#include <span>
+
 class DeviceContext;
 
 namespace PrintForms {
@@ -19,6 +21,10 @@ void Render(PrintForm form, DeviceContext& dc, const QString& strWorkDir, const 
 
 // How far the form reaches right and down from the printable area's corner, in twips.
 QSize Extent(PrintForm form);
+
+// The files besides the pages' state files and the otoscopy pictures that
+// the forms read from the working directory: the clinic's settings and logo.
+std::span<const char* const> ClinicFiles();
 
 // "Hearing Evaluation, Large" and so on, as the Option > Print menu names it.
 QString Name(PrintForm form);

@@ -44,11 +44,22 @@ const DialogTemplate& CReport::Template() const
 void CReport::OnInitDialog()
 {
     // A damaged file is told, as the pages tell theirs: leaving the tab will replace it.
-    ReportIfDamaged(Load(), QString::fromLatin1(kFile));
+    const LoadResult result = Load();
+    ReportIfDamaged(result, QString::fromLatin1(kFile));
     SetDlgItemText(GetWindow(), kTextId, m_strReport);
+    m_shownFromFile.reset();
+    if (result == LoadResult::Loaded)
+        m_shownFromFile = GetDlgItemText(GetWindow(), kTextId);
 }
 
-void CReport::OnDestroy()
+bool CReport::SaveFromWindow()
 {
-    Save();
+    if (!HasWindow())
+        return true;
+    if (m_shownFromFile && GetDlgItemText(GetWindow(), kTextId) == *m_shownFromFile)
+        return true;
+    if (!Save())
+        return false;
+    m_shownFromFile = m_strReport;
+    return true;
 }

@@ -3,10 +3,13 @@
 
 #include "pages/page.h"
 
+#include <optional>
+
 // Load and m_strReport also work without a window: the report forms
 // construct a page, Load it and print the text. The window shows the text
-// when it is created and writes it when it is destroyed (the tab is left);
-// nothing is written meanwhile, and Enter only starts a new line.
+// when it is created and writes it when the tab is left; nothing is written
+// meanwhile, and Enter only starts a new line. The text goes with the patient
+// document: a Save writes it beside the document, an Open and a New replace it.
 class CReport : public CPage {
 public:
     static constexpr char kFile[] = "/report.tmp";
@@ -24,6 +27,8 @@ public:
     LoadResult LoadState() override { return Load(); }
     bool SaveState() override { return Save(); }
     void ResetState() override { m_strReport.clear(); }
+    // Writes the edit field's text when it is not what the file held.
+    bool SaveFromWindow() override;
 
     const DialogTemplate& Template() const override;
 
@@ -32,5 +37,8 @@ public:
 
 protected:
     void OnInitDialog() override;
-    void OnDestroy() override;
+
+private:
+    // The text the window was given from the file, when the file was read whole.
+    std::optional<QString> m_shownFromFile;
 };

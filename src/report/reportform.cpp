@@ -50,6 +50,24 @@ void CReportForm::PrintReport(const QRect& rcDraw, int nFooterY)
         Text(rcDraw.left() + kLineMargin, y - kFirstLineDrop, line, reportFont, Colours::Black);
         y -= lineHeight;
     }
+    // The rest is not printed, but the reader of the form is told how much is
+    // missing. Blanks and line breaks at the end are no lines of the report.
+    qsizetype end = text.size();
+    while (end > pos && text[end - 1].isSpace())
+        --end;
+    int leftOut = 0;
+    for (; pos < end; ++leftOut)
+        TextLines::GetReportLine(text, pos, width, m_dc);
     m_dc.SetLayoutRtl(false);
+    if (leftOut > 0)
+        Text(kReportLabel.x(), y - kFirstLineDrop, LeftOutText(leftOut), m_fonts.m_fontLabel, Colours::Black);
     PrintFormFooter(nFooterY);
+}
+
+QString CReportForm::LeftOutText(int nLines)
+{
+    return nLines == 1 ? QStringLiteral("1 more line of the report is not printed: the form holds %1.").arg(kMaxLines)
+                       : QStringLiteral("%1 more lines of the report are not printed: the form holds %2.")
+                             .arg(nLines)
+                             .arg(kMaxLines);
 }

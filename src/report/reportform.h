@@ -23,6 +23,9 @@ public:
     // wider than the printable area (nPrintableTwips) less the margins at both
     // ends, so that on a finer printer the lines stay on the page.
     static int WrapWidth(const QRect& rcDraw, int nPrintableTwips);
+    // What the form says, under the last line it prints, when the report has
+    // more lines than it holds.
+    static QString LeftOutText(int nLines);
 
 private:
     void PrintReport(const QRect& rcDraw, int nFooterY);

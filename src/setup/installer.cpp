@@ -52,14 +52,17 @@ void CInstaller::RunStep(const InstallStep& step)
     case StepKind::Progress: m_observer.StepProgress(); break;
     case StepKind::Copy:
         for (const char* name : step.names) {
-            Copy(name, m_strDestination,
-                 QStringLiteral("copying \\%1 to %2\\%1").arg(FileName(name), m_strDestination));
+            const bool copied = Copy(name, m_strDestination,
+                                     QStringLiteral("copying \\%1 to %2\\%1").arg(FileName(name), m_strDestination));
+            if (FileName(name) == QLatin1String(SetupFiles::kProgram))
+                m_bProgramCopied = copied;
         }
         break;
     case StepKind::Seed:
         for (const char* name : step.names) {
-            if (const SeedFile* seed = SeedFiles::Find(FileName(name)))
-                SeedFiles::Write(m_strDestination, *seed);
+            const SeedFile* seed = SeedFiles::Find(FileName(name));
+            if (seed && !SeedFiles::Write(m_strDestination, *seed))
+                m_failures << QStringLiteral("%1: it cannot be written in \"%2\"").arg(FileName(name), m_strDestination);
         }
         break;
     case StepKind::MenuEntry:
@@ -76,8 +79,29 @@ void CInstaller::RunStep(const InstallStep& step)
         for (const char* name : step.names)
             RecordPath(name);
         break;
-    case StepKind::Complete: ShowMessageBox(QStringLiteral("Installation Complete."), Mb::Ok, m_pOwner); break;
+    case StepKind::Complete: Complete(); break;
     }
+}
+
+void CInstaller::Complete()
+{
+    if (!m_failures.isEmpty()) {
+        ShowMessageBox(QStringLiteral("Setup could not put these files in place:\n%1").arg(m_failures.join(u'\n')),
+                       Mb::Ok | Mb::IconWarning, m_pOwner);
+    }
+    if (m_bProgramCopied && m_bMenuEntry) {
+        ShowMessageBox(QStringLiteral("Installation Complete."), Mb::Ok, m_pOwner);
+        return;
+    }
+    const QString program = FileName(SetupFiles::kProgram);
+    const QString why = m_bProgramCopied
+        ? QStringLiteral("the menu has no entry for Kel")
+        : QStringLiteral("the program \"%1\" is not in \"%2\", and the menu has no entry for it")
+              .arg(program, m_strDestination);
+    ShowMessageBox(QStringLiteral("The installation is not complete: %1. Run setup again from a complete "
+                                  "installation medium.")
+                       .arg(why),
+                   Mb::Ok | Mb::IconError, m_pOwner);
 }
 
 QString CInstaller::Source(const char* name) const
@@ -85,21 +109,30 @@ QString CInstaller::Source(const char* name) const
     return MediumSourcePath(m_strSource, FileName(name));
 }
 
-void CInstaller::Copy(const char* name, const QString& folder, const QString& status)
+bool CInstaller::Copy(const char* name, const QString& folder, const QString& status)
 {
     m_observer.ShowStatus(status);
-    CopyFileOver(Source(name), folder + u'/' + FileName(name));
+    const QString source = Source(name);
+    QString why;
+    if (CopyFileOver(source, folder + u'/' + FileName(name), &why))
+        return true;
+    if (!MayBeAbsent(FileName(name)) || QFileInfo::exists(source))
+        m_failures << QStringLiteral("%1: %2").arg(FileName(name), why);
+    return false;
 }
 
 // The menu group gets an entry for the program in the destination folder,
-// as far as the medium carries the program.
+// once the program is there.
 void CInstaller::AddMenuEntry(const char* name)
 {
     m_observer.ShowStatus(QStringLiteral("copying \\%1 to start menu%1").arg(FileName(name)));
-    if (!QFileInfo::exists(Source(name)))
+    if (!m_bProgramCopied)
         return;
-    DesktopIntegration(m_places, m_strDestination, m_strGroup)
-        .Install(Source(SetupFiles::kIcon), Source(SetupFiles::kMimePackage));
+    m_bMenuEntry = DesktopIntegration(m_places, m_strDestination, m_strGroup)
+                       .Install(Source(SetupFiles::kIcon), Source(SetupFiles::kMimePackage));
+    if (!m_bMenuEntry)
+        m_failures << QStringLiteral("%1: its menu entry cannot be written in \"%2\"")
+                          .arg(FileName(name), m_places.GroupFolder(m_strGroup));
 }
 
 void CInstaller::RecordPath(const char* name)
@@ -107,6 +140,7 @@ void CInstaller::RecordPath(const char* name)
     m_observer.ShowStatus(QStringLiteral("copying \\%1 to windows\\").arg(FileName(name)));
     const QString folder = m_places.WindowsFolder();
     QDir().mkpath(folder);
-    SaveWorkingFile(folder + u'/' + FileName(name), [this](ArchiveWriter& ar) { ar.WriteString(m_strDestination); },
-                    WriteFailure::Silent);
+    if (!SaveWorkingFile(folder + u'/' + FileName(name),
+                         [this](ArchiveWriter& ar) { ar.WriteString(m_strDestination); }, WriteFailure::Silent))
+        m_failures << QStringLiteral("%1: it cannot be written in \"%2\"").arg(FileName(name), folder);
 }

@@ -5,6 +5,7 @@
 #include "setup/installsteps.h"
 
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -32,15 +33,19 @@ public:
 
     // Runs every step. The medium is the current directory; when it cannot be
     // read, "can not copy the file" is shown and the steps run all the same.
-    // A file that cannot be copied is passed over without a word.
+    // A file that cannot be copied does not stop the steps; at the end every
+    // such file is named with the reason (but those a medium may go without,
+    // when it lacks them), and "Installation Complete." is said only when
+    // the program and its menu entry are in place.
     void Run();
 
 private:
     void RunStep(const InstallStep& step);
     QString Source(const char* name) const;
-    void Copy(const char* name, const QString& folder, const QString& status);
+    bool Copy(const char* name, const QString& folder, const QString& status);
     void AddMenuEntry(const char* name);
     void RecordPath(const char* name);
+    void Complete();
 
     InstallPlaces m_places;
     QString m_strDestination;
@@ -48,4 +53,9 @@ private:
     InstallObserver& m_observer;
     QWidget* m_pOwner;
     QString m_strSource;
+    // "name: reason" of each file not in place.
+    QStringList m_failures;
+    bool m_bProgramCopied = false;
+    bool m_bMenuEntry = false;
 };
+

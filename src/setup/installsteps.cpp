@@ -14,6 +14,7 @@ constexpr Names kPictures14To15 = {"14left.bmp", "14right.bmp", "15left.bmp", "1
 // Pictures 18 and 19 have no condition; a medium without them installs the rest.
 constexpr Names kPictures16To19 = {"16left.bmp", "16right.bmp", "17left.bmp",
                                    "18left.bmp", "19left.bmp", "17right.bmp"};
+constexpr Names kPicturesOfNoCondition = {"18left.bmp", "19left.bmp"};
 constexpr Names kCaseFiles = {"case.doc",  "case0.doc",   "case1.doc", "case2.doc",   "case3.doc",
                               "case4.doc", "case5.doc",   "case6.doc", "case6_1.doc", "case7.doc",
                               "case7_1.doc", "case8.doc", "case8_1.doc", "case9.doc", "case9_1.doc"};
@@ -79,6 +80,18 @@ bool TakesFromMedium(StepKind kind)
 std::span<const InstallStep> InstallSteps()
 {
     return kSteps;
+}
+
+bool MayBeAbsent(const QString& name)
+{
+    using Span = std::span<const char* const>;
+    for (const Span names : {Span(kLibraries), Span(kDebuggerFiles), Span(kPicturesOfNoCondition), Span(kCaseFiles)}) {
+        for (const char* optional : names) {
+            if (name == QLatin1String(optional))
+                return true;
+        }
+    }
+    return false;
 }
 
 QStringList MediumFiles()

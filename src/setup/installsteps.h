@@ -33,6 +33,14 @@ inline constexpr char kMimePackage[] = "kel.xml";
 // Every step, in the order setup takes them.
 std::span<const InstallStep> InstallSteps();
 
+// Whether a medium may go without the file: the runtime and driver libraries
+// (the system's packages bring them, or the instrument is reached another
+// way), the debugging information, the pictures of no condition and the case
+// files (Kel reads none of them). Setup
+// passes over such a file when the medium lacks it; any other file it cannot
+// copy it names at the end.
+bool MayBeAbsent(const QString& name);
+
 // The files setup takes from the medium's "res" folder, each once, in the
 // order of the steps, the desktop's files last.
 QStringList MediumFiles();

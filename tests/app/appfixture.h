@@ -44,12 +44,6 @@ private:
     std::unique_ptr<CKelApp> m_app;
 };
 
-// Failures show texts as texts.
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
-
 // A document from tests/app/data.
 QString DataFile(const char* name);
 

@@ -1,5 +1,7 @@
-// The three hand-filled pages in the running program: typed, left for other tabs, the program ended and started again.
+// The hand-filled pages in the running program: typed, left for other tabs, the program ended and started again,
+// the report saved and opened with its document, a page whose file cannot be written.
 #include "appfixture.h"
+#include "unprivileged.h"
 
 #include "app/kelview.h"
 #include "app/mainfrm.h"
@@ -13,6 +15,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QKeyEvent>
 #include <QTabBar>
 #include <QTest>
@@ -20,6 +24,7 @@
 namespace {
 
 constexpr int kCaseHistoryTab = 0;
+constexpr int kOtoscopyTab = 1;
 constexpr int kPrimaryTestTab = 2;
 constexpr int kPtaTab = 3;
 constexpr int kReportTab = 8;
@@ -88,26 +93,99 @@ TEST_F(ClinicalForms, NewEmptiesTheShownCaseHistoryAtItsNextPaint)
     EXPECT_FALSE(reset.contains("Sara"));
 }
 
-TEST_F(ClinicalForms, TheReportIsNoPartOfThePatientDocument)
+// The report belongs to its examination: Save writes it beside the document,
+// New empties it, Open brings back the one beside the document, or none.
+TEST_F(ClinicalForms, TheReportGoesWithItsDocument)
 {
     Start();
     ChooseTab(kReportTab);
-    Type(CReport::kTextId, "Report of nobody's document");
-    m_strAnswer = PathOf("/patient.kel");
+    Type(CReport::kTextId, "Report of the first patient");
+    m_strAnswer = PathOf("/first.kel");
     ASSERT_TRUE(Frame().OnCommand(ID_FILE_SAVE_AS));
-    const QByteArray document = ReadBytes("/patient.kel");
-    ASSERT_FALSE(document.isEmpty());
-    EXPECT_FALSE(document.contains("nobody"));
-    const QByteArray report = ReadBytes(CReport::kFile);
-    EXPECT_TRUE(report.contains("nobody")); // the page was renewed for the save
+    const QByteArray firstReport = ReadBytes(CReport::kFile);
+    EXPECT_TRUE(firstReport.contains("first patient"));
+    EXPECT_EQ(ReadBytes("/first.kelreport"), firstReport);
+    EXPECT_FALSE(ReadBytes("/first.kel").contains("first patient")); // the document's own format is unchanged
 
-    // New and Open leave both the file and the field alone.
-    for (int command : {ID_FILE_NEW, ID_FILE_MRU_FILE1}) {
-        SCOPED_TRACE(command);
-        ASSERT_TRUE(Frame().OnCommand(command));
-        QApplication::processEvents();
-        EXPECT_EQ(ReadBytes(CReport::kFile), report);
-        EXPECT_EQ(Text(CReport::kTextId), "Report of nobody's document");
+    // The next patient starts with an empty report, whose text is asked about before it is thrown away.
+    ASSERT_TRUE(Frame().OnCommand(ID_FILE_NEW));
+    EXPECT_EQ(Text(CReport::kTextId), "");
+    Type(CReport::kTextId, "Report of the second patient");
+    {
+        MessageCapture messages;
+        messages.SetAnswer(Mb::IdCancel);
+        App().OpenDocumentFile(PathOf("/first.kel"));
+        EXPECT_EQ(messages.Texts(), QStringList{"Save changes to Untitled?"});
+    }
+    m_strAnswer = PathOf("/second.kel");
+    ASSERT_TRUE(Frame().OnCommand(ID_FILE_SAVE_AS));
+
+    ASSERT_TRUE(App().OpenDocumentFile(PathOf("/first.kel")));
+    EXPECT_EQ(Text(CReport::kTextId), "Report of the first patient");
+    EXPECT_EQ(ReadBytes(CReport::kFile), firstReport);
+    EXPECT_TRUE(ReadBytes("/second.kelreport").contains("second patient"));
+
+    // A document of another writer has no report beside it: none is shown with it.
+    ASSERT_TRUE(App().OpenDocumentFile(DataFile("patient.kel")));
+    EXPECT_EQ(Text(CReport::kTextId), "");
+    EXPECT_FALSE(App().Document().IsModified());
+}
+
+// A report that cannot be written beside the document fails the save, says
+// which file, and writes neither.
+TEST_F(ClinicalForms, ASaveWhoseReportCannotBeWrittenWritesNothing)
+{
+    Start();
+    ChooseTab(kReportTab);
+    Type(CReport::kTextId, "Report");
+    ASSERT_TRUE(QDir().mkpath(PathOf("/third.kelreport")));
+    m_strAnswer = PathOf("/third.kel");
+    MessageCapture messages;
+    ASSERT_TRUE(Frame().OnCommand(ID_FILE_SAVE_AS));
+    ASSERT_EQ(messages.Texts().size(), 1);
+    EXPECT_TRUE(messages.Texts()[0].contains("third.kelreport")) << messages.Texts()[0].toStdString();
+    EXPECT_FALSE(QFile::exists(PathOf("/third.kel")));
+    EXPECT_EQ(Frame().windowTitle(), "Untitled* - Kel");
+}
+
+// A page whose file cannot be written when its tab is left keeps its window
+// and what is typed in it: the tab stays, once the message is said, until the
+// cause is mended.
+TEST_F(ClinicalForms, APageThatCannotWriteItsFileIsNotLeft)
+{
+    const struct {
+        const char* page;
+        int tab;
+        int id;
+        const char* file;
+    } cases[] = {
+        {"case history", kCaseHistoryTab, 1066, "/casehistory.tmp"},
+        {"otoscopy", kOtoscopyTab, 1029, "/otoscopy_test.tmp"},
+        {"report", kReportTab, CReport::kTextId, CReport::kFile},
+    };
+    Start();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.page);
+        ChooseTab(c.tab);
+        ChooseTab(kPtaTab); // the page's file is there
+        ChooseTab(c.tab);
+        Type(c.id, "typed");
+        const QString typed = Text(c.id);
+        ASSERT_TRUE(SetMode(PathOf(c.file), 0444));
+        {
+            MessageCapture messages;
+            ChooseTab(kPtaTab);
+            EXPECT_EQ(messages.Texts(), QStringList{"Fail writing on drive C:"});
+        }
+        EXPECT_EQ(View().Tab().GetCurSel(), c.tab);
+        EXPECT_EQ(View().m_nCurTab, c.tab);
+        View().ShownPage()->GetWindow()->repaint(); // the message box covered the page
+        EXPECT_EQ(Text(c.id), typed);
+
+        ASSERT_TRUE(SetMode(PathOf(c.file), 0644));
+        ChooseTab(kPtaTab);
+        EXPECT_EQ(View().m_nCurTab, kPtaTab);
+        EXPECT_TRUE(ReadBytes(c.file).contains("typed"));
     }
 }
 

@@ -82,6 +82,7 @@ TEST_F(DataLossTest, ResultsReadFromTheInstrumentAreOfferedForSavingBeforeNewOpe
     };
     for (const DiscardingCommand& command : commands) {
         SCOPED_TRACE(command.what);
+        QFile::remove(PathOf("/baseline.tmp")); // each begins as a first start: no examination kept
         Start();
         View().OnConnectAndRead();
         // The shown case history writes what it shows before the question, as
@@ -94,7 +95,7 @@ TEST_F(DataLossTest, ResultsReadFromTheInstrumentAreOfferedForSavingBeforeNewOpe
         command.run();
         EXPECT_EQ(messages.Texts(), QStringList{"Save changes to Untitled?"});
         EXPECT_EQ(ReadStateFiles(), read);
-        EXPECT_EQ(Frame().windowTitle(), "Untitled - Kel");
+        EXPECT_EQ(Frame().windowTitle(), "Untitled* - Kel");
         EXPECT_TRUE(Frame().isVisible());
 
         messages.Clear();
@@ -192,7 +193,7 @@ TEST_F(DataLossTest, OpeningTheOpenDocumentAgainKeepsWhatWasReadSince)
     Frame().OnCommand(57616); // File > 1
     EXPECT_EQ(ReadStateFiles(), read);
     EXPECT_TRUE(messages.Texts().isEmpty());
-    EXPECT_EQ(Frame().windowTitle(), "patient.kel - Kel");
+    EXPECT_EQ(Frame().windowTitle(), "patient.kel* - Kel"); // the results read are not saved yet
 }
 
 TEST_F(DataLossTest, ASaveOverADamagedStateFileNamesItAndWritesNothingUnlessTheUserAgrees)
@@ -207,7 +208,7 @@ TEST_F(DataLossTest, ASaveOverADamagedStateFileNamesItAndWritesNothingUnlessTheU
     EXPECT_TRUE(messages.Texts()[0].contains("PTA")) << messages.Texts()[0].toStdString();
     EXPECT_TRUE(messages.Texts()[0].contains("pta_test.tmp"));
     EXPECT_FALSE(QFile::exists(PathOf("/saved.kel")));
-    EXPECT_EQ(Frame().windowTitle(), "patient.kel - Kel");
+    EXPECT_EQ(Frame().windowTitle(), "patient.kel* - Kel");
 
     messages.SetAnswer(Mb::IdYes);
     Frame().OnCommand(57604);
@@ -311,10 +312,8 @@ TEST_F(DataLossTest, AReadOnlyWorkingFolderWithoutTheStateFilesRefusesTheOpen)
         ASSERT_TRUE(SetMode(Dir(), 0755));
     }
     // The shown case history cannot write its file before the open, and says
-    // so; then the open is refused.
-    ASSERT_EQ(messages.Texts().size(), 2);
-    EXPECT_EQ(messages.Texts()[0], "Fail writing on drive C:");
-    EXPECT_TRUE(messages.Texts()[1].contains("cannot be written"));
+    // so; the open, which could not write the state files either, does not go on.
+    EXPECT_EQ(messages.Texts(), QStringList{"Fail writing on drive C:"});
     EXPECT_EQ(Frame().windowTitle(), "Untitled - Kel");
     EXPECT_FALSE(QFile::exists(PathOf("/casehistory.tmp")));
 }

@@ -5,6 +5,7 @@
 #include "archive/archive.h"
 #include "platform/messagebox.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <array>
@@ -191,17 +192,56 @@ TEST_F(KelDocTest, ADocumentThatIsNotWholeChangesNoStateFile)
     }
 }
 
-TEST_F(KelDocTest, NewAndOpenLeaveTheReportAndSettingsFilesAlone)
+// The settings are no part of a document; the report is: New empties it, a
+// Save writes its own bytes beside the document, an Open takes them back, or
+// empties it for a document that has none beside it.
+TEST_F(KelDocTest, TheReportGoesBesideTheDocumentAndTheSettingsStayAlone)
 {
-    const char* const others[] = {"/report.tmp", "/printstatus.tmp", "/audiologyst.tmp", "/picturesize.tmp"};
-    for (const char* name : others)
+    const char* const settings[] = {"/printstatus.tmp", "/audiologyst.tmp", "/picturesize.tmp"};
+    for (const char* name : settings)
         WriteBytes(name, QByteArray(name));
+    ArchiveWriter empty;
+    empty.WriteString(QString());
+    ArchiveWriter report;
+    report.WriteString(QString::fromUtf8("گوش چپ\r\nline two"));
+    WriteBytes("/report.tmp", report.Bytes());
+
+    CKelDoc doc(Dir());
+    doc.NewDocument(); // the start's: the files stay
+    EXPECT_EQ(ReadBytes("/report.tmp"), report.Bytes());
+    ASSERT_TRUE(doc.SaveDocument(PathOf("/saved.kel"), nullptr));
+    EXPECT_EQ(ReadBytes("/saved.kelreport"), report.Bytes());
+    doc.NewDocument();
+    EXPECT_EQ(ReadBytes("/report.tmp"), empty.Bytes());
+    ASSERT_TRUE(doc.OpenDocument(PathOf("/saved.kel"), nullptr));
+    EXPECT_EQ(ReadBytes("/report.tmp"), report.Bytes());
+    ASSERT_TRUE(doc.OpenDocument(DataFile("golden.kel"), nullptr));
+    EXPECT_EQ(ReadBytes("/report.tmp"), empty.Bytes());
+    for (const char* name : settings)
+        EXPECT_EQ(ReadBytes(name), QByteArray(name)) << name;
+
+    const struct {
+        const char* document;
+        const char* report;
+    } names[] = {{"/p/a.kel", "/p/a.kelreport"}, {"/p/a.KEL", "/p/a.kelreport"}, {"/p/a.b", "/p/a.b.kelreport"}};
+    for (const auto& n : names)
+        EXPECT_EQ(CKelDoc::ReportPathOf(n.document), n.report);
+}
+
+// A report beside the document that cannot be read refuses the open: the
+// examination is never shown with no report, or another's, in its place.
+TEST_F(KelDocTest, AReportThatCannotBeReadRefusesTheOpen)
+{
+    ASSERT_TRUE(QFile::copy(DataFile("patient.kel"), PathOf("/patient.kel")));
+    ASSERT_TRUE(QDir().mkpath(PathOf("/patient.kelreport")));
     CKelDoc doc(Dir());
     doc.NewDocument();
-    doc.NewDocument();
-    ASSERT_TRUE(doc.OpenDocument(DataFile("golden.kel"), nullptr));
-    for (const char* name : others)
-        EXPECT_EQ(ReadBytes(name), QByteArray(name)) << name;
+    const StateFiles before = ReadStateFiles();
+    MessageCapture messages;
+    EXPECT_FALSE(doc.OpenDocument(PathOf("/patient.kel"), nullptr));
+    ASSERT_EQ(messages.Texts().size(), 1);
+    EXPECT_TRUE(messages.Texts()[0].contains("patient.kelreport")) << messages.Texts()[0].toStdString();
+    EXPECT_EQ(ReadStateFiles(), before);
 }
 
 TEST_F(KelDocTest, ADocumentThatCannotBeWrittenIsReportedAndKeepsItsName)

@@ -52,7 +52,8 @@ TEST_F(MainFrameTest, TheMenusHoldTheirItemsInOrder)
     EXPECT_EQ(titles, QStringList({"&File", "&Edit", "&Option", "&View", "&Help"}));
     EXPECT_EQ(MenuOf(Frame(), 0),
               QStringList({"&File/&New\tCtrl+N=57600", "&File/&Open...\tCtrl+O=57601", "&File/&Save\tCtrl+S=57603",
-                           "&File/Save &As...=57604", "&File/-", "&File/Pa&tients...\tCtrl+Shift+O=33100",
+                           "&File/Save &As...=57604", "&File/&Export/&FHIR R4 (JSON)...=33200",
+                           "&File/&Export/&CSV...=33201", "&File/-", "&File/Pa&tients...\tCtrl+Shift+O=33100",
                            "&File/&Import Folder into Register...=33101", "&File/-",
                            "&File/&Connect and Read USB device\tCtrl+R=32784", "&File/-",
                            "&File/&Print...\tCtrl+P=57607",
@@ -62,7 +63,9 @@ TEST_F(MainFrameTest, TheMenusHoldTheirItemsInOrder)
               QStringList({"&Option/Print/Hearing Evaluation/Large=175", "&Option/Print/Hearing Evaluation/Small=176",
                            "&Option/Print/Site of Lesion/Large=177", "&Option/Print/Site of Lesion/Small=178",
                            "&Option/Print/Report/Large=179", "&Option/Print/Report/Small=186",
-                           "&Option/Clinic=32799", "&Option/Picture Size=32798", "&Option/Register...=33102"}));
+                           "&Option/Clinic=32799", "&Option/Picture Size=32798", "&Option/-",
+                           "&Option/Clinic &Logo...=33001", "&Option/&Instrument...=33000",
+                           "&Option/&Register...=33102"}));
     EXPECT_EQ(MenuOf(Frame(), 4),
               QStringList({"&Help/&Kel Help\tF1=57667", "&Help/-", "&Help/&About Kel...=57664"}));
     EXPECT_EQ(Frame().MenuItem(57600)->statusTip(), "Create a new document");

@@ -89,6 +89,19 @@ TEST_F(PatientsTest, FindsAPatientByPartOfTheNameAndOpensTheOlderExamination)
     EXPECT_EQ(window->PatientList()->model()->index(0, 4).data().toString(), "2");
     // Oldest first; the first row is the 2023 examination.
     EXPECT_EQ(window->ExaminationList()->model()->index(0, 0).data().toString(), "2023/05/01");
+    // Each examination's figures: the right ear's average and grade, none for the left ear without thresholds.
+    const QAbstractItemModel* exams = window->ExaminationList()->model();
+    const QStringList figures[] = {{"2023/05/01", "20", "", "Mild", ""}, {"2024/05/01", "35", "", "Moderate", ""}};
+    for (int row = 0; row < 2; ++row) {
+        EXPECT_EQ(QStringList({exams->index(row, 0).data().toString(), exams->index(row, 2).data().toString(),
+                               exams->index(row, 3).data().toString(), exams->index(row, 4).data().toString(),
+                               exams->index(row, 5).data().toString()}),
+                  figures[row]);
+    }
+    // The grade sorts by its ear's average, not by its name.
+    window->ExaminationList()->sortByColumn(4, Qt::DescendingOrder);
+    EXPECT_EQ(exams->index(0, 4).data().toString(), "Moderate");
+    window->ExaminationList()->sortByColumn(0, Qt::AscendingOrder);
     ChooseExaminations(window, {0});
     ASSERT_TRUE(window->OpenButton()->isEnabled());
     EXPECT_FALSE(window->CompareButton()->isEnabled());
@@ -156,7 +169,7 @@ TEST_F(PatientsTest, ImportsAFolderFromTheMenuAndFromTheCommandLine)
     ASSERT_TRUE(WaitFor([&] { return !capture.Texts().isEmpty(); }));
     const QString summary = capture.Texts()[0];
     EXPECT_TRUE(summary.contains("Registered: 2. Already in the register: 1. Refused: 2.")) << summary.toStdString();
-    EXPECT_TRUE(summary.contains("broken.kel: it ends before")) << summary.toStdString();
+    EXPECT_TRUE(summary.contains("broken.kel: it is damaged or it is not a Kel document")) << summary.toStdString();
     EXPECT_TRUE(summary.contains("notes.kel: it ")) << summary.toStdString();
     Quit();
 
@@ -176,7 +189,7 @@ TEST_F(PatientsTest, ImportsAFolderFromTheMenuAndFromTheCommandLine)
         const QString err = QString::fromLocal8Bit(kel.readAllStandardError());
         EXPECT_EQ(kel.exitCode(), 1) << err.toStdString();
         EXPECT_TRUE(err.contains(expected)) << err.toStdString();
-        EXPECT_TRUE(err.contains("broken.kel: it ends before")) << err.toStdString();
+        EXPECT_TRUE(err.contains("broken.kel: it is damaged or it is not a Kel document")) << err.toStdString();
     }
     kel.start(KEL_PROGRAM, {"--patients", "sara", "KARIMI"});
     ASSERT_TRUE(kel.waitForFinished(60000));
@@ -204,7 +217,7 @@ TEST_F(PatientsTest, ACancelledImportStopsBeforeTheNextBatch)
     const std::atomic<bool> cancelled = true;
     int progress = 0;
     const ImportSummary summary = FolderImport::Run(
-        store, FolderImport::DocumentsBelow({folder}, [](const QString&, const QString&) {}),
+        store, FolderImport::DocumentsBelow({folder}, [](const QString&, const QString&) {}), {},
         [&](int, int, const QString&) { ++progress; }, [](const QString&, const QString&) {}, &cancelled);
     EXPECT_TRUE(summary.bCancelled);
     EXPECT_EQ(summary.registered + summary.alreadyThere + summary.refused, 0);

@@ -39,6 +39,9 @@ TEST_F(RegisterAppTest, EverySaveAndOpenIsRegistered)
     exams = Examinations(*look);
     ASSERT_EQ(exams.size(), 1u);
     EXPECT_EQ(exams[0].version, 2);
+    // With the figures of the thresholds saved: 30 dB on the right ear at every frequency.
+    EXPECT_EQ(exams[0].summary.averageRight, "30");
+    EXPECT_EQ(exams[0].summary.gradeRight, "Mild");
     RegisterFault fault;
     EXPECT_EQ(RegisterSearch(*look).Document(exams[0].id, fault), ReadBytes("/maryam.kel"));
 
@@ -122,7 +125,7 @@ TEST_F(RegisterAppTest, ASaveAnotherPcOvertookAsksAndReplacesNothingSilently)
         ASSERT_EQ(patient.size(), 1u);
         const ExamRow opened = RegisterSearch(*otherPc).Examinations(patient[0].id, fault).at(0);
         // Another PC saves the same examination meanwhile.
-        ExamRecord theirs;
+        ExamEntry theirs;
         theirs.identity = opened.identity;
         theirs.document = "the other PC's examination";
         theirs.sha256 = RegisterStamp::Sha256(theirs.document);

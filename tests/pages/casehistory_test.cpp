@@ -5,6 +5,7 @@
 #include "platform/dialogtemplate.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -70,7 +71,7 @@ constexpr Place kPlaces[] = {
     {1071, 47, 101, 60, 12, "Address"}, {1072, 201, 14, 56, 12, "Hearing Main Problem"},
     {1073, 201, 32, 56, 12, "Pain Start Date"}, {1234, 426, 3, 61, 12, "Date"}, {1078, 426, 19, 61, 12, "Number"},
     {1233, 426, 35, 61, 12, "Audiologist"}, {1077, 426, 51, 61, 12, "Refered by"},
-    {1228, 426, 80, 54, 112, "Problem"}, {1216, 426, 99, 54, 12, "Name"}, {1218, 426, 118, 54, 12, "Relation"},
+    {1228, 426, 80, 54, 112, "Problem"}, {1216, 426, 99, 54, 12, "Name (family history)"}, {1218, 426, 118, 54, 12, "Relation"},
     {1219, 426, 137, 54, 12, "Cause"}, {1221, 21, 131, 52, 10, "Miscarriage"},
     {1220, 87, 145, 25, 12, "Pregnancy Length"}, {1224, 67, 163, 46, 128, "Type of delivery"},
     {1222, 87, 181, 25, 12, "Birth weight"}, {1226, 125, 145, 125, 123, "Unusual illnesses during this pregnancy"},
@@ -102,7 +103,12 @@ TEST_F(CaseHistoryForm, EveryControlStandsAtItsPlaceNamedByItsLabel)
         QWidget* control = Control(Page(), p.id);
         const QRect expected = units.ToPixels(p.x, p.y, p.cx, p.cy);
         EXPECT_EQ(control->pos(), expected.topLeft());
-        EXPECT_EQ(control->width(), expected.width());
+        // A check box whose text needs more room than the template gave it widens.
+        if (qobject_cast<QCheckBox*>(control)) {
+            EXPECT_GE(control->width(), expected.width());
+        } else {
+            EXPECT_EQ(control->width(), expected.width());
+        }
         if (!qobject_cast<QComboBox*>(control)) // a combo box's height holds its dropped list
             EXPECT_EQ(control->height(), expected.height());
         EXPECT_EQ(control->accessibleName(), p.name);
@@ -240,7 +246,10 @@ TEST_F(CaseHistoryForm, SuddenAndSmoothExcludeEachOtherAndNeitherComesBack)
     EXPECT_FALSE(Checked(1052));
 }
 
-TEST_F(CaseHistoryForm, ARepaintOfThePageShowsTheFileInPlaceOfWhatWasNotWritten)
+// A repaint (a message box over the page) keeps what was typed and not yet
+// written; a file someone else wrote since (File > New, File > Open) is shown
+// over it, and the page then leaves that file as it is.
+TEST_F(CaseHistoryForm, ARepaintKeepsWhatWasTypedUnlessAnotherWroteTheFile)
 {
     WriteBytes(CCaseHistory::kStateFile, FileOf([](CCaseHistory& p) {
                    p.m_strName = "Sara";
@@ -249,14 +258,19 @@ TEST_F(CaseHistoryForm, ARepaintOfThePageShowsTheFileInPlaceOfWhatWasNotWritten)
     Show(Page());
     Type(Page(), 1066, " Karimi");
     Click(Page(), 1056);
-    EXPECT_EQ(Text(1066), "Sara Karimi");
-
-    // Another window covered the page, or File > New rewrote the file.
     Page().Invalidate();
     Settle();
-    EXPECT_EQ(Text(1066), "Sara");
-    EXPECT_TRUE(Checked(1054));
+    EXPECT_EQ(Text(1066), "Sara Karimi");
+    EXPECT_TRUE(Checked(1056));
+
+    const QByteArray other = FileOf([](CCaseHistory& p) { p.m_strName = "Reza"; });
+    WriteBytes(CCaseHistory::kStateFile, other);
+    Page().Invalidate();
+    Settle();
+    EXPECT_EQ(Text(1066), "Reza");
     EXPECT_FALSE(Checked(1056));
+    EXPECT_TRUE(Page().SaveFromWindow());
+    EXPECT_EQ(ReadBytes(CCaseHistory::kStateFile), other);
 }
 
 // The paints that typing and clicking cause under the controls are no paints
@@ -289,29 +303,63 @@ TEST_F(CaseHistoryForm, TypingAndClickingStayOnScreenAndThePageFallsQuiet)
     EXPECT_EQ(Page().m_nPaints, 1);
 }
 
-// A combo box shows the first entry its text begins, else the text as it is.
-TEST_F(CaseHistoryForm, ComboTextsComeBackAsTheRuleShowsThem)
+// A combo box shows its text as it was stored, however often the page is
+// shown and left: a list entry it only begins is never put in its place. A
+// text equal to an entry but for case is stored as the entry.
+TEST_F(CaseHistoryForm, ComboTextsComeBackAsTheyWereStored)
 {
     struct Case {
         int id;
         QString CCaseHistory::*member;
         const char* stored;
-        const char* shown; // and stored again when the page is left
+        const char* kept; // shown again and stored when the page is left
     };
     const Case cases[] = {
         {1076, &CCaseHistory::m_strSex, "", ""}, // not "Female": nobody said so
-        {1076, &CCaseHistory::m_strSex, "m", "Male"},
+        {1076, &CCaseHistory::m_strSex, "m", "m"},
+        {1076, &CCaseHistory::m_strSex, "male", "Male"},
+        {1227, &CCaseHistory::m_strIllness, "Me", "Me"},
         {1227, &CCaseHistory::m_strIllness, "Hepatitis B", "Hepatitis B"},
-        {1223, &CCaseHistory::m_strNewbornProblem, "JAUNDICED", "Jaundiced at birth"},
+        {1223, &CCaseHistory::m_strNewbornProblem, "Jaundice", "Jaundice"},
+        {1223, &CCaseHistory::m_strNewbornProblem, "JAUNDICED AT BIRTH", "Jaundiced at birth"},
         {1228, &CCaseHistory::m_strFamilyProblem, "", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored);
         WriteBytes(CCaseHistory::kStateFile, FileOf([&c](CCaseHistory& p) { p.*c.member = c.stored; }));
+        for (int round = 0; round < 3; ++round) {
+            Show(Page());
+            EXPECT_EQ(Text(c.id), round == 0 ? c.stored : c.kept);
+            Page().DestroyWindow();
+            EXPECT_EQ(ReadBytes(CCaseHistory::kStateFile), FileOf([&c](CCaseHistory& p) { p.*c.member = c.kept; }));
+        }
+    }
+}
+
+// Typed letter by letter, as a keyboard does: the list may propose its
+// entries, but "Me" stays "Me" and is what the file gets.
+TEST_F(CaseHistoryForm, ATypedComboTextIsStoredAsTyped)
+{
+    const struct {
+        int id;
+        QString CCaseHistory::*member;
+        const char* typed;
+        const char* stored;
+    } cases[] = {
+        {1227, &CCaseHistory::m_strIllness, "Me", "Me"},
+        {1223, &CCaseHistory::m_strNewbornProblem, "Jaundice", "Jaundice"},
+        {1227, &CCaseHistory::m_strIllness, "measles", "Measles"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        WriteBytes(CCaseHistory::kStateFile, FileOf([](CCaseHistory&) {}));
         Show(Page());
-        EXPECT_EQ(Text(c.id), c.shown);
+        Type(Page(), c.id, c.typed);
+        QTest::keyClick(qobject_cast<QComboBox*>(Control(Page(), c.id))->lineEdit(), Qt::Key_Tab);
+        Settle();
+        EXPECT_EQ(Text(c.id).compare(c.typed, Qt::CaseInsensitive), 0);
         Page().DestroyWindow();
-        EXPECT_EQ(ReadBytes(CCaseHistory::kStateFile), FileOf([&c](CCaseHistory& p) { p.*c.member = c.shown; }));
+        EXPECT_EQ(ReadBytes(CCaseHistory::kStateFile), FileOf([&c](CCaseHistory& p) { p.*c.member = c.stored; }));
     }
 }
 

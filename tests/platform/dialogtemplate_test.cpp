@@ -2,6 +2,7 @@
 #include "platform/dialogtemplate.h"
 
 #include <QComboBox>
+#include <QCompleter>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -66,7 +67,9 @@ TEST(DialogTemplate, ControlsCarryTheirLabelOrTextAsAccessibleName)
     EXPECT_EQ(FindControl(&page, 1221)->accessibleName(), "Miscarriage");
 }
 
-TEST(DialogTemplate, ComboTextSelectsTheFirstEntryItBeginsOrStaysAsTyped)
+// Into the control a text goes as it is, selecting the entry it is; out of
+// it comes the text as typed, or the entry it equals but for case.
+TEST(DialogTemplate, ComboTextsGoInAsStoredAndComeOutAsTyped)
 {
     QWidget page;
     BuildDialog(&page, kTemplate);
@@ -74,19 +77,22 @@ TEST(DialogTemplate, ComboTextSelectsTheFirstEntryItBeginsOrStaysAsTyped)
     struct Case {
         const char* member;
         int index;
-        const char* shown;
+        const char* out;
     };
     const Case cases[] = {
-        {"male", 1, "Male"}, {"F", 0, "Female"}, {"Unknown", -1, "Unknown"}, {"", -1, ""},
+        {"Male", 1, "Male"}, {"male", -1, "Male"}, {"F", -1, "F"}, {"Unknown", -1, "Unknown"}, {"", -1, ""},
     };
     for (const Case& c : cases) {
         SetComboText(&page, 1076, QString::fromLatin1(c.member));
         EXPECT_EQ(combo->currentIndex(), c.index) << c.member;
-        EXPECT_EQ(GetDlgItemText(&page, 1076), c.shown) << c.member;
+        EXPECT_EQ(GetDlgItemText(&page, 1076), c.member) << c.member;
+        EXPECT_EQ(GetComboText(&page, 1076), c.out) << c.member;
     }
+    // What is typed is never completed in the field itself.
+    EXPECT_EQ(combo->completer()->completionMode(), QCompleter::PopupCompletion);
 }
 
-TEST(DialogTemplate, ACombosPlaceIsItsClosedPartAndItsListTheRestOfItsHeight)
+TEST(DialogTemplate, ACombosPlaceIsItsClosedPartAndItsListShowsTwelveRows)
 {
     QWidget page;
     BuildDialog(&page, kTemplate);
@@ -95,7 +101,9 @@ TEST(DialogTemplate, ACombosPlaceIsItsClosedPartAndItsListTheRestOfItsHeight)
     EXPECT_EQ(combo->geometry().topLeft(), units.ToPixels(47, 55, 60, 46).topLeft());
     EXPECT_EQ(combo->width(), units.ToPixels(60, 46).width());
     EXPECT_LT(combo->height(), units.ToPixels(60, 20).height());
-    EXPECT_EQ(combo->maxVisibleItems(), 4); // (46 - 13) / 8 rows of a character cell
+    // Whatever room the template left for the list (here 4 rows, and 0 for a
+    // box 12 units high): a long list shows 12 rows and scrolls.
+    EXPECT_EQ(combo->maxVisibleItems(), 12);
 }
 
 TEST(DialogTemplate, AComboThatAlreadyShowsTheTextIsLeftAlone)

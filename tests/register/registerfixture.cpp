@@ -85,9 +85,9 @@ int RegisterTest::Count(RegisterConnection& connection, const QString& sql)
     return query.value(0).toInt();
 }
 
-ExamRecord Record(const QString& family, const QString& name, const QString& number, const QByteArray& document)
+ExamEntry Record(const QString& family, const QString& name, const QString& number, const QByteArray& document)
 {
-    ExamRecord record;
+    ExamEntry record;
     record.identity = {name, family, number, QStringLiteral("Female"), QStringLiteral("40"),
                        QStringLiteral("2024/05/01"), QStringLiteral("Dr. Sara"), QStringLiteral("ENT clinic")};
     record.path = QStringLiteral("/srv/exams/%1 %2.kel").arg(family, name);

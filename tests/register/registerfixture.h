@@ -43,7 +43,7 @@ protected:
 };
 
 // An examination of a patient, its document being the given bytes.
-ExamRecord Record(const QString& family, const QString& name, const QString& number, const QByteArray& document);
+ExamEntry Record(const QString& family, const QString& name, const QString& number, const QByteArray& document);
 
 // The engines of a parameterised suite, named for the test's name.
 #define KEL_ON_BOTH_ENGINES(suite)                                                                                    \

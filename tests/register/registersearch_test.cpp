@@ -75,7 +75,7 @@ TEST_P(RegisterSearchTest, GivesAPatientsExaminationsOldestFirst)
     const QDateTime start = QDateTime(QDate(2023, 1, 10), QTime(9, 0), Qt::UTC);
     // Registered out of order, as an import of old files may be.
     for (int day : {30, 0, 10}) {
-        ExamRecord record = Record("Sadeghi", "Parisa", "88", QByteArray::number(day));
+        ExamEntry record = Record("Sadeghi", "Parisa", "88", QByteArray::number(day));
         record.identity.date = QStringLiteral("day %1").arg(day);
         record.createdAt = start.addDays(day);
         ASSERT_EQ(store.Add(record).result, RegisterOutcome::Result::Registered);

@@ -19,14 +19,14 @@ TEST_P(RegisterStoreTest, SavesVersionsAndKnowsEveryVersionAgain)
 {
     auto connection = Opened();
     RegisterStore store(*connection);
-    const ExamRecord first = Record("Rahimi", "Maryam", "1201", "first bytes");
+    const ExamEntry first = Record("Rahimi", "Maryam", "1201", "first bytes");
     const RegisterOutcome added = store.Add(first);
     ASSERT_EQ(added.result, Result::Registered) << added.fault.detail.toStdString();
     EXPECT_EQ(added.exam.version, 1);
 
     // The same bytes saved again change nothing; new bytes make version 2.
     EXPECT_EQ(store.Update(first, added.exam).result, Result::Unchanged);
-    const ExamRecord second = Record("Rahimi", "Maryam", "1201", "second bytes");
+    const ExamEntry second = Record("Rahimi", "Maryam", "1201", "second bytes");
     const RegisterOutcome updated = store.Update(second, added.exam);
     ASSERT_EQ(updated.result, Result::Registered);
     EXPECT_EQ(updated.exam, (ExamVersion{added.exam.id, 2}));
@@ -44,7 +44,7 @@ TEST_P(RegisterStoreTest, SavesVersionsAndKnowsEveryVersionAgain)
     EXPECT_EQ(Count(*connection, "SELECT COUNT(*) FROM kel_revision"), 2);
 
     // A document saved before anybody typed a name is registered too.
-    ExamRecord nameless;
+    ExamEntry nameless;
     nameless.document = "saved at once";
     nameless.sha256 = RegisterStamp::Sha256(nameless.document);
     nameless.savedAt = QDateTime::currentDateTimeUtc();
@@ -63,10 +63,10 @@ TEST_P(RegisterStoreTest, AnotherPcsSaveIsNeverReplacedSilently)
     const RegisterOutcome opened = one.Add(Record("Karimi", "Ali", "7", "as opened on both PCs"));
     ASSERT_EQ(opened.result, Result::Registered);
 
-    ExamRecord fromOne = Record("Karimi", "Ali", "7", "PC one's change");
+    ExamEntry fromOne = Record("Karimi", "Ali", "7", "PC one's change");
     ASSERT_EQ(one.Update(fromOne, opened.exam).result, Result::Registered);
 
-    ExamRecord fromTwo = Record("Karimi", "Ali", "7", "PC two's change");
+    ExamEntry fromTwo = Record("Karimi", "Ali", "7", "PC two's change");
     fromTwo.host = QStringLiteral("pc-two");
     const RegisterOutcome conflict = two.Update(fromTwo, opened.exam);
     ASSERT_EQ(conflict.result, Result::Conflict);
@@ -121,7 +121,7 @@ TEST_P(RegisterStoreTest, ImportingTwiceAddsNothing)
 {
     auto connection = Opened();
     RegisterStore store(*connection);
-    const std::vector<ExamRecord> folder = {
+    const std::vector<ExamEntry> folder = {
         Record("Ahmadi", "Leila", "1", "one"),
         Record("Ahmadi", "Leila", "1", "two"),
         Record("Ahmadi", "Leila", "1", "one"), // the same file copied elsewhere

@@ -7,6 +7,8 @@
 #include "pages/primarttest.h"
 #include "pages/pta2.h"
 #include "pages/speech3.h"
+#include "report/evaluationform.h"
+#include "report/picturesize.h"
 #include "report/printfonts.h"
 
 #include <cmath>
@@ -42,10 +44,11 @@ protected:
         fill(otoscopy);
         ASSERT_TRUE(otoscopy.SaveState());
     }
-    std::vector<DrawnItem> LinesWithPen(const PenSpec& pen) const
+    std::vector<DrawnItem> LinesWithPen(const PenSpec& pen) const { return LinesWithPen(dc, pen); }
+    static std::vector<DrawnItem> LinesWithPen(const RecordingDC& on, const PenSpec& pen)
     {
         std::vector<DrawnItem> found;
-        for (const DrawnItem& line : dc.Lines()) {
+        for (const DrawnItem& line : on.Lines()) {
             if (line.pen == pen)
                 found.push_back(line);
         }
@@ -186,37 +189,76 @@ TEST_F(EvaluationForm, AnEarWithoutAConditionKeepsItsFrameCaptionCommentsAndMark
     EXPECT_EQ(LinesWithPen({PenStyle::Solid, 1, Colours::Blue}).size(), 4u);
 }
 
-TEST_F(EvaluationForm, MarksAreDrawnFromThePagesPixelsWhenTheirRightIsAboveZero)
+// A mark is a place on its ear's picture: on paper it frames what it framed
+// on screen, at every picture size and printer resolution. The right ear's
+// picture is printed; the left ear has no condition, and its marks lie where
+// such a picture would. Fresh and cleared marks are not drawn.
+TEST_F(EvaluationForm, MarksGoThroughTheScaleOfTheirPicture)
 {
-    SaveOtoscopy([](COtoscopy& o) {
-        o.m_rcMarkRight[0] = {292, 338, 38, 96};
-        o.m_rcMarkRight[1] = {1000, -100, 1000, -100}; // fresh
-        o.m_rcMarkRight[2] = {250, 260, 0, 0};         // right 0
-        o.m_rcMarkLeft[3] = {300, 372, 628, 702};
+    WritePicture("/13right.bmp");
+    const MarkRect whole{250, 415, 1, 166}; // the whole right picture, as the page shows it at (1, 250)
+    const MarkRect part{292, 338, 38, 96};
+    const MarkRect left{300, 372, 628, 702}; // over the left picture's place at (578, 250)
+    SaveOtoscopy([&](COtoscopy& o) {
+        o.m_strPathologyRight = "Tympanosclerosis";
+        o.m_strPictureRight = OtoPictures::StoredPath(Dir(), 13, Ear::Right);
+        o.m_nMarkRight = 2;
+        o.m_rcMarkRight[0] = whole;
+        o.m_rcMarkRight[1] = part;
+        o.m_rcMarkRight[2] = {1000, -100, 1000, -100}; // fresh
+        o.m_rcMarkRight[3] = {250, 260, 0, 0};         // right 0
+        o.m_nMarkLeft = 0;
+        o.m_rcMarkLeft[0] = left;
     });
-    Render(PrintForm::EvaluationLarge);
-    const auto at = [](QPoint origin, int px, int py) {
-        return QPoint(int(origin.x() + px * 9.0), int(origin.y() - py * 9.554));
-    };
-    const struct {
-        const char* ear;
-        PenSpec pen;
-        QPoint origin;
-        MarkRect mark;
-    } cases[] = {
-        {"right", {PenStyle::Solid, 10, Colours::Red}, {710, -750 + 950}, {292, 338, 38, 96}},
-        {"left", {PenStyle::Solid, 1, Colours::Blue}, {4160, -750 + 950}, {300, 372, 628, 702}},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.ear);
-        const std::vector<DrawnItem> lines = LinesWithPen(c.pen);
-        ASSERT_EQ(lines.size(), 4u);
-        const MarkRect& m = c.mark;
-        const QPoint corners[] = {at(c.origin, m.right, m.bottom), at(c.origin, m.left, m.bottom),
-                                  at(c.origin, m.left, m.top), at(c.origin, m.right, m.top)};
-        for (int k = 0; k < 4; ++k) {
-            EXPECT_EQ(lines[k].from, corners[k]);
-            EXPECT_EQ(lines[k].to, corners[(k + 1) % 4]);
+    const PenSpec rightPen{PenStyle::Solid, 10, Colours::Red};
+    const PenSpec leftPen{PenStyle::Solid, 1, Colours::Blue};
+    for (const float factor : {0.0f, 0.75f, 1.44f, 2.5f}) {
+        CPictureSize size(nullptr, Dir());
+        size.m_fPictureSize = factor;
+        ASSERT_TRUE(size.Save());
+        for (const int dpi : {300, 600}) {
+            SCOPED_TRACE(testing::Message() << "factor " << factor << ", " << dpi << " dpi");
+            RecordingDC printer(dpi);
+            printer.SetMapMode(MapMode::Twips);
+            CEvaluationForm form(printer, Dir());
+            form.PrintOtoscopy(500, -750);
+            const auto pictures = printer.Items(DrawnItem::Kind::Picture);
+            const std::vector<DrawnItem> rightLines = LinesWithPen(printer, rightPen);
+            const std::vector<DrawnItem> leftLines = LinesWithPen(printer, leftPen);
+            if (factor == 0.0f) {
+                // The picture takes no space: nothing to mark.
+                EXPECT_TRUE(pictures.empty());
+                EXPECT_TRUE(rightLines.empty());
+                EXPECT_TRUE(leftLines.empty());
+                continue;
+            }
+            ASSERT_EQ(pictures.size(), 1u);
+            const QPoint corner = pictures[0].from; // (700, -2200)
+            const QSize drawn(pictures[0].to.x(), -pictures[0].to.y());
+            // The picture's pixels in twips on this printer at this factor.
+            const double sx = drawn.width() / 165.0;
+            const double sy = drawn.height() / 165.0;
+            const auto at = [&](QPoint c, QPoint onPage, int px, int py) {
+                return QPoint(int(std::lround(c.x() + (px - onPage.x()) * sx)),
+                              int(std::lround(c.y() - (py - onPage.y()) * sy)));
+            };
+            ASSERT_EQ(rightLines.size(), 8u);
+            // The whole picture's mark is the picture's own outline.
+            EXPECT_EQ(rightLines[0].from, QPoint(corner.x() + drawn.width(), corner.y() - drawn.height()));
+            EXPECT_EQ(rightLines[1].from, QPoint(corner.x(), corner.y() - drawn.height()));
+            EXPECT_EQ(rightLines[2].from, corner);
+            EXPECT_EQ(rightLines[3].from, QPoint(corner.x() + drawn.width(), corner.y()));
+            EXPECT_EQ(rightLines[4].from, at(corner, {1, 250}, part.right, part.bottom));
+            EXPECT_EQ(rightLines[6].from, at(corner, {1, 250}, part.left, part.top));
+            // The left ear's place is that of a picture of 165 pixels at 96 dots per inch.
+            const QSize nominal = CPicture::DrawnSize(printer, CPicture::HimetricOf({165, 165}, 96), factor);
+            const auto atLeft = [&](int px, int py) {
+                return QPoint(int(std::lround(9350 + (px - 578) * nominal.width() / 165.0)),
+                              int(std::lround(-2200 - (py - 250) * nominal.height() / 165.0)));
+            };
+            ASSERT_EQ(leftLines.size(), 4u);
+            EXPECT_EQ(leftLines[0].from, atLeft(left.right, left.bottom));
+            EXPECT_EQ(leftLines[2].from, atLeft(left.left, left.top));
         }
     }
 }

@@ -10,11 +10,6 @@
 #include <ostream>
 #include <vector>
 
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
-
 class FormTest : public WorkDirTest {
 protected:
     // The printable area of a 600-dpi A4 page with Kel's PDF margins, in device pixels.

@@ -87,7 +87,7 @@ protected:
 TEST_F(ReportForm, AtMostTenLinesRightToLeftEnding500TwipsFromTheRightEdge)
 {
     QStringList fifteen;
-    for (int i = 1; i <= 15; ++i)
+    for (int i = 1; i <= 14; ++i)
         fifteen << QStringLiteral("line %1").arg(i);
     SaveReport(fifteen.join("\r\n"));
     for (const PrintForm form : {PrintForm::ReportLarge, PrintForm::ReportSmall}) {
@@ -111,6 +111,47 @@ TEST_F(ReportForm, AtMostTenLinesRightToLeftEnding500TwipsFromTheRightEdge)
         EXPECT_EQ(label.font, PrintFonts().m_fontHeading);
         EXPECT_FALSE(dc.Texts().back().rtl); // the footer, after the layout came back
         EXPECT_EQ(dc.TextsEqual("Hearing Evaluation Form").size(), 1u);
+    }
+}
+
+// The lines the form has no room for are counted under the last line it
+// prints, once; blank lines at the end are no lines of the report.
+TEST_F(ReportForm, TheLinesLeftOutAreCountedOnTheForm)
+{
+    const struct {
+        int lines;
+        const char* end;
+        const char* note; // nothing when the whole report is printed
+    } cases[] = {
+        {14, "", "4 more lines of the report are not printed: the form holds 10."},
+        {11, "\r\n", "1 more line of the report is not printed: the form holds 10."},
+        {10, "\r\n  \r\n", nullptr},
+        {3, "", nullptr},
+    };
+    RecordingDC measure(kTestDpi);
+    measure.SetMapMode(MapMode::Twips);
+    measure.SelectFont(ReportFont());
+    const int h = measure.GetTextExtent("A").height();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lines);
+        QStringList lines;
+        for (int i = 1; i <= c.lines; ++i)
+            lines << QStringLiteral("line %1").arg(i);
+        SaveReport(lines.join("\r\n") + c.end);
+        for (const PrintForm form : {PrintForm::ReportLarge, PrintForm::ReportSmall}) {
+            dc.Clear();
+            Render(form);
+            const std::vector<DrawnItem> notes = dc.TextsEqual(c.note ? c.note : "");
+            if (!c.note) {
+                for (const DrawnItem& text : dc.Texts())
+                    EXPECT_FALSE(text.text.contains("not printed")) << text.text.toStdString();
+                continue;
+            }
+            ASSERT_EQ(notes.size(), 1u);
+            EXPECT_EQ(notes[0].from, QPoint(500, -2300 - 10 * h));
+            EXPECT_FALSE(notes[0].rtl);
+            EXPECT_EQ(notes[0].font, PrintFonts().m_fontLabel);
+        }
     }
 }
 

@@ -175,24 +175,36 @@ TEST_F(SetupTest, ReusesAnExistingDestinationAndReplacesItsFiles)
     EXPECT_EQ(messages.Texts(), (QStringList{"Installation Complete.", "Installation Complete."}));
 }
 
-TEST_F(SetupTest, PassesOverFilesTheMediumLacksWithoutAWord)
+// Every file that is not put in place is named at the end with the reason;
+// a file a medium may go without (a library the system brings, debugging
+// information, a picture of no condition, a case file) is passed over when
+// it is absent.
+TEST_F(SetupTest, NamesEveryFileItCouldNotPutInPlace)
 {
-    const QStringList lacking = {"18left.bmp", "19left.bmp", "case.doc", "libftd2xx.so", "kel.debug"};
+    const QStringList lacking = {"18left.bmp", "19left.bmp", "case.doc",  "libftd2xx.so",
+                                 "kel.debug",  "7left.bmp",  "user-guide.html"};
     MakeMedium(Root() + "/medium", lacking);
+    ASSERT_TRUE(QDir().mkpath(Destination() + "/3left.bmp/held")); // a folder in a picture's place
     MessageCapture messages;
     InstallRecorder recorder;
     Install(recorder);
-    EXPECT_EQ(messages.Texts(), QStringList{"Installation Complete."});
+    ASSERT_EQ(messages.Texts().size(), 2);
+    const QStringList named = messages.Texts()[0].split(u'\n');
+    ASSERT_EQ(named.size(), 4) << messages.Texts()[0].toStdString();
+    EXPECT_EQ(named[0], "Setup could not put these files in place:");
+    EXPECT_TRUE(named[1].startsWith("3left.bmp: \"" + Destination() + "/3left.bmp\" cannot be written")) << named[1].toStdString();
+    EXPECT_EQ(named[2], "7left.bmp: it is not on the installation medium");
+    EXPECT_EQ(named[3], "user-guide.html: it is not on the installation medium");
+    EXPECT_EQ(messages.Texts()[1], "Installation Complete.");
     for (const QString& name : lacking)
         EXPECT_FALSE(QFileInfo::exists(Destination() + '/' + name)) << name.toStdString();
-    EXPECT_FALSE(QFileInfo::exists(Places().systemFolder + "/libftd2xx.so"));
     EXPECT_EQ(Read(Destination() + "/17right.bmp"), StandIn("17right.bmp"));
-    EXPECT_EQ(Read(Destination() + "/setup.debug"), StandIn("setup.debug"));
     EXPECT_EQ(Read(Destination() + "/kel"), StandIn("kel"));
     EXPECT_EQ(recorder.events.size(), qsizetype(std::size(kShownSteps)));
 }
 
-TEST_F(SetupTest, WithoutTheProgramOnTheMediumTheMenuGetsNoEntry)
+// A medium without the program installs what it has, but says that Kel is not installed.
+TEST_F(SetupTest, WithoutTheProgramTheInstallationIsNotComplete)
 {
     MakeMedium(Root() + "/medium", {"kel"});
     MessageCapture messages;
@@ -200,6 +212,13 @@ TEST_F(SetupTest, WithoutTheProgramOnTheMediumTheMenuGetsNoEntry)
     Install(recorder);
     EXPECT_FALSE(QFileInfo::exists(Places().GroupFolder("Kel Program") + "/kel.desktop"));
     EXPECT_TRUE(recorder.events.contains("copying \\kel to start menukel"));
+    EXPECT_EQ(Read(Destination() + "/0LEFT.bmp"), StandIn("0LEFT.bmp"));
+    ASSERT_EQ(messages.Texts().size(), 2);
+    EXPECT_EQ(messages.Texts()[0], "Setup could not put these files in place:\nkel: it is not on the installation medium");
+    EXPECT_EQ(messages.Texts()[1], "The installation is not complete: the program \"kel\" is not in \"" + Destination()
+                                       + "\", and the menu has no entry for it. Run setup again from a complete "
+                                         "installation medium.");
+    EXPECT_FALSE(messages.Texts().contains("Installation Complete."));
 }
 
 TEST_F(SetupTest, AnUnreadableCurrentDirectoryIsSaidAndTheStepsStillRun)
@@ -211,7 +230,11 @@ TEST_F(SetupTest, AnUnreadableCurrentDirectoryIsSaidAndTheStepsStillRun)
     MessageCapture messages;
     InstallRecorder recorder;
     Install(recorder);
-    EXPECT_EQ(messages.Texts(), (QStringList{"can not copy the file", "Installation Complete."}));
+    // Nothing could be copied from a medium that cannot be read: no success is claimed.
+    ASSERT_EQ(messages.Texts().size(), 3);
+    EXPECT_EQ(messages.Texts()[0], "can not copy the file");
+    EXPECT_TRUE(messages.Texts()[1].contains("\nkel: it is not on the installation medium"));
+    EXPECT_TRUE(messages.Texts()[2].startsWith("The installation is not complete"));
     EXPECT_EQ(recorder.events.size(), qsizetype(std::size(kShownSteps)));
     EXPECT_EQ(Read(Destination() + "/opennew.doc"), ArchiveString("work"));
     EXPECT_EQ(Read(Places().WindowsFolder() + "/kelpath.doc"), ArchiveString(Destination()));
@@ -227,8 +250,12 @@ TEST_F(SetupTest, OnlyTheCheckedSeedFilesSayTheyCannotBeWritten)
     InstallRecorder recorder;
     Install(recorder);
     QStringList expected(qsizetype(std::size(kReportedSeeds)), QStringLiteral("Fail writing on drive C:"));
-    expected << "Installation Complete.";
-    EXPECT_EQ(messages.Texts(), expected);
+    EXPECT_EQ(messages.Texts().mid(0, expected.size()), expected);
+    // At the end every seed file that is not in place is named, and the program is.
+    ASSERT_EQ(messages.Texts().size(), expected.size() + 2);
+    for (const char* name : kSeedNames)
+        EXPECT_TRUE(messages.Texts()[expected.size()].contains(QStringLiteral("\n%1: ").arg(name))) << name;
+    EXPECT_EQ(messages.Texts().last(), "Installation Complete.");
     EXPECT_EQ(Read(Destination() + "/0LEFT.bmp"), StandIn("0LEFT.bmp"));
 }
 

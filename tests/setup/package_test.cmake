@@ -1,6 +1,7 @@
 # Builds the Debian package into a fresh folder and checks what it installs and depends on.
 # Arguments: CPACK (the cpack program), CONFIG (CPackConfig.cmake), WORK (a scratch folder),
-# PICTURES (1 when the build makes the otoscopy pictures).
+# PICTURES (1 when the build makes the otoscopy pictures), KEL (the program, for its --help),
+# MANPAGE (kel.1 as the build configured it).
 file(REMOVE_RECURSE ${WORK})
 execute_process(COMMAND ${CPACK} --config ${CONFIG} -B ${WORK} RESULT_VARIABLE failed OUTPUT_QUIET)
 if(failed)
@@ -20,7 +21,11 @@ set(expected
   ./usr/share/icons/hicolor/256x256/apps/kel.png
   ./usr/lib/udev/rules.d/60-kel-zr70.rules
   ./usr/share/kel/speech_test.tmp
-  ./usr/share/kel/guide/user-guide.html)
+  ./usr/share/kel/guide/user-guide.html
+  ./usr/share/doc/kel/copyright
+  ./usr/share/doc/kel/changelog.gz
+  ./usr/share/man/man1/kel.1.gz
+  ./usr/share/man/man1/kel-desktop.1.gz)
 if(PICTURES)
   list(APPEND expected ./usr/share/kel/0right.bmp ./usr/share/kel/1Right.bmp ./usr/share/kel/17left.bmp)
 endif()
@@ -35,9 +40,39 @@ if(NOT listing MATCHES "-rwxr-xr-x [^\n]* ./usr/bin/kel-desktop\n")
 endif()
 
 execute_process(COMMAND dpkg-deb -f ${package} Depends OUTPUT_VARIABLE depends COMMAND_ERROR_IS_FATAL ANY)
-foreach(dependency qt6-qpa-plugins fonts-liberation2 fonts-wine fonts-dejavu-core libqt6widgets6 libqt6serialport6)
+foreach(dependency qt6-qpa-plugins fonts-liberation2 fonts-wine fonts-dejavu-core libqt6widgets6 libqt6serialport6
+                   libqt6sql6-sqlite libqt6sql6-psql)
   if(NOT depends MATCHES "(^|, )${dependency}( |,|\n|$)")
     message(FATAL_ERROR "the package does not depend on ${dependency}: ${depends}")
+  endif()
+endforeach()
+
+execute_process(COMMAND dpkg-deb -f ${package} Maintainer OUTPUT_VARIABLE maintainer COMMAND_ERROR_IS_FATAL ANY)
+if(NOT maintainer MATCHES "^[^<>]+ <[^<>@ ]+@[^<>@ ]+>\n$" OR maintainer MATCHES "@(invalid|localhost)>")
+  message(FATAL_ERROR "the package's maintainer is not a real one: ${maintainer}")
+endif()
+
+# Debian's own checker: an error fails the test (warnings are shown by scripts/package.sh).
+find_program(lintian lintian REQUIRED)
+execute_process(COMMAND ${lintian} --fail-on error --tag-display-limit 0 ${package}
+                RESULT_VARIABLE failed OUTPUT_VARIABLE said ERROR_VARIABLE said)
+if(failed)
+  message(FATAL_ERROR "lintian finds errors in the package:\n${said}")
+endif()
+
+# The manual page names every switch and every environment variable the program's --help names.
+execute_process(COMMAND ${KEL} --help OUTPUT_VARIABLE help COMMAND_ERROR_IS_FATAL ANY)
+file(READ ${MANPAGE} manual)
+string(REPLACE "\\-" "-" manual "${manual}")
+string(REGEX MATCHALL "\n  ([-/][-a-z]+|KEL_[A-Z_]+)" named "${help}")
+if(NOT named)
+  message(FATAL_ERROR "no switch found in kel --help:\n${help}")
+endif()
+foreach(entry IN LISTS named)
+  string(STRIP "${entry}" entry)
+  string(FIND "${manual}" "${entry}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "the manual page kel(1) does not name ${entry}, which kel --help names")
   endif()
 endforeach()
 

@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 class WorkDirTest : public ::testing::Test {
 protected:
     void SetUp() override;
@@ -24,3 +26,9 @@ private:
 
 // Bytes from a hex string such as "FE 08 00 FF".
 QByteArray Hex(const char* hex);
+
+// Failures show texts as texts.
+inline void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}

@@ -1,0 +1,177 @@
+#include "app/clinicaldock.h"
+
+#include "clinical/summarytext.h"
+#include "pages/earstyle.h"
+#include "pages/pta2.h"
+
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QLabel>
+#include <QSettings>
+#include <QTableWidget>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+namespace {
+
+using namespace Clinical;
+
+constexpr char kTitle[] = "Clinical Summary";
+constexpr char kObjectName[] = "ClinicalSummary"; // the window's saved layout knows the panel by it
+constexpr char kTableName[] = "Clinical summary figures";
+constexpr char kNotesName[] = "Clinical summary notes";
+const char* const kColumnTitles[] = {"Figure", "Right", "Left", "Both ears"};
+constexpr char kNone[] = "none";
+// A figure's name, then what it is computed from and its unit, on lines of their own.
+constexpr char kAverageRow[] = "%1, dB HL\n%2";
+constexpr char kGradeRow[] = "WHO 2021 grade\n%1";
+constexpr char kHandicapRow[] = "Hearing handicap, %\nAAO-HNS/AMA 1979\n%1";
+constexpr char kTypeRow[] = "Type of loss\n%1";
+constexpr char kGapRow[] = "Air-bone gap, dB\n%1 Hz";
+
+
+// A figure's name with what it is computed from, and its value for the right ear, the left and both.
+struct Row {
+    QString label;
+    QString cells[3];
+};
+
+QString Or(const std::optional<Range>& value, const QString& suffix = QString())
+{
+    return value ? Text::Figure(*value) + suffix : QString::fromLatin1(kNone);
+}
+
+QString Or(const std::optional<GradeFigure>& grade)
+{
+    return grade ? Text::Grade(*grade) : QString::fromLatin1(kNone);
+}
+
+std::vector<Row> RowsOf(const ClinicalSummary& s)
+{
+    const EarSummary& right = s.Of(Ear::Right);
+    const EarSummary& left = s.Of(Ear::Left);
+    std::vector<Row> rows;
+    for (size_t i = 0; i < s.settings.averageSets.size(); ++i)
+        rows.push_back({QString::fromLatin1(kAverageRow)
+                            .arg(Text::AverageKind(s.settings.averageSets[i]), Text::Frequencies(s.settings.averageSets[i])),
+                        {Or(right.averages[i].value), Or(left.averages[i].value),
+                         s.both.betterAverages[i] ? Text::Figure(*s.both.betterAverages[i]) : QString()}});
+    rows.push_back({QString::fromLatin1(kGradeRow).arg(Text::Frequencies(kGradeFrequencies)),
+                    {Or(right.grade), Or(left.grade), s.both.grade ? Text::Grade(*s.both.grade) : QString()}});
+    rows.push_back({QString::fromLatin1(kHandicapRow).arg(Text::Frequencies(kHandicapFrequencies)),
+                    {Or(right.handicap), Or(left.handicap), s.both.handicap ? Text::Figure(*s.both.handicap) : QString()}});
+    const auto type = [](const TypeFigure& t) { return t.type ? Text::TypeName(*t.type) : QString::fromLatin1(kNone); };
+    rows.push_back({QString::fromLatin1(kTypeRow).arg(Text::Frequencies(s.settings.typeFrequencies)),
+                    {type(right.type), type(left.type), QString()}});
+    for (int f = 0; f < kFrequencies; ++f) {
+        const auto& r = right.gaps[size_t(f)];
+        const auto& l = left.gaps[size_t(f)];
+        if (r || l)
+            rows.push_back({QString::fromLatin1(kGapRow).arg(kFrequencyHz[size_t(f)]),
+                            {r ? Text::Figure(*r) : QString(), l ? Text::Figure(*l) : QString(), QString()}});
+    }
+    return rows;
+}
+
+// Why a figure shows "none", for the notes under the table.
+QStringList GapsOf(const ClinicalSummary& s)
+{
+    QStringList notes;
+    for (Ear ear : {Ear::Right, Ear::Left}) {
+        const EarSummary& e = s.Of(ear);
+        const QString prefix = Text::EarLabel(ear) + QStringLiteral(", ");
+        for (const Average& average : e.averages) {
+            if (!average.value)
+                notes << prefix + Text::AverageName(average.frequencies) + QStringLiteral(": ") + Text::AverageValue(average);
+        }
+        if (!e.grade)
+            notes << prefix + QStringLiteral("WHO 2021 grade: ") + Text::AverageValue(e.gradeAverage);
+        if (!e.handicap)
+            notes << prefix + QStringLiteral("hearing handicap: ") + Text::AverageValue(e.handicapAverage);
+        if (!e.type.type)
+            notes << prefix + QStringLiteral("type of loss: ") + Text::Type(e.type);
+    }
+    return notes;
+}
+
+void ShowRows(QTableWidget& table, const std::vector<Row>& rows)
+{
+    const QColor colours[] = {QColor(Colours::Black), QColor(EarStyle::kRightColour), QColor(EarStyle::kLeftColour),
+                              QColor(Colours::Black)};
+    table.setRowCount(int(rows.size()));
+    for (int r = 0; r < int(rows.size()); ++r) {
+        const Row& row = rows[size_t(r)];
+        const QString texts[] = {row.label, row.cells[0], row.cells[1], row.cells[2]};
+        for (int c = 0; c < int(std::size(texts)); ++c) {
+            auto* item = new QTableWidgetItem(texts[c]);
+            item->setForeground(colours[c]);
+            table.setItem(r, c, item);
+        }
+    }
+    table.resizeRowsToContents();
+    // The panel is as wide as the table, every column in sight.
+    table.setMinimumWidth(table.horizontalHeader()->length() + table.verticalScrollBar()->sizeHint().width()
+                          + 2 * table.frameWidth());
+}
+
+}
+
+CClinicalDock::CClinicalDock(const QString& strWorkDir, QSettings& settings, QWidget* pParent)
+    : QDockWidget(QString::fromLatin1(kTitle), pParent)
+    , m_strWorkDir(strWorkDir)
+    , m_settings(settings)
+    , m_pHeading(new QLabel(QString::fromLatin1(kHeading)))
+    , m_pTable(new QTableWidget(0, int(std::size(kColumnTitles))))
+    , m_pNotes(new QTextBrowser)
+{
+    setObjectName(QString::fromLatin1(kObjectName));
+    setAccessibleName(QString::fromLatin1(kTitle));
+    setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
+    m_pHeading->setWordWrap(true);
+    m_pHeading->setAccessibleName(QString::fromLatin1(kHeading));
+    QFont bold = m_pHeading->font();
+    bold.setBold(true);
+    m_pHeading->setFont(bold);
+    QStringList titles;
+    for (const char* title : kColumnTitles)
+        titles << QString::fromLatin1(title);
+    m_pTable->setHorizontalHeaderLabels(titles);
+    m_pTable->setAccessibleName(QString::fromLatin1(kTableName));
+    m_pTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_pTable->verticalHeader()->hide();
+    m_pTable->setWordWrap(true);
+    // Every column as wide as its longest line: a figure's name is on lines of its own.
+    m_pTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_pTable->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_pNotes->setAccessibleName(QString::fromLatin1(kNotesName));
+    m_pNotes->setOpenLinks(false);
+    auto* body = new QWidget;
+    auto* layout = new QVBoxLayout(body);
+    layout->addWidget(m_pHeading);
+    layout->addWidget(m_pTable, 3);
+    layout->addWidget(m_pNotes, 2);
+    setWidget(body);
+}
+
+void CClinicalDock::Refresh()
+{
+    if (isVisible())
+        Fill();
+}
+
+void CClinicalDock::showEvent(QShowEvent* pEvent)
+{
+    QDockWidget::showEvent(pEvent);
+    Fill();
+}
+
+void CClinicalDock::Fill()
+{
+    CPTA2 pta(nullptr, m_strWorkDir);
+    pta.LoadState();
+    const ClinicalSummary summary = Summarize(pta, ClinicalSettings::Load(m_settings));
+    ShowRows(*m_pTable, RowsOf(summary));
+    const QStringList notes = GapsOf(summary) + Text::LeftOutLines(summary.audiogram.leftOut)
+        + QStringList{Text::TypeRule(summary.settings)} + Text::Legend();
+    m_pNotes->setPlainText(notes.join(u'\n'));
+}

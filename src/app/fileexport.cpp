@@ -1,0 +1,66 @@
+#include "app/fileexport.h"
+
+#include "app/examrecord.h"
+#include "app/kel.h"
+#include "app/kelview.h"
+#include "app/mainfrm.h"
+#include "platform/messagebox.h"
+#include "platform/modaldialog.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+
+namespace {
+
+struct FormatTexts {
+    const char* caption;
+    const char* filter;
+};
+const FormatTexts kTexts[] = {
+    {"Export FHIR R4", "FHIR R4 bundle (*.json);;All Files (*)"},
+    {"Export CSV", "CSV (*.csv);;All Files (*)"},
+};
+
+QString AskOutput(CMainFrame& frame, ExportFormat format, const QString& strProposal)
+{
+    const FormatTexts& texts = kTexts[format == ExportFormat::Fhir ? 0 : 1];
+    QFileDialog dialog(&frame, QString::fromLatin1(texts.caption));
+    dialog.setNameFilter(QString::fromLatin1(texts.filter));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(ExamExport::Extension(format).mid(1));
+    dialog.setDirectory(QFileInfo(strProposal).absolutePath());
+    dialog.selectFile(QFileInfo(strProposal).fileName());
+    if (RunModalDialog(dialog) != Mb::IdOk || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().constFirst();
+}
+
+}
+
+void FileExport::Run(CMainFrame& frame, ExportFormat format)
+{
+    CKelView& view = *frame.GetActiveView();
+    view.SaveShownPage();
+    const CKelDoc& doc = frame.App().Document();
+    const QString folder = doc.GetPathName().isEmpty() ? view.m_strWorkDir : QFileInfo(doc.GetPathName()).absolutePath();
+    const QString name = QFileInfo(doc.GetTitle()).completeBaseName();
+    const QString path = AskOutput(frame, format, QDir(folder).filePath(name + ExamExport::Extension(format)));
+    if (path.isEmpty())
+        return;
+
+    ExamExport::Options options;
+    options.format = format;
+    options.settings = Clinical::ClinicalSettings::Load(frame.App().Settings());
+    options.workDir = view.m_strWorkDir;
+    const ExamRecord record = ExamRecord::FromWorkDir(view.m_strWorkDir);
+    QString why;
+    const std::optional<QByteArray> bytes = ExamExport::Render(record, doc.GetTitle(), options, why);
+    if (!bytes || !ExamExport::WriteFile(path, *bytes, why)) {
+        ShowMessageBox(QStringLiteral("The examination was not exported: %1.").arg(why), Mb::Ok | Mb::IconWarning,
+                       &frame);
+        return;
+    }
+    view.SetMessageText(QStringLiteral("Exported to %1").arg(QDir::toNativeSeparators(path)));
+}

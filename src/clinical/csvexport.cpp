@@ -1,0 +1,227 @@
+#include "clinical/csvexport.h"
+
+#include "clinical/summarytext.h"
+#include "pages/asehistory.h"
+
+#include <QStringList>
+
+#include <array>
+#include <cmath>
+
+namespace {
+
+using namespace Clinical;
+
+// The columns, in order.
+enum Column {
+    kColDocument, kColNumber, kColName, kColFamily, kColDate, kColEar, kColItem, kColFrequency, kColConduction, kColMasking, kColNoResponse,
+    kColValue, kColComparator, kColUnit, kColFrequencies, kColNote, kColColumns
+};
+const char* const kHeader[kColColumns] = {
+    "document", "patient_number", "name", "family", "date", "ear", "item", "frequency_hz", "conduction",
+    "masking", "no_response", "value", "comparator", "unit", "frequencies_hz", "note"};
+
+// The words the rows use.
+constexpr char kThreshold[] = "threshold";
+constexpr char kLeftOut[] = "left out";
+constexpr char kAverage[] = "average";
+constexpr char kGrade[] = "WHO 2021 grade";
+constexpr char kHandicap[] = "hearing handicap";
+constexpr char kGap[] = "air-bone gap";
+constexpr char kType[] = "type of loss";
+constexpr char kBothEars[] = "both";
+const char* const kEarWords[] = {"right", "left"};
+const char* const kConductionWords[] = {"air", "bone"};
+constexpr char kDbHl[] = "dB HL";
+constexpr char kDb[] = "dB";
+constexpr char kPercent[] = "%";
+constexpr char kAbove[] = ">";
+
+using Row = std::array<QString, kColColumns>;
+
+QString Field(const QString& text)
+{
+    if (!text.contains(u',') && !text.contains(u'"') && !text.contains(u'\n') && !text.contains(u'\r'))
+        return text;
+    QString quoted = text;
+    quoted.replace(u'"', QStringLiteral("\"\""));
+    return u'"' + quoted + u'"';
+}
+
+QString List(const std::vector<int>& hz)
+{
+    QStringList words;
+    for (int f : hz)
+        words << QString::number(f);
+    return words.join(u' ');
+}
+
+// ">=" or "<=" for a bound, nothing for an exact figure.
+QString Comparator(Range range)
+{
+    if (range.IsExact())
+        return QString();
+    return std::isinf(range.low) ? QStringLiteral("<=") : QStringLiteral(">=");
+}
+
+// The number of a figure without its mark.
+QString Bound(Range range)
+{
+    return Text::Number(std::isinf(range.low) ? range.high : range.low);
+}
+
+class CsvWriter {
+public:
+    explicit CsvWriter(const CsvExport::Input& input)
+        : m_input(input)
+    {
+        const CCaseHistory& h = input.history;
+        m_patient = {input.document, h.m_strNumber, h.m_strName, h.m_strFamily, h.m_strDate};
+    }
+
+    QByteArray Write()
+    {
+        QStringList header;
+        for (const char* name : kHeader)
+            header << QLatin1String(name);
+        m_out += header.join(u',').toUtf8() + '\n';
+        for (Ear ear : {Ear::Right, Ear::Left})
+            Thresholds(ear);
+        for (const LeftOutPoint& point : m_input.summary.audiogram.leftOut)
+            LeftOut(point);
+        for (Ear ear : {Ear::Right, Ear::Left})
+            Figures(ear);
+        BothEars();
+        return m_out;
+    }
+
+private:
+    Row NewRow(const QString& ear, const char* item) const
+    {
+        Row row;
+        for (int c = kColDocument; c <= kColDate; ++c)
+            row[size_t(c)] = m_patient[size_t(c)];
+        row[kColEar] = ear;
+        row[kColItem] = QLatin1String(item);
+        return row;
+    }
+
+    Row EarRow(Ear ear, const char* item) const { return NewRow(QLatin1String(kEarWords[size_t(ear)]), item); }
+
+    void Emit(const Row& row)
+    {
+        QStringList fields;
+        for (const QString& field : row)
+            fields << Field(field);
+        m_out += fields.join(u',').toUtf8() + '\n';
+    }
+
+    void Thresholds(Ear ear)
+    {
+        const EarThresholds& thresholds = m_input.summary.audiogram.Of(ear);
+        for (int f = 0; f < Clinical::kFrequencies; ++f) {
+            for (Conduction conduction : {Conduction::Air, Conduction::Bone}) {
+                const std::optional<Threshold>& t = thresholds.Of(conduction)[size_t(f)];
+                if (!t)
+                    continue;
+                Row row = EarRow(ear, kThreshold);
+                row[kColFrequency] = QString::number(kFrequencyHz[size_t(f)]);
+                row[kColConduction] = QLatin1String(kConductionWords[size_t(conduction)]);
+                row[kColMasking] = t->masked ? QStringLiteral("masked") : QStringLiteral("unmasked");
+                row[kColNoResponse] = t->noResponse ? QStringLiteral("yes") : QStringLiteral("no");
+                row[kColValue] = QString::number(t->level);
+                row[kColComparator] = t->noResponse ? QLatin1String(kAbove) : QString();
+                row[kColUnit] = QLatin1String(kDbHl);
+                Emit(row);
+            }
+        }
+    }
+
+    void LeftOut(const LeftOutPoint& point)
+    {
+        Row row = EarRow(point.ear, kLeftOut);
+        row[kColFrequency] = QString::number(kFrequencyHz[size_t(point.frequency)]);
+        row[kColValue] = QString::number(point.level);
+        row[kColUnit] = QLatin1String(kDbHl);
+        row[kColNote] = Text::LeftOut(point);
+        Emit(row);
+    }
+
+    void Figure(Row row, const std::optional<Range>& value, const char* unit, const std::vector<int>& frequencies,
+                const QString& note)
+    {
+        if (value) {
+            row[kColValue] = Bound(*value);
+            row[kColComparator] = Comparator(*value);
+        }
+        row[kColUnit] = QLatin1String(unit);
+        row[kColFrequencies] = List(frequencies);
+        row[kColNote] = note;
+        Emit(row);
+    }
+
+    void Grade(Row row, const std::optional<GradeFigure>& grade, const QString& note)
+    {
+        if (grade) {
+            row[kColValue] = Text::Grade({grade->grade, false});
+            row[kColComparator] = grade->atLeast ? QStringLiteral(">=") : QString();
+        }
+        row[kColFrequencies] = List({kGradeFrequencies.begin(), kGradeFrequencies.end()});
+        row[kColNote] = note;
+        Emit(row);
+    }
+
+    void Figures(Ear ear)
+    {
+        const EarSummary& s = m_input.summary.Of(ear);
+        for (const Average& average : s.averages)
+            Figure(EarRow(ear, kAverage), average.value, kDbHl, average.frequencies, AverageNote(average));
+        Grade(EarRow(ear, kGrade), s.grade, QStringLiteral("average ") + Text::AverageValue(s.gradeAverage));
+        Figure(EarRow(ear, kHandicap), s.handicap, kPercent, s.handicapAverage.frequencies,
+               QStringLiteral("average ") + Text::AverageValue(s.handicapAverage));
+        for (int f = 0; f < Clinical::kFrequencies; ++f) {
+            if (const auto& gap = s.gaps[size_t(f)]) {
+                Row row = EarRow(ear, kGap);
+                row[kColFrequency] = QString::number(kFrequencyHz[size_t(f)]);
+                Figure(row, gap, kDb, {}, QString());
+            }
+        }
+        Row type = EarRow(ear, kType);
+        if (s.type.type)
+            type[kColValue] = Text::TypeName(*s.type.type);
+        type[kColFrequencies] = List(s.type.air.frequencies);
+        type[kColNote] = s.type.type ? Text::TypeRule(m_input.summary.settings) : Text::Type(s.type);
+        Emit(type);
+    }
+
+    void BothEars()
+    {
+        const BothEarsSummary& both = m_input.summary.both;
+        const std::vector<std::vector<int>>& sets = m_input.summary.settings.averageSets;
+        for (size_t i = 0; i < sets.size(); ++i)
+            Figure(NewRow(QLatin1String(kBothEars), kAverage), both.betterAverages[i], kDbHl, sets[i],
+                   Text::AverageName(sets[i]) + QStringLiteral(" of the better ear"));
+        Grade(NewRow(QLatin1String(kBothEars), kGrade), both.grade,
+              QStringLiteral("the better ear's grade, or unilateral"));
+        Figure(NewRow(QLatin1String(kBothEars), kHandicap), both.handicap, kPercent,
+               {kHandicapFrequencies.begin(), kHandicapFrequencies.end()},
+               QStringLiteral("(5 x better ear + worse ear) / 6"));
+    }
+
+    static QString AverageNote(const Average& average)
+    {
+        const QString name = Text::AverageName(average.frequencies);
+        return average.value ? name : name + QStringLiteral(": ") + Text::AverageValue(average);
+    }
+
+    const CsvExport::Input& m_input;
+    std::array<QString, kColDate + 1> m_patient;
+    QByteArray m_out;
+};
+
+}
+
+QByteArray CsvExport::Write(const Input& input)
+{
+    return CsvWriter(input).Write();
+}

@@ -1,0 +1,236 @@
+// The clinical figures from plotted audiograms: one table of cases, from the symbols on the page to the texts shown.
+#include "clinical/summarytext.h"
+#include "pages/fields.h"
+#include "pages/glyphtable.h"
+#include "pages/pta2.h"
+#include "platform/symbolcharset.h"
+
+#include <QSettings>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace {
+
+using namespace Clinical;
+
+constexpr Ear R = Ear::Right;
+constexpr Ear L = Ear::Left;
+// Audiogram symbols as the instrument codes them.
+constexpr int kO = 0, kRightBone = 1, kTriangle = 3, kX = 6, kSoundField = 9, kNoResponse = 20;
+
+struct Point {
+    Ear ear;
+    int series; // 1 or 2: the series with glyph codes
+    int hz;
+    int level;
+    int code;
+};
+
+using Points = std::vector<Point>;
+
+// One symbol at 500, 1000, 2000, 3000 and 4000 Hz, all at one level.
+Points Flat(Ear ear, int series, int level, int code)
+{
+    Points points;
+    for (int hz : {500, 1000, 2000, 3000, 4000})
+        points.push_back({ear, series, hz, level, code});
+    return points;
+}
+
+Points operator+(Points a, const Points& b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+// Air conduction of both ears, the right ear's then the left ear's symbol.
+Points Air(int right, int left)
+{
+    return Flat(R, 1, right, kO) + Flat(L, 1, left, kX);
+}
+
+std::unique_ptr<CPTA2> PageOf(const Points& points)
+{
+    auto pta = std::make_unique<CPTA2>(nullptr, QString());
+    pta->ResetState();
+    for (const Point& p : points) {
+        auto& series = p.ear == R ? (p.series == 1 ? pta->m_nRightAC : pta->m_nRightSeries2)
+                                  : (p.series == 1 ? pta->m_nLeftAC : pta->m_nLeftSeries2);
+        const int f = FrequencyIndex(p.hz);
+        series[0][f] = p.level;
+        series[1][f] = p.code;
+    }
+    return pta;
+}
+
+// Expected texts; nullptr: not looked at; "": no figure.
+struct Expected {
+    const char* pta4[2] = {nullptr, nullptr};
+    const char* grade[2] = {nullptr, nullptr};
+    const char* handicap[2] = {nullptr, nullptr};
+    const char* type[2] = {nullptr, nullptr};
+    const char* betterGrade = nullptr;
+    const char* binaural = nullptr;
+    std::vector<LeftOutReason> leftOut;
+};
+
+struct Case {
+    const char* name;
+    Points points;
+    Expected expected;
+};
+
+QString FigureText(const std::optional<Range>& range)
+{
+    return range ? Text::Figure(*range) : QString();
+}
+
+QString GradeText(const std::optional<GradeFigure>& grade)
+{
+    return grade ? Text::Grade(*grade) : QString();
+}
+
+void Check(const char* expected, const QString& actual, const char* what)
+{
+    if (expected) {
+        EXPECT_EQ(actual, QString::fromUtf8(expected)) << what;
+    }
+}
+
+TEST(ClinicalSummary, FiguresFromPlottedAudiograms)
+{
+    const Case cases[] = {
+        // WHO 2021 grade boundaries.
+        {"19 dB", Air(19, 19), {{"19", "19"}, {"Normal", "Normal"}, {"0", "0"}, {"Normal", "Normal"}, "Normal", "0"}},
+        {"20 dB", Air(20, 34), {{"20", "34"}, {"Mild", "Mild"}, {}, {}, "Mild"}},
+        {"35 dB", Air(35, 94), {{"35", "94"}, {"Moderate", "Profound"}, {}, {}, "Moderate"}},
+        {"95 dB", Air(95, 95), {{"95", "95"}, {"Complete", "Complete"}, {"100", "100"}, {}, "Complete", "100"}},
+        // AAO-HNS/AMA 1979: ears of 30 and 40 dB.
+        {"handicap", Air(30, 40), {{}, {}, {"7.5", "22.5"}, {}, nullptr, "10"}},
+        {"unilateral", Air(10, 50), {{}, {"Normal", "Moderately severe"}, {}, {}, "Unilateral"}},
+        {"missing 4000 Hz",
+         Points{{R, 1, 500, 40, kO}, {R, 1, 1000, 40, kO}, {R, 1, 2000, 40, kO}, {R, 1, 3000, 40, kO}} + Flat(L, 1, 40, kX),
+         {{"", "40"}, {"", "Moderate"}, {"22.5", "22.5"}, {"", nullptr}, "", "22.5"}},
+        {"no response",
+         Points{{R, 1, 500, 40, kO}, {R, 1, 1000, 40, kO}, {R, 1, 2000, 40, kO}, {R, 1, 3000, 40, kO},
+                {R, 1, 4000, 100, kO + kNoResponse}} + Flat(L, 1, 40, kX),
+         {{"\u2265 55", "40"}, {"\u2265 Moderately severe", "Moderate"}, {"22.5", "22.5"}, {}, "Moderate", "22.5"}},
+        {"masked counts", Flat(R, 1, 40, kO) + Points{{R, 2, 1000, 60, kTriangle}},
+         {{"45", ""}, {"Moderate", ""}, {}, {}, "", "", {LeftOutReason::MaskedCounts}}},
+        {"conductive", Flat(R, 1, 50, kO) + Flat(R, 2, 10, kRightBone), {{}, {}, {}, {"Conductive", ""}}},
+        {"sensorineural", Flat(R, 1, 50, kO) + Flat(R, 2, 45, kRightBone), {{}, {}, {}, {"Sensorineural", ""}}},
+        {"mixed", Flat(R, 1, 70, kO) + Flat(R, 2, 40, kRightBone), {{}, {}, {}, {"Mixed", ""}}},
+        // Bone beyond the audiometer: the gap is at most 30 dB, which decides nothing.
+        {"bone no response", Flat(R, 1, 70, kO) + Flat(R, 2, 40, kRightBone + kNoResponse), {{}, {}, {}, {"", ""}}},
+        {"two thresholds", Flat(R, 1, 40, kO) + Points{{R, 2, 1000, 50, kO}},
+         {{"", ""}, {}, {}, {}, nullptr, nullptr, {LeftOutReason::Conflicting, LeftOutReason::Conflicting}}},
+        {"other ear's symbol", Points{{R, 1, 1000, 40, kX}}, {{"", ""}, {}, {}, {}, nullptr, nullptr, {LeftOutReason::OtherEar}}},
+        {"sound field", Flat(R, 1, 40, kO) + Points{{R, 2, 1000, 30, kSoundField}},
+         {{"40", ""}, {}, {}, {}, nullptr, nullptr, {LeftOutReason::SoundField}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ClinicalSummary s = Summarize(*PageOf(c.points), ClinicalSettings());
+        const Expected& e = c.expected;
+        for (Ear ear : {R, L}) {
+            SCOPED_TRACE(Text::EarName(ear).toStdString());
+            const EarSummary& es = s.Of(ear);
+            Check(e.pta4[size_t(ear)], FigureText(es.gradeAverage.value), "average 500/1000/2000/4000 Hz");
+            Check(e.grade[size_t(ear)], GradeText(es.grade), "WHO grade");
+            Check(e.handicap[size_t(ear)], FigureText(es.handicap), "handicap");
+            Check(e.type[size_t(ear)], es.type.type ? Text::TypeName(*es.type.type) : QString(), "type of loss");
+        }
+        Check(e.betterGrade, GradeText(s.both.grade), "better ear's grade");
+        Check(e.binaural, FigureText(s.both.handicap), "binaural handicap");
+        std::vector<LeftOutReason> reasons;
+        for (const LeftOutPoint& p : s.audiogram.leftOut)
+            reasons.push_back(p.reason);
+        EXPECT_EQ(reasons, e.leftOut);
+    }
+}
+
+TEST(ClinicalSummary, EachFigureSaysWhatItUsedAndWhatWasMissing)
+{
+    const ClinicalSummary s = Summarize(*PageOf(Points{{R, 1, 500, 40, kO}, {R, 1, 1000, 45, kO}, {R, 1, 2000, 50, kO},
+                                                      {R, 2, 2000, 60, kRightBone + kNoResponse}}),
+                                        ClinicalSettings());
+    const EarSummary& right = s.Of(R);
+    EXPECT_EQ(right.averages[0].frequencies, (std::vector<int>{500, 1000, 2000}));
+    EXPECT_EQ(FigureText(right.averages[0].value), "45");
+    EXPECT_EQ(Text::AverageValue(right.averages[1]), "none: no air conduction threshold at 4000 Hz");
+    EXPECT_EQ(Text::AverageValue(right.averages[3]), "none: no air conduction threshold at 3000/4000 Hz");
+    // Only where both are plotted; a bone no-response bounds the gap from above.
+    EXPECT_FALSE(right.gaps[size_t(FrequencyIndex(500))]);
+    EXPECT_EQ(FigureText(right.gaps[size_t(FrequencyIndex(2000))]), "\u2264 -10");
+}
+
+// The ASHA (1990) audiogram symbols, by what the audiogram draws: every code
+// that draws one of them means its ear, conduction and masking; every other
+// code means no threshold at all.
+TEST(ClinicalSummary, TheSymbolsMeanWhatTheAudiogramDraws)
+{
+    struct Meaning {
+        Ear ear;
+        Conduction conduction;
+        bool masked;
+    };
+    const std::map<QString, Meaning> asha = {
+        // The Symbol face's capital omicron: the ring.
+        {"\u039F", {R, Conduction::Air, false}},   {"\u00D7", {L, Conduction::Air, false}},
+        {"\u0394", {R, Conduction::Air, true}},    {"\u25A1", {L, Conduction::Air, true}},
+        {"<", {R, Conduction::Bone, false}},       {">", {L, Conduction::Bone, false}},
+        {"[", {R, Conduction::Bone, true}},        {"]", {L, Conduction::Bone, true}},
+    };
+    int thresholds = 0;
+    for (int code = -1; code <= GlyphTable::kCodeCount; ++code) {
+        SCOPED_TRACE(code);
+        const std::optional<Glyph> glyph = GlyphTable::Lookup(code);
+        const QString drawn = !glyph ? QString()
+            : glyph->face == GlyphFace::Symbol ? SymbolCharset::ToUnicode(glyph->text) : glyph->text;
+        const GlyphReading reading = GlyphMeanings::Read(code);
+        EXPECT_EQ(reading.noResponse, glyph && glyph->noResponse);
+        const auto it = asha.find(drawn);
+        ASSERT_EQ(reading.meaning.IsThreshold(), it != asha.end()) << drawn.toStdString();
+        if (it == asha.end())
+            continue;
+        ++thresholds;
+        EXPECT_EQ(reading.meaning.ear, it->second.ear);
+        EXPECT_EQ(reading.meaning.conduction, it->second.conduction);
+        EXPECT_EQ(reading.meaning.masked, it->second.masked);
+    }
+    EXPECT_EQ(thresholds, 16); // eight symbols, each with its no-response form
+}
+
+TEST(ClinicalSummary, TheClinicChoosesTheAveragesAndTheLimits)
+{
+    QTemporaryDir dir;
+    QSettings settings(dir.filePath("kel.ini"), QSettings::IniFormat);
+    EXPECT_EQ(ClinicalSettings::Load(settings), ClinicalSettings());
+    settings.setValue("Clinical summary/Averages", "500 1000 2000 4000; 1000 2000 4000");
+    settings.setValue("Clinical summary/TypeOfLossFrequencies", "500 1000 2000 4000");
+    settings.setValue("Clinical summary/AirBoneGapLimit", "10");
+    settings.setValue("Clinical summary/NormalBoneLimit", "25");
+    ClinicalSettings chosen = ClinicalSettings::Load(settings);
+    EXPECT_EQ(chosen.averageSets, (std::vector<std::vector<int>>{{500, 1000, 2000, 4000}, {1000, 2000, 4000}}));
+    EXPECT_EQ(chosen.typeFrequencies, (std::vector<int>{500, 1000, 2000, 4000}));
+    EXPECT_EQ(chosen.gapLimit, 10);
+    EXPECT_EQ(chosen.normalBoneLimit, 25);
+    // A gap of 10 dB is conductive under these limits, sensorineural under the defaults.
+    const std::unique_ptr<CPTA2> pta = PageOf(Flat(R, 1, 30, kO) + Flat(R, 2, 20, kRightBone));
+    EXPECT_EQ(Summarize(*pta, chosen).Of(R).type.type, LossType::Conductive);
+    EXPECT_EQ(Summarize(*pta, ClinicalSettings()).Of(R).type.type, LossType::Sensorineural);
+
+    // What does not read keeps the default.
+    settings.setValue("Clinical summary/Averages", "500 1000 2kHz");
+    settings.setValue("Clinical summary/AirBoneGapLimit", "-5");
+    chosen = ClinicalSettings::Load(settings);
+    EXPECT_EQ(chosen.averageSets, ClinicalSettings().averageSets);
+    EXPECT_EQ(chosen.gapLimit, ClinicalSettings().gapLimit);
+}
+
+}
