@@ -127,7 +127,7 @@ done
 # The Patients window: part of the family typed, both examinations chosen.
 xdotool key ctrl+shift+o
 patients="$(wait_for '^Patients$')"
-xdotool windowsize "$patients" 820 560
+xdotool windowsize "$patients" 1040 560
 sleep 0.5
 xdotool type --delay 120 "rah"
 sleep 1.5
