@@ -72,7 +72,7 @@ start_kel() {
     KEL_LINK=sim "$root/build/src/app/kel") >>"$run/kel.log" 2>&1 &
   kel=$!
   pids+=("$kel")
-  xdotool search --sync --onlyvisible --name ' - Kel$' >/dev/null
+  wait_for ' - Kel$' >/dev/null
   sleep 1.5
 }
 stop_kel() {
@@ -80,7 +80,16 @@ stop_kel() {
   wait "$kel" || true
 }
 wait_for() { # a window title
-  xdotool search --sync --onlyvisible --name "$1" | head -1
+  # Looked for again and again rather than with --sync: a menu closing while
+  # xdotool walks the windows ends that search with an X error.
+  local id
+  for _ in $(seq 150); do
+    id="$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1 || true)"
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.2
+  done
+  echo "registershots: no window \"$1\" appeared" >&2
+  return 1
 }
 save_as() {
   xdotool key alt+f
