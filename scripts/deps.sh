@@ -6,6 +6,9 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-serialport-dev qt6-qpa-plugins
+  # The patients' register: Qt's SQLite and PostgreSQL drivers, and the
+  # PostgreSQL 15 server the register's tests start a throwaway copy of.
+  libqt6sql6-sqlite libqt6sql6-psql postgresql
   # The status bar asks the X server for the keyboard's lock indicators.
   libx11-dev
   libgtest-dev libgmock-dev

@@ -29,7 +29,7 @@ trap cleanup EXIT
 # Where to click, in screen pixels. Without a window manager the main window
 # opens at (0, 0) in the size the form fits, so these stay put as long as the
 # toolbar and the tab texts do.
-connect_button=(266 38)
+connect_button=(302 38)
 declare -A tabs=([pta]=271 [speech]=323 [tonedecay]=394 [sisi]=470 [ablb]=541)
 tab_y=80
 

@@ -17,6 +17,9 @@ constexpr MenuEntry kMainMenu[] = {
             {Item, "&CSV...", ID_FILE_EXPORT_CSV},
         {End, "", 0},
         {Separator, "", 0},
+        {Item, "Pa&tients...\tCtrl+Shift+O", ID_FILE_PATIENTS},
+        {Item, "&Import Folder into Register...", ID_FILE_IMPORT_REGISTER},
+        {Separator, "", 0},
         {Item, "&Connect and Read USB device\tCtrl+R", ID_CONNECT_AND_READ},
         {Separator, "", 0},
         {Item, "&Print...\tCtrl+P", ID_FILE_PRINT},
@@ -54,6 +57,7 @@ constexpr MenuEntry kMainMenu[] = {
         {Separator, "", 0},
         {Item, "Clinic &Logo...", ID_OPTION_CLINIC_LOGO},
         {Item, "&Instrument...", ID_OPTION_INSTRUMENT},
+        {Item, "&Register...", ID_OPTION_REGISTER},
     {End, "", 0},
     {Popup, "&View", 0},
         {Item, "&Toolbar", ID_VIEW_TOOLBAR},
@@ -68,7 +72,7 @@ constexpr MenuEntry kMainMenu[] = {
 };
 
 constexpr int kToolbar[] = {
-    ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, 0,
+    ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, ID_FILE_PATIENTS, 0,
     ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE, 0,
     ID_CONNECT_AND_READ, ID_FILE_PRINT, ID_APP_ABOUT, ID_TOOLBAR_UNUSED,
 };
@@ -76,6 +80,7 @@ constexpr int kToolbar[] = {
 constexpr Accelerator kAccelerators[] = {
     {"Ctrl+N", ID_FILE_NEW},
     {"Ctrl+O", ID_FILE_OPEN},
+    {"Ctrl+Shift+O", ID_FILE_PATIENTS},
     {"Ctrl+S", ID_FILE_SAVE},
     {"Ctrl+P", ID_FILE_PRINT},
     {"Ctrl+Z", ID_EDIT_UNDO},
@@ -130,6 +135,9 @@ constexpr StringResource kStrings[] = {
     {ID_VIEW_CLINICAL_SUMMARY, "Show or hide the figures computed from the plotted thresholds\nClinical Summary"},
     {ID_OPTION_CLINIC_LOGO, "Choose the clinic's logo printed at the top of every form\nClinic Logo"},
     {ID_OPTION_INSTRUMENT, "Choose how Kel reaches the ZR70 and try the connection\nInstrument"},
+    {ID_FILE_PATIENTS, "Find a patient's examinations in the register, open one or compare two\nPatients"},
+    {ID_FILE_IMPORT_REGISTER, "Register every examination in a folder and the folders below it\nImport Folder into Register"},
+    {ID_OPTION_REGISTER, "Choose where the patients' register is kept\nRegister"},
     {ID_INDICATOR_CAPS, "CAP"},
     {ID_INDICATOR_NUM, "NUM"},
     {ID_INDICATOR_SCRL, "SCRL"},

@@ -7,6 +7,7 @@
 #include "app/kelview.h"
 #include "app/mainfrm.h"
 #include "app/printjob.h"
+#include "app/registerclient.h"
 #include "app/workbaseline.h"
 #include "app/windowplacement.h"
 #include "pages/exampage.h"
@@ -24,6 +25,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QStatusBar>
 #include <QTimer>
 
 #include <cstdio>
@@ -40,8 +42,21 @@ QString FileFilters()
         .arg(DocumentString(DocField::RegFileTypeName), DocumentString(DocField::FilterExt));
 }
 
+QString AskFolder(QWidget* pParent, const QString& strProposal)
+{
+    QFileDialog dialog(pParent, QStringLiteral("Choose a Folder"));
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    dialog.setDirectory(strProposal);
+    if (RunModalDialog(dialog) != Mb::IdOk || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().constFirst();
+}
+
 QString AskFileName(QWidget* pParent, CKelApp::FileDialog kind, const QString& strProposal)
 {
+    if (kind == CKelApp::FileDialog::Folder)
+        return AskFolder(pParent, strProposal);
     const bool save = kind == CKelApp::FileDialog::Save;
     QFileDialog dialog(pParent, save ? QStringLiteral("Save As") : QStringLiteral("Open"));
     dialog.setNameFilter(FileFilters());
@@ -156,6 +171,21 @@ std::optional<int> CKelApp::InitInstance(const QStringList& args)
 void CKelApp::CreateMainWindow()
 {
     m_pMainWnd = std::make_unique<CMainFrame>(*this, m_doc);
+    StartRegister();
+}
+
+void CKelApp::StartRegister()
+{
+    QString error;
+    m_register = std::make_unique<CRegisterClient>(
+        RegisterSettings::Choose(qEnvironmentVariable(RegisterSettings::kEnvironment), *m_settings, &error),
+        Clinical::ClinicalSettings::Load(*m_settings), m_pMainWnd.get());
+    m_register->m_showStatus = [this](const QString& text) {
+        if (m_pMainWnd)
+            m_pMainWnd->StatusBar()->showMessage(text);
+    };
+    if (!error.isEmpty())
+        ShowMessageBox(error, Mb::Ok | Mb::IconWarning, m_pMainWnd.get());
 }
 
 std::optional<int> CKelApp::PrintAndEnd(const QString& strPrinter)
@@ -234,12 +264,14 @@ void CKelApp::OpenHandedDocument(const QString& strPath)
 
 void CKelApp::OnDocumentOpened()
 {
+    m_register->DocumentOpened(m_doc.FileBytes(), m_doc.GetPathName());
     RememberDocument();
     OnDocumentChanged();
 }
 
-void CKelApp::OnDocumentSaved()
+void CKelApp::OnDocumentSaved(bool bSameExamination)
 {
+    m_register->DocumentSaved(m_doc.FileBytes(), m_doc.GetPathName(), bSameExamination);
     RememberDocument();
     m_pMainWnd->OnUpdateFrameTitle();
 }
@@ -295,7 +327,8 @@ bool CKelApp::DoSave(const QString& strPath)
         return false;
     if (!m_doc.SaveDocument(path, m_pMainWnd.get()))
         return false;
-    OnDocumentSaved();
+    // Saved over the file that was open: the same examination, its next version.
+    OnDocumentSaved(!strPath.isEmpty() && path == strPath);
     return true;
 }
 

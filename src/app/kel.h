@@ -13,6 +13,7 @@
 #include <optional>
 
 class CMainFrame;
+class CRegisterClient;
 
 // One document, one main window and one view, made at start and reused by
 // every New and Open. The working directory and the settings are given, so
@@ -23,7 +24,7 @@ public:
     // The settings root: the key the application's settings live under.
     static constexpr char kSettingsRoot[] = "Local AppWizard-Generated Applications";
 
-    enum class FileDialog { Open, Save };
+    enum class FileDialog { Open, Save, Folder };
     // Asks the user for a document's name, proposing one; empty when cancelled.
     using FilePrompt = std::function<QString(FileDialog kind, const QString& strProposal)>;
 
@@ -68,6 +69,12 @@ public:
     QSettings& Settings() { return *m_settings; }
     // Replaces the file dialogs (tests answer them themselves).
     void SetFilePrompt(FilePrompt prompt) { m_prompt = std::move(prompt); }
+    // A file dialog (or the prompt that replaces it); empty when cancelled.
+    QString PromptFileName(FileDialog kind, const QString& strProposal);
+    // The folder of the last document opened or saved.
+    const QString& DocumentFolder() const { return m_strDocDir; }
+    // The patients' register, from the start of the main window on.
+    CRegisterClient& Register() { return *m_register; }
 
 private:
     void CreateMainWindow();
@@ -79,11 +86,12 @@ private:
     // name, a hand-over from a second start), a document saved (Save, Save As,
     // the Yes of "Save changes?").
     void OnDocumentOpened();
-    void OnDocumentSaved();
+    // bSameExamination: saved over the file that was open, so the register's next version of it.
+    void OnDocumentSaved(bool bSameExamination);
     // The document just opened or saved goes to the top of the recent files and becomes the dialogs' folder.
     void RememberDocument();
     QString ProposedName() const;
-    QString PromptFileName(FileDialog kind, const QString& strProposal);
+    void StartRegister();
     std::optional<int> PrintAndEnd(const QString& strPrinter);
 
     std::unique_ptr<QSettings> m_settings;
@@ -92,6 +100,9 @@ private:
     // Where the file dialogs start: the folder of the last document opened or saved.
     QString m_strDocDir;
     CKelDoc m_doc;
+    // Ends after the main window (whose windows use it), letting the
+    // registration in hand finish.
+    std::unique_ptr<CRegisterClient> m_register;
     std::unique_ptr<CMainFrame> m_pMainWnd;
     FilePrompt m_prompt;
 };

@@ -3,6 +3,7 @@
 #include "app/folderclaim.h"
 #include "app/kel.h"
 #include "app/mainfrm.h"
+#include "app/registercommandline.h"
 #include "app/usage.h"
 #include "archive/codepage.h"
 #include "platform/firstpaint.h"
@@ -17,6 +18,9 @@ int main(int argc, char* argv[])
 {
     // Before anything opens: no window, no link, no file.
     if (const std::optional<int> done = Usage::HandleInfoSwitch(argc, argv, stdout))
+        return *done;
+    // The register's commands need no window either.
+    if (const std::optional<int> done = RegisterCommandLine::Run(argc, argv))
         return *done;
     // A file-size limit fails a save like a full disk, instead of ending the
     // program in the middle of it without a word to the user or the instrument.

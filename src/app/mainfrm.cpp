@@ -11,6 +11,7 @@
 #include "app/linkstatus.h"
 #include "app/menukeys.h"
 #include "app/printjob.h"
+#include "app/registermenu.h"
 #include "app/resource.h"
 #include "app/toolbarimages.h"
 #include "app/userguide.h"
@@ -113,6 +114,9 @@ const CommandRoute kRoutes[] = {
     {ID_HELP_FINDER, ID_HELP_FINDER,
      [](CMainFrame& f, int) { UserGuide::Open(QCoreApplication::applicationDirPath(), &f); }},
     {ID_CONNECT_AND_READ, ID_CONNECT_AND_READ, [](CMainFrame& f, int) { f.GetActiveView()->OnConnectAndRead(); }},
+    {ID_FILE_PATIENTS, ID_FILE_PATIENTS, [](CMainFrame& f, int) { RegisterMenu::ShowPatients(f); }},
+    {ID_FILE_IMPORT_REGISTER, ID_FILE_IMPORT_REGISTER, [](CMainFrame& f, int) { RegisterMenu::ImportFolder(f); }},
+    {ID_OPTION_REGISTER, ID_OPTION_REGISTER, [](CMainFrame& f, int) { RegisterMenu::ChooseRegister(f); }},
 };
 
 const CommandRoute* FindRoute(int id)

@@ -56,6 +56,11 @@ inline constexpr int ID_CONNECT_AND_READ_TEXT = 32779;
 // A toolbar button that no command serves: the original's context help.
 inline constexpr int ID_TOOLBAR_UNUSED = 32773;
 
+// The patients' register.
+inline constexpr int ID_FILE_PATIENTS = 33100;         // File > Patients..., Ctrl+Shift+O, toolbar
+inline constexpr int ID_FILE_IMPORT_REGISTER = 33101;  // File > Import Folder into Register...
+inline constexpr int ID_OPTION_REGISTER = 33102;       // Option > Register...
+
 // The clinical summary and the exports (33200-33299).
 inline constexpr int ID_FILE_EXPORT_FHIR = 33200;
 inline constexpr int ID_FILE_EXPORT_CSV = 33201;

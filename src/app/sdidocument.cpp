@@ -43,6 +43,7 @@ bool SdiDocument::NewDocument()
     if (!OnNewDocument())
         return false;
     SetPathName(QString());
+    m_fileBytes.clear();
     SetUnmodified();
     return true;
 }
@@ -75,6 +76,7 @@ bool SdiDocument::OpenDocument(const QString& strPath, QWidget* pOwner)
         return false;
     }
     SetPathName(strPath);
+    m_fileBytes = bytes;
     SetUnmodified();
     return true;
 }
@@ -96,6 +98,7 @@ bool SdiDocument::SaveDocument(const QString& strPath, QWidget* pOwner)
         return false;
     }
     SetPathName(strPath);
+    m_fileBytes = files->front().second;
     SetUnmodified();
     // What an earlier run's save of these files, killed halfway, left beside
     // them: looked for once a run, as this run's own saves leave nothing.

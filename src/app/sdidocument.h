@@ -33,6 +33,9 @@ public:
 
     // Whether the contents changed since the last new, open or save.
     virtual bool IsModified() const { return false; }
+    // What the last successful open read from the file, or the last save
+    // wrote into it; empty after a new document.
+    const QByteArray& FileBytes() const { return m_fileBytes; }
 
     // A new document: no file, the default title, the derived initialisation.
     bool NewDocument();
@@ -65,5 +68,6 @@ private:
     QString m_strPathName;
     // The files saved in this run, whose folders were cleared of what a killed save had left.
     QSet<QString> m_cleaned;
+    QByteArray m_fileBytes;
     QString m_strTitle = QString::fromLatin1(kDefaultDocumentTitle);
 };

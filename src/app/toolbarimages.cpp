@@ -125,6 +125,19 @@ void DrawPrint(QPainter& p)
     p.fillRect(QRectF(19, 11, 2, 2), kGreen);
 }
 
+// A patient's head and shoulders beside a list: the register of patients.
+void DrawPatients(QPainter& p)
+{
+    p.setPen(QPen(kInk, 1));
+    p.setBrush(kPaper);
+    p.drawRect(QRectF(13.5, 3.5, 11, 16));
+    TextLines(p, QRectF(13.5, 1.5, 11, 16), 4);
+    p.setPen(QPen(kInk, 1));
+    p.setBrush(kDisk);
+    p.drawEllipse(QRectF(4.5, 5.5, 7, 7));
+    p.drawPie(QRectF(2.5, 13.5, 11, 12), 0, 180 * 16);
+}
+
 struct ButtonImage {
     int id;
     void (*draw)(QPainter&);
@@ -149,6 +162,7 @@ constexpr ButtonImage kImages[] = {
     {ID_FILE_NEW, DrawNew},
     {ID_FILE_OPEN, DrawOpen},
     {ID_FILE_SAVE, DrawSave},
+    {ID_FILE_PATIENTS, DrawPatients},
     {ID_EDIT_CUT, DrawCut},
     {ID_EDIT_COPY, DrawCopy},
     {ID_EDIT_PASTE, DrawPaste},

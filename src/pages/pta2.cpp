@@ -123,22 +123,6 @@ PtaEar LeftEar(const CPTA2& p)
             p.m_strLeftAve2, p.m_strLeftAve3, EarStyle::kLeftColour, kLeftLetter};
 }
 
-GraphLayout AudiogramGrid(int x, int y)
-{
-    GraphLayout grid;
-    grid.x = x;
-    grid.y = y;
-    grid.nRows = kGridRows;
-    grid.nCols = kGridCols;
-    grid.nColWidth = kGridColWidth;
-    grid.nRowHeight = kGridRowHeight;
-    for (int i = 0; i < kPoints; ++i)
-        grid.szXLabel[size_t(i)] = QString::fromLatin1(kXLabels[i]);
-    for (int i = 0; i <= kGridRows; ++i)
-        grid.szYLabel[size_t(i)] = QString::fromLatin1(kYLabels[i]);
-    return grid;
-}
-
 using Points = std::array<int, kPoints>;
 
 // Per-frequency values laid out on the grid's vertical lines; the lines
@@ -166,13 +150,14 @@ void DrawBackgroundLetter(DeviceContext& dc, QPoint corner, const PtaEar& ear, c
                QString::fromLatin1(ear.letter.text));
 }
 
-void PlotEar(DeviceContext& dc, const GraphLayout& grid, const PtaEar& ear)
+void PlotEar(DeviceContext& dc, const GraphLayout& grid, const PtaEar& ear, std::optional<int> lineStyle)
 {
-    Plot(dc, grid, OnPoints(ear.ac[0]), OnPoints(ear.ac[1]), ear.colour, CDrawing::kLineSolid);
-    Plot(dc, grid, OnPoints(ear.series2[0]), OnPoints(ear.series2[1]), ear.colour, CDrawing::kLineDotted);
+    Plot(dc, grid, OnPoints(ear.ac[0]), OnPoints(ear.ac[1]), ear.colour, lineStyle.value_or(CDrawing::kLineSolid));
+    Plot(dc, grid, OnPoints(ear.series2[0]), OnPoints(ear.series2[1]), ear.colour,
+         lineStyle.value_or(CDrawing::kLineDotted));
     Points deltas;
     deltas.fill(kThirdSeriesGlyph);
-    Plot(dc, grid, OnPoints(ear.series3), deltas, ear.colour, CDrawing::kLineSolid);
+    Plot(dc, grid, OnPoints(ear.series3), deltas, ear.colour, lineStyle.value_or(CDrawing::kLineSolid));
 }
 
 QString LevelText(std::int32_t level)
@@ -255,14 +240,35 @@ void CPTA2::DrawAudiograms(DeviceContext& dc, int xRight, int yRight, int xLeft,
 {
     dc.SetMapMode(MapMode::Twips);
     const PtaEar ears[] = {RightEar(*this), LeftEar(*this)};
-    const GraphLayout grids[] = {AudiogramGrid(xRight, yRight), AudiogramGrid(xLeft, yLeft)};
+    const GraphLayout grids[] = {CPTA2::AudiogramGrid(xRight, yRight), CPTA2::AudiogramGrid(xLeft, yLeft)};
     // Both letters first, so that the grids and the symbols lie over them.
     for (int ear = 0; ear < 2; ++ear)
         DrawBackgroundLetter(dc, QPoint(grids[ear].x, grids[ear].y), ears[ear], m_fontLetter);
     for (const GraphLayout& grid : grids)
         CDrawing::DrawGraphGrid(dc, grid, 0, QString());
     for (int ear = 0; ear < 2; ++ear)
-        PlotEar(dc, grids[ear], ears[ear]);
+        ::PlotEar(dc, grids[ear], ears[ear], std::nullopt);
+}
+
+GraphLayout CPTA2::AudiogramGrid(int x, int y)
+{
+    GraphLayout grid;
+    grid.x = x;
+    grid.y = y;
+    grid.nRows = kGridRows;
+    grid.nCols = kGridCols;
+    grid.nColWidth = kGridColWidth;
+    grid.nRowHeight = kGridRowHeight;
+    for (int i = 0; i < kPoints; ++i)
+        grid.szXLabel[size_t(i)] = QString::fromLatin1(kXLabels[i]);
+    for (int i = 0; i <= kGridRows; ++i)
+        grid.szYLabel[size_t(i)] = QString::fromLatin1(kYLabels[i]);
+    return grid;
+}
+
+void CPTA2::PlotEar(DeviceContext& dc, const GraphLayout& grid, bool bRightEar, std::optional<int> lineStyle) const
+{
+    ::PlotEar(dc, grid, bRightEar ? RightEar(*this) : LeftEar(*this), lineStyle);
 }
 
 void CPTA2::OnPaint(DeviceContext& dc)

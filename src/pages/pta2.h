@@ -2,9 +2,11 @@
 #pragma once
 
 #include "pages/exampage.h"
+#include "pages/graphlayout.h"
 #include "platform/gdi.h"
 
 #include <cstdint>
+#include <optional>
 
 // Every per-frequency array is indexed 0 … 11 by 125, 250, 500, 750, 1000,
 // 1500, 2000, 3000, 4000, 6000, 8000 Hz and one index the instrument sends but
@@ -35,6 +37,14 @@ public:
     // (dotted) and the third (always the delta symbol) in the ear's colour.
     // The page draws them at (550, -900) and (8500, -900); printing at its own corners.
     void DrawAudiograms(DeviceContext& dc, int xRight, int yRight, int xLeft, int yLeft) const;
+
+    // One ear's audiogram grid with its labels, its top-left corner at (x, y) in twips.
+    static GraphLayout AudiogramGrid(int x, int y);
+    // One ear's three series on a grid, in the ear's colour and with their
+    // symbols: the lines as the page draws them, or all in lineStyle (two
+    // examinations drawn on one grid).
+    void PlotEar(DeviceContext& dc, const GraphLayout& grid, bool bRightEar,
+                 std::optional<int> lineStyle = std::nullopt) const;
 
     // An average as its cell shows it: empty for the instrument's "1000"
     // (no average), any other text with " dB"; the page and the printed forms alike.

@@ -40,7 +40,8 @@ if(NOT listing MATCHES "-rwxr-xr-x [^\n]* ./usr/bin/kel-desktop\n")
 endif()
 
 execute_process(COMMAND dpkg-deb -f ${package} Depends OUTPUT_VARIABLE depends COMMAND_ERROR_IS_FATAL ANY)
-foreach(dependency qt6-qpa-plugins fonts-liberation2 fonts-wine fonts-dejavu-core libqt6widgets6 libqt6serialport6)
+foreach(dependency qt6-qpa-plugins fonts-liberation2 fonts-wine fonts-dejavu-core libqt6widgets6 libqt6serialport6
+                   libqt6sql6-sqlite libqt6sql6-psql)
   if(NOT depends MATCHES "(^|, )${dependency}( |,|\n|$)")
     message(FATAL_ERROR "the package does not depend on ${dependency}: ${depends}")
   endif()

@@ -19,6 +19,9 @@ void KeepSettingsAway(const QTemporaryDir& dir)
     setenv("XDG_CONFIG_HOME", config.constData(), 1);
     setenv("XDG_DATA_HOME", QFile::encodeName(dir.filePath(QStringLiteral("data"))).constData(), 1);
     setenv("XDG_STATE_HOME", QFile::encodeName(dir.filePath(QStringLiteral("state"))).constData(), 1);
+    // No test reaches a patients' register of the user's or the clinic's: the
+    // register's own tests choose theirs.
+    setenv("KEL_REGISTER", "off", 1);
     for (QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat}) {
         for (QSettings::Scope scope : {QSettings::UserScope, QSettings::SystemScope})
             QSettings::setPath(format, scope, QString::fromLocal8Bit(config));

@@ -1,0 +1,38 @@
+// `kel --register FOLDER...` and `kel --patients TEXT`: the register from the command line, without a window.
+#pragma once
+
+#include "clinical/clinicalsettings.h"
+#include "register/registerconfig.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdio>
+#include <optional>
+
+namespace RegisterCommandLine {
+
+inline constexpr char kRegisterSwitch[] = "--register";
+inline constexpr char kPatientsSwitch[] = "--patients";
+
+// The exit codes.
+inline constexpr int kDone = 0;
+inline constexpr int kSomeRefused = 1; // --register: files not registered; --patients: nobody found
+inline constexpr int kCannot = 2;      // the register cannot be used, or the command line is wrong
+
+// When the first argument is one of the two switches, runs the command with
+// the register KEL_REGISTER or the settings name, and gives its exit code.
+// Makes its own core application; needs no display.
+std::optional<int> Run(int argc, char** argv);
+
+// Registers every ".kel" below the folders: a progress line and each refused
+// file with its reason on err, then how many were registered, already there
+// and refused. The figures are computed under the clinic's settings.
+int Import(const QStringList& folders, RegisterConfig config, const Clinical::ClinicalSettings& clinical,
+           std::FILE* err);
+// One line per examination of every patient matching, as the Patients
+// window's search finds them: family, name, number, the examination's date
+// and its file, separated by tabs.
+int Patients(const QString& typed, RegisterConfig config, std::FILE* out, std::FILE* err);
+
+}

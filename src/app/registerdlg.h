@@ -1,0 +1,38 @@
+// Option > Register...: where the patients' register is kept, off, in a file on this PC, or on the clinic's PostgreSQL server.
+#pragma once
+
+#include "register/registerconfig.h"
+
+#include <QDialog>
+
+class QLineEdit;
+class QRadioButton;
+class QSpinBox;
+
+// Nothing here asks for or stores a password: the server's password comes
+// from ~/.pgpass, or Kel asks for it when the server wants one.
+class CRegisterDlg : public QDialog {
+    Q_OBJECT
+public:
+    // config: the choice of the settings; bEnvironmentWins: KEL_REGISTER is set and is used instead.
+    CRegisterDlg(QWidget* pParent, const RegisterConfig& config, bool bEnvironmentWins);
+
+    RegisterConfig Result() const;
+
+    QRadioButton* EngineButton(RegisterConfig::Engine engine) const;
+    QLineEdit* HostField() const { return m_pHost; }
+    QSpinBox* PortField() const { return m_pPort; }
+    QLineEdit* DatabaseField() const { return m_pDatabase; }
+    QLineEdit* UserField() const { return m_pUser; }
+
+private:
+    void UpdateFields();
+
+    RegisterConfig m_config;
+    QRadioButton* m_engines[3] = {};
+    QLineEdit* m_pFile = nullptr;
+    QLineEdit* m_pHost = nullptr;
+    QSpinBox* m_pPort = nullptr;
+    QLineEdit* m_pDatabase = nullptr;
+    QLineEdit* m_pUser = nullptr;
+};

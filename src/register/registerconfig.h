@@ -1,0 +1,61 @@
+// Which register Kel uses: off, the file on this PC, or the clinic's PostgreSQL server; from KEL_REGISTER or the settings.
+#pragma once
+
+#include <QString>
+
+class QSettings;
+
+// A register choice. The password is never read from or written to the
+// settings: it comes from the user's ~/.pgpass through the client library,
+// or is asked for and kept in memory for the session.
+struct RegisterConfig {
+    enum class Engine { Off, File, Server };
+
+    Engine engine = Engine::File;
+    QString file; // the file register: the SQLite file
+    QString host; // the server register: where, and as whom
+    int port = 0; // 0: the client library's default (5432)
+    QString database;
+    QString user;
+    QString password;
+    // Further client-library options of a connection string ("sslmode=require"),
+    // as "key=value" pairs separated by blanks.
+    QString options;
+    // Whether KEL_REGISTER chose it, rather than the settings.
+    bool fromEnvironment = false;
+
+    bool operator==(const RegisterConfig&) const = default;
+
+    // "the register file "/home/sara/.local/share/kel/register.sqlite"", or
+    // "the register "kel" on the server "clinic-db" (port 5432) as "sara"".
+    QString Describe() const;
+};
+
+namespace RegisterSettings {
+
+// The environment variable that wins over the settings: a PostgreSQL
+// connection string (key=value pairs or a postgresql:// address), or "off".
+inline constexpr char kEnvironment[] = "KEL_REGISTER";
+inline constexpr char kOff[] = "off";
+
+// The register file when nothing else is said: the user's data folder
+// ($XDG_DATA_HOME, by default ~/.local/share), "kel/register.sqlite".
+QString DefaultFile();
+
+// The settings' choice; the file register in the default file when they say nothing.
+RegisterConfig Read(QSettings& settings);
+// Writes the choice (never a password).
+void Write(QSettings& settings, const RegisterConfig& config);
+
+// KEL_REGISTER's value when it is set (and not empty), else the settings'
+// choice. strError says what is wrong with a value that cannot be read; the
+// register is then off.
+RegisterConfig Choose(const QString& environmentValue, QSettings& settings, QString* strError = nullptr);
+
+// Reads a connection string: blank-separated key=value pairs (a value may
+// be single-quoted, with \' and \\ inside), or a postgresql:// or postgres://
+// address. "off" (any case) turns the register off. False, with the reason in
+// strError, for anything else.
+bool ParseConnectionString(const QString& text, RegisterConfig& config, QString& strError);
+
+}

@@ -1,0 +1,70 @@
+// One connection to the register, used by one thread: opening with time-outs, the schema's version check and migration, and statements with bound values.
+#pragma once
+
+#include "register/registerconfig.h"
+#include "register/registerfault.h"
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QVariant>
+
+#include <functional>
+#include <initializer_list>
+
+class QSqlQuery;
+
+// A connection belongs to the thread that opened it. Every wait is bounded:
+// the server's connect and statement time-outs, the file's busy time-out.
+class RegisterConnection {
+public:
+    // How long a connection, a statement or a lock may take, in seconds.
+    static constexpr int kTimeoutSeconds = 5;
+
+    // connectionName must be unique in the process (one per thread).
+    RegisterConnection(RegisterConfig config, const QString& connectionName);
+    ~RegisterConnection();
+
+    RegisterConnection(const RegisterConnection&) = delete;
+    RegisterConnection& operator=(const RegisterConnection&) = delete;
+
+    // Connects, then makes the schema or brings it up to date. A register of
+    // a newer schema opens for reading only (IsReadOnly) with that fault.
+    RegisterFault Open();
+    void Close();
+    bool IsOpen() const;
+    bool IsReadOnly() const { return m_bReadOnly; }
+    // The schema version found (after Open: the current one, or a newer one).
+    int SchemaVersion() const { return m_nSchemaVersion; }
+    const RegisterConfig& Config() const { return m_config; }
+    // A password asked for, for the next Open.
+    void SetPassword(const QString& password) { m_config.password = password; }
+
+    // Prepares, binds the values in order and runs one statement. The fault
+    // of the last failure is kept (LastFault); the connection is closed when
+    // the fault means it is gone, so that the next Open makes a new one.
+    bool Exec(QSqlQuery& query, const QString& sql, std::initializer_list<QVariant> values = {});
+    bool Exec(QSqlQuery& query, const QString& sql, const QVariantList& values);
+    const RegisterFault& LastFault() const { return m_lastFault; }
+
+    // Runs body inside one transaction: committed when it returns true,
+    // rolled back otherwise (or when the commit fails).
+    bool InTransaction(const std::function<bool()>& body);
+
+    // A test's seam: called inside InTransaction before the commit.
+    std::function<void()> m_beforeCommit;
+
+    QSqlDatabase Database() const;
+
+private:
+    RegisterFault Connect();
+    RegisterFault CheckSchema();
+    RegisterFault Migrate(int from);
+    bool ApplyStep(int version);
+    RegisterFault Fail(const QSqlError& error, bool opening);
+
+    RegisterConfig m_config;
+    QString m_strName;
+    bool m_bReadOnly = false;
+    int m_nSchemaVersion = 0;
+    RegisterFault m_lastFault;
+};

@@ -1,0 +1,127 @@
+#include "register/registerfault.h"
+
+#include "register/registerconfig.h"
+
+#include <QSqlError>
+
+namespace {
+
+using Kind = RegisterFault::Kind;
+
+struct FaultText {
+    Kind kind;
+    const char* happened; // %1: the register, %2: the detail
+    const char* toDo;
+};
+
+const FaultText kTexts[] = {
+    {Kind::Off, "%1 is turned off.", "Option > Register... (or KEL_REGISTER) turns it on."},
+    {Kind::DriverMissing, "Kel cannot use %1: %2.",
+     "Install the package named, or ask the clinic's IT person to."},
+    {Kind::CannotCreate, "Kel cannot make %1: %2.",
+     "Check that the folder can be written to, or choose another register under Option > Register...."},
+    {Kind::Damaged, "%1 is damaged or is not a register (%2).",
+     "Move the file aside (Kel then starts a new register) or put back a copy from the backup."},
+    {Kind::Foreign, "%1 holds a database that is not a Kel register.",
+     "Choose another file or database under Option > Register...."},
+    {Kind::Unreachable, "Kel cannot reach %1: %2.",
+     "Check that the server is running and that this PC can reach it, or ask the clinic's IT person."},
+    {Kind::NoDatabase, "The server has no database for %1: %2.",
+     "Ask the clinic's IT person to create it (see \"Setting up the clinic's server\" in the user guide)."},
+    {Kind::LoginRefused, "The server refused the login to %1: %2.",
+     "Check the user under Option > Register... and the password in ~/.pgpass, or ask the clinic's IT person."},
+    {Kind::PasswordNeeded, "%1 asks for a password.",
+     "Put it into ~/.pgpass, or type it when Kel asks for it."},
+    {Kind::TimedOut, "%1 did not answer in time: %2.",
+     "Try again later; if it goes on, ask the clinic's IT person to look at the server or the network."},
+    {Kind::NewerSchema, "%1 was made by a newer Kel (%2); this Kel does not write into it.",
+     "Install the newer Kel on this PC."},
+    {Kind::Failed, "%1 reported an error: %2.", "If it goes on, ask the clinic's IT person."},
+};
+
+// The client library's words for the faults a connection meets, in the order
+// they are looked for.
+struct Phrase {
+    const char* text;
+    Kind kind;
+};
+const Phrase kPhrases[] = {
+    {"no password supplied", Kind::PasswordNeeded},
+    {"password authentication failed", Kind::LoginRefused},
+    {"authentication failed", Kind::LoginRefused},
+    {"no pg_hba.conf entry", Kind::LoginRefused},
+    {"role \"", Kind::LoginRefused},
+    {"permission denied", Kind::LoginRefused},
+    {"database \"", Kind::NoDatabase},
+    {"timeout expired", Kind::TimedOut},
+    {"statement timeout", Kind::TimedOut},
+    {"lock timeout", Kind::TimedOut},
+    {"database is locked", Kind::TimedOut},
+    {"file is not a database", Kind::Damaged},
+    {"malformed", Kind::Damaged},
+    {"unable to open database file", Kind::CannotCreate},
+    {"server closed the connection", Kind::Unreachable},
+    {"terminating connection", Kind::Unreachable},
+    {"no connection to the server", Kind::Unreachable},
+    {"could not connect", Kind::Unreachable},
+    {"could not translate host name", Kind::Unreachable},
+    {"connection to server", Kind::Unreachable},
+    {"connection refused", Kind::Unreachable},
+    {"the database system is", Kind::Unreachable}, // starting up, shutting down
+};
+
+// SQLite's result codes, as its driver gives them.
+struct SqliteCode {
+    const char* code;
+    Kind kind;
+};
+const SqliteCode kSqliteCodes[] = {
+    {"5", Kind::TimedOut},      // SQLITE_BUSY
+    {"11", Kind::Damaged},      // SQLITE_CORRUPT
+    {"14", Kind::CannotCreate}, // SQLITE_CANTOPEN
+    {"26", Kind::Damaged},      // SQLITE_NOTADB
+};
+
+}
+
+QString RegisterFault::Message(const RegisterConfig& config) const
+{
+    for (const FaultText& text : kTexts) {
+        if (text.kind == kind) {
+            QString happened = QString::fromLatin1(text.happened);
+            happened = happened.contains(QLatin1String("%2")) ? happened.arg(config.Describe(), detail)
+                                                              : happened.arg(config.Describe());
+            happened[0] = happened[0].toUpper();
+            return QStringLiteral("%1 %2 Kel goes on working with the files.")
+                .arg(happened, QString::fromLatin1(text.toDo));
+        }
+    }
+    return QString();
+}
+
+RegisterFault RegisterFault::FromSqlError(const QSqlError& error, bool opening)
+{
+    RegisterFault fault;
+    fault.detail = (error.databaseText().isEmpty() ? error.driverText() : error.databaseText()).trimmed();
+    // The client library's messages run over several lines; the first says it.
+    fault.detail = fault.detail.section(u'\n', 0, 0).trimmed();
+    if (fault.detail.endsWith(u'.'))
+        fault.detail.chop(1);
+    const QString native = error.nativeErrorCode();
+    for (const SqliteCode& code : kSqliteCodes) {
+        if (native == QLatin1String(code.code)) {
+            fault.kind = code.kind;
+            return fault;
+        }
+    }
+    const QString all = (error.databaseText() + u' ' + error.driverText()).toLower();
+    for (const Phrase& phrase : kPhrases) {
+        if (all.contains(QLatin1String(phrase.text))) {
+            fault.kind = phrase.kind;
+            return fault;
+        }
+    }
+    // A connection that could not be made for a reason not known above.
+    fault.kind = opening ? Kind::Unreachable : Kind::Failed;
+    return fault;
+}

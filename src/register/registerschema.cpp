@@ -1,0 +1,103 @@
+#include "register/registerschema.h"
+
+// The same statements run on SQLite and on PostgreSQL: only types and forms
+// both understand (TEXT, INTEGER, BYTEA; keys made by Kel,
+// never by the engine). Times are UTC texts "yyyy-MM-ddTHH:mm:ss.zzzZ", which
+// sort as times do.
+
+namespace {
+
+// 1: patients, their examinations with the whole documents, and every
+// version's SHA-256, by which a file opened anywhere is known again.
+const char* const kVersion1[] = {
+    "CREATE TABLE kel_patient ("
+    " id TEXT PRIMARY KEY,"
+    " patient_key TEXT NOT NULL UNIQUE,"
+    " search_text TEXT NOT NULL,"
+    " family TEXT NOT NULL,"
+    " name TEXT NOT NULL,"
+    " number TEXT NOT NULL)",
+    "CREATE TABLE kel_examination ("
+    " id TEXT PRIMARY KEY,"
+    " patient_id TEXT NOT NULL REFERENCES kel_patient (id),"
+    " version INTEGER NOT NULL,"
+    " name TEXT NOT NULL,"
+    " family TEXT NOT NULL,"
+    " number TEXT NOT NULL,"
+    " sex TEXT NOT NULL,"
+    " age TEXT NOT NULL,"
+    " exam_date TEXT NOT NULL,"
+    " audiologist TEXT NOT NULL,"
+    " referral TEXT NOT NULL,"
+    " path TEXT NOT NULL,"
+    " path_name BYTEA NOT NULL,"
+    " host TEXT NOT NULL,"
+    " document BYTEA NOT NULL,"
+    " sha256 TEXT NOT NULL,"
+    " created_at TEXT NOT NULL,"
+    " saved_at TEXT NOT NULL,"
+    " saved_by TEXT NOT NULL)",
+    "CREATE INDEX kel_examination_patient ON kel_examination (patient_id, created_at)",
+    "CREATE TABLE kel_revision ("
+    " examination_id TEXT NOT NULL REFERENCES kel_examination (id),"
+    " version INTEGER NOT NULL,"
+    " sha256 TEXT NOT NULL,"
+    " saved_at TEXT NOT NULL,"
+    " saved_by TEXT NOT NULL,"
+    " host TEXT NOT NULL,"
+    " path TEXT NOT NULL,"
+    " PRIMARY KEY (examination_id, version))",
+    "CREATE INDEX kel_revision_sha ON kel_revision (sha256)",
+};
+
+// 2: the figures computed from the thresholds, as texts since a figure may
+// be a bound: the pure-tone averages, the grades of each ear and of both, the
+// type of loss.
+const char* const kVersion2[] = {
+    "ALTER TABLE kel_examination ADD COLUMN average_right TEXT",
+    "ALTER TABLE kel_examination ADD COLUMN average_left TEXT",
+    "ALTER TABLE kel_examination ADD COLUMN grade_right TEXT",
+    "ALTER TABLE kel_examination ADD COLUMN grade_left TEXT",
+    "ALTER TABLE kel_examination ADD COLUMN grade_better TEXT",
+    "ALTER TABLE kel_examination ADD COLUMN loss_right TEXT",
+    "ALTER TABLE kel_examination ADD COLUMN loss_left TEXT",
+};
+
+// 3: what the Patients window lists kept with each patient, so that a search
+// reads the patients alone; the search scans one index, in the list's order,
+// that holds all it reads.
+const char* const kVersion3[] = {
+    "ALTER TABLE kel_patient ADD COLUMN examinations INTEGER NOT NULL DEFAULT 0",
+    "ALTER TABLE kel_patient ADD COLUMN last_created_at TEXT NOT NULL DEFAULT ''",
+    "ALTER TABLE kel_patient ADD COLUMN last_date TEXT NOT NULL DEFAULT ''",
+    RegisterSchema::kRefreshPatients,
+    "CREATE INDEX kel_patient_list ON kel_patient (patient_key, search_text, id, name, family, number,"
+    " examinations, last_date, last_created_at)",
+};
+
+const RegisterSchema::Step kSteps[] = {
+    {1, kVersion1},
+    {2, kVersion2},
+    {3, kVersion3},
+};
+
+}
+
+namespace RegisterSchema {
+
+const char* const kCreateVersionTable = "CREATE TABLE IF NOT EXISTS kel_schema ("
+                                        " version INTEGER PRIMARY KEY,"
+                                        " applied_at TEXT NOT NULL,"
+                                        " applied_by TEXT NOT NULL)";
+
+std::span<const Step> Steps()
+{
+    return kSteps;
+}
+
+int CurrentVersion()
+{
+    return kSteps[std::size(kSteps) - 1].version;
+}
+
+}

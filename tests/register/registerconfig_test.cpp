@@ -1,0 +1,115 @@
+// Choosing the register (KEL_REGISTER over the settings, connection strings) and folding names for the search.
+#include "register/registerconfig.h"
+#include "register/searchkey.h"
+
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+using Engine = RegisterConfig::Engine;
+
+TEST(RegisterConfig, ReadsConnectionStrings)
+{
+    const struct {
+        const char* text;
+        bool ok;
+        Engine engine;
+        const char* host;
+        int port;
+        const char* database;
+        const char* user;
+        const char* password;
+        const char* options;
+    } cases[] = {
+        {"off", true, Engine::Off, "", 0, "", "", "", ""},
+        {" OFF ", true, Engine::Off, "", 0, "", "", "", ""},
+        {"host=db.clinic port=5433 dbname=kel user=sara", true, Engine::Server, "db.clinic", 5433, "kel", "sara", "", ""},
+        {"host = /run/pg  dbname='kel register' password='it\\'s'", true, Engine::Server, "/run/pg", 0,
+         "kel register", "", "it's", ""},
+        {"host=db sslmode=require application_name='Kel PC'", true, Engine::Server, "db", 0, "", "", "",
+         "sslmode='require' application_name='Kel PC'"},
+        {"postgresql://sara:s%40cret@db.clinic:5433/kel?sslmode=require", true, Engine::Server, "db.clinic", 5433, "kel",
+         "sara", "s@cret", "sslmode='require'"},
+        {"postgres://db/kel", true, Engine::Server, "db", 0, "kel", "", "", ""},
+        {"host=db port=many", false, Engine::Server, "", 0, "", "", "", ""},
+        {"dbname='kel", false, Engine::Server, "", 0, "", "", "", ""},
+        {"just-a-word", false, Engine::Server, "", 0, "", "", "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        RegisterConfig config;
+        QString error;
+        ASSERT_EQ(RegisterSettings::ParseConnectionString(QString::fromUtf8(c.text), config, error), c.ok)
+            << error.toStdString();
+        if (!c.ok) {
+            EXPECT_FALSE(error.isEmpty());
+            continue;
+        }
+        EXPECT_EQ(config.engine, c.engine);
+        EXPECT_EQ(config.host, QString::fromUtf8(c.host));
+        EXPECT_EQ(config.port, c.port);
+        EXPECT_EQ(config.database, QString::fromUtf8(c.database));
+        EXPECT_EQ(config.user, QString::fromUtf8(c.user));
+        EXPECT_EQ(config.password, QString::fromUtf8(c.password));
+        EXPECT_EQ(config.options, QString::fromUtf8(c.options));
+    }
+}
+
+TEST(RegisterConfig, TheEnvironmentWinsAndNoPasswordIsStored)
+{
+    QTemporaryDir dir;
+    QSettings settings(dir.filePath("settings.ini"), QSettings::IniFormat);
+    // Nothing said: the file in the user's data folder.
+    RegisterConfig config = RegisterSettings::Choose(QString(), settings);
+    EXPECT_EQ(config.engine, Engine::File);
+    EXPECT_EQ(config.file, qEnvironmentVariable("XDG_DATA_HOME") + "/kel/register.sqlite");
+
+    config.engine = Engine::Server;
+    config.host = "db.clinic";
+    config.user = "sara";
+    config.password = "typed once";
+    RegisterSettings::Write(settings, config);
+    settings.sync();
+    const RegisterConfig read = RegisterSettings::Choose(QString(), settings);
+    EXPECT_EQ(read.host, "db.clinic");
+    EXPECT_TRUE(read.password.isEmpty());
+    QFile file(dir.filePath("settings.ini"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(file.readAll().contains("typed once"));
+
+    EXPECT_EQ(RegisterSettings::Choose("off", settings).engine, Engine::Off);
+    const RegisterConfig fromEnvironment = RegisterSettings::Choose("host=other dbname=kel", settings);
+    EXPECT_EQ(fromEnvironment.host, "other");
+    EXPECT_TRUE(fromEnvironment.fromEnvironment);
+    QString error;
+    EXPECT_EQ(RegisterSettings::Choose("dbname='kel", settings, &error).engine, Engine::Off);
+    EXPECT_TRUE(error.contains("KEL_REGISTER")) << error.toStdString();
+}
+
+TEST(SearchKey, FoldsWhatNamesDifferInButAreTheSame)
+{
+    const struct {
+        const char* typed;
+        const char* folded;
+    } cases[] = {
+        {"  Ali   REZAEI ", "ali rezaei"},
+        {"Müller Ångström Çelik", "muller angstrom celik"},
+        {"كريمي", "کریمی"},        // Arabic kaf and yeh
+        {"مصطفى", "مصطفی"},        // alef maksura
+        {"مُحَمَّد", "محمد"},       // vowel marks
+        {"علـــی", "علی"},         // tatweel
+        {"محمد\u200Cرضا", "محمدرضا"}, // zero-width non-joiner
+        {"۱۲۳٤٥", "12345"},        // Persian and Arabic-Indic digits
+        {"ﻋﻠﻲ", "علی"},            // presentation forms
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        EXPECT_EQ(SearchKey::Fold(QString::fromUtf8(c.typed)), QString::fromUtf8(c.folded));
+    }
+    EXPECT_EQ(SearchKey::LikePatterns("50% a_b !"), QStringList({"%50!%%", "%a!_b%", "%!!%"}));
+}
+
+}

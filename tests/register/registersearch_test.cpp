@@ -1,0 +1,103 @@
+// Finding patients as one types, on both engines, and a patient's examinations in the order they came.
+#include "register/registersearch.h"
+#include "register/registerstore.h"
+#include "registerfixture.h"
+
+#include <QStringList>
+
+namespace {
+
+class RegisterSearchTest : public RegisterTest {
+protected:
+    QStringList Families(RegisterConnection& connection, const QString& typed)
+    {
+        RegisterFault fault;
+        QStringList families;
+        for (const PatientRow& row : RegisterSearch(connection).Patients(typed, 100, fault))
+            families << row.family;
+        EXPECT_FALSE(fault) << fault.detail.toStdString();
+        families.sort();
+        return families;
+    }
+};
+
+TEST_P(RegisterSearchTest, FindsPatientsWhateverTheCaseAccentsOrLetterForms)
+{
+    auto connection = Opened();
+    RegisterStore store(*connection);
+    const struct {
+        const char* family;
+        const char* name;
+        const char* number;
+    } patients[] = {
+        {"Rezaei", "Ali", "1001"},
+        {"Müller", "Jürgen", "2002"},
+        {"کریمی", "مریم", "3003"},   // typed on a Persian keyboard
+        {"Underscore", "Test", "A_1"},
+        {"Percent", "Test", "50%"},
+    };
+    for (const auto& p : patients) {
+        ASSERT_EQ(store.Add(Record(QString::fromUtf8(p.family), QString::fromUtf8(p.name), QString::fromUtf8(p.number),
+                                   QByteArray(p.family) + p.number))
+                      .result,
+                  RegisterOutcome::Result::Registered);
+    }
+    const struct {
+        const char* typed;
+        QStringList families;
+    } cases[] = {
+        {"rez", {"Rezaei"}},
+        {"  REZAEI   ali ", {"Rezaei"}},
+        {"muller", {"Müller"}},
+        {"JÜRGEN", {"Müller"}},
+        {"كريمي", {"کریمی"}},   // Arabic kaf and yeh find the Persian forms
+        {"مري", {"کریمی"}},
+        {"۳۰۰", {"کریمی"}},     // Persian digits
+        {"100", {"Rezaei"}},
+        {"_", {"Underscore"}},  // the pattern characters are only themselves
+        {"%", {"Percent"}},
+        {"ali müller", {}},     // every word, in one patient
+        {"zzz", {}},
+        {"", {"Percent", "Rezaei", "Underscore", "Müller", "کریمی"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        QStringList expected = c.families;
+        expected.sort();
+        EXPECT_EQ(Families(*connection, QString::fromUtf8(c.typed)), expected);
+    }
+}
+
+TEST_P(RegisterSearchTest, GivesAPatientsExaminationsOldestFirst)
+{
+    auto connection = Opened();
+    RegisterStore store(*connection);
+    const QDateTime start = QDateTime(QDate(2023, 1, 10), QTime(9, 0), Qt::UTC);
+    // Registered out of order, as an import of old files may be.
+    for (int day : {30, 0, 10}) {
+        ExamEntry record = Record("Sadeghi", "Parisa", "88", QByteArray::number(day));
+        record.identity.date = QStringLiteral("day %1").arg(day);
+        record.createdAt = start.addDays(day);
+        ASSERT_EQ(store.Add(record).result, RegisterOutcome::Result::Registered);
+    }
+    store.Add(Record("Other", "Patient", "1", "another patient's"));
+
+    RegisterSearch search(*connection);
+    RegisterFault fault;
+    const std::vector<PatientRow> patients = search.Patients("sadeghi", 10, fault);
+    ASSERT_EQ(patients.size(), 1u);
+    EXPECT_EQ(patients[0].examinations, 3);
+    EXPECT_EQ(patients[0].lastDate, QStringLiteral("day 30"));
+    EXPECT_EQ(patients[0].lastCreatedAt, start.addDays(30));
+
+    QStringList dates;
+    for (const ExamRow& exam : search.Examinations(patients[0].id, fault))
+        dates << exam.identity.date;
+    EXPECT_EQ(dates, QStringList({"day 0", "day 10", "day 30"}));
+    EXPECT_EQ(search.MatchingExaminations("parisa", fault).size(), 3u);
+    EXPECT_FALSE(fault);
+}
+
+KEL_ON_BOTH_ENGINES(RegisterSearchTest);
+
+}
