@@ -1,10 +1,13 @@
 // Kel: the desktop companion of the ZR70 clinical audiometer.
+#include "app/commandline.h"
 #include "app/exportcommand.h"
 #include "app/folderclaim.h"
 #include "app/kel.h"
 #include "app/mainfrm.h"
 #include "app/usage.h"
 #include "archive/codepage.h"
+#include "platform/displaychoice.h"
+#include "platform/exitguard.h"
 #include "platform/firstpaint.h"
 #include "platform/fontmapper.h"
 #include "platform/guardedapplication.h"
@@ -24,6 +27,9 @@ int main(int argc, char* argv[])
     const bool exporting = ExportCommand::Requested(argc, argv);
     if (exporting)
         ExportCommand::PrepareUnattended();
+    // A print from the command line shows no window: it works where there is no display.
+    else if (CCommandLineInfo::Parse(FileName::Arguments(argc, argv)).Prints())
+        DisplayChoice::OffscreenWithoutDisplay();
     GuardedApplication app(argc, argv);
     FontMapper::RegisterFonts();
     if (!CodePage::SelectFromEnvironment())
@@ -41,13 +47,21 @@ int main(int argc, char* argv[])
         return *done;
 
     CKelApp theApp(CKelApp::DefaultSettings(), claim.WorkDir());
-    // An interrupt or a termination request closes the window as File > Exit
+    // An interrupt, a termination request or a hang-up closes the window as File > Exit
     // does, so that the instrument always receives its shutdown frames.
     SignalWatcher watcher([&theApp](int) {
         if (CMainFrame* frame = theApp.GetMainWnd())
             frame->RequestClose();
         else
             QApplication::quit();
+    });
+    // A lost display ends the program from inside Qt, at once: the shown
+    // page's typed text is written and the instrument told first, as for a
+    // signal. Messages go to standard error: there is no screen to show them.
+    ExitGuard lastWrites([&theApp] {
+        qputenv("KEL_MESSAGES", "stderr");
+        if (CMainFrame* frame = theApp.GetMainWnd())
+            frame->EndAtOnce();
     });
     std::optional<int> exitCode;
     if (!CallGuarded([&] {
