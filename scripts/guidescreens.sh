@@ -8,6 +8,9 @@
 #   docs/screens/usb-port-error.png       started without an instrument: the first message
 #   docs/screens/no-instrument.png        then "Connect and Read USB device" pressed
 #   docs/screens/not-answering.png        an instrument that stops answering at tone decay
+#   docs/screens/instrument.png           Option > Instrument... after Connect, the simulated
+#                                         instrument on a pseudo-terminal
+#   docs/screens/clinic-logo.png          Option > Clinic Logo... after a picture was chosen
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -16,8 +19,9 @@ if [ "${1:-}" != "--inside-x" ]; then
   scripts/build.sh
   xvfb-run -a -s "-screen 0 1920x1080x24" "$0" --inside-x large
   xvfb-run -a -s "-screen 0 1024x768x24" "$0" --inside-x small
+  xvfb-run -a -s "-screen 0 1280x1024x24" "$0" --inside-x dialogs
   echo "guidescreens: wrote docs/screens/window-1920x1080.png, clinical-summary.png, window-1024x768.png," \
-    "usb-port-error.png, no-instrument.png and not-answering.png"
+    "usb-port-error.png, no-instrument.png, not-answering.png, instrument.png and clinic-logo.png"
   exit 0
 fi
 screen="$2"
@@ -38,13 +42,18 @@ openbox >/dev/null 2>&1 &
 pids+=($!)
 sleep 1
 
-# Starts Kel in a fresh working folder with fresh settings; the rest of the
-# arguments are environment assignments. Leaves its process id in $kel.
+# Starts Kel in a fresh working folder with fresh settings (remembering the
+# link $remembered_link names, when it is set, as Option > Instrument... does);
+# the arguments are environment assignments. Leaves its process id in $kel.
 kel=""
+remembered_link=""
 start_kel() {
   local run
   run="$(mktemp -d "$scratch/run.XXXX")"
-  mkdir -p "$run/work" "$run/config"
+  mkdir -p "$run/work" "$run/config/Local AppWizard-Generated Applications"
+  if [ -n "$remembered_link" ]; then
+    printf '[Instrument]\nLink=%s\n' "$remembered_link" >"$run/config/Local AppWizard-Generated Applications/Kel.conf"
+  fi
   (cd "$run/work" && exec env XDG_CONFIG_HOME="$run/config" "$@" "$root/build/src/app/kel") >"$run/kel.log" 2>&1 &
   kel=$!
   pids+=("$kel")
@@ -85,6 +94,65 @@ no_messages() {
   fi
 }
 
+# The simulated instrument on a pseudo-terminal, with the arguments as its
+# options; leaves the terminal's path in $port.
+start_instrument() {
+  local instrument_out="$scratch/instrument.out"
+  "$root/build/src/link/kel-instrument" "$@" >"$instrument_out" 2>/dev/null &
+  pids+=($!)
+  for _ in $(seq 50); do
+    [ -s "$instrument_out" ] && break
+    sleep 0.1
+  done
+  port="$(head -1 "$instrument_out")"
+  [ -n "$port" ] || { echo "guidescreens: kel-instrument gave no port" >&2; exit 1; }
+}
+# Shoots the window of that title, with its frame.
+shoot_window() {
+  local window
+  window="$(xdotool search --sync --onlyvisible --name "^$1\$" | head -1)"
+  sleep 0.5
+  import -frame -window "$window" "$out/$2"
+}
+
+if [ "$screen" = dialogs ]; then
+  # Option > Instrument...: Connect greets the instrument on the port the settings remember.
+  start_instrument
+  remembered_link="serial:$port"
+  start_kel
+  xdotool key alt+o
+  sleep 0.5
+  xdotool key i
+  xdotool search --sync --onlyvisible --name '^Instrument$' >/dev/null
+  sleep 0.5
+  xdotool key alt+c
+  sleep 1
+  shoot_window Instrument instrument.png
+  xdotool key Escape
+  sleep 0.5
+  # Option > Clinic Logo...: Choose..., a picture's name typed into the file dialog, then OK.
+  convert -size 300x90 xc:none -fill '#1a4f8b' -draw 'roundrectangle 4,4 86,86 14,14' \
+    -fill white -pointsize 54 -draw 'text 22,66 "A"' -fill '#1a4f8b' -pointsize 30 \
+    -draw 'text 100,44 "Audiology"' -pointsize 22 -draw 'text 102,74 "Clinic"' "$scratch/logo.png"
+  xdotool key alt+o
+  sleep 0.5
+  xdotool key l
+  xdotool search --sync --onlyvisible --name '^Clinic Logo$' >/dev/null
+  sleep 0.5
+  xdotool key alt+c
+  xdotool search --sync --onlyvisible --name '^Choose the Clinic Logo$' >/dev/null
+  sleep 1
+  xdotool type --delay 20 "$scratch/logo.png"
+  xdotool key Return
+  sleep 1
+  shoot_window 'Clinic Logo' clinic-logo.png
+  xdotool key Return
+  sleep 0.5
+  [ -f "$workdir/arm.bmp" ] || { echo "guidescreens: OK wrote no arm.bmp" >&2; exit 1; }
+  stop_kel
+  exit 0
+fi
+
 if [ "$screen" = large ]; then
   start_kel KEL_LINK=sim KEL_MESSAGES=stderr
   read_and_show_pta
@@ -103,8 +171,10 @@ shoot window-1024x768.png
 stop_kel
 no_messages
 
-# No instrument where KEL_LINK points: the start-up messages, then the button.
-start_kel KEL_LINK=serial:/dev/kel-no-such-port
+# No instrument on the port chosen in Option > Instrument...: the start-up messages, then the button.
+remembered_link=serial:/dev/kel-no-such-port
+start_kel
+remembered_link=""
 wait_message
 shoot usb-port-error.png
 xdotool key Return
@@ -120,15 +190,7 @@ sleep 0.5
 stop_kel
 
 # An instrument that does not answer the tone decay request.
-instrument_out="$scratch/instrument.out"
-"$root/build/src/link/kel-instrument" --fault no-answer:A2 >"$instrument_out" 2>/dev/null &
-pids+=($!)
-for _ in $(seq 50); do
-  [ -s "$instrument_out" ] && break
-  sleep 0.1
-done
-port="$(head -1 "$instrument_out")"
-[ -n "$port" ] || { echo "guidescreens: kel-instrument gave no port" >&2; exit 1; }
+start_instrument --fault no-answer:A2
 start_kel KEL_LINK="serial:$port"
 xdotool key ctrl+r
 wait_message

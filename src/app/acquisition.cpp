@@ -15,11 +15,16 @@
 #include <QStringList>
 
 #include <memory>
+#include <utility>
 #include <type_traits>
 
 namespace {
 
 const char kPacketError[] = "USB receive packet error: %x,%x,%x,%x,";
+// A test's one message, above the technical lines.
+const char kTestTimedOut[] = "The ZR70 did not answer in time while Kel was reading %1.";
+const char kTestDamaged[] = "The ZR70's answer for %1 came with a wrong checksum: Kel took its values as they came. "
+                            "Check them on the page, or read again.";
 
 // Puts a window-less page in a view slot and empties the slot again however the step ends.
 template <class Page>
@@ -77,9 +82,22 @@ void CAcquisition::Run()
         const Step& step = kSteps[m_nCurrent];
         m_view.SetMessageText(QString::fromLatin1(step.status));
         m_bTestFailed = false;
+        m_bTestTimedOut = false;
+        m_failures.clear();
         (this->*step.run)();
         m_outcomes[m_nCurrent].outcome = m_bTestFailed || m_bStopped ? Outcome::Failed : Outcome::Read;
+        if (!m_bStopped)
+            ReportTest();
     }
+}
+
+void CAcquisition::ReportTest()
+{
+    if (m_failures.isEmpty())
+        return;
+    const QString test = QString::fromLatin1(kSteps[m_nCurrent].name);
+    const QString what = QString::fromLatin1(m_bTestTimedOut ? kTestTimedOut : kTestDamaged).arg(test);
+    ShowMessageBox(what + QStringLiteral("\n\n") + m_failures.join(u'\n'));
 }
 
 QString CAcquisition::Summary(std::span<const TestOutcome> outcomes)
@@ -129,25 +147,36 @@ CAcquisition::Exchanged CAcquisition::Exchange(CUSBComm& comm, std::uint8_t requ
     comm.m_tx.cmd = request;
     comm.m_tx.len = 0;
     comm.SendPacket();
-    if (comm.ReceivePacketUnreported() < 0) {
+    const bool failed = comm.ReceivePacketUnreported() < 0;
+    const bool lastTimedOut = std::exchange(m_bLastTimedOut, comm.TimedOut());
+    if (failed) {
         m_bTestFailed = true;
         QString failure = PacketErrorText(comm.m_rx);
         if (comm.TimedOut()) {
             m_bTimedOut = true;
-            // One message for the time-out and the packet it cut short.
+            m_bTestTimedOut = true;
+            // One text for the time-out and the packet it cut short.
             failure.prepend(comm.TimeoutText() + '\n');
+            if (m_bAsked && lastTimedOut) {
+                // Gone silent: the question was asked once, and the reading ends here.
+                m_bStopped = true;
+                return Exchanged::Stop;
+            }
             if (!m_bAsked && m_nCurrent + 1 < kTests) {
                 m_bAsked = true;
-                if (!AskToGoOn(failure)) {
+                // The question is this test's message: it tells what failed so far.
+                m_failures << failure;
+                const bool goOn = AskToGoOn(m_failures.join(u'\n'));
+                m_failures.clear();
+                if (!goOn) {
                     m_bStopped = true;
                     return Exchanged::Stop;
                 }
-            } else {
-                ShowMessageBox(failure);
+                return Exchanged::NoAnswer;
             }
-        } else {
-            ShowMessageBox(failure);
+            m_bAsked = true;
         }
+        m_failures << failure;
     }
     // A bad checksum does not stop the answer from being used; an answer the
     // time-out cut short would put zeros (-10 dB) where its missing bytes are.
@@ -218,8 +247,11 @@ void CAcquisition::ReadABLB()
 {
     CABLB2& page = *m_view.m_pABLB;
     CUSBComm comm;
-    // The last test: no time-out here can stop the reading.
-    if (Exchange(comm, Protocol::kAblb) == Exchanged::Answer)
+    const Exchanged exchanged = Exchange(comm, Protocol::kAblb);
+    // Only an instrument gone silent stops the last test: its file keeps what it held.
+    if (exchanged == Exchanged::Stop)
+        return;
+    if (exchanged == Exchanged::Answer)
         ConvertAblb(comm.m_rx.data, page);
     page.SaveState();
 }

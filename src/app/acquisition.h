@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <cstdint>
@@ -37,6 +38,10 @@ public:
     // The first time the instrument does not answer in time, while tests
     // remain, the user chooses between going on and stopping; stopping ends
     // the reading at once, before the test it stopped in writes its file.
+    // A reading that goes on shows at most one message per test, naming it;
+    // when the instrument then misses two requests in a row it has gone
+    // silent, and the reading ends there without another message (the
+    // status bar and the instrument's pane say what became of it).
     void Run();
 
     // One test each, on the page the view's slot designates: ask, convert
@@ -69,13 +74,15 @@ private:
     template <class Page, Page* CKelView::*Slot, void (CAcquisition::*Step)()>
     void OnSlot();
 
-    // Sends the request and waits for its answer; a failed receive is shown
-    // ("USB receive packet error: ..."), the first time-out as a question.
-    // Answer when comm.m_rx then holds a whole answer to this request, even
-    // one whose checksum is wrong.
+    // Sends the request and waits for its answer. A failed receive is kept
+    // for the test's one message ("USB receive packet error: ..."); the first
+    // time-out is asked about at once. Answer when comm.m_rx then holds a
+    // whole answer to this request, even one whose checksum is wrong.
     Exchanged Exchange(CUSBComm& comm, std::uint8_t request);
     // The first time-out while tests remain: true to go on.
     bool AskToGoOn(const QString& strFailure) const;
+    // After a test: its one message, when something went wrong in it that no question told.
+    void ReportTest();
 
     CKelView& m_view;
     std::array<TestOutcome, kTests> m_outcomes;
@@ -84,4 +91,7 @@ private:
     bool m_bAsked = false;
     bool m_bStopped = false;
     bool m_bTimedOut = false;
+    bool m_bLastTimedOut = false; // the exchange before this one ran out of time
+    bool m_bTestTimedOut = false;
+    QStringList m_failures; // the current test's, for its message
 };

@@ -39,7 +39,8 @@ std::optional<ExamRecord> ExamRecord::FromDocument(const QString& strPath, QStri
     case NativeFile::ReadResult::Read: break;
     case NativeFile::ReadResult::CannotOpen: strWhy = QStringLiteral("it cannot be opened (%1)").arg(why); return {};
     case NativeFile::ReadResult::NotRegularFile: strWhy = QStringLiteral("it is not a file"); return {};
-    case NativeFile::ReadResult::ReadError: strWhy = QStringLiteral("it cannot be read (%1)").arg(why); return {};
+    case NativeFile::ReadResult::ReadError:
+    case NativeFile::ReadResult::TooLarge: strWhy = QStringLiteral("it cannot be read (%1)").arg(why); return {};
     }
     // The pages are made without a folder of their own: nothing reads or writes their files.
     std::vector<std::unique_ptr<CExamPage>> pages = ReadDocumentPages(bytes, QString());

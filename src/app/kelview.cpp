@@ -39,6 +39,10 @@ constexpr DialogTemplate kTemplate{IDD_KEL_FORM, "", "MS Sans Serif", 8, 771, 47
 constexpr QRect kTabRect{7, 7, 763, 459}; // dialog units
 // What a reading with no instrument leaves in the status bar.
 constexpr char kNothingRead[] = "No instrument: nothing was read.";
+// What Option > Instrument's Connect says of a link that opened.
+constexpr char kConnected[] = "Connected: %1 answered.";
+constexpr char kNoAnswer[] =
+    "%1 is open, but nothing answered. Check that the ZR70 is switched on and that this is its port.";
 
 struct CommandFrame {
     std::uint8_t cmd;
@@ -191,13 +195,31 @@ void CKelView::OnInitialUpdate()
     emit ExaminationChanged();
 }
 
-void CKelView::GreetInstrument()
+bool CKelView::GreetInstrument()
 {
     for (const CommandFrame& frame : kStartupFrames)
         SendCommand(frame.cmd, frame.value);
     SleepMs(kStartupPauseMs);
-    for (int i = 0; i < kStatusQueries; ++i)
-        QueryByte(kStatusQuery);
+    int answers = 0;
+    for (int i = 0; i < kStatusQueries; ++i) {
+        std::uint8_t answer = 0;
+        answers += QueryByteAnswered(kStatusQuery, answer);
+    }
+    // A port that opens with nothing behind it is no instrument to read from.
+    if (TheLink().IsOpen())
+        m_pLinkStatus->SetAnswering(answers > 0);
+    return answers > 0;
+}
+
+LinkConnection CKelView::ConnectLink(const QString& strSetting)
+{
+    const QStringList failures = m_pLinkStatus->Switch(m_usb, strSetting);
+    if (!TheLink().IsOpen())
+        return {false, failures.join(QStringLiteral("\n\n"))};
+    const QString link = TheLink().Describe();
+    if (!GreetInstrument())
+        return {false, QString::fromLatin1(kNoAnswer).arg(link)};
+    return {true, QString::fromLatin1(kConnected).arg(link)};
 }
 
 void CKelView::BuildTabs()

@@ -1,6 +1,7 @@
 // The main view: the nine examination tabs, the page of the chosen tab, and the instrument's greeting at start and at close.
 #pragma once
 
+#include "app/linkstatus.h"
 #include "link/usbcomm.h"
 
 #include <QString>
@@ -62,6 +63,11 @@ public:
     // written to its file yet (typing, a choice).
     bool ShownPageEdited() const { return m_bShownPageEdited; }
 
+    // Option > Instrument's Connect: the link the setting names replaces the
+    // one in use, is opened and greeted. What the user is told: what
+    // answered, or what failed.
+    LinkConnection ConnectLink(const QString& strSetting);
+
     // "Connect and Read USB device": the five tests from the instrument into
     // their pages, with the window's input held off until it ends. With no
     // instrument: one message, nothing sent, no file written.
@@ -122,7 +128,9 @@ protected:
 private:
     bool OnSelChanging();
     void OnSelChanged();
-    void GreetInstrument();
+    // The start-up frames and the status queries; the pane then says whether
+    // an open link answered. Whether it did.
+    bool GreetInstrument();
     void SendShutdown();
     void BuildTabs();
     void ResizeParentToFit();

@@ -4,7 +4,7 @@
 
 namespace {
 
-const char kLinkTip[] = "The instrument Kel reads from; KEL_LINK chooses how it is reached";
+const char kLinkTip[] = "The instrument Kel reads from; Option > Instrument... chooses how it is reached";
 const char kNoLinkTip[] = "No instrument: check the USB cable and that the ZR70 is switched on, "
                           "then press \"Connect and Read USB device\"";
 

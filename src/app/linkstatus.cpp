@@ -21,8 +21,23 @@ const char kNoInstrumentMessage[] =
     "- the USB cable joins the ZR70 to this computer,\n"
     "- the ZR70 is switched on,\n"
     "- you may use its port (on Linux, your user is in the group \"dialout\"),\n"
-    "- KEL_LINK names the right link (now: %1).\n\n"
+    "- Option > Instrument... names its port (now: %1).\n\n"
     "Then press \"Connect and Read USB device\" again.";
+
+// The second line of a failed open, naming what Kel tried to open.
+const char kOpenHint[] = "Kel could not open %1. Choose the instrument's port under Option > Instrument...";
+const char kBaudRateHint[] = "Kel could not set %1 to 19200 baud. Choose the instrument's port under Option > Instrument...";
+// While KEL_LINK chooses the link, the menu's choice waits for a run without it.
+const char kEnvironmentHint[] = " (%1=%2 chooses the link for this run; Kel uses the menu's choice when it is not set)";
+
+// What the link is now, for the user: "the serial port /dev/ttyUSB0", with where the choice came from.
+QString LinkInUse()
+{
+    QString text = DescribeLinkChoice(ParseLinkChoice(TheLink().Setting()));
+    if (LinkChosenByEnvironment())
+        text += QString::fromLatin1(kEnvironmentHint).arg(QLatin1String(kLinkVariable), LinkSetting());
+    return text;
+}
 
 }
 
@@ -33,9 +48,19 @@ CLinkStatus::CLinkStatus(QWidget* pView)
     pView->installEventFilter(this);
 }
 
+QStringList CLinkStatus::Explained(const QStringList& failures)
+{
+    QStringList explained;
+    for (const QString& failure : failures) {
+        const char* hint = failure == QLatin1String(kOpenFailedText) ? kOpenHint : kBaudRateHint;
+        explained << failure + u'\n' + QString::fromLatin1(hint).arg(LinkInUse());
+    }
+    return explained;
+}
+
 void CLinkStatus::Open(CUSBComm& usb)
 {
-    m_kept << usb.TryOpenLink();
+    m_kept << Explained(usb.TryOpenLink());
     if (m_pView && m_pView->isVisible())
         ReportKept();
     emit Changed(Text());
@@ -49,6 +74,15 @@ bool CLinkStatus::Reopen(CUSBComm& usb)
     m_bAnswering = true;
     emit Changed(Text());
     return TheLink().IsOpen();
+}
+
+QStringList CLinkStatus::Switch(CUSBComm& usb, const QString& strSetting)
+{
+    TheLink().Choose(strSetting);
+    const QStringList failures = Explained(usb.TryOpenLink());
+    m_bAnswering = true;
+    emit Changed(Text());
+    return failures;
 }
 
 void CLinkStatus::SetAnswering(bool bAnswering)
@@ -74,7 +108,7 @@ void CLinkStatus::ReportKept()
 
 QString CLinkStatus::NoInstrumentText()
 {
-    return QString::fromLatin1(kNoInstrumentMessage).arg(LinkSetting());
+    return QString::fromLatin1(kNoInstrumentMessage).arg(LinkInUse());
 }
 
 bool CLinkStatus::eventFilter(QObject* pWatched, QEvent* pEvent)

@@ -3,21 +3,26 @@
 #include "app/clinicaldock.h"
 #include "app/fileexport.h"
 #include "app/frametables.h"
+#include "app/instrumentdlg.h"
 #include "app/kel.h"
 #include "app/keldoc.h"
 #include "app/kelview.h"
 #include "app/linkpane.h"
 #include "app/linkstatus.h"
+#include "app/menukeys.h"
+#include "app/printjob.h"
 #include "app/resource.h"
 #include "app/toolbarimages.h"
 #include "app/userguide.h"
 #include "app/windowplacement.h"
+#include "link/linkhandle.h"
 #include "platform/folderwatch.h"
 #include "platform/inputblocker.h"
 #include "platform/keylocks.h"
 #include "platform/messagebox.h"
 #include "platform/workdir.h"
 #include "report/audiologyst.h"
+#include "report/cliniclogodlg.h"
 #include "report/picturesize.h"
 #include "report/printstatus.h"
 
@@ -47,7 +52,7 @@ struct CommandRoute {
     int last;
     void (*handler)(CMainFrame& frame, int id);
     bool (*enabled)(const CMainFrame& frame, int id) = nullptr;
-    bool (*checked)(const CMainFrame& frame) = nullptr;
+    bool (*checked)(const CMainFrame& frame, int id) = nullptr;
 };
 
 bool RecentFileExists(const CMainFrame& frame, int id)
@@ -55,20 +60,22 @@ bool RecentFileExists(const CMainFrame& frame, int id)
     return id - ID_FILE_MRU_FILE1 < frame.App().RecentFiles().GetCount();
 }
 
-bool ToolBarShown(const CMainFrame& frame)
+bool ToolBarShown(const CMainFrame& frame, int)
 {
     return !frame.ToolBar()->isHidden();
 }
 
-bool StatusBarShown(const CMainFrame& frame)
+bool StatusBarShown(const CMainFrame& frame, int)
 {
     return !frame.StatusBar()->isHidden();
 }
 
-bool ClinicalSummaryShown(const CMainFrame& frame)
+bool ClinicalSummaryShown(const CMainFrame& frame, int)
 {
     return !frame.ClinicalDock()->isHidden();
 }
+
+bool PrintFormChosen(const CMainFrame& frame, int id);
 
 // The Edit commands, ID_NEXT_PANE, ID_PREV_PANE and ID_TOOLBAR_UNUSED have
 // no route: nothing serves them, so they always show disabled.
@@ -85,10 +92,14 @@ const CommandRoute kRoutes[] = {
     {ID_FILE_PRINT_PREVIEW, ID_FILE_PRINT_PREVIEW, [](CMainFrame& f, int) { f.GetActiveView()->OnFilePrintPreview(); }},
     {ID_FILE_PRINT_SETUP, ID_FILE_PRINT_SETUP, [](CMainFrame& f, int) { f.App().OnFilePrintSetup(); }},
     {ID_APP_EXIT, ID_APP_EXIT, [](CMainFrame& f, int) { f.close(); }},
-    {ID_PRINT_EVALUATION_LARGE, ID_PRINT_REPORT_LARGE, [](CMainFrame& f, int id) { f.OnPrintForm(id); }},
-    {ID_PRINT_REPORT_SMALL, ID_PRINT_REPORT_SMALL, [](CMainFrame& f, int id) { f.OnPrintForm(id); }},
+    {ID_PRINT_EVALUATION_LARGE, ID_PRINT_REPORT_LARGE, [](CMainFrame& f, int id) { f.OnPrintForm(id); }, nullptr,
+     PrintFormChosen},
+    {ID_PRINT_REPORT_SMALL, ID_PRINT_REPORT_SMALL, [](CMainFrame& f, int id) { f.OnPrintForm(id); }, nullptr,
+     PrintFormChosen},
     {ID_OPTION_CLINIC, ID_OPTION_CLINIC, [](CMainFrame& f, int) { f.OnClinic(); }},
     {ID_OPTION_PICTURE_SIZE, ID_OPTION_PICTURE_SIZE, [](CMainFrame& f, int) { f.OnPictureSize(); }},
+    {ID_OPTION_CLINIC_LOGO, ID_OPTION_CLINIC_LOGO, [](CMainFrame& f, int) { f.OnClinicLogo(); }},
+    {ID_OPTION_INSTRUMENT, ID_OPTION_INSTRUMENT, [](CMainFrame& f, int) { f.OnInstrument(); }},
     {ID_VIEW_TOOLBAR, ID_VIEW_TOOLBAR, [](CMainFrame& f, int) { f.ToolBar()->setVisible(f.ToolBar()->isHidden()); },
      nullptr, ToolBarShown},
     {ID_VIEW_STATUS_BAR, ID_VIEW_STATUS_BAR,
@@ -124,6 +135,17 @@ constexpr PrintFormCommand kPrintFormCommands[] = {
     {ID_PRINT_REPORT_LARGE, PrintForm::ReportLarge},         {ID_PRINT_REPORT_SMALL, PrintForm::ReportSmall},
 };
 
+// The form Option > Print chose last shows checked; none does while none is chosen.
+bool PrintFormChosen(const CMainFrame& frame, int id)
+{
+    const int chosen = PrintStatus::Read(frame.m_strWorkDir);
+    for (const PrintFormCommand& command : kPrintFormCommands) {
+        if (command.id == id)
+            return int(command.form) == chosen;
+    }
+    return false;
+}
+
 // How often a close asked for from outside looks again whether the program is free.
 constexpr int kCloseRetryMs = 50;
 
@@ -136,10 +158,14 @@ CMainFrame::CMainFrame(CKelApp& app, CKelDoc& doc, QWidget* pParent)
     , m_doc(doc)
     , m_pView(new CKelView(doc))
 {
+    // The link the user chose under Option > Instrument, for the view's first open (KEL_LINK goes over it).
+    TheLink().SetRemembered(CInstrumentDlg::Remembered(app.Settings()));
     // The view fills the window; its page area scrolls a page the window is too small for.
     setCentralWidget(m_pView);
+    m_pView->PrintJob().SetSettings(&app.Settings());
     WindowPlacement::SetMinimumSize(*this);
     CreateMenu();
+    new CMenuKeys(menuBar());
     CreateToolBar();
     CreateStatusBar();
     CreateAccelerators();
@@ -322,7 +348,7 @@ void CMainFrame::OnUpdateCommandUi()
         const int id = action->data().toInt();
         action->setEnabled(IsCommandEnabled(id));
         if (const CommandRoute* route = FindRoute(id); route && route->checked)
-            action->setChecked(route->checked(*this));
+            action->setChecked(route->checked(*this, id));
     };
     for (QAction* action : std::as_const(m_menuItems))
         update(action);
@@ -381,6 +407,20 @@ void CMainFrame::OnPictureSize()
     CPictureSize dlg(this, m_strWorkDir);
     if (dlg.DoModal() == Mb::IdOk)
         m_pView->OnPrintSettingsChanged();
+}
+
+void CMainFrame::OnClinicLogo()
+{
+    CClinicLogoDlg dlg(this, m_strWorkDir);
+    if (dlg.DoModal() == Mb::IdOk)
+        m_pView->OnPrintSettingsChanged();
+}
+
+void CMainFrame::OnInstrument()
+{
+    CInstrumentDlg dlg(
+        m_app.Settings(), [this](const QString& strSetting) { return m_pView->ConnectLink(strSetting); }, this);
+    dlg.DoModal();
 }
 
 void CMainFrame::RequestClose()

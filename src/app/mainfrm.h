@@ -58,6 +58,8 @@ public:
     void OnPrintForm(int id);
     void OnClinic();
     void OnPictureSize();
+    void OnClinicLogo();
+    void OnInstrument();
 
     QString m_strWorkDir;
 

@@ -2,6 +2,11 @@
 
 #include "platform/messagebox.h"
 #include "platform/modaldialog.h"
+#include "platform/pdfinfo.h"
+
+#include <QAction>
+#include <QDir>
+#include <QSettings>
 
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -19,6 +24,10 @@
 namespace {
 
 const char kPdfSuffix[] = ".pdf";
+const char kCreator[] = "Kel";
+const char kPdfFolderKey[] = "Print/PdfFolder";
+// The preview's own print button, by its text.
+const char kPreviewPrintText[] = "Print";
 // The preview window's height in percent of the screen's, its width in percent of its height.
 constexpr int kPreviewScreenShare = 85;
 constexpr int kPreviewAspect = 80;
@@ -43,26 +52,43 @@ QPrinter& CPrintJob::Printer()
     if (!m_pPrinter) {
         m_pPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
         // Without a printer on the system the page goes to a PDF file.
-        if (QPrinterInfo::defaultPrinter().isNull()) {
-            m_strProposedPdf = m_pdfName();
-            FormPrinter::SetUpPdf(*m_pPrinter, m_strProposedPdf);
-        }
-    } else if (!m_strProposedPdf.isEmpty() && m_pPrinter->outputFileName() == m_strProposedPdf) {
-        // Another document is open now: the file proposed is named after it, unless the user chose another name.
-        m_strProposedPdf = m_pdfName();
-        m_pPrinter->setOutputFileName(m_strProposedPdf);
+        if (QPrinterInfo::defaultPrinter().isNull())
+            FormPrinter::SetUpPdf(*m_pPrinter, ProposedPdf());
+    } else if (m_pPrinter->outputFormat() == QPrinter::PdfFormat) {
+        // The patient, the form or the document may have changed since the last print.
+        m_pPrinter->setOutputFileName(ProposedPdf());
     }
     return *m_pPrinter;
 }
 
+QString CPrintJob::Title() const
+{
+    return FormPrinter::DocumentTitle(m_workDir(), QFileInfo(m_pdfName()).completeBaseName());
+}
+
+QString CPrintJob::ProposedPdf() const
+{
+    QString folder = m_pSettings ? m_pSettings->value(QLatin1String(kPdfFolderKey)).toString() : m_strPdfFolder;
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        folder = QFileInfo(m_pdfName()).absolutePath();
+    return QDir(folder).filePath(FormPrinter::FileNameOf(Title()) + QLatin1String(kPdfSuffix));
+}
+
 bool CPrintJob::PrintOn(QPrinter& printer)
 {
+    printer.setDocName(Title());
+    printer.setCreator(QString::fromLatin1(kCreator));
     PrintedPage page;
     QString error;
     if (!FormPrinter::Print(printer, m_workDir(), page, error)) {
         ShowMessageBox(error, Mb::Ok | Mb::IconError, m_pOwner);
         return false;
     }
+    // Qt's PDF writer has no author: it is added to the finished file. A
+    // file that cannot take it is still the whole page, only without it.
+    const QString author = FormPrinter::Author(m_workDir());
+    if (printer.outputFormat() == QPrinter::PdfFormat && !author.isEmpty())
+        PdfInfo::SetAuthor(printer.outputFileName(), author);
     m_lastPage = page;
     if (m_showNote)
         m_showNote(LastNote());
@@ -71,11 +97,22 @@ bool CPrintJob::PrintOn(QPrinter& printer)
 
 bool CPrintJob::OnFilePrint()
 {
+    return PrintWithDialog(m_pOwner);
+}
+
+bool CPrintJob::PrintWithDialog(QWidget* pParent)
+{
     QPrinter& printer = Printer();
-    QPrintDialog dialog(&printer, m_pOwner);
+    printer.setDocName(Title());
+    QPrintDialog dialog(&printer, pParent);
     dialog.setMinMax(1, 1);
     if (RunModalDialog(dialog) != Mb::IdOk)
         return false;
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+        m_strPdfFolder = QFileInfo(printer.outputFileName()).absolutePath();
+        if (m_pSettings)
+            m_pSettings->setValue(QLatin1String(kPdfFolderKey), m_strPdfFolder);
+    }
     return PrintOn(printer);
 }
 
@@ -123,9 +160,29 @@ void CPrintJob::OnFilePrintPreview()
     preview->layout()->addWidget(note);
     QObject::connect(preview, &QPrintPreviewDialog::paintRequested, preview,
                      [this](QPrinter* pPrinter) { PaintPreview(pPrinter); });
+    TakePreviewPrint(preview);
     m_pPreview = preview;
     m_pPreviewNote = note;
     preview->show();
+}
+
+void CPrintJob::TakePreviewPrint(QPrintPreviewDialog* pPreview)
+{
+    QAction* print = nullptr;
+    for (QAction* action : pPreview->findChildren<QAction*>()) {
+        if (action->text() == QLatin1String(kPreviewPrintText))
+            print = action;
+    }
+    if (print) {
+        // Its own printing would ask for a PDF's name in a dialog of its own, untitled.
+        QObject::disconnect(print, nullptr, pPreview, nullptr);
+    } else {
+        print = new QAction(QString::fromLatin1(kPreviewPrintText), pPreview);
+        pPreview->addAction(print);
+    }
+    print->setShortcut(QKeySequence::Print);
+    print->setShortcutContext(Qt::WindowShortcut);
+    QObject::connect(print, &QAction::triggered, pPreview, [this, pPreview] { PrintWithDialog(pPreview); });
 }
 
 void CPrintJob::PaintPreview(QPrinter* pPrinter)

@@ -38,6 +38,8 @@ inline constexpr int ID_PRINT_REPORT_LARGE = 179;
 inline constexpr int ID_PRINT_REPORT_SMALL = 186;
 inline constexpr int ID_OPTION_PICTURE_SIZE = 32798;
 inline constexpr int ID_OPTION_CLINIC = 32799;
+inline constexpr int ID_OPTION_INSTRUMENT = 33000;  // how Kel reaches the instrument
+inline constexpr int ID_OPTION_CLINIC_LOGO = 33001; // the logo on the printed forms
 
 // View, Help, panes.
 inline constexpr int ID_VIEW_TOOLBAR = 59392;

@@ -59,6 +59,7 @@ bool SdiDocument::OpenDocument(const QString& strPath, QWidget* pOwner)
                        Mb::Ok | Mb::IconWarning, pOwner);
         return false;
     case NativeFile::ReadResult::ReadError:
+    case NativeFile::ReadResult::TooLarge:
         ShowMessageBox(QStringLiteral("Cannot read the document \"%1\": %2.").arg(Shown(strPath), why),
                        Mb::Ok | Mb::IconWarning, pOwner);
         return false;

@@ -4,6 +4,7 @@
 #include <QSize>
 
 class QMainWindow;
+class QWidget;
 class QSettings;
 
 namespace WindowPlacement {
@@ -19,5 +20,9 @@ void SetMinimumSize(QMainWindow& window);
 void Show(QMainWindow& window, QSettings& settings);
 // Keeps what Show brings back. Nothing for a window that never showed.
 void Save(const QMainWindow& window, QSettings& settings);
+// Makes a window that is neither maximised nor full-screen fit the screen's
+// available area whole, frame and status bar included: smaller if it is
+// larger, moved in if it stands out.
+void FitOnScreen(QWidget& window);
 
 }

@@ -25,6 +25,24 @@ QString FirstFtdiPort()
     return names.isEmpty() ? QString() : names.front();
 }
 
+QList<PresentPort> PresentPorts()
+{
+    QList<PresentPort> ports;
+    for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts()) {
+#ifdef Q_OS_WIN
+        const QString location = info.portName();
+#else
+        const QString location = info.systemLocation();
+#endif
+        const bool ftdi = info.hasVendorIdentifier() && info.vendorIdentifier() == kFtdiVendorId;
+        ports.append({location, info.description(), ftdi});
+    }
+    std::sort(ports.begin(), ports.end(), [](const PresentPort& a, const PresentPort& b) {
+        return a.bFtdi != b.bFtdi ? a.bFtdi : a.location < b.location;
+    });
+    return ports;
+}
+
 int AutoTransport::Open()
 {
     if (m_chosen)

@@ -3,6 +3,7 @@
 
 #include "link/transport.h"
 
+#include <QList>
 #include <QString>
 
 #include <memory>
@@ -22,3 +23,12 @@ private:
 
 // The name of the first serial port (by name) whose USB vendor is FTDI, or "" when there is none.
 QString FirstFtdiPort();
+
+// A serial port present on this computer, as the user picks one.
+struct PresentPort {
+    QString location;    // what opens it: /dev/ttyUSB0, COM3
+    QString description; // what the system says it is, maybe empty
+    bool bFtdi = false;  // behind an FTDI bridge, as the ZR70's is
+};
+// The serial ports present now: those behind an FTDI bridge first, each kind by location.
+QList<PresentPort> PresentPorts();

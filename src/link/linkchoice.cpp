@@ -13,13 +13,25 @@
 
 namespace {
 
-const char kVariable[] = "KEL_LINK";
 const char kSerialPrefix[] = "serial:";
 
 struct Keyword {
     const char* text;
     LinkChoice::Kind kind;
 };
+// Each choice for the user, before anything is open (%1: the port).
+struct Description {
+    LinkChoice::Kind kind;
+    const char* text;
+};
+constexpr Description kDescriptions[] = {
+    {LinkChoice::Auto, "a ZR70 (looked for: the D2XX driver, then an FTDI serial port)"},
+    {LinkChoice::D2xx, "the ZR70 through the D2XX driver"},
+    {LinkChoice::Serial, "the serial port %1"},
+    {LinkChoice::Sim, "the simulated instrument"},
+    {LinkChoice::Unknown, "a link Kel does not know"},
+};
+
 constexpr Keyword kKeywords[] = {
     {"", LinkChoice::Auto},
     {"auto", LinkChoice::Auto},
@@ -56,21 +68,49 @@ std::unique_ptr<Transport> MakeTransport(const LinkChoice& choice)
     return std::make_unique<AbsentTransport>();
 }
 
-std::unique_ptr<Transport> TransportFromEnvironment()
+QString FormatLinkChoice(const LinkChoice& choice)
 {
-    const QString value = qEnvironmentVariable(kVariable);
-    const LinkChoice choice = ParseLinkChoice(value);
+    if (choice.kind == LinkChoice::Serial)
+        return QString::fromLatin1(kSerialPrefix) + choice.port;
+    for (const Keyword& keyword : kKeywords) {
+        if (keyword.kind == choice.kind && *keyword.text)
+            return QString::fromLatin1(keyword.text);
+    }
+    return QString();
+}
+
+QString DescribeLinkChoice(const LinkChoice& choice)
+{
+    for (const Description& d : kDescriptions) {
+        if (d.kind == choice.kind) {
+            const QString text = QString::fromLatin1(d.text);
+            return choice.kind == LinkChoice::Serial ? text.arg(choice.port) : text;
+        }
+    }
+    return QString();
+}
+
+std::unique_ptr<Transport> TransportFor(const QString& setting)
+{
+    const LinkChoice choice = ParseLinkChoice(setting);
     if (choice.kind == LinkChoice::Unknown) {
-        std::fprintf(stderr, "Kel: %s=%s is not a link this program knows (auto, d2xx, serial:PORT, sim)\n",
-                     kVariable, value.toLocal8Bit().constData());
+        std::fprintf(stderr, "Kel: %s is not a link this program knows (auto, d2xx, serial:PORT, sim)\n",
+                     setting.toLocal8Bit().constData());
     }
     return MakeTransport(choice);
 }
 
-QString LinkSetting()
+bool LinkChosenByEnvironment()
 {
-    const QString value = qEnvironmentVariable(kVariable).trimmed();
-    return value.isEmpty() ? QStringLiteral("auto") : value;
+    return !qEnvironmentVariable(kLinkVariable).trimmed().isEmpty();
+}
+
+QString LinkSetting(const QString& strRemembered)
+{
+    const QString value = qEnvironmentVariable(kLinkVariable).trimmed();
+    if (!value.isEmpty())
+        return value;
+    return strRemembered.trimmed().isEmpty() ? QStringLiteral("auto") : strRemembered.trimmed();
 }
 
 bool AbsentTransport::ReadByte(std::uint8_t&)

@@ -6,7 +6,7 @@
 int LinkHandle::Open()
 {
     if (!m_transport)
-        m_transport = TransportFromEnvironment();
+        Choose(LinkSetting(m_strRemembered));
     m_status = m_transport->Open();
     m_open = m_status == LinkStatus::Ok;
     return m_status;
@@ -41,9 +41,24 @@ QString LinkHandle::Describe() const
 
 void LinkHandle::Install(std::unique_ptr<Transport> transport, bool opened)
 {
+    // The old transport goes first: a port is free again before another opens it.
+    m_transport.reset();
     m_transport = std::move(transport);
+    m_strSetting.clear();
     m_open = m_transport && opened;
     m_status = LinkStatus::Ok;
+}
+
+void LinkHandle::Choose(const QString& setting)
+{
+    Install(nullptr, false);
+    m_transport = TransportFor(setting);
+    m_strSetting = setting;
+}
+
+QString LinkHandle::Setting() const
+{
+    return m_strSetting.isEmpty() ? LinkSetting(m_strRemembered) : m_strSetting;
 }
 
 LinkHandle& TheLink()

@@ -7,7 +7,8 @@
 
 class LinkHandle {
 public:
-    // Opens the installed transport, or first installs the one KEL_LINK names.
+    // Opens the installed transport, or first installs the one the run's
+    // setting names (KEL_LINK, else the remembered choice).
     int Open();
     // Fails with LinkStatus::InvalidHandle while the link is not open.
     int SetBaudRate(std::uint32_t baud);
@@ -19,6 +20,14 @@ public:
     // Makes `transport` the link, counted as open when `opened`; null leaves no
     // transport, so the next Open chooses by KEL_LINK again.
     void Install(std::unique_ptr<Transport> transport, bool opened);
+    // Closes the transport in use and installs, not yet open, the one the
+    // setting ("serial:/dev/ttyUSB0", "sim", ...) names.
+    void Choose(const QString& setting);
+    // The choice the user made in the settings, taken when KEL_LINK is not
+    // set by the next Open that finds no transport installed.
+    void SetRemembered(const QString& setting) { m_strRemembered = setting; }
+    // The setting of the link in use, or of the one the next Open makes.
+    QString Setting() const;
 
     bool IsOpen() const { return m_open; }
     // What the open link reaches ("ZR70 on /dev/ttyUSB0", "simulated ZR70"), or kNoInstrument.
@@ -27,6 +36,8 @@ public:
 
 private:
     std::unique_ptr<Transport> m_transport;
+    QString m_strSetting; // what m_transport was made from; empty for one installed as it is
+    QString m_strRemembered;
     bool m_open = false;
     int m_status = LinkStatus::Ok;
 };

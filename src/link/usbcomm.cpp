@@ -8,8 +8,6 @@
 
 namespace {
 
-const char kOpenFailed[] = "USB Port Error";
-const char kBaudRateFailed[] = "Set baud rate Error";
 const char kReceiveTimeout[] = "Receive packet timeout.%1 ms";
 
 void WriteFrame(const Protocol::Bytes& frame)
@@ -29,11 +27,16 @@ void SendCommand(std::uint8_t cmd, std::uint8_t value)
 // start-up sequence does not look at it.
 std::int8_t QueryByte(std::uint8_t cmd)
 {
-    WriteFrame(Protocol::QueryFrame(cmd));
     std::uint8_t answer = 0;
-    if (!TheLink().ReadByte(answer))
+    if (!QueryByteAnswered(cmd, answer))
         return -1;
     return static_cast<std::int8_t>(answer);
+}
+
+bool QueryByteAnswered(std::uint8_t cmd, std::uint8_t& answer)
+{
+    WriteFrame(Protocol::QueryFrame(cmd));
+    return TheLink().ReadByte(answer);
 }
 
 CUSBComm::CUSBComm() = default;
@@ -50,10 +53,10 @@ QStringList CUSBComm::TryOpenLink()
 {
     QStringList failures;
     if (TheLink().Open() != LinkStatus::Ok)
-        failures << QString::fromLatin1(kOpenFailed);
+        failures << QString::fromLatin1(kOpenFailedText);
     // The baud rate is set even when the open failed, and then fails as well.
     if (TheLink().SetBaudRate(Protocol::kBaudRate) != LinkStatus::Ok)
-        failures << QString::fromLatin1(kBaudRateFailed);
+        failures << QString::fromLatin1(kBaudRateFailedText);
     return failures;
 }
 

@@ -18,6 +18,12 @@ struct PacketRecord {
 void SendCommand(std::uint8_t cmd, std::uint8_t value);
 // Sends the query frame for cmd and returns the one byte the instrument answers.
 std::int8_t QueryByte(std::uint8_t cmd);
+// The same; false when no byte came within one read time-out.
+bool QueryByteAnswered(std::uint8_t cmd, std::uint8_t& answer);
+
+// What an open that failed tells the user: the driver's open, then its baud rate.
+inline constexpr char kOpenFailedText[] = "USB Port Error";
+inline constexpr char kBaudRateFailedText[] = "Set baud rate Error";
 
 // A packet exchange. Every object uses the one link of the process.
 class CUSBComm {

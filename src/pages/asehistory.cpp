@@ -79,7 +79,7 @@ constexpr DialogControl kControls[] = {
     {Ctl::Edit, 1233, "", 426, 35, 61, 12, kLine, nullptr, "Audiologist"},
     {Ctl::Edit, 1077, "", 426, 51, 61, 12, kLine, nullptr, "Refered by"},
     {Ctl::Combo, 1228, "", 426, 80, 54, 112, 0, "None\nHearing loss\nSpeech\nLearning", "Problem"},
-    {Ctl::Edit, 1216, "", 426, 99, 54, 12, kLine, nullptr, "Name"},
+    {Ctl::Edit, 1216, "", 426, 99, 54, 12, kLine, nullptr, "Name (family history)"},
     {Ctl::Edit, 1218, "", 426, 118, 54, 12, kLine, nullptr, "Relation"},
     {Ctl::Edit, 1219, "", 426, 137, 54, 12, kLine, nullptr, "Cause"},
 

@@ -1,5 +1,8 @@
 #include "platform/dialogtemplate.h"
 
+#include "platform/accessiblecontrols.h"
+#include "platform/dialogfit.h"
+#include "platform/dialogkeys.h"
 #include "platform/fontmapper.h"
 
 #include <QButtonGroup>
@@ -24,6 +27,9 @@ namespace {
 
 // The closed part of a drop-down combo box, in dialog units.
 constexpr int kComboClosedHeight = 13;
+// The rows a combo box's list shows when it drops down, whatever room the
+// template gave it: a long list scrolls rather than hiding behind one row.
+constexpr int kComboListRows = 12;
 
 QWidget* MakeEdit(const DialogControl& c, QWidget* parent)
 {
@@ -61,10 +67,10 @@ QWidget* MakeCombo(const DialogControl& c, QWidget* parent)
     if (c.style & CtlStyle::Sorted)
         items.sort(Qt::CaseInsensitive);
     combo->addItems(items);
-    // A drop-down combo box's height in the template includes its dropped
-    // list, whose rows are a character cell (8 units) high.
-    combo->setMaxVisibleItems(std::max(1, (c.cy - kComboClosedHeight) / 8));
+    combo->setMaxVisibleItems(kComboListRows);
     combo->setCurrentIndex(-1);
+    // Read by its label, with its text as its value.
+    AccessibleControls::NameByLabel(combo);
     combo->setEditText(QString());
     // Entries that begin with what is typed are proposed in a popup; none is
     // written into the field unless the user picks it.
@@ -82,6 +88,9 @@ QWidget* MakeControl(const DialogControl& c, QWidget* parent, QButtonGroup*& gro
         // A static text breaks its lines at blanks when it is wider than its place.
         label->setWordWrap(true);
         label->setAlignment(((c.style & CtlStyle::Centre) ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
+        // A static text named apart from its text shows a value (a result): the name says of what.
+        if (c.name)
+            AccessibleControls::ShowsValue(label);
         return label;
     }
     case Ctl::Edit: return MakeEdit(c, parent);
@@ -89,7 +98,9 @@ QWidget* MakeControl(const DialogControl& c, QWidget* parent, QButtonGroup*& gro
     case Ctl::DefButton: {
         auto* button = new QPushButton(text, parent);
         button->setDefault(c.kind == Ctl::DefButton);
-        button->setAutoDefault(false);
+        // Enter presses the button that has the focus; in a dialog, the
+        // default button again once the focus has left the push buttons.
+        button->setAutoDefault(true);
         return button;
     }
     case Ctl::GroupBox: {
@@ -102,8 +113,8 @@ QWidget* MakeControl(const DialogControl& c, QWidget* parent, QButtonGroup*& gro
         return box;
     }
     case Ctl::Radio: {
+        // The group keeps one button chosen; a screen reader sees radio buttons.
         auto* radio = new QRadioButton(text, parent);
-        radio->setAutoExclusive(false);
         if (!group || (c.style & CtlStyle::Group)) {
             group = new QButtonGroup(parent);
             group->setObjectName(QStringLiteral("group:%1").arg(c.id));
@@ -114,7 +125,13 @@ QWidget* MakeControl(const DialogControl& c, QWidget* parent, QButtonGroup*& gro
     case Ctl::Check: return new QCheckBox(text, parent);
     case Ctl::Combo: return MakeCombo(c, parent);
     case Ctl::Progress: return new QProgressBar(parent);
-    case Ctl::Picture: return new QLabel(parent);
+    case Ctl::Picture: {
+        auto* picture = new QLabel(parent);
+        // A picture named apart shows something to tell: the name says what, its text (if any) what it shows.
+        if (c.name)
+            AccessibleControls::ShowsValue(picture);
+        return picture;
+    }
     }
     return new QWidget(parent);
 }
@@ -200,6 +217,9 @@ void BuildDialog(QWidget* dialog, const DialogTemplate& tpl)
         control->setVisible(!(c.style & CtlStyle::Hidden));
         control->setEnabled(!(c.style & CtlStyle::Disabled));
     }
+    // The font at hand is wider than the templates' own: texts get the room they need.
+    DialogFit::FitTexts(dialog);
+    DialogKeys::Install(dialog);
 }
 
 QWidget* FindControl(const QWidget* dialog, int id)
@@ -242,7 +262,10 @@ void SetDlgItemText(QWidget* dialog, int id, const QString& text)
     } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
         button->setText(text);
     } else if (auto* label = qobject_cast<QLabel*>(w)) {
-        label->setText(text);
+        if (label->text() != text) {
+            label->setText(text);
+            AccessibleControls::ValueChanged(label);
+        }
     }
 }
 

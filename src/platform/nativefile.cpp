@@ -178,7 +178,8 @@ QStringList FileName::Arguments(int argc, char** argv)
     return args;
 }
 
-NativeFile::ReadResult NativeFile::ReadWhole(const QString& path, QByteArray& bytes, QString* errorText)
+NativeFile::ReadResult NativeFile::ReadWhole(const QString& path, QByteArray& bytes, QString* errorText,
+                                             qint64 maxBytes)
 {
     bytes.clear();
     const QByteArray name = FileName::Encode(path);
@@ -195,6 +196,15 @@ NativeFile::ReadResult NativeFile::ReadWhole(const QString& path, QByteArray& by
             *errorText = QStringLiteral("it is not a regular file");
         return ReadResult::NotRegularFile;
     }
+    const auto tooLarge = [&] {
+        ::close(fd);
+        bytes.clear();
+        if (errorText)
+            *errorText = QStringLiteral("it is larger than %1 bytes").arg(maxBytes);
+        return ReadResult::TooLarge;
+    };
+    if (maxBytes >= 0 && st.st_size > maxBytes)
+        return tooLarge();
     bytes.reserve(qsizetype(st.st_size));
     char buffer[65536];
     for (;;) {
@@ -210,6 +220,9 @@ NativeFile::ReadResult NativeFile::ReadWhole(const QString& path, QByteArray& by
         if (n == 0)
             break;
         bytes.append(buffer, qsizetype(n));
+        // A file that grows while it is read stays under the limit too.
+        if (maxBytes >= 0 && bytes.size() > maxBytes)
+            return tooLarge();
     }
     ::close(fd);
     return ReadResult::Read;

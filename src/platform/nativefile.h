@@ -32,11 +32,13 @@ enum class ReadResult {
     CannotOpen,     // missing, no permission, ...: errorText says why
     NotRegularFile, // a folder, a FIFO, a device: never opened for reading, never waited on
     ReadError,
+    TooLarge,       // larger than the caller takes: nothing was read
 };
 
 // Reads the whole of a regular file. Opening never blocks (a FIFO is refused,
-// not waited on); errorText receives the system's reason on failure.
-ReadResult ReadWhole(const QString& path, QByteArray& bytes, QString* errorText = nullptr);
+// not waited on); errorText receives the system's reason on failure. A file
+// of more than maxBytes bytes (when maxBytes is not negative) is not read.
+ReadResult ReadWhole(const QString& path, QByteArray& bytes, QString* errorText = nullptr, qint64 maxBytes = -1);
 
 // Replaces the file's contents with bytes so that at every moment the file
 // holds either its old or its new contents: the bytes go to a new file in the

@@ -1,8 +1,10 @@
 #include "report/formprinter.h"
 
+#include "pages/asehistory.h"
 #include "platform/nativefile.h"
 #include "platform/painterdc.h"
 #include "platform/workdir.h"
+#include "report/audiologyst.h"
 #include "report/picturesize.h"
 #include "report/printform.h"
 
@@ -133,6 +135,33 @@ bool Print(QPrinter& printer, const QString& strWorkDir, PrintedPage& page, QStr
         return false;
     }
     return true;
+}
+
+QString DocumentTitle(const QString& strWorkDir, const QString& strNoName)
+{
+    CCaseHistory history(nullptr, strWorkDir);
+    history.LoadState();
+    QString patient = QStringLiteral("%1 %2").arg(history.m_strFamily.trimmed(), history.m_strName.trimmed()).trimmed();
+    if (patient.isEmpty())
+        patient = strNoName;
+    return QStringLiteral("%1 - %2").arg(patient, PrintForms::Name(PrintStatus::Chosen(strWorkDir)));
+}
+
+QString Author(const QString& strWorkDir)
+{
+    CAudiologist clinic(nullptr, strWorkDir);
+    clinic.Load();
+    return clinic.m_strAudiologist.trimmed();
+}
+
+QString FileNameOf(const QString& strTitle)
+{
+    QString name = strTitle;
+    for (QChar& c : name) {
+        if (c.unicode() < 0x20 || QStringLiteral("/\\:*?\"<>|").contains(c))
+            c = u'-';
+    }
+    return name.trimmed();
 }
 
 QString Note(const PrintedPage& page)

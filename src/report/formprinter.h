@@ -49,6 +49,16 @@ PrintedPage Paint(QPainter& painter, const QPrinter& printer, const QString& str
 bool Print(QPrinter& printer, const QString& strWorkDir, PrintedPage& page, QString& strError,
            std::optional<PrintForm> form = std::nullopt);
 
+// The printed document's title: "<family> <name> - <form>", with the
+// patient of the case history and the form as Option > Print names it;
+// strNoName stands for a patient without a name (the document's title).
+QString DocumentTitle(const QString& strWorkDir, const QString& strNoName);
+// The audiologist the forms name (Option > Clinic), as the document's author.
+QString Author(const QString& strWorkDir);
+// The title as a file name: the characters a file name cannot hold on any
+// disk the file may go to become "-".
+QString FileNameOf(const QString& strTitle);
+
 // What the user should know beyond the page: that the default form was
 // printed, that the form was shrunk to fit, that the picture size's file
 // holds no number. Empty when there is nothing to say.

@@ -237,7 +237,9 @@ TEST_F(AcquisitionTest, ATimeOutInTheLastTestIsOneMessageAndNoQuestion)
     MessageCapture messages;
     Read();
     ASSERT_EQ(messages.Texts().size(), 1);
-    EXPECT_TRUE(messages.Texts()[0].startsWith("Receive packet timeout."));
+    EXPECT_TRUE(messages.Texts()[0].startsWith("The ZR70 did not answer in time while Kel was reading ABLB.\n\n"
+                                               "Receive packet timeout."))
+        << messages.Texts()[0].toStdString();
     EXPECT_TRUE(messages.Texts()[0].endsWith("\nUSB receive packet error: 0,0,0,0,"));
     EXPECT_EQ(Frame().StatusBar()->currentMessage(),
               "Read: pure-tone audiometry, speech audiometry, tone decay and SISI. Failed: ABLB.");
@@ -260,6 +262,25 @@ TEST_F(AcquisitionTest, AnswersWithAnotherCommandByteConvertNothing)
     ASSERT_EQ(ablb.size(), 151u);
     EXPECT_EQ(std::vector<std::int32_t>(ablb.begin(), ablb.begin() + 4), std::vector<std::int32_t>(4, 0));
     EXPECT_EQ(std::vector<std::int32_t>(ablb.begin() + 4, ablb.begin() + 76), std::vector<std::int32_t>(72, 1000));
+}
+
+// Damaged answers to every request: one message a test, naming it (speech
+// asks twice and tells once), and every answer still taken.
+TEST_F(AcquisitionTest, DamagedAnswersGiveOneMessageATestNamingIt)
+{
+    Start();
+    Instrument().SetFault(Fault::BadChecksum);
+    MessageCapture messages;
+    Read();
+    const char* const tests[] = {"pure-tone audiometry", "speech audiometry", "tone decay", "SISI", "ABLB"};
+    ASSERT_EQ(messages.Texts().size(), 5) << messages.Texts().join("\n---\n").toStdString();
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_TRUE(messages.Texts()[i].startsWith(QStringLiteral("The ZR70's answer for %1 came with a wrong checksum")
+                                                       .arg(QLatin1String(tests[i]))))
+            << messages.Texts()[i].toStdString();
+    }
+    EXPECT_EQ(messages.Texts()[1].count("USB receive packet error"), 2);
+    ExpectTheExaminationInTheFiles();
 }
 
 // One time-out of a little more than 3 s, and the user goes on.
@@ -379,9 +400,10 @@ TEST_F(AcquisitionTest, AMessageBoxDuringTheReadingIsAnswerableAndNothingElseRun
 
     const Bytes sisi = Answer(Protocol::kSisi);
     ASSERT_EQ(shown.size(), 1);
-    // The checksum on the wire is the right one with its lowest bit flipped.
-    EXPECT_EQ(shown[0], QString::asprintf("USB receive packet error: a3,30,%x,%x,", unsigned(sisi[0]),
-                                          unsigned(Protocol::Checksum(sisi) ^ 1)));
+    // One message, naming the test; the checksum on the wire is the right one with its lowest bit flipped.
+    EXPECT_TRUE(shown[0].startsWith("The ZR70's answer for SISI came with a wrong checksum")) << shown[0].toStdString();
+    EXPECT_TRUE(shown[0].endsWith(QString::asprintf("\n\nUSB receive packet error: a3,30,%x,%x,", unsigned(sisi[0]),
+                                                    unsigned(Protocol::Checksum(sisi) ^ 1))));
     Settle();
     EXPECT_EQ(WireText(), kRequests);
     // The answer with the bad checksum is still used.

@@ -6,12 +6,16 @@
 #include "app/pagescroller.h"
 #include "app/resource.h"
 #include "pages/page.h"
+#include "platform/dialogtemplate.h"
 #include "platform/messagebox.h"
+#include "platform/modaldialog.h"
 #include "platform/tabctrl.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 #include <QTabBar>
 #include <QTest>
@@ -142,6 +146,59 @@ TEST_F(KeyboardTest, F1AndHelpKelHelpLookForTheGuide)
     EXPECT_TRUE(messages.Texts()[0].startsWith("The user guide was not found.")) << messages.Texts()[0].toStdString();
     EXPECT_TRUE(messages.Texts()[0].contains("share/kel/guide/user-guide.html"));
     EXPECT_EQ(messages.Texts()[1], messages.Texts()[0]);
+}
+
+// F10 and Alt reach the menu bar from wherever the cursor is; a menu's
+// letter wins over a tab's ("&Option" and "&Otoscopy").
+TEST_F(KeyboardTest, F10AndAltReachTheMenuBarFromAnywhere)
+{
+    StartLarge();
+    View().Tab().Bar()->setCurrentIndex(8); // the report text
+    QWidget* text = FindControl(PageWindow(), 1036);
+    ASSERT_NE(text, nullptr);
+    struct Case {
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        const char* menu;
+    };
+    const Case cases[] = {
+        {Qt::Key_F10, Qt::NoModifier, "&File"},
+        {Qt::Key_O, Qt::AltModifier, "&Option"},
+        {Qt::Key_H, Qt::AltModifier, "&Help"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.menu);
+        text->setFocus();
+        Press(text, c.key, c.modifiers);
+        QAction* active = Frame().menuBar()->activeAction();
+        ASSERT_NE(active, nullptr);
+        EXPECT_EQ(active->text(), c.menu);
+        EXPECT_TRUE(active->menu()->isVisible());
+        EXPECT_EQ(View().Tab().GetCurSel(), 8); // Alt+O took no tab
+        active->menu()->close();
+        QApplication::processEvents();
+    }
+    // Alt alone: the menu bar takes the keyboard, its first menu marked.
+    text->setFocus();
+    QTest::keyPress(text, Qt::Key_Alt, Qt::AltModifier);
+    QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Alt, Qt::NoModifier);
+    ASSERT_NE(Frame().menuBar()->activeAction(), nullptr);
+    EXPECT_EQ(Frame().menuBar()->activeAction()->text(), "&File");
+}
+
+// Enter on a page's push button presses it, as Space does.
+TEST_F(KeyboardTest, EnterPressesTheFocusedButtonOfAPage)
+{
+    StartLarge();
+    View().Tab().Bar()->setCurrentIndex(2); // the tuning-fork tests
+    QWidget* rinne128 = FindControl(PageWindow(), 1056);
+    ASSERT_NE(rinne128, nullptr);
+    rinne128->setFocus();
+    ModalScript dialogs;
+    dialogs.Answer(0, Mb::IdOk);
+    Press(rinne128, Qt::Key_Return, Qt::NoModifier);
+    EXPECT_EQ(dialogs.Captions(), QStringList{"Result"});
+    EXPECT_EQ(GetDlgItemText(PageWindow(), 1096), "Positive");
 }
 
 }

@@ -100,7 +100,13 @@ TEST_F(LinkStatusTest, WithoutAnInstrumentTheStartUpMessagesComeOnceTheWindowSho
     EXPECT_TRUE(Frame().isVisible());
     EXPECT_TRUE(messages.Texts().isEmpty());
     QApplication::processEvents();
-    EXPECT_EQ(messages.Texts(), (QStringList{"USB Port Error", "Set baud rate Error"}));
+    // Each keeps its text and gains a line on what failed and where to choose another port.
+    const QString tried = "a ZR70 (looked for: the D2XX driver, then an FTDI serial port)";
+    EXPECT_EQ(messages.Texts(),
+              (QStringList{"USB Port Error\nKel could not open " + tried
+                               + ". Choose the instrument's port under Option > Instrument...",
+                           "Set baud rate Error\nKel could not set " + tried
+                               + " to 19200 baud. Choose the instrument's port under Option > Instrument..."}));
     EXPECT_EQ(PaneText(), "no instrument");
     EXPECT_EQ(m_nWrites, 0);
 }
@@ -116,7 +122,7 @@ TEST_F(LinkStatusTest, AReadingWithoutAnInstrumentIsOneMessageAndTouchesNothing)
     ASSERT_EQ(messages.Texts().size(), 1);
     const QString& text = messages.Texts()[0];
     EXPECT_TRUE(text.startsWith("No instrument is connected, so nothing was read.")) << text.toStdString();
-    for (const char* check : {"USB cable", "switched on", "dialout", "KEL_LINK"})
+    for (const char* check : {"USB cable", "switched on", "dialout", "Option > Instrument..."})
         EXPECT_TRUE(text.contains(QLatin1String(check))) << check;
     EXPECT_EQ(m_nWrites, 0);
     EXPECT_TRUE(m_instrument->ReceivedBytes().isEmpty());
@@ -149,7 +155,8 @@ TEST_F(LinkStatusTest, APrintWithoutAWindowStillTellsTheStartUpFailures)
     InstallCable(false);
     MessageCapture messages;
     EXPECT_EQ(Start({"/pt", DataFile("golden.kel"), PathOf("/printed.pdf")}), 0);
-    EXPECT_TRUE(messages.Texts().contains("USB Port Error")) << messages.Texts().join('\n').toStdString();
+    ASSERT_FALSE(messages.Texts().isEmpty());
+    EXPECT_TRUE(messages.Texts()[0].startsWith("USB Port Error\n")) << messages.Texts().join('\n').toStdString();
 }
 
 }

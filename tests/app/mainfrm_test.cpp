@@ -62,7 +62,8 @@ TEST_F(MainFrameTest, TheMenusHoldTheirItemsInOrder)
               QStringList({"&Option/Print/Hearing Evaluation/Large=175", "&Option/Print/Hearing Evaluation/Small=176",
                            "&Option/Print/Site of Lesion/Large=177", "&Option/Print/Site of Lesion/Small=178",
                            "&Option/Print/Report/Large=179", "&Option/Print/Report/Small=186",
-                           "&Option/Clinic=32799", "&Option/Picture Size=32798"}));
+                           "&Option/Clinic=32799", "&Option/Picture Size=32798", "&Option/-",
+                           "&Option/Clinic &Logo...=33001", "&Option/&Instrument...=33000"}));
     EXPECT_EQ(MenuOf(Frame(), 4),
               QStringList({"&Help/&Kel Help\tF1=57667", "&Help/-", "&Help/&About Kel...=57664"}));
     EXPECT_EQ(Frame().MenuItem(57600)->statusTip(), "Create a new document");

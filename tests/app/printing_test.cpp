@@ -4,7 +4,11 @@
 #include "app/kelview.h"
 #include "app/mainfrm.h"
 #include "app/printjob.h"
+#include "pages/asehistory.h"
 #include "pages/page.h"
+#include "platform/tabctrl.h"
+#include "report/cliniclogo.h"
+#include "report/cliniclogodlg.h"
 #include "platform/dialogtemplate.h"
 #include "platform/messagebox.h"
 #include "platform/modaldialog.h"
@@ -15,6 +19,13 @@
 #include <QPointer>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QFileDialog>
+#include <QImage>
+#include <QLineEdit>
+#include <QPrintDialog>
+#include <QTabBar>
+#include <QTest>
+#include <QtEndian>
 #include <QPrinter>
 #include <QDir>
 #include <QLabel>
@@ -23,6 +34,9 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStatusBar>
+
+#include <functional>
+#include <sys/stat.h>
 
 namespace {
 
@@ -127,7 +141,8 @@ TEST_F(PrintingTest, PrintingHasTheShownPageWriteWhatIsTypedFirst)
     EXPECT_TRUE(ReadBytes("/casehistory.tmp").contains("Sara Karimi"));
     EXPECT_EQ(View().ShownPage()->GetWindow(), before.data());
     EXPECT_EQ(driver.Runs(), 1);
-    EXPECT_TRUE(QFile::exists(PathOf("/Untitled.pdf")));
+    // A patient without a name: the document's title stands for it.
+    EXPECT_TRUE(QFile::exists(PathOf("/Untitled - Hearing Evaluation, Large.pdf")));
 }
 
 TEST_F(PrintingTest, PrintSetupShowsThePageSetupOfThePrinterThePrintDialogUses)
@@ -139,10 +154,11 @@ TEST_F(PrintingTest, PrintSetupShowsThePageSetupOfThePrinterThePrintDialogUses)
     ModalScript driver([&dialogs](QDialog& dialog) { dialogs << dialog.metaObject()->className(); });
     Frame().OnCommand(57606);
     EXPECT_EQ(dialogs, QStringList({"QPageSetupDialog"}));
-    // Without a printer on the system, the pages go to a PDF file named after the document.
-    EXPECT_EQ(View().PrintJob().Printer().outputFileName(), PathOf("/golden.pdf"));
+    // Without a printer on the system, the pages go to a PDF file named after the patient and the form.
+    EXPECT_EQ(View().PrintJob().Printer().outputFileName(),
+              PathOf("/Married Sara Karimi - Hearing Evaluation, Large.pdf"));
     App().OnFileNew();
-    EXPECT_EQ(View().PrintJob().Printer().outputFileName(), PathOf("/Untitled.pdf"));
+    EXPECT_EQ(View().PrintJob().Printer().outputFileName(), PathOf("/Untitled - Hearing Evaluation, Large.pdf"));
 }
 
 TEST_F(PrintingTest, APrintDialogInAnAutomatedRunIsClosedWithoutWaiting)
@@ -152,7 +168,7 @@ TEST_F(PrintingTest, APrintDialogInAnAutomatedRunIsClosedWithoutWaiting)
     Frame().OnCommand(57607);
     const std::string err = ::testing::internal::GetCapturedStderr();
     EXPECT_NE(err.find(": Cancel"), std::string::npos) << err;
-    EXPECT_FALSE(QFile::exists(PathOf("/Untitled.pdf")));
+    EXPECT_FALSE(QFile::exists(PathOf("/Untitled - Hearing Evaluation, Large.pdf")));
 }
 
 // Each form is one A4 page with its title at the top and the footer's
@@ -164,9 +180,11 @@ TEST_F(PrintingTest, TheCommandLinePrintsEachFormAsOneA4PdfPage)
         int form;
         const char* top; // a word at the top of the page
         int footerY0;
+        const char* name; // in the document's title
     } forms[] = {
-        {1, "Evaluation", -14500}, {2, "Evaluation", -6650}, {3, "Lesion", -14500},
-        {4, "Lesion", -6650},      {5, "Report:", -14500},   {6, "Report:", -6650},
+        {1, "Evaluation", -14500, "Hearing Evaluation, Large"}, {2, "Evaluation", -6650, "Hearing Evaluation, Small"},
+        {3, "Lesion", -14500, "Site of Lesion, Large"},        {4, "Lesion", -6650, "Site of Lesion, Small"},
+        {5, "Report:", -14500, "Report, Large"},               {6, "Report:", -6650, "Report, Small"},
     };
     for (const auto& f : forms) {
         SCOPED_TRACE(f.form);
@@ -177,6 +195,12 @@ TEST_F(PrintingTest, TheCommandLinePrintsEachFormAsOneA4PdfPage)
         const QString info = RunTool("pdfinfo", {pdf});
         EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+1\\n"))) << info.toStdString();
         EXPECT_TRUE(info.contains("(A4)")) << info.toStdString();
+        // Titled by the patient and the form; the clinic's default audiologist is the author.
+        EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Title:\\s+Married Sara Karimi - %1\\n")
+                                                         .arg(QLatin1String(f.name)))))
+            << info.toStdString();
+        EXPECT_TRUE(info.contains(QRegularExpression("Author:\\s+Dr\\.\\n"))) << info.toStdString();
+        EXPECT_TRUE(info.contains(QRegularExpression("Creator:\\s+Kel\\n"))) << info.toStdString();
         const QString bbox = RunTool("pdftotext", {"-bbox", pdf, "-"});
         // Twips to points, below the 3 mm margin; the title one heading line down, "Report:" 2000 twips.
         const auto points = [](int twips) { return twips / 20.0 + 3 / 25.4 * 72; };
@@ -206,6 +230,147 @@ TEST_F(PrintingTest, TheCommandLineFailsWithAMessageWhenThereIsNoPrinter)
         EXPECT_THAT(::testing::internal::GetCapturedStderr(), ::testing::EndsWith(c.message));
         Quit();
     }
+}
+
+TEST_F(PrintingTest, OptionPrintShowsTheChosenFormChecked)
+{
+    Start();
+    const int forms[] = {175, 176, 177, 178, 179, 186};
+    const auto checked = [&] {
+        Frame().OnUpdateCommandUi();
+        QList<int> ids;
+        for (int id : forms) {
+            if (Frame().MenuItem(id)->isChecked())
+                ids << id;
+        }
+        return ids;
+    };
+    EXPECT_EQ(checked(), QList<int>()); // none chosen yet
+    for (int id : forms) {
+        Frame().OnCommand(id);
+        EXPECT_EQ(checked(), QList<int>{id});
+    }
+}
+
+// The print dialog proposes "<family> <name> - <form>.pdf" in the folder
+// the last PDF went to; the preview prints the same way with Ctrl+P.
+TEST_F(PrintingTest, ThePrintDialogProposesThePatientsPdfInTheFolderLastUsed)
+{
+    if (HasDefaultPrinter())
+        GTEST_SKIP() << "prints on this system's printer";
+    {
+        CCaseHistory history(nullptr, Dir());
+        history.ResetState();
+        history.m_strFamily = QStringLiteral("Karimi");
+        history.m_strName = QStringLiteral("Sara");
+        ASSERT_TRUE(history.SaveState());
+    }
+    Start();
+    ASSERT_TRUE(QDir(Dir()).mkdir("letters"));
+    QStringList proposed;
+    ModalScript dialogs;
+    dialogs.Then([&](QDialog& dialog) {
+        proposed << static_cast<QPrintDialog&>(dialog).printer()->outputFileName();
+        // The user names another folder and file in the dialog's field.
+        auto* field = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
+        ASSERT_NE(field, nullptr);
+        field->setText(PathOf("/letters/first.pdf"));
+        dialog.accept();
+    });
+    Frame().OnCommand(57607);
+    Frame().OnCommand(178); // another form
+    dialogs.Then([&](QDialog& dialog) {
+        proposed << static_cast<QPrintDialog&>(dialog).printer()->outputFileName();
+        dialog.accept();
+    });
+    Frame().OnCommand(57609);
+    CPrintJob& job = View().PrintJob();
+    ASSERT_NE(job.Preview(), nullptr);
+    QApplication::setActiveWindow(job.Preview());
+    QTest::keyClick(job.Preview(), Qt::Key_P, Qt::ControlModifier);
+    EXPECT_EQ(dialogs.Runs(), 2);
+    EXPECT_EQ(proposed, QStringList({PathOf("/Karimi Sara - Hearing Evaluation, Large.pdf"),
+                                     PathOf("/letters/Karimi Sara - Site of Lesion, Small.pdf")}));
+    EXPECT_TRUE(QFile::exists(PathOf("/letters/first.pdf")));
+    EXPECT_TRUE(QFile::exists(PathOf("/letters/Karimi Sara - Site of Lesion, Small.pdf")));
+    job.Preview()->close();
+    QCoreApplication::processEvents();
+}
+
+// Option > Clinic Logo...: any picture becomes the working folder's
+// 24-bit "arm.bmp", white where it was transparent; Remove takes it away;
+// files that are no pictures, too large or not files are refused.
+TEST_F(PrintingTest, TheClinicLogoIsAnyPictureKeptAsA24BitBmp)
+{
+    Start();
+    QImage logo(40, 20, QImage::Format_ARGB32);
+    logo.fill(Qt::transparent);
+    logo.setPixelColor(3, 4, QColor(0, 0, 255));
+    logo.setDotsPerMeterX(11811); // 300 dots per inch
+    logo.setDotsPerMeterY(11811);
+    ASSERT_TRUE(logo.save(PathOf("/logo.png")));
+    const auto run = [this](const std::function<void(CClinicLogoDlg&)>& step, int button) {
+        ModalScript dialogs;
+        dialogs.Then([&](QDialog& dialog) {
+            step(static_cast<CClinicLogoDlg&>(dialog));
+            qobject_cast<QAbstractButton*>(FindControl(&dialog, button))->click();
+        });
+        Frame().OnCommand(33001);
+        return dialogs.Runs();
+    };
+    // Choose... goes through the file dialog.
+    ASSERT_EQ(run(
+                  [this](CClinicLogoDlg& dialog) {
+                      ModalScript files;
+                      files.Then([this](QDialog& d) {
+                          // Typed into the file name field, as a user may.
+                          d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(PathOf("/logo.png"));
+                          d.accept();
+                      });
+                      qobject_cast<QAbstractButton*>(FindControl(&dialog, CClinicLogoDlg::IDC_CHOOSE))->click();
+                      EXPECT_EQ(files.Runs(), 1);
+                      EXPECT_FALSE(dialog.Shown().isNull());
+                  },
+                  1),
+              1);
+    const QByteArray bmp = ReadBytes("/arm.bmp");
+    ASSERT_GT(bmp.size(), 54);
+    EXPECT_TRUE(bmp.startsWith("BM"));
+    EXPECT_EQ(qFromLittleEndian<quint16>(bmp.constData() + 28), 24); // bits per pixel
+    const QImage stored = QImage::fromData(bmp, "BMP");
+    EXPECT_EQ(stored.size(), QSize(40, 20));
+    EXPECT_EQ(stored.pixelColor(0, 0), QColor(Qt::white));
+    EXPECT_EQ(stored.pixelColor(3, 4), QColor(0, 0, 255));
+    EXPECT_EQ(stored.dotsPerMeterX(), 11811);
+
+    // Refused, telling why, without waiting on a FIFO; the logo stays.
+    ASSERT_EQ(::mkfifo(QFile::encodeName(PathOf("/pipe.png")).constData(), 0644), 0);
+    WriteBytes("/text.png", "no picture");
+    QFile large(PathOf("/large.png"));
+    ASSERT_TRUE(large.open(QIODevice::WriteOnly) && large.resize(ClinicLogo::kMaxFileBytes + 1));
+    large.close();
+    MessageCapture messages;
+    run(
+        [this](CClinicLogoDlg& dialog) {
+            for (const char* name : {"/pipe.png", "/text.png", "/large.png"})
+                EXPECT_FALSE(dialog.Choose(PathOf(name))) << name;
+        },
+        1);
+    ASSERT_EQ(messages.Texts().size(), 3);
+    EXPECT_EQ(messages.Texts()[0], "Kel cannot use \"pipe.png\" as the logo: it is not a regular file.");
+    EXPECT_EQ(messages.Texts()[1], "Kel cannot use \"text.png\" as the logo: it is not a picture Kel can read.");
+    EXPECT_TRUE(messages.Texts()[2].startsWith("Kel cannot use \"large.png\" as the logo: it is larger than"));
+    EXPECT_EQ(ReadBytes("/arm.bmp"), bmp);
+
+    // Remove then Cancel keeps it; Remove then OK takes it away.
+    const auto remove = [](CClinicLogoDlg& dialog) {
+        qobject_cast<QAbstractButton*>(FindControl(&dialog, CClinicLogoDlg::IDC_REMOVE))->click();
+        EXPECT_TRUE(dialog.Shown().isNull());
+    };
+    run(remove, 2);
+    EXPECT_EQ(ReadBytes("/arm.bmp"), bmp);
+    run(remove, 1);
+    EXPECT_FALSE(QFile::exists(PathOf("/arm.bmp")));
 }
 
 }

@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QTabBar>
@@ -96,7 +97,7 @@ TEST_F(WindowFitTest, TheWindowComesBackAsItWasLeft)
     Start();
     EXPECT_TRUE(Frame().isMaximized()); // the first start
     Frame().showNormal();
-    Frame().setGeometry(QRect(30, 40, 900, 650));
+    Frame().setGeometry(QRect(30, 40, 700, 650));
     Frame().OnCommand(59392);
     Frame().OnCommand(59393);
     QApplication::processEvents();
@@ -111,6 +112,30 @@ TEST_F(WindowFitTest, TheWindowComesBackAsItWasLeft)
     Frame().OnUpdateCommandUi();
     EXPECT_FALSE(Frame().MenuItem(59392)->isChecked());
     EXPECT_FALSE(Frame().MenuItem(59393)->isChecked());
+}
+
+// A window left on a larger screen, or first shown and then restored from
+// maximised, stands whole on this one: its status bar with the instrument's pane too.
+TEST_F(WindowFitTest, AWindowStandsWholeOnTheScreenItIsShownOn)
+{
+    const auto expectWhole = [this] {
+        const QRect available = Frame().screen()->availableGeometry();
+        EXPECT_TRUE(available.contains(Frame().frameGeometry()))
+            << Frame().frameGeometry().width() << "x" << Frame().frameGeometry().height() << " on "
+            << available.width() << "x" << available.height();
+        const QRect status(Frame().StatusBar()->mapToGlobal(QPoint(0, 0)), Frame().StatusBar()->size());
+        EXPECT_TRUE(available.contains(status));
+    };
+    Start();
+    Frame().showNormal();
+    QApplication::processEvents();
+    expectWhole();
+    Frame().setGeometry(QRect(100, 300, 1500, 1200)); // larger than the screen, and below its bottom
+    Quit();
+
+    Start();
+    ASSERT_FALSE(Frame().isMaximized());
+    expectWhole();
 }
 
 }

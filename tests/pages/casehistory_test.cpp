@@ -5,6 +5,7 @@
 #include "platform/dialogtemplate.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -70,7 +71,7 @@ constexpr Place kPlaces[] = {
     {1071, 47, 101, 60, 12, "Address"}, {1072, 201, 14, 56, 12, "Hearing Main Problem"},
     {1073, 201, 32, 56, 12, "Pain Start Date"}, {1234, 426, 3, 61, 12, "Date"}, {1078, 426, 19, 61, 12, "Number"},
     {1233, 426, 35, 61, 12, "Audiologist"}, {1077, 426, 51, 61, 12, "Refered by"},
-    {1228, 426, 80, 54, 112, "Problem"}, {1216, 426, 99, 54, 12, "Name"}, {1218, 426, 118, 54, 12, "Relation"},
+    {1228, 426, 80, 54, 112, "Problem"}, {1216, 426, 99, 54, 12, "Name (family history)"}, {1218, 426, 118, 54, 12, "Relation"},
     {1219, 426, 137, 54, 12, "Cause"}, {1221, 21, 131, 52, 10, "Miscarriage"},
     {1220, 87, 145, 25, 12, "Pregnancy Length"}, {1224, 67, 163, 46, 128, "Type of delivery"},
     {1222, 87, 181, 25, 12, "Birth weight"}, {1226, 125, 145, 125, 123, "Unusual illnesses during this pregnancy"},
@@ -102,7 +103,12 @@ TEST_F(CaseHistoryForm, EveryControlStandsAtItsPlaceNamedByItsLabel)
         QWidget* control = Control(Page(), p.id);
         const QRect expected = units.ToPixels(p.x, p.y, p.cx, p.cy);
         EXPECT_EQ(control->pos(), expected.topLeft());
-        EXPECT_EQ(control->width(), expected.width());
+        // A check box whose text needs more room than the template gave it widens.
+        if (qobject_cast<QCheckBox*>(control)) {
+            EXPECT_GE(control->width(), expected.width());
+        } else {
+            EXPECT_EQ(control->width(), expected.width());
+        }
         if (!qobject_cast<QComboBox*>(control)) // a combo box's height holds its dropped list
             EXPECT_EQ(control->height(), expected.height());
         EXPECT_EQ(control->accessibleName(), p.name);

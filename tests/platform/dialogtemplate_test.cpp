@@ -92,7 +92,7 @@ TEST(DialogTemplate, ComboTextsGoInAsStoredAndComeOutAsTyped)
     EXPECT_EQ(combo->completer()->completionMode(), QCompleter::PopupCompletion);
 }
 
-TEST(DialogTemplate, ACombosPlaceIsItsClosedPartAndItsListTheRestOfItsHeight)
+TEST(DialogTemplate, ACombosPlaceIsItsClosedPartAndItsListShowsTwelveRows)
 {
     QWidget page;
     BuildDialog(&page, kTemplate);
@@ -101,7 +101,9 @@ TEST(DialogTemplate, ACombosPlaceIsItsClosedPartAndItsListTheRestOfItsHeight)
     EXPECT_EQ(combo->geometry().topLeft(), units.ToPixels(47, 55, 60, 46).topLeft());
     EXPECT_EQ(combo->width(), units.ToPixels(60, 46).width());
     EXPECT_LT(combo->height(), units.ToPixels(60, 20).height());
-    EXPECT_EQ(combo->maxVisibleItems(), 4); // (46 - 13) / 8 rows of a character cell
+    // Whatever room the template left for the list (here 4 rows, and 0 for a
+    // box 12 units high): a long list shows 12 rows and scrolls.
+    EXPECT_EQ(combo->maxVisibleItems(), 12);
 }
 
 TEST(DialogTemplate, AComboThatAlreadyShowsTheTextIsLeftAlone)

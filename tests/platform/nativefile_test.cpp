@@ -212,6 +212,10 @@ TEST_F(NativeFileTest, OnlyRegularFilesAreRead)
     EXPECT_EQ(NativeFile::ReadWhole(Dir(), bytes), NativeFile::ReadResult::NotRegularFile);
     EXPECT_EQ(NativeFile::ReadWhole(PathOf("/absent.kel"), bytes), NativeFile::ReadResult::CannotOpen);
     EXPECT_FALSE(NativeFile::Replace(PathOf("/fifo.kel"), "x"));
+    // A limit: a file of that size is read, a byte more is not.
+    EXPECT_EQ(NativeFile::ReadWhole(PathOf("/a.kel"), bytes, nullptr, 5), NativeFile::ReadResult::Read);
+    EXPECT_EQ(NativeFile::ReadWhole(PathOf("/a.kel"), bytes, nullptr, 4), NativeFile::ReadResult::TooLarge);
+    EXPECT_TRUE(bytes.isEmpty());
 }
 
 TEST_F(NativeFileTest, ANameThatIsNotUtf8NamesItsOwnFile)

@@ -1,4 +1,5 @@
 // setup's dialogs: what each button does, the way from the splash through the dialogs, accessible controls.
+#include "dialogchecks.h"
 #include "setupfixture.h"
 
 #include "platform/messagebox.h"
@@ -13,6 +14,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProgressBar>
+#include <QTest>
 
 namespace {
 
@@ -188,6 +190,29 @@ TEST(SetupTemplates, EveryControlThatIsNotPlainTextHasAName)
             EXPECT_FALSE(control->accessibleName().isEmpty()) << tpl->id << " " << control->objectName().toStdString();
         }
     }
+}
+
+// The installer's dialogs take their keys as the program's do: Enter on
+// "C&ancel" cancels, Escape runs Cancel's own handling ("Setup is Canceled!").
+TEST_F(SetupTest, TheDialogsTakeTheirKeysAndShowTheirTextsWhole)
+{
+    MakeMedium(Root() + "/medium");
+    QDir().mkpath(Destination());
+    const std::pair<const char*, DialogMaker> dialogs[] = {
+        {"welcome", [this] { return std::unique_ptr<QDialog>(new CWelcomeDlg(Destination())); }},
+        {"group", [this] { return std::unique_ptr<QDialog>(new CGroupDlg(Places())); }},
+        {"copying", [this] { return std::unique_ptr<QDialog>(new CCopyDlg(Places(), Destination(), "Kel Program")); }},
+    };
+    for (const auto& [name, make] : dialogs) {
+        SCOPED_TRACE(name);
+        CheckDialog(make);
+    }
+    CGroupDlg group(Places());
+    group.show();
+    MessageCapture messages;
+    QTest::keyClick(FindControl(&group, IDC_FOLDER), Qt::Key_Escape);
+    EXPECT_EQ(messages.Texts(), QStringList{"Setup is Canceled!"});
+    EXPECT_TRUE(group.m_bCancelled);
 }
 
 }

@@ -1,0 +1,177 @@
+#include "app/instrumentdlg.h"
+
+#include "link/autotransport.h"
+#include "link/linkchoice.h"
+#include "link/linkhandle.h"
+#include "platform/dialogtemplate.h"
+#include "platform/messagebox.h"
+#include "platform/modaldialog.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSettings>
+
+#include <algorithm>
+#include <iterator>
+
+namespace {
+
+using Id = CInstrumentDlg;
+
+// In tab order: the radio group, the port, Connect, OK and Cancel.
+constexpr DialogControl kControls[] = {
+    {Ctl::Static, -1, "How Kel reaches the ZR70:", 7, 7, 256, 8},
+    {Ctl::Radio, Id::IDC_LINK_AUTO, "&Automatic: the D2XX driver, else the first FTDI serial port", 14, 19, 249, 10,
+     CtlStyle::Group},
+    {Ctl::Radio, Id::IDC_LINK_D2XX, "The vendor's &D2XX driver", 14, 32, 249, 10},
+    {Ctl::Radio, Id::IDC_LINK_SERIAL, "&Serial port:", 14, 45, 56, 10},
+    {Ctl::Radio, Id::IDC_LINK_SIM, "S&imulated instrument, to try Kel without a ZR70", 14, 58, 249, 10},
+    {Ctl::Combo, Id::IDC_PORT, "", 74, 44, 189, 100, 0, nullptr, "Port"},
+    {Ctl::Static, Id::IDC_ENVIRONMENT, "", 7, 73, 256, 16, CtlStyle::Hidden},
+    {Ctl::Button, Id::IDC_CONNECT, "&Connect", 7, 93, 50, 14},
+    {Ctl::Static, Id::IDC_RESULT, "", 63, 94, 200, 32, 0, nullptr, "Connection test"},
+    {Ctl::DefButton, 1, "OK", 156, 130, 50, 14},
+    {Ctl::Button, 2, "Cancel", 213, 130, 50, 14},
+};
+constexpr DialogTemplate kTemplate{CInstrumentDlg::kTemplateId, "Instrument", "MS Sans Serif", 8, 270, 151, kControls};
+
+// The radio buttons' positions in their group.
+constexpr LinkChoice::Kind kKinds[] = {LinkChoice::Auto, LinkChoice::D2xx, LinkChoice::Serial, LinkChoice::Sim};
+constexpr int kSerialIndex = 2;
+
+const char kSettingKey[] = "Instrument/Link";
+const char kNoPort[] = "Choose the serial port from the list, or type its name.";
+const char kEnvironmentNote[] = "%1=%2 chooses the link while Kel runs with it set; the choice made here is kept "
+                                "for the runs without it.";
+
+QComboBox* PortBox(const QWidget* dialog)
+{
+    return qobject_cast<QComboBox*>(FindControl(dialog, Id::IDC_PORT));
+}
+
+}
+
+CInstrumentDlg::CInstrumentDlg(QSettings& settings, Connector connector, QWidget* pParent)
+    : QDialog(pParent)
+    , m_settings(settings)
+    , m_connect(std::move(connector))
+    , m_strInUse(TheLink().Setting())
+{
+    BuildDialog(this, kTemplate);
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    FillPorts();
+    ShowChoice(Remembered(settings));
+    if (LinkChosenByEnvironment()) {
+        SetDlgItemText(this, IDC_ENVIRONMENT,
+                       QString::fromLatin1(kEnvironmentNote).arg(QLatin1String(kLinkVariable), LinkSetting()));
+        FindControl(this, IDC_ENVIRONMENT)->show();
+    }
+    // Naming a port chooses the serial link.
+    QComboBox* ports = PortBox(this);
+    const auto chooseSerial = [this] { SetRadioIndex(this, IDC_LINK_AUTO, kSerialIndex); };
+    connect(ports, &QComboBox::textActivated, this, chooseSerial);
+    connect(ports->lineEdit(), &QLineEdit::textEdited, this, chooseSerial);
+    connect(qobject_cast<QAbstractButton*>(FindControl(this, IDC_CONNECT)), &QAbstractButton::clicked, this,
+            &CInstrumentDlg::OnConnect);
+    connect(qobject_cast<QAbstractButton*>(FindControl(this, 1)), &QAbstractButton::clicked, this,
+            &CInstrumentDlg::OnOK);
+    connect(qobject_cast<QAbstractButton*>(FindControl(this, 2)), &QAbstractButton::clicked, this,
+            &CInstrumentDlg::reject);
+}
+
+QString CInstrumentDlg::Remembered(const QSettings& settings)
+{
+    const QString value = settings.value(QLatin1String(kSettingKey)).toString().trimmed();
+    return value.isEmpty() ? QStringLiteral("auto") : value;
+}
+
+void CInstrumentDlg::FillPorts()
+{
+    QComboBox* box = PortBox(this);
+    for (const PresentPort& port : PresentPorts()) {
+        const QString text = port.description.isEmpty() ? port.location
+                                                         : QStringLiteral("%1 - %2").arg(port.location, port.description);
+        box->addItem(text, port.location);
+    }
+    box->setCurrentIndex(-1);
+    box->setEditText(QString());
+}
+
+void CInstrumentDlg::ShowChoice(const QString& strSetting)
+{
+    LinkChoice choice = ParseLinkChoice(strSetting);
+    if (choice.kind == LinkChoice::Unknown)
+        choice.kind = LinkChoice::Auto;
+    const auto* kind = std::find(std::begin(kKinds), std::end(kKinds), choice.kind);
+    SetRadioIndex(this, IDC_LINK_AUTO, int(kind - std::begin(kKinds)));
+    if (choice.kind == LinkChoice::Serial) {
+        QComboBox* box = PortBox(this);
+        const int index = box->findData(choice.port);
+        box->setCurrentIndex(index);
+        if (index < 0)
+            box->setEditText(choice.port);
+    }
+}
+
+QString CInstrumentDlg::Choice() const
+{
+    const int index = GetRadioIndex(this, IDC_LINK_AUTO);
+    LinkChoice choice{index >= 0 && index < int(std::size(kKinds)) ? kKinds[index] : LinkChoice::Auto, {}};
+    if (choice.kind == LinkChoice::Serial) {
+        // A port taken from the list is its location; a typed one is as typed.
+        const QComboBox* box = PortBox(this);
+        const int item = box->findText(box->currentText(), Qt::MatchExactly);
+        choice.port = item >= 0 ? box->itemData(item).toString() : box->currentText().trimmed();
+        if (choice.port.isEmpty())
+            return QString();
+    }
+    return FormatLinkChoice(choice);
+}
+
+int CInstrumentDlg::DoModal()
+{
+    return RunModalDialog(*this);
+}
+
+void CInstrumentDlg::OnConnect()
+{
+    const QString choice = Choice();
+    if (choice.isEmpty()) {
+        SetDlgItemText(this, IDC_RESULT, QString::fromLatin1(kNoPort));
+        PortBox(this)->setFocus();
+        return;
+    }
+    const LinkConnection connection = m_connect(choice);
+    m_strConnected = choice;
+    SetDlgItemText(this, IDC_RESULT, connection.strReport);
+}
+
+void CInstrumentDlg::OnOK()
+{
+    const QString choice = Choice();
+    if (choice.isEmpty()) {
+        ShowMessageBox(QString::fromLatin1(kNoPort), Mb::Ok | Mb::IconWarning, this);
+        PortBox(this)->setFocus();
+        return;
+    }
+    m_settings.setValue(QLatin1String(kSettingKey), choice);
+    m_settings.sync();
+    TheLink().SetRemembered(choice);
+    // KEL_LINK keeps the link of this run, unless Connect has just replaced it.
+    const bool inUse = choice == m_strConnected || (choice == TheLink().Setting() && TheLink().IsOpen());
+    if (!LinkChosenByEnvironment() && !inUse) {
+        const LinkConnection connection = m_connect(choice);
+        if (!connection.bAnswered)
+            ShowMessageBox(connection.strReport, Mb::Ok | Mb::IconWarning, this);
+    }
+    accept();
+}
+
+void CInstrumentDlg::reject()
+{
+    // Connect replaced the link: the one in use before comes back.
+    if (!m_strConnected.isEmpty() && m_strConnected != m_strInUse)
+        m_connect(m_strInUse);
+    QDialog::reject();
+}

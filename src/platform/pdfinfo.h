@@ -1,0 +1,18 @@
+// The document information of a PDF file that Qt's PDF writer cannot give: its author.
+#pragma once
+
+#include <QString>
+
+namespace PdfInfo {
+
+// Adds the author to the document information of a PDF file as Qt's PDF
+// writer makes them (its title, creator and dates stay). The file gets an
+// incremental update at its end, as PDF allows, and is replaced whole or not
+// at all. False, with the reason, when the file is not such a PDF or cannot
+// be written; the file is then as it was.
+bool SetAuthor(const QString& strPath, const QString& strAuthor, QString* pError = nullptr);
+
+// The author as a PDF text string: UTF-16 with its byte order mark, in hexadecimal.
+QByteArray TextString(const QString& text);
+
+}

@@ -1,0 +1,109 @@
+#include "report/cliniclogo.h"
+
+#include "archive/workingfile.h"
+#include "platform/nativefile.h"
+#include "platform/workdir.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QPainter>
+
+namespace {
+
+// What QImageReader may allocate for one picture, in megabytes.
+constexpr int kAllocationLimitMb = 512;
+
+// Why a picture was refused, or could not be kept.
+const char kTooLarge[] = "at %1 x %2 pixels it is larger than a logo can be (%3 pixels a side)";
+const char kNotAPicture[] = "it is not a picture Kel can read";
+const char kNotConverted[] = "the picture could not be converted";
+
+QString LogoPath(const QString& strWorkDir)
+{
+    return WorkingPath(strWorkDir, QString::fromLatin1(ClinicLogo::kFile));
+}
+
+}
+
+namespace ClinicLogo {
+
+bool ReadPicture(const QString& strPath, QImage& image, QString& strError)
+{
+    image = QImage();
+    QByteArray bytes;
+    if (NativeFile::ReadWhole(strPath, bytes, &strError, kMaxFileBytes) != NativeFile::ReadResult::Read)
+        return false;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    reader.setAllocationLimit(kAllocationLimitMb);
+    const QSize size = reader.size();
+    if (size.width() > kMaxSide || size.height() > kMaxSide) {
+        strError = QString::fromLatin1(kTooLarge)
+                       .arg(size.width())
+                       .arg(size.height())
+                       .arg(kMaxSide);
+        return false;
+    }
+    if (!reader.read(&image) || image.isNull()) {
+        image = QImage();
+        strError = QString::fromLatin1(kNotAPicture);
+        return false;
+    }
+    return true;
+}
+
+QImage Current(const QString& strWorkDir)
+{
+    QImage image;
+    QString error;
+    ReadPicture(LogoPath(strWorkDir), image, error);
+    return image;
+}
+
+QByteArray EncodeBmp(const QImage& image)
+{
+    // Paper is white: what the picture leaves transparent prints white.
+    QImage flat(image.size(), QImage::Format_RGB888);
+    flat.setDotsPerMeterX(image.dotsPerMeterX());
+    flat.setDotsPerMeterY(image.dotsPerMeterY());
+    flat.fill(Qt::white);
+    QPainter painter(&flat);
+    painter.drawImage(0, 0, image);
+    painter.end();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "bmp");
+    if (!writer.write(flat))
+        return QByteArray();
+    return bytes;
+}
+
+bool Store(const QString& strWorkDir, const QImage& image, QString& strError)
+{
+    const QByteArray bytes = EncodeBmp(image);
+    if (bytes.isEmpty()) {
+        strError = QString::fromLatin1(kNotConverted);
+        return false;
+    }
+    if (!ReplaceFile(LogoPath(strWorkDir), bytes)) {
+        strError = WriteFailureText(WriteFailure::DriveC);
+        return false;
+    }
+    return true;
+}
+
+bool Remove(const QString& strWorkDir, QString& strError)
+{
+    QFile file(LogoPath(strWorkDir));
+    if (!QFileInfo::exists(file.fileName()) || file.remove())
+        return true;
+    strError = file.errorString();
+    return false;
+}
+
+}
