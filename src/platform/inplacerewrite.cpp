@@ -58,11 +58,9 @@ bool WithinSizeLimit(qsizetype size)
 }
 
 // Takes the disk space for size bytes without changing what the file holds:
-// blocks beyond its end, kept for the writes to come. bExtended tells when
-// the file had to be made longer for it.
-bool Reserve(int fd, qsizetype current, qsizetype size, bool& bExtended)
+// blocks beyond its end, kept for the writes to come.
+bool Reserve(int fd, qsizetype current, qsizetype size)
 {
-    bExtended = false;
     if (size <= current)
         return true;
     if (::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, off_t(size)) == 0)
@@ -73,7 +71,6 @@ bool Reserve(int fd, qsizetype current, qsizetype size, bool& bExtended)
     // writing zeros after the old contents, which are cut off again if the
     // rewrite does not happen.
     const int error = posix_fallocate(fd, off_t(current), off_t(size - current));
-    bExtended = true;
     if (error == 0)
         return true;
     (void)::ftruncate(fd, off_t(current));
@@ -93,7 +90,7 @@ InPlaceRewrite::InPlaceRewrite(InPlaceRewrite&& other) noexcept
     , m_bytes(other.m_bytes)
     , m_old(std::move(other.m_old))
     , m_bTouched(other.m_bTouched)
-    , m_bExtended(other.m_bExtended)
+    , m_bReserved(other.m_bReserved)
 {
 }
 
@@ -105,7 +102,7 @@ InPlaceRewrite& InPlaceRewrite::operator=(InPlaceRewrite&& other) noexcept
         m_bytes = other.m_bytes;
         m_old = std::move(other.m_old);
         m_bTouched = other.m_bTouched;
-        m_bExtended = other.m_bExtended;
+        m_bReserved = other.m_bReserved;
     }
     return *this;
 }
@@ -116,7 +113,7 @@ bool InPlaceRewrite::Prepare(const QByteArray& target, const QByteArray& bytes)
     m_bytes = &bytes;
     m_old.clear();
     m_bTouched = false;
-    m_bExtended = false;
+    m_bReserved = false;
     // Non-blocking: a FIFO put in the file's place would wait for a reader.
     const int fd = ::open(target.constData(), O_RDWR | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (fd < 0)
@@ -129,7 +126,8 @@ bool InPlaceRewrite::Prepare(const QByteArray& target, const QByteArray& bytes)
     }
     ok = ok && ReadAll(fd, m_old);
     const qsizetype room = std::max(m_old.size(), bytes.size());
-    ok = ok && WithinSizeLimit(room) && Reserve(fd, m_old.size(), room, m_bExtended);
+    ok = ok && WithinSizeLimit(room) && Reserve(fd, m_old.size(), room);
+    m_bReserved = ok && room > m_old.size();
     if (!ok) {
         const int error = errno;
         ::close(fd);
@@ -160,9 +158,10 @@ void InPlaceRewrite::Close()
 {
     if (m_fd < 0)
         return;
-    // The zeros that took the room on a file system without reserved room
-    // go again when nothing was written over them.
-    if (m_bExtended && !m_bTouched)
+    // The room taken for contents that were never written goes again (the
+    // zeros of a file system without reserved room, the blocks kept beyond
+    // the end on the others).
+    if (m_bReserved && !m_bTouched)
         (void)::ftruncate(m_fd, off_t(m_old.size()));
     ::close(m_fd);
     m_fd = -1;

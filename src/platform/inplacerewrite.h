@@ -30,7 +30,7 @@ public:
     bool Write(bool flush);
     // The old contents again, byte for byte. False when even that fails.
     bool Restore();
-    // Lets the file go (Prepare's room beyond the contents is left to the file system).
+    // Lets the file go; the room Prepare took is given back when nothing was written.
     void Close();
 
     // Writes every prepared one of them, or, when one fails, puts back every
@@ -43,5 +43,5 @@ private:
     const QByteArray* m_bytes = nullptr;
     QByteArray m_old;
     bool m_bTouched = false;  // a write began: Restore has something to undo
-    bool m_bExtended = false; // the room was taken by making the file longer
+    bool m_bReserved = false; // room beyond the old contents was taken
 };

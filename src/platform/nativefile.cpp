@@ -271,6 +271,7 @@ bool Stage(const QString& path, const QByteArray& bytes, NativeFile::Durable dur
     if (fd < 0) {
         // A folder that lets its files be changed but takes no new one.
         const bool inPlace = exists && (errno == EACCES || errno == EPERM);
+        staged.temp.clear(); // no temporary file: nothing to rename, nothing to remove
         if (!inPlace || !staged.rewrite.Prepare(staged.target, bytes)) {
             SetError(errorText, errno);
             return false;

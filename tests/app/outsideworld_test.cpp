@@ -207,8 +207,9 @@ TEST_F(OutsideWorldTest, AHangUpOrALostDisplayKeepsWhatIsTyped)
         ASSERT_TRUE(kel.waitForFinished(kWaitMs));
         const QString errors = QString::fromLocal8Bit(kel.readAllStandardError());
         EXPECT_EQ(kel.exitStatus(), QProcess::NormalExit) << errors.toStdString();
-        if (hangUp)
+        if (hangUp) {
             EXPECT_EQ(kel.exitCode(), 0) << errors.toStdString();
+        }
         EXPECT_TRUE(ReadBytes("/casehistory.tmp").contains("Sara")) << errors.toStdString();
         m_display->kill();
         m_display->waitForFinished(kWaitMs);

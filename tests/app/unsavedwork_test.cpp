@@ -161,8 +161,9 @@ TEST_F(UnsavedWorkTest, StartingWithADocumentOffersTheUnsavedWorkFirst)
                 << messages.Texts()[0].toStdString();
         }
         EXPECT_EQ(QFile::exists(PathOf("/sara.kel")), c.answer == Mb::IdYes);
-        if (c.answer == Mb::IdCancel)
+        if (c.answer == Mb::IdCancel) {
             EXPECT_EQ(ReadStateFiles(Dir()), left);
+        }
         const QStringList recovered = QDir(Dir()).entryList({"recovered *.kel"});
         ASSERT_EQ(recovered.size(), c.answer ? 0 : 1);
         for (const QString& kept : QStringList(recovered) << (c.answer == Mb::IdYes ? "sara.kel" : QString())) {

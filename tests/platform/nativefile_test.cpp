@@ -139,8 +139,9 @@ TEST_F(NativeFileTest, RewritingInPlaceOnAFullDiskLeavesEveryFileAsItWas)
             // The fourth outgrows the room left: those before it fit, those after it too.
             files.emplace_back(path, QByteArray(i == 3 ? 40000 : 900, char('A' + i)));
         }
-        if (fullDisk)
+        if (fullDisk) {
             ASSERT_TRUE(disk.LeaveFree(24));
+        }
         const auto contents = [&] {
             std::vector<QByteArray> now;
             for (const auto& file : files) {

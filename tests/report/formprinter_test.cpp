@@ -126,8 +126,9 @@ TEST_F(FormPrinterTest, APdfThatCannotBeWrittenWholeIsAFailureAndKeepsTheOldFile
             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
             file.write(good);
         }
-        if (c.path.startsWith(disk))
+        if (c.path.startsWith(disk)) {
             ASSERT_TRUE(small.LeaveFree(8));
+        }
         QPrinter printer(QPrinter::HighResolution);
         FormPrinter::SetUpPdf(printer, c.path);
         PrintedPage page;

@@ -242,8 +242,9 @@ TEST_F(SetupTest, ACopyThatDoesNotFitLeavesNoPartOfIt)
         if (fullDisk && !small.IsMounted())
             continue; // only root mounts a small disk
         Write(disk + "/7left.bmp", "the picture of an earlier install");
-        if (fullDisk)
+        if (fullDisk) {
             ASSERT_TRUE(small.LeaveFree(64));
+        }
         for (const char* target : {"/7left.bmp", "/8left.bmp"}) {
             SCOPED_TRACE(target);
             QString why;
