@@ -55,24 +55,26 @@ int main(int argc, char* argv[])
         else
             QApplication::quit();
     });
-    // A lost display ends the program from inside Qt, at once: the shown
-    // page's typed text is written and the instrument told first, as for a
-    // signal. Messages go to standard error: there is no screen to show them.
-    ExitGuard lastWrites([&theApp] {
-        qputenv("KEL_MESSAGES", "stderr");
-        if (CMainFrame* frame = theApp.GetMainWnd())
-            frame->EndAtOnce();
-    });
     std::optional<int> exitCode;
     if (!CallGuarded([&] {
             exitCode = theApp.InitInstance(claim.Arguments());
             return true;
         }))
         return 1;
-    if (!exitCode)
-        claim.Serve(theApp);
+    if (exitCode)
+        return *exitCode;
+    claim.Serve(theApp);
     // The start-up benchmark's mark: the main window has painted.
     if (qEnvironmentVariableIsSet("KEL_REPORT_FIRST_PAINT") && theApp.GetMainWnd())
         ReportFirstPaint(theApp.GetMainWnd());
-    return exitCode ? *exitCode : app.exec();
+    // A lost display ends the program from inside Qt, at once: the shown
+    // page's typed text is written and the instrument told first, as for a
+    // signal. Messages go to standard error: there is no screen to show them.
+    // Made last, so that it runs before anything made before it is destroyed.
+    ExitGuard lastWrites([&theApp] {
+        qputenv("KEL_MESSAGES", "stderr");
+        if (CMainFrame* frame = theApp.GetMainWnd())
+            frame->EndAtOnce();
+    });
+    return app.exec();
 }

@@ -256,9 +256,10 @@ void CKelView::OnEndAtOnce()
     if (m_bDestroyed)
         return;
     m_bDestroyed = true;
-    SendShutdown();
+    // The typed text first: it is what nothing else holds.
     if (CPage* page = ShownPage())
         page->SaveFromWindow();
+    SendShutdown();
 }
 
 void CKelView::SendShutdown()

@@ -49,8 +49,8 @@ public:
     // The main window closes: the instrument's shutdown frames, then the
     // shown page's own destroy handling. Runs once.
     void OnDestroy();
-    // The program is ending at once, its display gone: the instrument's
-    // shutdown frames, and the shown page writes what its window holds. The
+    // The program is ending at once, its display gone: the shown page
+    // writes what its window holds, then the instrument's shutdown frames. The
     // windows stay, as nothing can be done with them any more. Runs once, and
     // not after OnDestroy.
     void OnEndAtOnce();

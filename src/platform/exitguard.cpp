@@ -6,7 +6,7 @@
 
 namespace {
 
-// The callback of the guard that exists; the handler is registered once and stays.
+// The callback of the guard that exists.
 std::function<void()>* g_beforeExit = nullptr;
 
 extern "C" void RunBeforeExit()
@@ -21,8 +21,11 @@ extern "C" void RunBeforeExit()
 
 ExitGuard::ExitGuard(std::function<void()> beforeExit)
 {
-    static const bool registered = std::atexit(RunBeforeExit) == 0;
-    if (registered)
+    // Registered with each guard: exit() runs its handlers in the reverse
+    // order of their registration, so the last call comes before the
+    // destruction of every static object made before the guard (the link,
+    // Qt's own), which it may still use.
+    if (std::atexit(RunBeforeExit) == 0)
         delete std::exchange(g_beforeExit, new std::function<void()>(std::move(beforeExit)));
 }
 

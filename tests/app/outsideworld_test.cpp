@@ -85,8 +85,10 @@ protected:
         QElapsedTimer timer;
         timer.start();
         QByteArray number;
-        while (!number.contains('\n') && timer.elapsed() < kWaitMs && m_display->waitForReadyRead(200))
+        while (!number.contains('\n') && timer.elapsed() < kWaitMs) {
+            m_display->waitForReadyRead(200);
             number += m_display->readAllStandardOutput();
+        }
         return number.trimmed().isEmpty() ? QString() : ':' + QString::fromLatin1(number.trimmed());
     }
 
@@ -115,9 +117,10 @@ protected:
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("DISPLAY", display);
         typing.setProcessEnvironment(env);
-        // Without a window manager the window stands at (0, 0); the field is
-        // at (47, 11) dialog units on the page under the tabs.
-        typing.start(xdotool, {"mousemove", "120", "112", "click", "1", "sleep", "0.3", "type", "--delay", "50", text});
+        // The field stands at (47, 11) dialog units on the page under the
+        // tabs: (135, 124) pixels from the window's corner, wherever it is placed.
+        typing.start(xdotool, {"search", "--sync", "--onlyvisible", "--name", " - Kel$", "mousemove", "--window",
+                               "%1", "135", "124", "click", "1", "sleep", "0.3", "type", "--delay", "50", text});
         return typing.waitForFinished(kWaitMs) && typing.exitCode() == 0;
     }
 
