@@ -11,23 +11,6 @@
 
 namespace {
 
-bool WriteAt(int fd, const QByteArray& bytes)
-{
-    qsizetype done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::pwrite(fd, bytes.constData() + done, size_t(bytes.size() - done), off_t(done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            if (n == 0)
-                errno = ENOSPC;
-            return false;
-        }
-        done += n;
-    }
-    return true;
-}
-
 bool ReadAll(int fd, QByteArray& bytes)
 {
     char buffer[65536];
@@ -78,6 +61,23 @@ bool Reserve(int fd, qsizetype current, qsizetype size)
     return false;
 }
 
+}
+
+bool InPlaceRewrite::WriteFromStart(int fd, const QByteArray& bytes)
+{
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::pwrite(fd, bytes.constData() + done, size_t(bytes.size() - done), off_t(done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            if (n == 0)
+                errno = ENOSPC;
+            return false;
+        }
+        done += n;
+    }
+    return true;
 }
 
 InPlaceRewrite::~InPlaceRewrite()
@@ -141,7 +141,7 @@ bool InPlaceRewrite::Prepare(const QByteArray& target, const QByteArray& bytes)
 bool InPlaceRewrite::Write(bool flush)
 {
     m_bTouched = true;
-    return WriteAt(m_fd, *m_bytes) && (m_bytes->size() >= m_old.size() || ::ftruncate(m_fd, off_t(m_bytes->size())) == 0)
+    return WriteFromStart(m_fd, *m_bytes) && (m_bytes->size() >= m_old.size() || ::ftruncate(m_fd, off_t(m_bytes->size())) == 0)
         && (!flush || ::fsync(m_fd) == 0);
 }
 
@@ -149,7 +149,7 @@ bool InPlaceRewrite::Restore()
 {
     if (!m_bTouched)
         return true;
-    const bool ok = WriteAt(m_fd, m_old) && ::ftruncate(m_fd, off_t(m_old.size())) == 0 && ::fsync(m_fd) == 0;
+    const bool ok = WriteFromStart(m_fd, m_old) && ::ftruncate(m_fd, off_t(m_old.size())) == 0 && ::fsync(m_fd) == 0;
     m_bTouched = !ok;
     return ok;
 }

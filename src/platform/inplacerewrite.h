@@ -38,6 +38,10 @@ public:
     // (errno set). Those not prepared are left out.
     static int WriteAll(std::span<InPlaceRewrite* const> rewrites, bool flush);
 
+    // Writes all of bytes at the start of the file, whatever its offset; a
+    // write that takes nothing (a full disk) fails with ENOSPC.
+    static bool WriteFromStart(int fd, const QByteArray& bytes);
+
 private:
     int m_fd = -1;
     const QByteArray* m_bytes = nullptr;

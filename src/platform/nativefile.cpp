@@ -81,29 +81,10 @@ void SetError(QString* errorText, int error)
         *errorText = ErrorText(error);
 }
 
-bool WriteAll(int fd, const QByteArray& bytes)
-{
-    const char* p = bytes.constData();
-    qsizetype left = bytes.size();
-    while (left > 0) {
-        const ssize_t n = ::write(fd, p, size_t(left));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            if (n == 0)
-                errno = ENOSPC;
-            return false;
-        }
-        p += n;
-        left -= n;
-    }
-    return true;
-}
-
 // Writes, flushes to the disk and closes; the file descriptor is closed in every case.
 bool WriteAndClose(int fd, const QByteArray& bytes, bool truncate, bool flush)
 {
-    bool ok = WriteAll(fd, bytes) && (!truncate || ::ftruncate(fd, off_t(bytes.size())) == 0)
+    bool ok = InPlaceRewrite::WriteFromStart(fd, bytes) && (!truncate || ::ftruncate(fd, off_t(bytes.size())) == 0)
            && (!flush || ::fsync(fd) == 0);
     const int error = errno;
     ok = ::close(fd) == 0 && ok;

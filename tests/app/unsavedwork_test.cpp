@@ -166,15 +166,16 @@ TEST_F(UnsavedWorkTest, StartingWithADocumentOffersTheUnsavedWorkFirst)
         }
         const QStringList recovered = QDir(Dir()).entryList({"recovered *.kel"});
         ASSERT_EQ(recovered.size(), c.answer ? 0 : 1);
-        for (const QString& kept : QStringList(recovered) << (c.answer == Mb::IdYes ? "sara.kel" : QString())) {
-            if (kept.isEmpty())
-                continue;
+        QStringList kept = recovered;
+        if (c.answer == Mb::IdYes)
+            kept << "sara.kel";
+        for (const QString& name : kept) {
             QTemporaryDir other;
             CKelDoc doc(other.path());
             doc.NewDocument();
-            ASSERT_TRUE(doc.OpenDocument(PathOf("/" + kept), nullptr));
-            EXPECT_EQ(ReadStateFiles(other.path()), left) << kept.toStdString();
-            QFile::remove(PathOf("/" + kept));
+            ASSERT_TRUE(doc.OpenDocument(PathOf("/" + name), nullptr));
+            EXPECT_EQ(ReadStateFiles(other.path()), left) << name.toStdString();
+            QFile::remove(PathOf("/" + name));
         }
         Quit();
     }
