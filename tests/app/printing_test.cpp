@@ -141,8 +141,9 @@ TEST_F(PrintingTest, PrintingHasTheShownPageWriteWhatIsTypedFirst)
     EXPECT_TRUE(ReadBytes("/casehistory.tmp").contains("Sara Karimi"));
     EXPECT_EQ(View().ShownPage()->GetWindow(), before.data());
     EXPECT_EQ(driver.Runs(), 1);
-    // A patient without a name: the document's title stands for it.
-    EXPECT_TRUE(QFile::exists(PathOf("/Untitled - Hearing Evaluation, Large.pdf")));
+    // The name just typed is the patient's: the proposed PDF carries it.
+    EXPECT_TRUE(QFile::exists(PathOf("/Sara Karimi - Hearing Evaluation, Large.pdf")));
+    EXPECT_FALSE(QFile::exists(PathOf("/Untitled - Hearing Evaluation, Large.pdf")));
 }
 
 TEST_F(PrintingTest, PrintSetupShowsThePageSetupOfThePrinterThePrintDialogUses)
