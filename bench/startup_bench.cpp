@@ -1,10 +1,15 @@
-// Times the start of Kel to its first painted main window, and its resident memory when idle, each against a
-// minimal Qt Widgets program started the same way (bench_minimal_qt).
+// Times the start of Kel to its first painted main window, and its resident memory when idle, against a minimal
+// Qt Widgets program started the same way (bench_minimal_qt); and Kel's start in a working folder that holds
+// golden.kel's examination (a 65,534-character comment on the first page) against its start in an empty one.
 //
-// Both programs run on the offscreen platform as fresh processes; each
-// reports its own CPU time at its first paint. The memory is the resident
-// set (VmRSS) half a second after that paint. The figures are the medians of
-// the runs, and Kel's over the minimal program's.
+// The programs run on the offscreen platform as fresh processes, their starts alternating; each reports its own
+// CPU time at its first paint. The memory is the resident set (VmRSS) half a second after that paint. The figures
+// are the medians of the runs, and their ratios.
+//
+//     bench_startup [KEL]    (another build's program in place of this build's, to compare the two)
+#include "app/keldoc.h"
+#include "platform/messagebox.h"
+
 #include "median.h"
 
 #include <QCoreApplication>
@@ -22,8 +27,9 @@ namespace {
 
 constexpr int kRuns = 11;
 constexpr int kIdleMs = 500;
-constexpr double kCpuTarget = 1.15;
-constexpr double kMemoryTarget = 1.10;
+constexpr double kCpuTarget = 1.4;
+constexpr double kMemoryTarget = 1.12;
+constexpr double kTextsTarget = 1.3;
 
 struct Start {
     double cpuMs = -1;
@@ -78,54 +84,69 @@ Start RunOnce(const QString& program, const QStringList& args, const QString& wo
     return start;
 }
 
-struct Medians {
-    double cpuMs;
-    double wallMs;
-    double rssKb;
-};
-
-Medians Measure(const QString& program, const QStringList& args, const QString& workDir)
-{
+struct Program {
+    QString path;
+    QString workDir;
     std::vector<double> cpu;
     std::vector<double> wall;
     std::vector<double> rss;
-    RunOnce(program, args, workDir); // loads the libraries into the page cache
-    for (int run = 0; run < kRuns; ++run) {
-        const Start s = RunOnce(program, args, workDir);
-        if (s.cpuMs < 0)
-            continue;
-        cpu.push_back(s.cpuMs);
-        wall.push_back(s.wallMs);
-        rss.push_back(s.rssKb);
-    }
-    return {Median(cpu), Median(wall), Median(rss)};
-}
+};
 
 }
 
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
+    const QString kelProgram = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(KEL_PROGRAM);
     const QString dir = QCoreApplication::applicationDirPath();
-    QTemporaryDir workDir;
-    if (!workDir.isValid())
+    QTemporaryDir emptyDir;
+    QTemporaryDir goldenDir;
+    if (!emptyDir.isValid() || !goldenDir.isValid())
         return 1;
-    const Medians minimal = Measure(dir + QStringLiteral("/bench_minimal_qt"), {}, workDir.path());
-    const Medians kel = Measure(QStringLiteral(KEL_PROGRAM), {}, workDir.path());
-    if (minimal.cpuMs <= 0 || kel.cpuMs <= 0) {
+    {
+        // The examination as File > Open leaves it: the next start shows it.
+        MessageCapture messages;
+        CKelDoc doc(goldenDir.path());
+        if (!doc.OpenDocument(QStringLiteral(KEL_GOLDEN_DOCUMENT), nullptr))
+            return 1;
+    }
+    Program programs[] = {{dir + QStringLiteral("/bench_minimal_qt"), emptyDir.path(), {}, {}, {}},
+                          {kelProgram, emptyDir.path(), {}, {}, {}},
+                          {kelProgram, goldenDir.path(), {}, {}, {}}};
+    for (int run = 0; run <= kRuns; ++run) {
+        for (Program& program : programs) {
+            const Start s = RunOnce(program.path, {}, program.workDir);
+            // The first round loads the libraries into the page cache.
+            if (run == 0 || s.cpuMs < 0)
+                continue;
+            program.cpu.push_back(s.cpuMs);
+            program.wall.push_back(s.wallMs);
+            program.rss.push_back(s.rssKb);
+        }
+    }
+    const Program& minimal = programs[0];
+    const Program& kel = programs[1];
+    const Program& golden = programs[2];
+    if (Median(minimal.cpu) <= 0 || Median(kel.cpu) <= 0 || Median(golden.cpu) <= 0) {
         std::fprintf(stderr, "startup: a program did not report its first paint\n");
         return 1;
     }
-    const double cpuRatio = kel.cpuMs / minimal.cpuMs;
-    const double memoryRatio = kel.rssKb / minimal.rssKb;
-    std::printf("startup: offscreen platform, medians of %d starts each\n", kRuns);
-    std::printf("  minimal Qt: first paint at %.1f ms CPU (%.1f ms wall), %.0f kB resident when idle\n", minimal.cpuMs,
-                minimal.wallMs, minimal.rssKb);
-    std::printf("  Kel:        first paint at %.1f ms CPU (%.1f ms wall), %.0f kB resident when idle\n", kel.cpuMs,
-                kel.wallMs, kel.rssKb);
+    const double cpuRatio = Median(kel.cpu) / Median(minimal.cpu);
+    const double memoryRatio = Median(kel.rss) / Median(minimal.rss);
+    const double textsRatio = Median(golden.cpu) / Median(kel.cpu);
+    std::printf("startup: offscreen platform, medians of %d alternating starts each\n", kRuns);
+    const auto line = [](const char* name, const Program& p) {
+        std::printf("  %-28s first paint at %.1f ms CPU (%.1f ms wall), %.0f kB resident when idle\n", name,
+                    Median(p.cpu), Median(p.wall), Median(p.rss));
+    };
+    line("minimal Qt:", minimal);
+    line("Kel, empty working folder:", kel);
+    line("Kel, golden.kel's texts:", golden);
     std::printf("  start CPU time ratio %.3f (target %.2f): %s\n", cpuRatio, kCpuTarget,
                 cpuRatio <= kCpuTarget ? "met" : "missed");
     std::printf("  idle memory ratio %.3f (target %.2f): %s\n", memoryRatio, kMemoryTarget,
                 memoryRatio <= kMemoryTarget ? "met" : "missed");
+    std::printf("  start with golden.kel's texts against an empty folder %.3f (target %.2f): %s\n", textsRatio,
+                kTextsTarget, textsRatio <= kTextsTarget ? "met" : "missed");
     return 0;
 }

@@ -8,7 +8,9 @@ export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}" KEL_MESSAGES=stderr
 status=0
 for program in build/bench/bench_*; do
   [ -f "$program" ] && [ -x "$program" ] || continue
-  [ "$(basename "$program")" = bench_minimal_qt ] && continue # the start-up benchmark's yardstick
+  case "$(basename "$program")" in
+    bench_minimal_qt | bench_minimal_print) continue ;; # the yardsticks of the start-up and print benchmarks
+  esac
   echo "== $(basename "$program")"
   "$program" || status=1
 done

@@ -2,6 +2,7 @@
 
 #include "app/documentpages.h"
 #include "app/workbaseline.h"
+#include "archive/workingfile.h"
 #include "archive/archive.h"
 #include "pages/exampage.h"
 #include "pages/valuerules.h"
@@ -117,6 +118,8 @@ bool CKelDoc::ReadDocument(const QString& strPath, const QByteArray& bytes, QStr
     files.emplace_back(WorkingPath(m_strWorkDir, QString::fromLatin1(CReport::kFile)), *report);
     // All eight files and the report, or none: a patient's examination is
     // never shown mixed with the previous one's, nor printed with its report.
+    // A file that holds its new bytes already needs no writing.
+    std::erase_if(files, [](const auto& file) { return FileHolds(file.first, file.second); });
     QString why;
     const int failed = NativeFile::ReplaceAll(files, &why, NativeFile::Durable::No);
     if (failed >= 0) {
@@ -150,7 +153,7 @@ std::optional<SdiDocument::Files> CKelDoc::WriteDocument(const QString& strPath,
 QByteArray CKelDoc::DocumentBytes(QStringList* pDamaged, QByteArray* pHeld) const
 {
     ArchiveWriter ar;
-    ArchiveWriter held;
+    QByteArray held;
     for (const DocumentPage& block : DocumentPages()) {
         std::unique_ptr<CExamPage> page = block.make(m_strWorkDir);
         if (page->LoadState() == LoadResult::Damaged && pDamaged) {
@@ -158,11 +161,15 @@ QByteArray CKelDoc::DocumentBytes(QStringList* pDamaged, QByteArray* pHeld) cons
                 QString::fromLatin1(block.name),
                 QDir::toNativeSeparators(page->PathOf(QString::fromLatin1(page->StateFileName()))));
         }
-        page->WriteDocumentFields(ar);
-        page->WriteFields(held);
+        // The block begins with the state file's fields: the snapshot takes
+        // them from the document's bytes rather than encoding them again.
+        const qsizetype start = ar.Bytes().size();
+        page->WriteFields(ar);
+        held += QByteArrayView(ar.Bytes()).sliced(start);
+        page->WriteDocumentExtras(ar);
     }
     if (pHeld)
-        *pHeld = held.Bytes();
+        *pHeld = held;
     return ar.Bytes();
 }
 
@@ -188,12 +195,26 @@ std::optional<QString> CKelDoc::KeepRecoveryCopy(QString& strWhy) const
 
 bool CKelDoc::IsModified() const
 {
-    return !m_snapshot.isNull() && WorkBaseline::Fingerprint(m_strWorkDir) != m_snapshot;
+    return !m_snapshot.isNull() && FingerprintNow() != m_snapshot;
+}
+
+QByteArray CKelDoc::FingerprintNow() const
+{
+    // The title asks after every command and every write in the folder.
+    const QByteArray files = WorkBaseline::FilesAsTheyAre(m_strWorkDir);
+    if (files != m_filesSeen || m_fingerprintSeen.isNull()) {
+        m_filesSeen = files;
+        m_fingerprintSeen = WorkBaseline::Fingerprint(m_strWorkDir);
+    }
+    return m_fingerprintSeen;
 }
 
 void CKelDoc::SetUnmodified()
 {
     m_snapshot = m_held ? WorkBaseline::Fingerprint(m_strWorkDir, *m_held) : WorkBaseline::Fingerprint(m_strWorkDir);
+    // The files hold the examination the snapshot was taken of.
+    m_filesSeen = WorkBaseline::FilesAsTheyAre(m_strWorkDir);
+    m_fingerprintSeen = m_snapshot;
     m_held.reset();
     // Nothing to tell when it cannot be written: neither can the state files then.
     WorkBaseline{GetPathName(), m_snapshot}.Save(m_strWorkDir);

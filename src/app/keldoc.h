@@ -71,6 +71,8 @@ private:
     // files; the pages whose files are damaged, and the fields as the state
     // files hold them (HeldExamination's form), for those who ask.
     QByteArray DocumentBytes(QStringList* pDamaged, QByteArray* pHeld) const;
+    // The fingerprint of the working files as they are now.
+    QByteArray FingerprintNow() const;
 
     QString m_strWorkDir;
     // A document was opened: the state files hold it, and a New must reset them.
@@ -78,6 +80,10 @@ private:
     // The examination as the last new, open or save left it (WorkBaseline's
     // fingerprint); null before the first.
     QByteArray m_snapshot;
+    // The files as IsModified last found them, and their fingerprint: the
+    // fingerprint is worked out again only when a file changed.
+    mutable QByteArray m_filesSeen;
+    mutable QByteArray m_fingerprintSeen;
     // What an open or save just read or wrote of the examination, in the form
     // HeldExamination gives: the snapshot without reading the files again.
     // Cleared as each new, open and save begins, so a failed one leaves none.

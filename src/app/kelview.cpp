@@ -24,7 +24,6 @@
 #include "platform/useredits.h"
 #include "report/report.h"
 
-#include <QApplication>
 #include <QFileInfo>
 #include <QMainWindow>
 #include <QScopeGuard>
@@ -98,20 +97,6 @@ void ForgetSlot(Page*& pSlot, const CPage* pPage)
         pSlot = nullptr;
 }
 
-// The resource id of the control that has the keyboard focus inside a page window, or 0.
-int FocusedControl(const CPage* pPage)
-{
-    QWidget* focus = QApplication::focusWidget();
-    QWidget* window = pPage ? pPage->GetWindow() : nullptr;
-    for (QWidget* w = focus; w && window && w != window; w = w->parentWidget()) {
-        bool ok = false;
-        const int id = w->objectName().toInt(&ok);
-        if (ok)
-            return id;
-    }
-    return 0;
-}
-
 }
 
 CKelView::CKelView(CKelDoc& doc, QWidget* pParent)
@@ -160,6 +145,15 @@ QSize CKelView::minimumSizeHint() const
     return QSize(0, m_tab->Bar()->sizeHint().height() * 3);
 }
 
+void CKelView::showEvent(QShowEvent* pEvent)
+{
+    QWidget::showEvent(pEvent);
+    if (m_bPageDue && !m_bDestroyed) {
+        m_bPageDue = false;
+        ShowPage(m_nCurTab);
+    }
+}
+
 void CKelView::resizeEvent(QResizeEvent* pEvent)
 {
     QWidget::resizeEvent(pEvent);
@@ -185,12 +179,18 @@ void CKelView::OnInitialUpdate()
         ResizeParentToFit();
         BuildTabs();
         m_nCurTab = 0;
-        ShowPage(m_nCurTab);
+        // The page's window is made when the view shows: a print from the
+        // command line, whose window never shows, makes none.
+        if (isVisible())
+            ShowPage(m_nCurTab);
+        else
+            m_bPageDue = true;
         m_bSetUp = true;
-    } else {
+    } else if (CPage* page = ShownPage(); page && !m_bDestroyed) {
         // New and Open asked the shown page to write what it showed before
         // they replaced the files: it now shows the new examination and report.
-        RemakeShownPage();
+        page->ShowFilesAnew();
+        m_bShownPageEdited = false;
     }
     emit ExaminationChanged();
 }
@@ -303,31 +303,16 @@ void CKelView::ShowPage(int nIndex)
         return;
     CPage* page = kTabPages[nIndex].make(*this);
     m_tab->SetItemData(nIndex, page);
-    const bool created = page->Create(m_pPageArea->Sheet());
+    const bool created = page->Create(m_pPageArea->Sheet(), true);
     Q_ASSERT(created);
     if (!created)
         return;
-    page->GetWindow()->show();
     m_pPageArea->Place(page->GetWindow());
     m_bShownPageEdited = false;
     UserEdits::Watch(page->GetWindow(), this, [this] {
         m_bShownPageEdited = true;
         emit PageEdited();
     });
-}
-
-void CKelView::RemakeShownPage()
-{
-    CPage* page = ShownPage();
-    if (!page || m_bDestroyed)
-        return;
-    const int focused = FocusedControl(page);
-    DeletePage(page);
-    ShowPage(m_nCurTab);
-    page = ShownPage();
-    QWidget* control = focused && page && page->HasWindow() ? FindControl(page->GetWindow(), focused) : nullptr;
-    if (control)
-        control->setFocus();
 }
 
 void CKelView::DeletePage(CPage* pPage)

@@ -43,8 +43,9 @@ public:
     CKelDoc* GetDocument() const { return &m_doc; }
 
     // After every new and open document: greets the instrument; the first
-    // time also opens the link and builds the tabs; later times make the
-    // shown page anew from the document's files.
+    // time also opens the link and builds the tabs (the first page's window
+    // is made when the view first shows); later times have the shown page
+    // show the document's files.
     void OnInitialUpdate();
     // The main window closes: the instrument's shutdown frames, then the
     // shown page's own destroy handling. Runs once.
@@ -123,6 +124,7 @@ signals:
     void PageEdited();
 
 protected:
+    void showEvent(QShowEvent* pEvent) override;
     void resizeEvent(QResizeEvent* pEvent) override;
 
 private:
@@ -137,8 +139,6 @@ private:
     // The tab control's place in a view of this size: the form's margins around it.
     QRect TabGeometry(QSize view) const;
     void ShowPage(int nIndex);
-    // The shown page made anew from its file, without writing it first.
-    void RemakeShownPage();
     void DeletePage(CPage* pPage);
     void EmptySlots();
 
@@ -151,5 +151,7 @@ private:
     CLinkStatus* m_pLinkStatus;
     bool m_bDestroyed = false;
     bool m_bShownPageEdited = false;
+    // The tabs exist, and the chosen tab's page waits for the view to show.
+    bool m_bPageDue = false;
     std::unique_ptr<CPrintJob> m_pPrintJob;
 };

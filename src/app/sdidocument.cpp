@@ -97,10 +97,14 @@ bool SdiDocument::SaveDocument(const QString& strPath, QWidget* pOwner)
     }
     SetPathName(strPath);
     SetUnmodified();
-    // What an earlier save of these files, killed halfway, left beside them.
+    // What an earlier run's save of these files, killed halfway, left beside
+    // them: looked for once a run, as this run's own saves leave nothing.
     for (const auto& [path, bytes] : *files) {
         const QFileInfo saved(path);
-        TemporaryFile::RemoveLeftovers(saved.absolutePath(), {saved.fileName()});
+        if (!m_cleaned.contains(saved.absoluteFilePath())) {
+            TemporaryFile::RemoveLeftovers(saved.absolutePath(), {saved.fileName()});
+            m_cleaned.insert(saved.absoluteFilePath());
+        }
     }
     return true;
 }

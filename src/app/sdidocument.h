@@ -4,6 +4,7 @@
 #include "app/frametables.h"
 
 #include <QByteArray>
+#include <QSet>
 #include <QString>
 
 #include <optional>
@@ -62,5 +63,7 @@ protected:
 
 private:
     QString m_strPathName;
+    // The files saved in this run, whose folders were cleared of what a killed save had left.
+    QSet<QString> m_cleaned;
     QString m_strTitle = QString::fromLatin1(kDefaultDocumentTitle);
 };

@@ -15,7 +15,6 @@ const QColor kDisk(40, 70, 150);
 const QColor kBoard(160, 110, 50);
 const QColor kMetal(170, 175, 180);
 const QColor kGreen(30, 150, 60);
-const QColor kHelp(30, 90, 200);
 
 void Page(QPainter& p, QRectF r)
 {
@@ -126,36 +125,24 @@ void DrawPrint(QPainter& p)
     p.fillRect(QRectF(19, 11, 2, 2), kGreen);
 }
 
-void QuestionMark(QPainter& p, QRectF r, QColor colour)
-{
-    QFont font = p.font();
-    font.setPixelSize(int(r.height()));
-    font.setBold(true);
-    p.setFont(font);
-    p.setPen(colour);
-    p.drawText(r, Qt::AlignCenter, QStringLiteral("?"));
-}
-
-void DrawAbout(QPainter& p)
-{
-    p.setPen(QPen(kInk, 1));
-    p.setBrush(kHelp);
-    p.drawEllipse(QRectF(5.5, 2.5, 17, 17));
-    QuestionMark(p, QRectF(5.5, 3, 17, 16), kPaper);
-}
-
-// A pointer with a question mark: help on whatever is clicked next.
-void DrawPointerHelp(QPainter& p)
-{
-    p.setPen(QPen(kInk, 1));
-    p.setBrush(kPaper);
-    p.drawPolygon(QPolygonF({{5, 3}, {5, 17}, {8.5, 13.5}, {11, 19}, {13, 18}, {10.5, 12.5}, {15, 12.5}}));
-    QuestionMark(p, QRectF(14, 3, 11, 15), kHelp);
-}
-
 struct ButtonImage {
     int id;
     void (*draw)(QPainter&);
+};
+
+// The two images with a question mark are pictures: a disc with a "?" (About)
+// and a pointer with one (the help on what is clicked next), drawn once in
+// the colours above with a bold "?" of DejaVu Sans, the face of the default
+// font. A text drawn at start would make the program load that face and two
+// more font engines before its first paint.
+struct ButtonPicture {
+    int id;
+    const char* file;
+};
+
+constexpr ButtonPicture kPictures[] = {
+    {ID_APP_ABOUT, ":/toolbar/about.png"},
+    {ID_TOOLBAR_UNUSED, ":/toolbar/pointerhelp.png"},
 };
 
 constexpr ButtonImage kImages[] = {
@@ -167,14 +154,17 @@ constexpr ButtonImage kImages[] = {
     {ID_EDIT_PASTE, DrawPaste},
     {ID_CONNECT_AND_READ, DrawConnect},
     {ID_FILE_PRINT, DrawPrint},
-    {ID_APP_ABOUT, DrawAbout},
-    {ID_TOOLBAR_UNUSED, DrawPointerHelp},
 };
 
 }
 
 QPixmap ToolbarImage(int id)
 {
+    for (const ButtonPicture& picture : kPictures) {
+        if (picture.id == id)
+            return QPixmap::fromImage(QImage(QString::fromLatin1(picture.file))
+                                          .convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    }
     QImage image(kToolbarImageSize, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);

@@ -1,4 +1,4 @@
-// The toolbar's button images, drawn in code at the toolbar's button size.
+// The toolbar's button images at the toolbar's button size: drawn in code, the two with a question mark pictures.
 #pragma once
 
 #include <QPixmap>

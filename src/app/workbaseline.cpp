@@ -1,6 +1,7 @@
 #include "app/workbaseline.h"
 
 #include "app/documentpages.h"
+#include "pages/exampage.h"
 #include "archive/archive.h"
 #include "archive/workingfile.h"
 #include "platform/nativefile.h"
@@ -52,6 +53,24 @@ QByteArray WorkBaseline::Fingerprint(const QString& strWorkDir, const QByteArray
     hash.addData(QByteArrayView("\0", 1));
     hash.addData(report.m_strReport.toUtf8());
     return hash.result();
+}
+
+QByteArray WorkBaseline::FilesAsTheyAre(const QString& strWorkDir)
+{
+    QStringList names;
+    for (const DocumentPage& block : DocumentPages())
+        names << QString::fromLatin1(block.make(strWorkDir)->StateFileName());
+    names << QString::fromLatin1(CReport::kFile);
+    QByteArray files;
+    for (const QString& name : std::as_const(names)) {
+        QByteArray bytes;
+        if (NativeFile::ReadWhole(WorkingPath(strWorkDir, name), bytes) != NativeFile::ReadResult::Read) {
+            files += "-\n";
+            continue;
+        }
+        files += QByteArray::number(bytes.size()) + '\n' + bytes;
+    }
+    return files;
 }
 
 std::optional<WorkBaseline> WorkBaseline::Load(const QString& strWorkDir)

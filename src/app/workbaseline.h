@@ -28,6 +28,11 @@ struct WorkBaseline {
     // HeldExamination gives): only the report is read.
     static QByteArray Fingerprint(const QString& strWorkDir, const QByteArray& examination);
 
+    // The eight state files and the report file as they are, byte for byte
+    // (a missing file told from an empty one): while these stay the same, so
+    // does the fingerprint, which costs reading the pages' values.
+    static QByteArray FilesAsTheyAre(const QString& strWorkDir);
+
     // The folder's baseline; nothing when none is kept there or its file is damaged.
     static std::optional<WorkBaseline> Load(const QString& strWorkDir);
     // Keeps this baseline in the folder; false when its file cannot be written.

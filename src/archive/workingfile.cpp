@@ -18,9 +18,21 @@ QString WriteFailureText(WriteFailure failure)
 
 bool ReplaceFile(const QString& path, const QByteArray& bytes)
 {
+    if (FileHolds(path, bytes))
+        return true;
     // The working files are rewritten at every tab change and reading; the
     // patient document, written by Save, is the one waited on to the disk.
     return NativeFile::Replace(path, bytes, nullptr, NativeFile::Durable::No);
+}
+
+bool FileHolds(const QString& path, const QByteArray& bytes)
+{
+    // A file of another size is read no further.
+    const std::optional<NativeFile::FileStamp> stamp = NativeFile::StampOf(path);
+    if (!stamp || stamp->size != bytes.size())
+        return false;
+    QByteArray held;
+    return NativeFile::ReadWhole(path, held) == NativeFile::ReadResult::Read && held == bytes;
 }
 
 bool SaveWorkingFile(const QString& path, const std::function<void(ArchiveWriter&)>& fields,

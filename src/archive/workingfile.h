@@ -25,14 +25,19 @@ enum class LoadResult {
 };
 
 // Writes the fields into a new file beside the old one and renames it over the
-// old one, so the old file stays whole until the new one is complete. On
+// old one, so the old file stays whole until the new one is complete (a file
+// that holds these very bytes is not written again). On
 // failure the owner's message is shown (owner: the message box's parent) and
 // false is returned; the old file, if any, is unchanged.
 bool SaveWorkingFile(const QString& path, const std::function<void(ArchiveWriter&)>& fields,
                      WriteFailure failure, QWidget* owner = nullptr);
 
-// Just the file replacement, without a message.
+// Just the file replacement, without a message. A file that holds these
+// bytes already is left as it is.
 bool ReplaceFile(const QString& path, const QByteArray& bytes);
+
+// Whether the file is there and holds exactly these bytes: writing them would change nothing.
+bool FileHolds(const QString& path, const QByteArray& bytes);
 
 // Reads the fields from the file. A missing file reads nothing; a file that
 // ends early stops at the field that runs past its end. Extra bytes are ignored.

@@ -61,7 +61,7 @@ constexpr DialogControl kControls[] = {
     {Ctl::Edit, 1073, "", 201, 32, 56, 12, kLine, nullptr, "Pain Start Date"},
     {Ctl::Radio, 1057, "In Time ", 271, 24, 45, 10, Group},
     {Ctl::Radio, 1058, "In Position", 320, 24, 48, 10},
-    {Ctl::Radio, 1051, "Sudden", 271, 38, 45, 10, Group},
+    {Ctl::Radio, CCaseHistory::kSuddenId, "Sudden", 271, 38, 45, 10, Group},
     {Ctl::Radio, 1052, "Smooth", 320, 38, 45, 10},
     {Ctl::Radio, 1059, "Call with phone", 133, 66, 64, 10, Group},
     {Ctl::Radio, 1060, "Loud places", 197, 66, 56, 10},
@@ -228,6 +228,13 @@ void CCaseHistory::OnInitDialog()
     ForgetFile();
     ReloadIfChanged();
     MembersToControls();
+}
+
+void CCaseHistory::OnFilesReplaced()
+{
+    OnInitDialog();
+    // Bound to no member: a page made for the new examination starts with neither chosen.
+    SetRadioIndex(GetWindow(), kSuddenId, -1);
 }
 
 void CCaseHistory::OnPaint(DeviceContext&)

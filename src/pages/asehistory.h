@@ -11,6 +11,8 @@
 class CCaseHistory : public CExamPage {
 public:
     static constexpr char kStateFile[] = "/casehistory.tmp";
+    // The first of "Sudden" and "Smooth", a pair bound to no member.
+    static constexpr int kSuddenId = 1051;
 
     // Every text empty, no radio button chosen, "Miscarriage" not ticked.
     explicit CCaseHistory(QWidget* pParent = nullptr, const QString& strDir = CurrentDirectory());
@@ -65,6 +67,8 @@ public:
 protected:
     // Reads the file and shows it.
     void OnInitDialog() override;
+    // The same, and neither "Sudden" nor "Smooth" chosen.
+    void OnFilesReplaced() override;
 
 private:
     // The data exchange with the window's controls (nothing without a window).

@@ -27,9 +27,20 @@ public:
     virtual void WriteFields(ArchiveWriter& ar) const = 0;
     virtual void ReadFields(ArchiveReader& ar) = 0;
     // The page's block of the patient document: the state file's fields,
-    // unless the page carries more in the document than in its file.
-    virtual void WriteDocumentFields(ArchiveWriter& ar) const { WriteFields(ar); }
-    virtual void ReadDocumentFields(ArchiveReader& ar) { ReadFields(ar); }
+    // then what the page carries in the document beyond its file.
+    void WriteDocumentFields(ArchiveWriter& ar) const
+    {
+        WriteFields(ar);
+        WriteDocumentExtras(ar);
+    }
+    void ReadDocumentFields(ArchiveReader& ar)
+    {
+        ReadFields(ar);
+        ReadDocumentExtras(ar);
+    }
+    // The fields a page's document block holds after its state file's; none for most pages.
+    virtual void WriteDocumentExtras(ArchiveWriter&) const {}
+    virtual void ReadDocumentExtras(ArchiveReader&) {}
 
     const char* StateFileName() const { return m_szStateFile; }
 

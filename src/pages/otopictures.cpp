@@ -1,7 +1,7 @@
 #include "pages/otopictures.h"
 
-#include <QDir>
-#include <QFileInfo>
+#include "pages/picturefiles.h"
+
 #include <QRegularExpression>
 
 namespace {
@@ -75,16 +75,7 @@ QString FindFile(const QString& workDir, const QString& storedPath)
 {
     if (!IsPictureName(storedPath))
         return {};
-    const QString name = LastComponent(storedPath);
-    const QString exact = workDir + u'/' + name;
-    if (QFileInfo(exact).isFile())
-        return exact;
-    const QStringList files = QDir(workDir).entryList(QDir::Files);
-    for (const QString& file : files) {
-        if (file.compare(name, Qt::CaseInsensitive) == 0)
-            return workDir + u'/' + file;
-    }
-    return {};
+    return PictureFiles::Find(workDir, LastComponent(storedPath));
 }
 
 }

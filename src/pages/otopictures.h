@@ -39,7 +39,8 @@ bool IsPictureName(const QString& storedPath);
 // from another machine, so the stored folder is never used: only a picture
 // name, looked up in the working directory, exactly or else without regard
 // to case ("0LEFT.bmp", "2Left.bmp" and "1right.bmp" from an installation
-// medium made on a case-insensitive system). Empty when there is none.
+// medium made on a case-insensitive system). Empty when there is none that
+// is a regular file.
 QString FindFile(const QString& workDir, const QString& storedPath);
 
 }

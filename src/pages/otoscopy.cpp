@@ -3,6 +3,7 @@
 #include "archive/archive.h"
 #include "pages/fields.h"
 #include "pages/otodescriptions.h"
+#include "pages/picturefiles.h"
 #include "platform/devicecontext.h"
 #include "platform/dialogtemplate.h"
 
@@ -97,11 +98,11 @@ void Fields(Page& p, Archive& ar)
 }
 
 // The picture of a stored path, looked up by its name in the working
-// directory; a null image when there is none or it is not a bitmap.
+// directory; a null image when there is none or it is not a picture.
 QImage LoadPicture(const QString& workDir, const QString& storedPath)
 {
     const QString file = OtoPictures::FindFile(workDir, storedPath);
-    return file.isEmpty() ? QImage() : QImage(file, "BMP");
+    return file.isEmpty() ? QImage() : PictureFiles::Load(file).image;
 }
 
 }
@@ -214,6 +215,14 @@ void COtoscopy::SetDescription(Ear ear)
 void COtoscopy::OnInitDialog()
 {
     ConnectControls();
+    OnFilesReplaced();
+}
+
+void COtoscopy::OnFilesReplaced()
+{
+    // A stroke being drawn belonged to the examination the files held.
+    m_dots.clear();
+    m_bStrokeRight = m_bStrokeLeft = false;
     ForgetFile();
     ReloadIfChanged();
     SetDescription(Ear::Right);

@@ -80,6 +80,8 @@ public:
 
 protected:
     void OnInitDialog() override;
+    // Reads the file and shows it; a stroke being drawn is forgotten.
+    void OnFilesReplaced() override;
     void OnLButtonDown(QPoint pt) override;
     void OnMouseMove(QPoint pt) override;
     void OnLButtonUp(QPoint pt) override;

@@ -22,12 +22,14 @@ void CPage::OnPaint(DeviceContext&)
 {
 }
 
-bool CPage::Create(QWidget* pParentWnd)
+bool CPage::Create(QWidget* pParentWnd, bool bShow)
 {
     if (m_pWnd)
         return false;
     m_bDamageReported = false;
     m_pWnd = new CPageWnd(*this, pParentWnd);
+    if (bShow)
+        m_pWnd->show();
     OnInitDialog();
     return true;
 }
@@ -38,6 +40,16 @@ void CPage::DestroyWindow()
         return;
     SaveFromWindow();
     delete m_pWnd.data();
+}
+
+void CPage::ShowFilesAnew()
+{
+    if (!m_pWnd)
+        return;
+    // As for a window made now: a damaged file is told again.
+    m_bDamageReported = false;
+    OnFilesReplaced();
+    Invalidate();
 }
 
 QWidget* CPage::GetWindow() const

@@ -43,8 +43,11 @@ public:
     virtual void OnPaint(DeviceContext& dc);
 
     // Creates the window from the page's template as a child of pParentWnd
-    // and runs the page's initialisation. False when the page has a window already.
-    bool Create(QWidget* pParentWnd);
+    // and runs the page's initialisation. False when the page has a window
+    // already. With bShow the window shows before its initialisation fills
+    // it: its controls have their size then, and a long text is laid out
+    // once, at that size, rather than once hidden and again when shown.
+    bool Create(QWidget* pParentWnd, bool bShow = false);
     // Writes what the window shows and the file does not hold yet (typed
     // text) into the page's file. True when the file holds it, or when the
     // page keeps nothing in its window alone; false after the page's own
@@ -52,6 +55,9 @@ public:
     virtual bool SaveFromWindow() { return true; }
     // Saves from the window, then destroys it, whether the save worked or not.
     void DestroyWindow();
+    // The working files were replaced (a New, an Open): the window shows what
+    // they hold now, as a window made now would, without being made again.
+    void ShowFilesAnew();
     QWidget* GetWindow() const;
     bool HasWindow() const { return GetWindow() != nullptr; }
     // Schedules a repaint of the whole window (background erased); nothing without a window.
@@ -66,6 +72,10 @@ public:
 protected:
     // After the window and its controls exist.
     virtual void OnInitDialog() {}
+    // The working files were replaced: what the window shows of them is
+    // taken from them again. The pages that read their file at every paint
+    // need nothing more than the repaint that follows.
+    virtual void OnFilesReplaced() {}
     // Whether the window paints a white page under the drawing.
     virtual bool PaintsOnWhite() const { return false; }
     // The left mouse button and the mouse's moves over the window, in client

@@ -3,7 +3,6 @@
 #include "platform/devicecontext.h"
 
 #include <QBuffer>
-#include <QFile>
 #include <QImageReader>
 #include <QtEndian>
 
@@ -70,22 +69,28 @@ int Himetric(int pixels, double dpi)
 
 bool CPicture::Load(const QString& path)
 {
-    Free();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray bytes = file.readAll();
-    if (bytes.isEmpty())
-        return false;
-    return LoadFromBuffer(bytes.constData(), bytes.size());
+    return Take(PictureFiles::Load(path));
 }
 
 bool CPicture::LoadFromBuffer(const char* data, qsizetype length)
 {
+    return Take(data && length > 0 ? Decode(QByteArray::fromRawData(data, length)) : DecodedPicture());
+}
+
+bool CPicture::Take(const DecodedPicture& decoded)
+{
     Free();
-    if (!data || length <= 0)
+    if (decoded.image.isNull())
         return false;
-    const QByteArray bytes = QByteArray::fromRawData(data, length);
+    m_picture = decoded.image;
+    m_himetric = decoded.himetric;
+    return true;
+}
+
+DecodedPicture CPicture::Decode(const QByteArray& bytes)
+{
+    if (bytes.isEmpty())
+        return {};
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
@@ -93,7 +98,7 @@ bool CPicture::LoadFromBuffer(const char* data, qsizetype length)
     // A hostile file may declare an enormous picture; Qt refuses beyond its allocation limit.
     QImage image;
     if (!reader.read(&image) || image.isNull())
-        return false;
+        return {};
     double dpiX = 0;
     double dpiY = 0;
     const BmpResolution bmp = ReadBmpResolution(bytes);
@@ -104,9 +109,7 @@ bool CPicture::LoadFromBuffer(const char* data, qsizetype length)
         dpiX = ImageDpi(image.dotsPerMeterX());
         dpiY = ImageDpi(image.dotsPerMeterY());
     }
-    m_himetric = QSize(Himetric(image.width(), dpiX), Himetric(image.height(), dpiY));
-    m_picture = image;
-    return true;
+    return {image, QSize(Himetric(image.width(), dpiX), Himetric(image.height(), dpiY))};
 }
 
 QSize CPicture::DrawnSize(const DeviceContext& dc, double scale) const

@@ -1,6 +1,8 @@
 // A picture read from a file or from bytes, drawn at its natural size times a scale.
 #pragma once
 
+#include "pages/picturefiles.h"
+
 #include <QByteArray>
 #include <QImage>
 #include <QSize>
@@ -21,10 +23,13 @@ public:
     CPicture(const CPicture&) = delete;
     CPicture& operator=(const CPicture&) = delete;
 
-    // Frees any picture, then reads the whole file; true only when it holds a picture.
+    // Frees any picture, then takes the file's (PictureFiles: read safely,
+    // decoded once while the file stays as it is); true only when it holds a picture.
     bool Load(const QString& path);
     // Frees any picture, then decodes the bytes; true only when they are a picture.
     bool LoadFromBuffer(const char* data, qsizetype length);
+    // The picture the bytes hold, with its natural size; a null image when they hold none.
+    static DecodedPicture Decode(const QByteArray& bytes);
 
     // Nothing without a picture. Otherwise the whole picture with its top-left
     // corner at (x, y): its natural size in the device's pixels, times the
@@ -47,6 +52,9 @@ public:
     static QSize HimetricOf(QSize pixels, double dpi);
 
 private:
+    // Frees any picture, then keeps the one decoded; true when there is one.
+    bool Take(const DecodedPicture& decoded);
+
     QImage m_picture;
     QSize m_himetric;
 };

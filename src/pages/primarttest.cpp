@@ -283,11 +283,16 @@ bool CPrimaryTest::SaveFromWindow()
     return SaveState();
 }
 
-void CPrimaryTest::OnInitDialog()
+void CPrimaryTest::OnFilesReplaced()
 {
     ForgetFile();
     ReloadIfChanged();
     MembersToControls();
+}
+
+void CPrimaryTest::OnInitDialog()
+{
+    OnFilesReplaced();
     QWidget* window = GetWindow();
     for (const ForkCell& cell : kCells) {
         auto* button = qobject_cast<QAbstractButton*>(FindControl(window, cell.nButtonId));

@@ -74,6 +74,8 @@ public:
 protected:
     // Reads the file, shows it, and wires the 45 buttons and the two comments.
     void OnInitDialog() override;
+    // Reads the file and shows it.
+    void OnFilesReplaced() override;
 
 private:
     // A cell's button: its result dialog, the chosen word into the cell (OK),

@@ -191,14 +191,16 @@ void CSpeech3::ReadFields(ArchiveReader& ar)
     Fields(*this, ar, kStoredResults);
 }
 
-void CSpeech3::WriteDocumentFields(ArchiveWriter& ar) const
+void CSpeech3::WriteDocumentExtras(ArchiveWriter& ar) const
 {
-    Fields(*this, ar, kResults);
+    for (int i = kStoredResults; i < kResults; ++i)
+        ar.Field(m_strResult[i]);
 }
 
-void CSpeech3::ReadDocumentFields(ArchiveReader& ar)
+void CSpeech3::ReadDocumentExtras(ArchiveReader& ar)
 {
-    Fields(*this, ar, kResults);
+    for (int i = kStoredResults; i < kResults; ++i)
+        ar.Field(m_strResult[i]);
 }
 
 const DialogTemplate& CSpeech3::Template() const

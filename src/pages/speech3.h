@@ -29,9 +29,10 @@ public:
     // The state file's fields: the curves, then texts 0 … 51.
     void WriteFields(ArchiveWriter& ar) const override;
     void ReadFields(ArchiveReader& ar) override;
-    // The page's block of the patient document: the curves, then all 62 texts.
-    void WriteDocumentFields(ArchiveWriter& ar) const override;
-    void ReadDocumentFields(ArchiveReader& ar) override;
+    // The page's block of the patient document carries all 62 texts: after
+    // the state file's fields, texts 52 … 61.
+    void WriteDocumentExtras(ArchiveWriter& ar) const override;
+    void ReadDocumentExtras(ArchiveReader& ar) override;
 
     const DialogTemplate& Template() const override;
     // Reloads the state file, then draws the titles, the ten result tables,

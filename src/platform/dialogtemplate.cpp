@@ -3,12 +3,12 @@
 #include "platform/accessiblecontrols.h"
 #include "platform/dialogfit.h"
 #include "platform/dialogkeys.h"
+#include "platform/dropdowncombo.h"
 #include "platform/fontmapper.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QCompleter>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
@@ -60,8 +60,9 @@ QWidget* MakeEdit(const DialogControl& c, QWidget* parent)
 
 QWidget* MakeCombo(const DialogControl& c, QWidget* parent)
 {
-    auto* combo = new QComboBox(parent);
-    combo->setEditable(true);
+    // Entries that begin with what is typed are proposed in a popup; none is
+    // written into the field unless the user picks it.
+    auto* combo = new DropDownCombo(parent);
     combo->setInsertPolicy(QComboBox::NoInsert);
     QStringList items = c.items ? QString::fromLatin1(c.items).split('\n') : QStringList();
     if (c.style & CtlStyle::Sorted)
@@ -72,10 +73,6 @@ QWidget* MakeCombo(const DialogControl& c, QWidget* parent)
     // Read by its label, with its text as its value.
     AccessibleControls::NameByLabel(combo);
     combo->setEditText(QString());
-    // Entries that begin with what is typed are proposed in a popup; none is
-    // written into the field unless the user picks it.
-    if (QCompleter* completer = combo->completer())
-        completer->setCompletionMode(QCompleter::PopupCompletion);
     return combo;
 }
 

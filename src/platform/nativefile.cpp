@@ -3,6 +3,7 @@
 #include "platform/inplacerewrite.h"
 #include "platform/temporaryfile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -96,8 +97,14 @@ bool WriteAndClose(int fd, const QByteArray& bytes, bool truncate, bool flush)
 bool IsReadOnly(const QByteArray& path, const struct stat& st)
 {
     // No write bit at all is a file the user made read-only, even for a
-    // user (root) whom the permissions would not stop.
-    return (st.st_mode & kAnyWrite) == 0 || ::euidaccess(path.constData(), W_OK) != 0;
+    // user (root) whom the permissions would not stop. The owner's own bit
+    // says the rest for the owner; for anyone else the system is asked.
+    static const uid_t self = ::geteuid();
+    if ((st.st_mode & kAnyWrite) == 0)
+        return true;
+    if (st.st_uid == self)
+        return (st.st_mode & S_IWUSR) == 0;
+    return ::euidaccess(path.constData(), W_OK) != 0;
 }
 
 }
@@ -159,34 +166,28 @@ QStringList FileName::Arguments(int argc, char** argv)
     return args;
 }
 
-NativeFile::ReadResult NativeFile::ReadWhole(const QString& path, QByteArray& bytes, QString* errorText,
-                                             qint64 maxBytes)
+namespace {
+
+NativeFile::ReadResult TooLarge(QString* errorText, qint64 limit)
 {
-    bytes.clear();
-    const QByteArray name = FileName::Encode(path);
-    // Non-blocking: opening a FIFO for reading would wait for a writer.
-    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-    if (fd < 0) {
-        SetError(errorText, errno);
-        return ReadResult::CannotOpen;
-    }
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        if (errorText)
-            *errorText = QStringLiteral("it is not a regular file");
-        return ReadResult::NotRegularFile;
-    }
-    const auto tooLarge = [&] {
-        ::close(fd);
-        bytes.clear();
-        if (errorText)
-            *errorText = QStringLiteral("it is larger than %1 bytes").arg(maxBytes);
-        return ReadResult::TooLarge;
-    };
-    if (maxBytes >= 0 && st.st_size > maxBytes)
-        return tooLarge();
-    bytes.reserve(qsizetype(st.st_size));
+    if (errorText)
+        *errorText = QStringLiteral("it is larger than %1 bytes").arg(limit);
+    return NativeFile::ReadResult::TooLarge;
+}
+
+NativeFile::ReadResult NotRegular(QString* errorText)
+{
+    if (errorText)
+        *errorText = QStringLiteral("it is not a regular file");
+    return NativeFile::ReadResult::NotRegularFile;
+}
+
+// Reads what is left of the open file into bytes, at most limit bytes when
+// limit is not negative (a file that grows while it is read stays under it
+// too); fd is closed.
+NativeFile::ReadResult ReadOpen(int fd, qint64 sizeHint, qint64 limit, QByteArray& bytes, QString* errorText)
+{
+    bytes.reserve(qsizetype(limit >= 0 ? std::min(sizeHint, limit) : sizeHint));
     char buffer[65536];
     for (;;) {
         const ssize_t n = ::read(fd, buffer, sizeof buffer);
@@ -196,17 +197,98 @@ NativeFile::ReadResult NativeFile::ReadWhole(const QString& path, QByteArray& by
             SetError(errorText, errno);
             ::close(fd);
             bytes.clear();
-            return ReadResult::ReadError;
+            return NativeFile::ReadResult::ReadError;
         }
         if (n == 0)
             break;
+        if (limit >= 0 && bytes.size() + n > limit) {
+            ::close(fd);
+            bytes.clear();
+            return TooLarge(errorText, limit);
+        }
         bytes.append(buffer, qsizetype(n));
-        // A file that grows while it is read stays under the limit too.
-        if (maxBytes >= 0 && bytes.size() > maxBytes)
-            return tooLarge();
     }
     ::close(fd);
-    return ReadResult::Read;
+    return NativeFile::ReadResult::Read;
+}
+
+constexpr qint64 kNanosecondsPerSecond = 1000000000;
+// How long after a change a file's times may still be those of the change
+// that follows it: the file systems' coarsest tick (FAT's two seconds).
+constexpr qint64 kTimeTickNs = 2 * kNanosecondsPerSecond;
+
+qint64 Nanoseconds(const timespec& t)
+{
+    return qint64(t.tv_sec) * kNanosecondsPerSecond + t.tv_nsec;
+}
+
+NativeFile::FileStamp StampFrom(const struct stat& st)
+{
+    return {st.st_dev, st.st_ino, qint64(st.st_size), st.st_mtim, st.st_ctim};
+}
+
+}
+
+NativeFile::ReadResult NativeFile::ReadWhole(const QString& path, QByteArray& bytes, QString* errorText,
+                                             qint64 maxBytes, FileStamp* stamp)
+{
+    bytes.clear();
+    const QByteArray name = FileName::Encode(path);
+    // Looked at before it is opened: opening a device may do something (a
+    // terminal, a tape), and a link to one leads there.
+    struct stat st {};
+    if (::stat(name.constData(), &st) != 0) {
+        SetError(errorText, errno);
+        return ReadResult::CannotOpen;
+    }
+    if (!S_ISREG(st.st_mode))
+        return NotRegular(errorText);
+    if (maxBytes >= 0 && qint64(st.st_size) > maxBytes)
+        return TooLarge(errorText, maxBytes);
+    // Non-blocking, and looked at again once open: the name may lead to a
+    // FIFO by now, and opening a FIFO for reading would wait for a writer.
+    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0) {
+        SetError(errorText, errno);
+        return ReadResult::CannotOpen;
+    }
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return NotRegular(errorText);
+    }
+    if (stamp)
+        *stamp = StampFrom(st);
+    return ReadOpen(fd, qint64(st.st_size), maxBytes, bytes, errorText);
+}
+
+bool NativeFile::FileStamp::operator==(const FileStamp& other) const
+{
+    return device == other.device && inode == other.inode && size == other.size
+        && Nanoseconds(modified) == Nanoseconds(other.modified) && Nanoseconds(changed) == Nanoseconds(other.changed);
+}
+
+bool NativeFile::FileStamp::IsRecent() const
+{
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    const qint64 latest = std::max(Nanoseconds(modified), Nanoseconds(changed));
+    return Nanoseconds(now) - latest < kTimeTickNs;
+}
+
+std::optional<NativeFile::FileStamp> NativeFile::StampOf(const QString& path)
+{
+    struct stat st {};
+    if (::stat(FileName::Encode(path).constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        return std::nullopt;
+    return StampFrom(st);
+}
+
+std::optional<NativeFile::FileStamp> NativeFile::FolderStampOf(const QString& path)
+{
+    struct stat st {};
+    if (::stat(FileName::Encode(path).constData(), &st) != 0 || !S_ISDIR(st.st_mode))
+        return std::nullopt;
+    return StampFrom(st);
 }
 
 namespace {
@@ -233,13 +315,16 @@ bool Stage(const QString& path, const QByteArray& bytes, NativeFile::Durable dur
     staged.target = FileName::Encode(path);
     staged.bytes = &bytes;
     staged.flush = durable == NativeFile::Durable::Yes;
-    // A link is followed: the file it leads to is the one replaced.
-    if (char* real = ::realpath(staged.target.constData(), nullptr)) {
-        staged.target = real;
-        std::free(real);
-    }
     struct stat st {};
-    const bool exists = ::stat(staged.target.constData(), &st) == 0;
+    bool exists = ::lstat(staged.target.constData(), &st) == 0;
+    // A link is followed: the file it leads to is the one replaced.
+    if (exists && S_ISLNK(st.st_mode)) {
+        if (char* real = ::realpath(staged.target.constData(), nullptr)) {
+            staged.target = real;
+            std::free(real);
+        }
+        exists = ::stat(staged.target.constData(), &st) == 0;
+    }
     if (exists && !S_ISREG(st.st_mode)) {
         SetText(errorText, "it is not a regular file");
         return false;

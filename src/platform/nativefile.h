@@ -5,8 +5,12 @@
 #include <QString>
 #include <QStringList>
 
+#include <ctime>
+#include <optional>
 #include <utility>
 #include <vector>
+
+#include <sys/types.h>
 
 // A file name on this system is a string of bytes, not always valid UTF-8
 // (names carried over from Windows-1256 systems). Inside the program it is a
@@ -35,10 +39,36 @@ enum class ReadResult {
     TooLarge,       // larger than the caller takes: nothing was read
 };
 
-// Reads the whole of a regular file. Opening never blocks (a FIFO is refused,
-// not waited on); errorText receives the system's reason on failure. A file
-// of more than maxBytes bytes (when maxBytes is not negative) is not read.
-ReadResult ReadWhole(const QString& path, QByteArray& bytes, QString* errorText = nullptr, qint64 maxBytes = -1);
+// What a regular file is at a moment, as the system tells it: the same
+// stamp later means the same file with the same contents (a file replaced
+// has another inode, one written in place another change time).
+struct FileStamp {
+    dev_t device = 0;
+    ino_t inode = 0;
+    qint64 size = 0;
+    timespec modified{};
+    timespec changed{};
+
+    bool operator==(const FileStamp& other) const;
+    // Whether the file changed so shortly before now that a change after
+    // it could still leave the same stamp (file times have a coarse tick).
+    bool IsRecent() const;
+};
+
+// The stamp of a regular file, a link followed to one; nothing for anything
+// else and for a file that is not there.
+std::optional<FileStamp> StampOf(const QString& path);
+// The same for a folder: its stamp changes when a name in it comes, goes or
+// leads to another file.
+std::optional<FileStamp> FolderStampOf(const QString& path);
+
+// Reads the whole of a regular file, a link only when it leads to one.
+// Anything else (a folder, a device, a FIFO, a socket) is refused before it
+// is opened, and opening never blocks; errorText receives the reason on
+// failure. A file of more than maxBytes bytes (when maxBytes is not
+// negative) is not read. stamp receives the file's stamp as it was read.
+ReadResult ReadWhole(const QString& path, QByteArray& bytes, QString* errorText = nullptr, qint64 maxBytes = -1,
+                     FileStamp* stamp = nullptr);
 
 // Replaces the file's contents with bytes so that at every moment the file
 // holds either its old or its new contents: the bytes go to a new file in the

@@ -34,12 +34,20 @@ RecentFileList::RecentFileList(QSettings& settings, int nSize)
     : m_settings(settings)
     , m_nSize(nSize)
 {
+    m_writer.setMaxThreadCount(1);
     ReadList();
+}
+
+RecentFileList::~RecentFileList()
+{
+    m_writer.waitForDone();
 }
 
 void RecentFileList::Add(const QString& strPath)
 {
     const QString path = Normalised(strPath);
+    if (!m_files.isEmpty() && m_files.constFirst() == path)
+        return; // on top already: nothing to write
     m_files.removeAll(path);
     m_files.prepend(path);
     while (m_files.size() > m_nSize)
@@ -92,5 +100,7 @@ void RecentFileList::WriteList()
             m_settings.remove(key);
     }
     m_settings.endGroup();
-    m_settings.sync();
+    // The settings objects of one file share what is not written yet: one
+    // made for the writer writes it, and waits on the disk off this thread.
+    m_writer.start([file = m_settings.fileName(), format = m_settings.format()] { QSettings(file, format).sync(); });
 }

@@ -2,6 +2,8 @@
 
 #include "platform/nativefile.h"
 
+#include <QFile>
+
 #include <atomic>
 #include <cerrno>
 
@@ -50,6 +52,33 @@ bool IsRunning(pid_t pid)
     return ::kill(pid, 0) == 0 || errno == EPERM;
 }
 
+// The process's file-creation mask, as the system tells it; -1 when it does
+// not. Read once: nothing in the program changes it.
+int CreationMask()
+{
+    static const int mask = [] {
+        QFile status(QStringLiteral("/proc/self/status"));
+        if (!status.open(QIODevice::ReadOnly))
+            return -1;
+        for (const QByteArray& line : status.readAll().split('\n')) {
+            if (line.startsWith("Umask:")) {
+                bool ok = false;
+                const int value = line.mid(6).trimmed().toInt(&ok, 8);
+                return ok ? value : -1;
+            }
+        }
+        return -1;
+    }();
+    return mask;
+}
+
+// Whether a file made new has the permissions of the one it replaces already.
+bool HasModeOf(const struct stat& existing)
+{
+    const int mask = CreationMask();
+    return mask >= 0 && (existing.st_mode & 07777) == (kNewFileMode & ~mode_t(mask));
+}
+
 }
 
 QByteArray TemporaryFile::FolderOf(const QByteArray& path)
@@ -70,7 +99,7 @@ int TemporaryFile::Create(const QByteArray& target, const struct stat* existing,
                  + QByteArray::number(counter++) + kSuffix;
         const int fd = ::open(tempPath.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kNewFileMode);
         if (fd >= 0) {
-            if (existing)
+            if (existing && !HasModeOf(*existing))
                 (void)::fchmod(fd, existing->st_mode & 07777);
             return fd;
         }

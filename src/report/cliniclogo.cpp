@@ -18,8 +18,17 @@ constexpr int kAllocationLimitMb = 512;
 
 // Why a picture was refused, or could not be kept.
 const char kTooLarge[] = "at %1 x %2 pixels it is larger than a logo can be (%3 pixels a side)";
+const char kTooManyPixels[] = "at %1 x %2 pixels it is larger than a logo can be (%3 bytes as a bitmap)";
 const char kNotAPicture[] = "it is not a picture Kel can read";
 const char kNotConverted[] = "the picture could not be converted";
+
+// The size of the 24-bit BMP EncodeBmp writes of a picture this large: its
+// rows padded to four bytes after the two headers.
+qint64 BmpBytes(QSize size)
+{
+    constexpr qint64 kHeaderBytes = 14 + 40;
+    return kHeaderBytes + ((qint64(size.width()) * 3 + 3) & ~qint64(3)) * size.height();
+}
 
 QString LogoPath(const QString& strWorkDir)
 {
@@ -53,15 +62,18 @@ bool ReadPicture(const QString& strPath, QImage& image, QString& strError)
         strError = QString::fromLatin1(kNotAPicture);
         return false;
     }
+    // Kept as a bitmap that must still be read to be printed.
+    if (BmpBytes(image.size()) > kMaxFileBytes) {
+        strError = QString::fromLatin1(kTooManyPixels).arg(image.width()).arg(image.height()).arg(kMaxFileBytes);
+        image = QImage();
+        return false;
+    }
     return true;
 }
 
 QImage Current(const QString& strWorkDir)
 {
-    QImage image;
-    QString error;
-    ReadPicture(LogoPath(strWorkDir), image, error);
-    return image;
+    return PictureFiles::Load(LogoPath(strWorkDir)).image;
 }
 
 QByteArray EncodeBmp(const QImage& image)

@@ -39,6 +39,8 @@ public:
 
 protected:
     void OnInitDialog() override;
+    // The report file is read and shown again, as at the window's making.
+    void OnFilesReplaced() override { OnInitDialog(); }
 
 private:
     // The text the window was given from the file, when there was one.

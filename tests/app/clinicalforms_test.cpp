@@ -6,6 +6,7 @@
 #include "app/kelview.h"
 #include "app/mainfrm.h"
 #include "app/resource.h"
+#include "pages/asehistory.h"
 #include "pages/primarttest.h"
 #include "platform/dialogtemplate.h"
 #include "platform/messagebox.h"
@@ -91,6 +92,29 @@ TEST_F(ClinicalForms, NewEmptiesTheShownCaseHistoryAtItsNextPaint)
     ChooseTab(kPtaTab);
     EXPECT_EQ(ReadBytes("/casehistory.tmp"), reset);
     EXPECT_FALSE(reset.contains("Sara"));
+}
+
+// Open and New show the new examination on the page that is shown, not made
+// again: its values, its report, and neither "Sudden" nor "Smooth" (a pair
+// bound to no value) chosen, as on a page made now.
+TEST_F(ClinicalForms, OpenAndNewShowTheNewExaminationOnTheShownPage)
+{
+    Start();
+    const CPage* history = View().ShownPage();
+    QTest::mouseClick(Control(CCaseHistory::kSuddenId), Qt::LeftButton, {}, QPoint(6, 6));
+    ASSERT_TRUE(IsDlgButtonChecked(history->GetWindow(), CCaseHistory::kSuddenId));
+    ASSERT_TRUE(App().OpenDocumentFile(DataFile("golden.kel")));
+    EXPECT_EQ(View().ShownPage(), history);
+    EXPECT_EQ(Text(1066), "Sara Karimi");
+    EXPECT_FALSE(IsDlgButtonChecked(history->GetWindow(), CCaseHistory::kSuddenId));
+
+    ChooseTab(kReportTab);
+    const CPage* report = View().ShownPage();
+    Type(CReport::kTextId, "left ear");
+    MessageCapture unsaved; // "Save changes?" is answered No
+    ASSERT_TRUE(Frame().OnCommand(ID_FILE_NEW));
+    EXPECT_EQ(View().ShownPage(), report);
+    EXPECT_EQ(Text(CReport::kTextId), "");
 }
 
 // The report belongs to its examination: Save writes it beside the document,

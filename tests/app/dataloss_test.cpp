@@ -285,8 +285,10 @@ TEST_F(DataLossTest, AnOpenWhoseStateFilesCannotBeWrittenFailsAndKeepsTitleAndPa
 {
     const QString first = CopyOfGolden("/first.kel");
     Start({first});
-    App().OnFileNew(); // the state files now differ from both documents
-    const QString second = CopyOfGolden("/second.kel");
+    App().OnFileNew(); // the state files now differ from the first document
+    const QString second = PathOf("/second.kel");
+    m_strAnswer = second;
+    App().OnFileSaveAs(); // the second holds the empty examination: every state file must change to open it
     App().OpenDocumentFile(first);
     const StateFiles before = ReadStateFiles();
     ASSERT_TRUE(SetMode(PathOf("/pta_test.tmp"), 0444)); // one file made read-only

@@ -10,6 +10,8 @@
 
 #include <array>
 
+#include <sys/stat.h>
+
 namespace {
 
 class KelDocTest : public WorkDirTest {
@@ -114,6 +116,36 @@ TEST_F(KelDocTest, SaveNewOpenGivesBackEveryStateFileByteForByte)
     ASSERT_TRUE(doc.OpenDocument(PathOf("/patient.kel"), nullptr));
     EXPECT_EQ(ReadStateFiles(), before);
     EXPECT_EQ(doc.GetTitle(), "patient.kel");
+}
+
+// A state file that would get the bytes it holds is left as it is, the very
+// file it was: opening again the examination the files hold, a New on an
+// empty examination. Only the files that change are replaced.
+TEST_F(KelDocTest, StateFilesThatWouldNotChangeAreNotWrittenAgain)
+{
+    const auto files = [this] {
+        std::array<ino_t, 9> inodes{};
+        for (int i = 0; i < 9; ++i) {
+            struct stat st {};
+            const QString name = i < 8 ? QString::fromLatin1(kStateFiles[i]) : QStringLiteral("/report.tmp");
+            inodes[size_t(i)] = ::stat(QFile::encodeName(PathOf(name)).constData(), &st) == 0 ? st.st_ino : 0;
+        }
+        return inodes;
+    };
+    CKelDoc doc(Dir());
+    doc.NewDocument();
+    ASSERT_TRUE(doc.OpenDocument(DataFile("golden.kel"), nullptr));
+    ASSERT_TRUE(QFile::copy(DataFile("golden.kel"), PathOf("/again.kel")));
+    const auto opened = files();
+    ASSERT_TRUE(doc.OpenDocument(PathOf("/again.kel"), nullptr));
+    EXPECT_EQ(files(), opened);
+
+    doc.NewDocument();
+    const auto reset = files();
+    for (int i = 0; i < 8; ++i)
+        EXPECT_NE(reset[size_t(i)], opened[size_t(i)]) << kStateFiles[i];
+    doc.NewDocument();
+    EXPECT_EQ(files(), reset);
 }
 
 // The examination an open or a save leaves is taken from what it read or

@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QPointer>
 #include <QStatusBar>
 #include <QTabBar>
@@ -174,26 +175,40 @@ TEST_F(KelViewTest, ADamagedStateFileIsReportedOncePerShowingOfItsPage)
     EXPECT_EQ(messages.Texts().size(), 2);
 }
 
-// Saving renews the shown page (so that it writes what its window holds);
-// New keeps it. Either way the user stays on the same tab.
-TEST_F(KelViewTest, SaveNewAndOpenKeepTheChosenTabInPlace)
+// Save, New and Open keep the shown page and its window on the same tab:
+// the page shows what the files hold once they are written, without being
+// made again.
+TEST_F(KelViewTest, SaveNewAndOpenKeepTheShownPageInPlace)
 {
     Start();
     ChooseTab(3);
+    const CPage* shown = View().ShownPage();
     m_strAnswer = PathOf("/patient.kel");
-    for (int command : {57603, 57600}) {
+    for (int command : {57603, 57600, 57601}) {
         SCOPED_TRACE(command);
         Frame().OnCommand(command);
         EXPECT_EQ(View().m_nCurTab, 3);
         EXPECT_EQ(View().Tab().GetCurSel(), 3);
         auto* pta = dynamic_cast<CPTA2*>(View().ShownPage());
         ASSERT_NE(pta, nullptr);
+        EXPECT_EQ(pta, shown);
         EXPECT_EQ(View().m_pPTA, pta);
         ASSERT_TRUE(pta->HasWindow());
         EXPECT_EQ(PlaceOf(pta), QPoint(10, 30));
         EXPECT_TRUE(pta->GetWindow()->isVisible());
         EXPECT_EQ(PageWindows(), 1);
     }
+}
+
+// A print from the command line never shows the window, and makes no page
+// window: the form is printed from the files.
+TEST_F(KelViewTest, ACommandLinePrintMakesNoPageWindow)
+{
+    EXPECT_EQ(Start({"/pt", DataFile("golden.kel"), PathOf("/page.pdf")}), 0);
+    EXPECT_EQ(View().ShownPage(), nullptr);
+    EXPECT_EQ(PageWindows(), 0);
+    EXPECT_EQ(View().Tab().GetItemCount(), 9);
+    EXPECT_GT(QFileInfo(PathOf("/page.pdf")).size(), 0);
 }
 
 TEST_F(KelViewTest, AStatusTextShowsAtOnceAndGivesWayToReady)

@@ -300,7 +300,8 @@ TEST_F(PrintingTest, ThePrintDialogProposesThePatientsPdfInTheFolderLastUsed)
 
 // Option > Clinic Logo...: any picture becomes the working folder's
 // 24-bit "arm.bmp", white where it was transparent; Remove takes it away;
-// files that are no pictures, too large or not files are refused.
+// files that are no pictures, too large (or too large to print once kept)
+// or not files are refused.
 TEST_F(PrintingTest, TheClinicLogoIsAnyPictureKeptAsA24BitBmp)
 {
     Start();
@@ -350,17 +351,23 @@ TEST_F(PrintingTest, TheClinicLogoIsAnyPictureKeptAsA24BitBmp)
     QFile large(PathOf("/large.png"));
     ASSERT_TRUE(large.open(QIODevice::WriteOnly) && large.resize(ClinicLogo::kMaxFileBytes + 1));
     large.close();
+    // A small file, but a bitmap of more than the largest picture file a form reads.
+    QImage wide(2400, 2400, QImage::Format_RGB32);
+    wide.fill(Qt::blue);
+    ASSERT_TRUE(wide.save(PathOf("/wide.png")));
     MessageCapture messages;
     run(
         [this](CClinicLogoDlg& dialog) {
-            for (const char* name : {"/pipe.png", "/text.png", "/large.png"})
+            for (const char* name : {"/pipe.png", "/text.png", "/large.png", "/wide.png"})
                 EXPECT_FALSE(dialog.Choose(PathOf(name))) << name;
         },
         1);
-    ASSERT_EQ(messages.Texts().size(), 3);
+    ASSERT_EQ(messages.Texts().size(), 4);
     EXPECT_EQ(messages.Texts()[0], "Kel cannot use \"pipe.png\" as the logo: it is not a regular file.");
     EXPECT_EQ(messages.Texts()[1], "Kel cannot use \"text.png\" as the logo: it is not a picture Kel can read.");
     EXPECT_TRUE(messages.Texts()[2].startsWith("Kel cannot use \"large.png\" as the logo: it is larger than"));
+    EXPECT_TRUE(messages.Texts()[3].startsWith(
+        "Kel cannot use \"wide.png\" as the logo: at 2400 x 2400 pixels it is larger than a logo can be"));
     EXPECT_EQ(ReadBytes("/arm.bmp"), bmp);
 
     // Remove then Cancel keeps it; Remove then OK takes it away.

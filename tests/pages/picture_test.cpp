@@ -1,12 +1,19 @@
 // CPicture's natural size and drawing, and which stored picture names load from where.
 #include "pages/otopictures.h"
 #include "pages/picture.h"
+#include "pages/picturefiles.h"
 #include "platform/recordingdc.h"
 #include "workdirfixture.h"
 
 #include <QBuffer>
 #include <QFile>
 #include <QImage>
+
+#include <functional>
+
+#include <cstdio>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -21,6 +28,24 @@ QByteArray Bmp(int width, int height, int dotsPerMetre)
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "BMP");
     return bytes;
+}
+
+QByteArray BmpOfColour(QRgb colour)
+{
+    QImage image(8, 8, QImage::Format_RGB32);
+    image.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "BMP");
+    return bytes;
+}
+
+// The colour of the picture a file gives, 0 when it gives none.
+QRgb ColourOf(const QString& path)
+{
+    const QImage image = PictureFiles::Load(path).image;
+    return image.isNull() ? 0 : image.pixel(0, 0);
 }
 
 // Qt writes the resolution it is given; a BMP without one has zeros there.
@@ -112,4 +137,65 @@ TEST_F(OtoPicturesFiles, LoadsOnlyByNameFromTheWorkingDirectoryInAnyCase)
     EXPECT_EQ(OtoPictures::FindFile(Dir(), QStringLiteral("/elsewhere/7right.bmp")), PathOf("/7right.bmp"));
     EXPECT_TRUE(OtoPictures::FindFile(Dir(), QStringLiteral("/elsewhere/8right.bmp")).isEmpty());
     EXPECT_TRUE(OtoPictures::FindFile(Dir(), PathOf("/notapicture.txt")).isEmpty());
+}
+
+// A picture file changed under its name is read again at the next look:
+// another file renamed over it, the same file written anew, the file gone,
+// and a name of another case that came since the folder was last looked at.
+TEST_F(OtoPicturesFiles, PicturesFollowTheirFilesAsTheyChange)
+{
+    const QString stored = QStringLiteral("/elsewhere/7right.bmp");
+    const auto found = [&] { return ColourOf(OtoPictures::FindFile(Dir(), stored)); };
+    EXPECT_EQ(found(), 0u);
+    WriteBytes("/7RIGHT.bmp", BmpOfColour(qRgb(255, 0, 0)));
+    EXPECT_EQ(found(), qRgb(255, 0, 0));
+
+    WriteBytes("/new.bmp", BmpOfColour(qRgb(0, 0, 255)));
+    ASSERT_EQ(::rename(QFile::encodeName(PathOf("/new.bmp")).constData(),
+                       QFile::encodeName(PathOf("/7RIGHT.bmp")).constData()), 0);
+    EXPECT_EQ(found(), qRgb(0, 0, 255));
+
+    WriteBytes("/7RIGHT.bmp", BmpOfColour(qRgb(0, 255, 0))); // in place, the same size
+    EXPECT_EQ(found(), qRgb(0, 255, 0));
+
+    ASSERT_TRUE(QFile::remove(PathOf("/7RIGHT.bmp")));
+    EXPECT_EQ(found(), 0u);
+}
+
+// Only a regular file of at most 16 MiB is a picture, a link only when it
+// leads to one: a link to a device and a FIFO are never opened (the FIFO
+// would wait for a writer for ever, the device give bytes without end), and
+// a larger file is not read. Each counts as no picture, found in any case or
+// by its own name, as the otoscopy pictures and the logo are.
+TEST_F(OtoPicturesFiles, OnlySmallRegularFilesArePictures)
+{
+    const QByteArray picture = BmpOfColour(qRgb(255, 0, 0));
+    const struct {
+        const char* what;
+        std::function<bool(const QString&)> make;
+        QRgb colour;
+    } cases[] = {
+        {"a link to a picture", [&](const QString& path) { WriteBytes("/real.bmp", picture);
+                                                             return QFile::link(PathOf("/real.bmp"), path); },
+         qRgb(255, 0, 0)},
+        {"a link to /dev/zero", [](const QString& path) { return QFile::link("/dev/zero", path); }, 0},
+        {"a FIFO", [](const QString& path) { return ::mkfifo(QFile::encodeName(path).constData(), 0644) == 0; }, 0},
+        {"a picture of more than 16 MiB", [&](const QString& path) {
+             QFile file(path);
+             return file.open(QIODevice::WriteOnly) && file.write(picture) == picture.size()
+                 && file.resize(PictureFiles::kMaxFileBytes + 1);
+         }, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const char* name : {"/0LEFT.bmp", "/arm.bmp"}) {
+            ASSERT_TRUE(c.make(PathOf(name)));
+            const QString file = QString::fromLatin1(name) == "/arm.bmp" ? PathOf(name)
+                                                                          : OtoPictures::FindFile(Dir(), "/x/0left.bmp");
+            CPicture loaded;
+            EXPECT_EQ(loaded.Load(file), c.colour != 0) << name;
+            EXPECT_EQ(ColourOf(file), c.colour) << name;
+            ASSERT_TRUE(QFile::remove(PathOf(name)));
+        }
+    }
 }

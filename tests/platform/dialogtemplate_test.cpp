@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
+#include <QTest>
 #include <QTextDocument>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -90,6 +91,23 @@ TEST(DialogTemplate, ComboTextsGoInAsStoredAndComeOutAsTyped)
     }
     // What is typed is never completed in the field itself.
     EXPECT_EQ(combo->completer()->completionMode(), QCompleter::PopupCompletion);
+}
+
+// Typing proposes the entries that begin with what is typed, in any case, in
+// a popup; the field keeps what was typed until an entry is picked.
+TEST(DialogTemplate, AComboProposesTheEntriesThatBeginWithWhatIsTyped)
+{
+    QWidget page;
+    BuildDialog(&page, kTemplate);
+    page.show();
+    auto* combo = qobject_cast<QComboBox*>(FindControl(&page, 1076));
+    QTest::keyClicks(combo, "fE");
+    EXPECT_EQ(combo->currentText(), "fE");
+    QCompleter* completer = combo->completer();
+    ASSERT_NE(completer, nullptr);
+    EXPECT_EQ(completer->completionMode(), QCompleter::PopupCompletion);
+    EXPECT_EQ(completer->completionCount(), 1);
+    EXPECT_EQ(completer->currentCompletion(), "Female");
 }
 
 TEST(DialogTemplate, ACombosPlaceIsItsClosedPartAndItsListShowsTwelveRows)

@@ -5,6 +5,8 @@
 
 #include <QSettings>
 
+#include <sys/stat.h>
+
 namespace {
 
 using RecentFileListTest = WorkDirTest;
@@ -28,6 +30,31 @@ TEST_F(RecentFileListTest, KeepsTheMostRecentFirstWithoutDuplicatesUpToItsSize)
     EXPECT_EQ(reread.At(0), PathOf("/d.kel"));
     EXPECT_EQ(again.value("Recent File List/File2").toString(), PathOf("/c.kel"));
     EXPECT_FALSE(again.contains("Recent File List/File3"));
+}
+
+// Opening or saving the document on top of the list again changes nothing,
+// and nothing is written.
+TEST_F(RecentFileListTest, AListThatDoesNotChangeIsNotWrittenAgain)
+{
+    const auto written = [this] {
+        struct stat st {};
+        return ::stat(PathOf("/settings.ini").toLocal8Bit().constData(), &st) == 0 ? st.st_ino : 0;
+    };
+    {
+        QSettings settings(PathOf("/settings.ini"), QSettings::IniFormat);
+        RecentFileList list(settings, 6);
+        list.Add(PathOf("/a.kel"));
+        list.Add(PathOf("/b.kel"));
+    }
+    const auto before = written();
+    ASSERT_NE(before, 0u);
+    {
+        QSettings settings(PathOf("/settings.ini"), QSettings::IniFormat);
+        RecentFileList list(settings, 6);
+        list.Add(PathOf("/b.kel"));
+        EXPECT_EQ(list.GetCount(), 2);
+    }
+    EXPECT_EQ(written(), before);
 }
 
 TEST_F(RecentFileListTest, MenuTextsNumberTheEntriesAndShortenFarAwayPaths)
