@@ -1,6 +1,8 @@
 // What every fuzz target shares: one Qt application, a working directory of its own, message boxes swallowed.
 #pragma once
 
+#include "platform/devicecontext.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -8,6 +10,25 @@
 #include <cstdint>
 
 namespace Fuzz {
+
+// A device context that keeps nothing of what is drawn: the pages and forms
+// do all of their work on it (texts measured, pictures scaled), and no input
+// pays for a list of thousands of drawn items it never looks at.
+class NullDC : public DeviceContext {
+public:
+    explicit NullDC(int dpi = 96)
+        : DeviceContext(dpi, dpi)
+    {
+    }
+
+protected:
+    void OnLine(QPoint, QPoint) override {}
+    void OnRectangle(int, int, int, int) override {}
+    void OnEllipse(int, int, int, int) override {}
+    void OnText(int, int, const QString&) override {}
+    void OnBitmap(int, int, const QImage&, int, int) override {}
+    void OnPicture(int, int, int, int, const QImage&) override {}
+};
 
 // Made once, on the first input: the offscreen Qt application, the fonts,
 // a fresh working directory (given to every object, never made current:
@@ -23,5 +44,14 @@ void WriteFile(const QString& name, const std::uint8_t* data, std::size_t size);
 
 // Forgets the messages shown by the last input, so that none accumulate.
 void ForgetMessages();
+
+// What a clinic's working folder holds besides the state files, as the
+// printed forms and the otoscopy page read them: the 36 otoscopy pictures
+// (small ones, of varied sizes and resolutions), the clinic's logo, its
+// settings and a report text that is hard to break into lines. Written once;
+// FurnishSettings writes the settings and the report again (a target that
+// fuzzes them puts each back before the next input).
+void FurnishFolder();
+void FurnishSettings();
 
 }

@@ -12,7 +12,9 @@ program's formats, kept small.
 - statepaint/: the same seeds, and each again with the number of the form
   that prints its page (the page's number plus 8 times the form's).
 - settings/: the file's number (0 "/audiologyst.tmp", 1 "/picturesize.tmp",
-  2 "/report.tmp", 3 "/printstatus.tmp"), then the file as Kel writes it.
+  2 "/report.tmp", 3 "/printstatus.tmp"), then the file as Kel writes it;
+  each again with the number of a form that prints it (the file's number
+  plus 4 times the form's).
 - packet/: the instrument's answer packets (FE cmd len data chk FF) for the six
   result requests, one with bytes before its start and a repeated start.
 
@@ -83,10 +85,15 @@ def main():
         write("statefile", name, bytes([i]) + block(i))
         write("statepaint", name, bytes([i]) + block(i))
         write("statepaint", name + "_printed", bytes([i + 8 * forms[i]]) + block(i))
-    write("settings", "audiologyst", b"\x00" + string("Dr. Navid") + string("Kel Audiology") + string("021-5555"))
-    write("settings", "picturesize", b"\x01" + struct.pack("<f", 0.75))
-    write("settings", "report", b"\x02" + string("Normal hearing on the right.\r\nMild loss on the left."))
-    write("settings", "printstatus", b"\x03" + struct.pack("<i", 5))
+    settings = [
+        ("audiologyst", string("Dr. Navid") + string("Kel Audiology") + string("021-5555"), 1),
+        ("picturesize", struct.pack("<f", 0.75), 2),
+        ("report", string("Normal hearing on the right.\r\nMild loss on the left."), 5),
+        ("printstatus", struct.pack("<i", 5), 3),
+    ]
+    for i, (name, data, form) in enumerate(settings):
+        write("settings", name, bytes([i]) + data)
+        write("settings", name + "_printed", bytes([i + 4 * form]) + data)
     sizes = {0xA0: 152, 0xA1: 200, 0xB1: 104, 0xA2: 108, 0xA3: 48, 0xA4: 76}
     for seed, (cmd, length) in enumerate(sizes.items()):
         write("packet", f"answer_{cmd:02x}", packet(cmd, answer(length, seed)))

@@ -1,4 +1,4 @@
-// Fuzz target: any byte stream from the instrument, through the packet receiver and into the test pages.
+// Fuzz target: any byte stream from the instrument, through the packet receiver into the test pages, saved and painted.
 #include "fuzzsupport.h"
 
 #include "app/answerlayout.h"
@@ -13,20 +13,34 @@
 
 namespace {
 
+// A page converted from the answer as the acquisition converts it, written
+// to its state file when the answer fits, and painted from that file.
+template <class Page>
+void ConvertSaveAndPaint(const AnswerBytes& answer, bool (*convert)(AnswerBytes, Page&))
+{
+    Page page(nullptr, Fuzz::WorkDir());
+    page.ResetState();
+    if (!convert(answer, page))
+        return;
+    page.SaveState();
+    Page shown(nullptr, Fuzz::WorkDir());
+    Fuzz::NullDC screen;
+    shown.OnPaint(screen);
+}
+
 // Every packet whose end byte arrives goes into the page of its command, as
 // the acquisition converts an answer (a bad checksum included).
 void Convert(const PacketRecord& record)
 {
     // The whole data area, whatever the length byte says, as the acquisition takes it.
     const AnswerBytes answer(record.data);
-    const QString dir = Fuzz::WorkDir();
     switch (record.cmd) {
-    case 0xA0: { CPTA2 page(nullptr, dir); ConvertPureTone(answer, page); break; }
-    case 0xA1: { CSpeech3 page(nullptr, dir); ConvertSpeechCurves(answer, page); break; }
-    case 0xB1: { CSpeech3 page(nullptr, dir); ConvertSpeechResults(answer, page); break; }
-    case 0xA2: { CToneDecay1 page(nullptr, dir); ConvertToneDecay(answer, page); break; }
-    case 0xA3: { CSISI3 page(nullptr, dir); ConvertSisi(answer, page); break; }
-    case 0xA4: { CABLB2 page(nullptr, dir); ConvertAblb(answer, page); break; }
+    case 0xA0: ConvertSaveAndPaint<CPTA2>(answer, ConvertPureTone); break;
+    case 0xA1: ConvertSaveAndPaint<CSpeech3>(answer, ConvertSpeechCurves); break;
+    case 0xB1: ConvertSaveAndPaint<CSpeech3>(answer, ConvertSpeechResults); break;
+    case 0xA2: ConvertSaveAndPaint<CToneDecay1>(answer, ConvertToneDecay); break;
+    case 0xA3: ConvertSaveAndPaint<CSISI3>(answer, ConvertSisi); break;
+    case 0xA4: ConvertSaveAndPaint<CABLB2>(answer, ConvertAblb); break;
     default: break;
     }
 }

@@ -1,9 +1,8 @@
-// Fuzz target: any bytes as one page's state file, painted by the page's window and printed on a form.
+// Fuzz target: any bytes as one page's state file, painted by the page's window and printed on a form, with the clinic's pictures, logo and report beside it.
 #include "fuzzsupport.h"
 
 #include "app/documentpages.h"
 #include "pages/exampage.h"
-#include "platform/recordingdc.h"
 #include "report/printform.h"
 
 #include <QCoreApplication>
@@ -44,6 +43,7 @@ const QRect kPrintable(0, 0, 4866, 7015);
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     Fuzz::Init();
+    Fuzz::FurnishFolder();
     if (size == 0)
         return 0;
     // The first byte chooses the page (its three low bits) and the form that
@@ -51,11 +51,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Windows& windows = TheWindows();
     CExamPage& page = *windows.pages[data[0] % windows.pages.size()];
     Fuzz::WriteFile(QString::fromLatin1(page.StateFileName()), data + 1, size - 1);
-    RecordingDC screen;
+    Fuzz::NullDC screen;
     page.OnPaint(screen);
     QCoreApplication::processEvents();
     const auto form = PrintForm((data[0] / windows.pages.size()) % kForms);
-    RecordingDC paper(kPrintDpi);
+    Fuzz::NullDC paper(kPrintDpi);
     PrintForms::Render(form, paper, Fuzz::WorkDir(), kPrintable);
     Fuzz::ForgetMessages();
     return 0;

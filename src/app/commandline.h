@@ -33,4 +33,6 @@ struct CCommandLineInfo {
 
     // The shell commands that end the program without a window.
     bool EndsAtOnce() const;
+    // /p and /pt: the document is printed and the program ends, no window shown.
+    bool Prints() const { return m_nShellCommand == Shell::FilePrint || m_nShellCommand == Shell::FilePrintTo; }
 };

@@ -1,6 +1,7 @@
 #include "app/exportcommand.h"
 
 #include "app/examexport.h"
+#include "platform/displaychoice.h"
 #include "platform/messagebox.h"
 
 #include <QDir>
@@ -69,9 +70,7 @@ bool ExportCommand::Requested(int argc, const char* const* argv)
 
 void ExportCommand::PrepareUnattended()
 {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM") && !qEnvironmentVariableIsSet("DISPLAY")
-        && !qEnvironmentVariableIsSet("WAYLAND_DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    DisplayChoice::OffscreenWithoutDisplay();
     qputenv("KEL_MESSAGES", "stderr");
 }
 

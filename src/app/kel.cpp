@@ -144,28 +144,88 @@ std::optional<int> CKelApp::InitInstance(const QStringList& args)
     // A print from the command line has nobody to answer a message box: what
     // would be one goes to standard error.
     std::optional<ConsoleMessages> console;
-    if (cmdInfo.m_nShellCommand == Shell::FilePrint || cmdInfo.m_nShellCommand == Shell::FilePrintTo)
+    if (cmdInfo.Prints())
         console.emplace();
     CreateMainWindow();
     if (cmdInfo.m_nShellCommand == Shell::FileNew) {
         // The examination the last run left, as it left it: unsaved work stays unsaved.
-        if (m_doc.ResumeFromBaseline()) {
-            if (!m_doc.GetPathName().isEmpty())
-                m_strDocDir = QFileInfo(m_doc.GetPathName()).absolutePath();
-            OnDocumentChanged();
-        } else {
+        if (m_doc.ResumeFromBaseline())
+            ShowResumedWork();
+        else
             OnFileNew();
-        }
     } else if (cmdInfo.m_strFileName.isEmpty()) {
         ShowMessageBox(QStringLiteral("/p and /pt need the name of the document to print."), Mb::Ok | Mb::IconWarning);
         return 1;
-    } else if (!OpenDocumentFile(cmdInfo.m_strFileName)) {
-        return 1;
+    } else {
+        const StartOpen opened = OpenAtStart(cmdInfo.m_strFileName);
+        if (opened == StartOpen::Failed || (opened == StartOpen::Declined && cmdInfo.Prints()))
+            return 1;
+        if (opened == StartOpen::Declined)
+            ShowResumedWork();
     }
-    if (cmdInfo.m_nShellCommand == Shell::FilePrint || cmdInfo.m_nShellCommand == Shell::FilePrintTo)
+    if (cmdInfo.Prints())
         return PrintAndEnd(cmdInfo.m_strPrinterName);
     WindowPlacement::Show(*m_pMainWnd, *m_settings);
     return std::nullopt;
+}
+
+CKelApp::StartOpen CKelApp::OpenAtStart(const QString& strPath)
+{
+    // The working folder may hold work no document has: the last run
+    // crashed, or its session ended before a save.
+    if (HoldsUnsavedWork(m_strWorkDir) && m_doc.ResumeFromBaseline() && m_doc.IsModified()) {
+        if (MessagesUnattended()) {
+            if (!KeepUnsavedWork(strPath))
+                return StartOpen::Failed;
+        } else {
+            switch (ShowMessageBox(QStringLiteral("Save changes to %1?").arg(DocumentName()),
+                                   Mb::YesNoCancel | Mb::IconQuestion, m_pMainWnd.get())) {
+            case Mb::IdYes:
+                if (!DoSave(m_doc.GetPathName()))
+                    return StartOpen::Declined;
+                break;
+            case Mb::IdNo: break;
+            default: return StartOpen::Declined;
+            }
+        }
+    }
+    // Read afresh, the document the work came from too: what opens is what the file holds.
+    if (!m_doc.OpenDocument(strPath, m_pMainWnd.get()))
+        return StartOpen::Failed;
+    OnDocumentOpened();
+    return StartOpen::Opened;
+}
+
+bool CKelApp::KeepUnsavedWork(const QString& strOpening)
+{
+    QString why;
+    const std::optional<QString> copy = m_doc.KeepRecoveryCopy(why);
+    const QString opening = QDir::toNativeSeparators(SdiDocument::ReadableName(strOpening));
+    if (!copy) {
+        ShowMessageBox(QStringLiteral("The examination in the working folder (%1) was not saved, and it cannot be kept: "
+                                      "%2. \"%3\" is not opened, so that it is not lost.")
+                           .arg(DocumentName(), why, opening),
+                       Mb::Ok | Mb::IconError, m_pMainWnd.get());
+        return false;
+    }
+    ShowMessageBox(QStringLiteral("The examination in the working folder (%1) was not saved: it is kept as \"%2\" "
+                                  "before \"%3\" is opened.")
+                       .arg(DocumentName(), QDir::toNativeSeparators(*copy), opening),
+                   Mb::Ok | Mb::IconInformation, m_pMainWnd.get());
+    return true;
+}
+
+void CKelApp::ShowResumedWork()
+{
+    if (!m_doc.GetPathName().isEmpty())
+        m_strDocDir = QFileInfo(m_doc.GetPathName()).absolutePath();
+    OnDocumentChanged();
+}
+
+QString CKelApp::DocumentName() const
+{
+    return m_doc.GetPathName().isEmpty() ? m_doc.GetTitle()
+                                         : QDir::toNativeSeparators(SdiDocument::ReadableName(m_doc.GetPathName()));
 }
 
 void CKelApp::CreateMainWindow()
@@ -257,6 +317,12 @@ void CKelApp::OpenHandedDocument(const QString& strPath)
     frame->activateWindow();
     if (strPath.isEmpty())
         return;
+    // A start with a document: with nobody there to answer "Save changes?",
+    // the unsaved work is kept in a recovery copy before the document replaces it.
+    const bool reopening = !m_doc.GetPathName().isEmpty() && NativeFile::SameFile(strPath, m_doc.GetPathName());
+    if (!reopening && MessagesUnattended() && frame->GetActiveView()->SaveShownPage() && m_doc.IsModified()
+        && !KeepUnsavedWork(strPath))
+        return;
     OpenDocumentFile(strPath);
     frame->OnUpdateCommandUi();
     frame->OnUpdateFrameTitle();
@@ -291,8 +357,7 @@ bool CKelApp::SaveModified()
         return false;
     if (!m_doc.IsModified())
         return true;
-    const QString name = m_doc.GetPathName().isEmpty() ? m_doc.GetTitle()
-                                                       : QDir::toNativeSeparators(SdiDocument::ReadableName(m_doc.GetPathName()));
+    const QString name = DocumentName();
     // Unattended (automation, a bench), No: a file dialog would wait for ever,
     // and the state files keep the examination for the next start.
     switch (ShowMessageBox(QStringLiteral("Save changes to %1?").arg(name),

@@ -77,6 +77,19 @@ public:
     CRegisterClient& Register() { return *m_register; }
 
 private:
+    // How a start with a document went: opened; not opened because the
+    // user kept the unsaved work of the last run; not opened at all.
+    enum class StartOpen { Opened, Declined, Failed };
+    // Opens the document named at start. Unsaved work the working folder
+    // still holds is offered for saving first ("Save changes?"), or, with
+    // nobody to answer, kept in a recovery copy and the user told so.
+    StartOpen OpenAtStart(const QString& strPath);
+    // The unattended case: the recovery copy, and a message either way.
+    bool KeepUnsavedWork(const QString& strOpening);
+    // The examination the working folder holds, with the document it came from, on screen.
+    void ShowResumedWork();
+    // The document as "Save changes to ...?" names it.
+    QString DocumentName() const;
     void CreateMainWindow();
     void OnDocumentChanged();
     // Save and Save As: the shown page first, then the document with its report.

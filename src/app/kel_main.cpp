@@ -1,4 +1,5 @@
 // Kel: the desktop companion of the ZR70 clinical audiometer.
+#include "app/commandline.h"
 #include "app/exportcommand.h"
 #include "app/folderclaim.h"
 #include "app/kel.h"
@@ -6,6 +7,8 @@
 #include "app/registercommandline.h"
 #include "app/usage.h"
 #include "archive/codepage.h"
+#include "platform/displaychoice.h"
+#include "platform/exitguard.h"
 #include "platform/firstpaint.h"
 #include "platform/fontmapper.h"
 #include "platform/guardedapplication.h"
@@ -28,6 +31,9 @@ int main(int argc, char* argv[])
     const bool exporting = ExportCommand::Requested(argc, argv);
     if (exporting)
         ExportCommand::PrepareUnattended();
+    // A print from the command line shows no window: it works where there is no display.
+    else if (CCommandLineInfo::Parse(FileName::Arguments(argc, argv)).Prints())
+        DisplayChoice::OffscreenWithoutDisplay();
     GuardedApplication app(argc, argv);
     FontMapper::RegisterFonts();
     if (!CodePage::SelectFromEnvironment())
@@ -45,7 +51,7 @@ int main(int argc, char* argv[])
         return *done;
 
     CKelApp theApp(CKelApp::DefaultSettings(), claim.WorkDir());
-    // An interrupt or a termination request closes the window as File > Exit
+    // An interrupt, a termination request or a hang-up closes the window as File > Exit
     // does, so that the instrument always receives its shutdown frames.
     SignalWatcher watcher([&theApp](int) {
         if (CMainFrame* frame = theApp.GetMainWnd())
@@ -59,10 +65,20 @@ int main(int argc, char* argv[])
             return true;
         }))
         return 1;
-    if (!exitCode)
-        claim.Serve(theApp);
+    if (exitCode)
+        return *exitCode;
+    claim.Serve(theApp);
     // The start-up benchmark's mark: the main window has painted.
     if (qEnvironmentVariableIsSet("KEL_REPORT_FIRST_PAINT") && theApp.GetMainWnd())
         ReportFirstPaint(theApp.GetMainWnd());
-    return exitCode ? *exitCode : app.exec();
+    // A lost display ends the program from inside Qt, at once: the shown
+    // page's typed text is written and the instrument told first, as for a
+    // signal. Messages go to standard error: there is no screen to show them.
+    // Made last, so that it runs before anything made before it is destroyed.
+    ExitGuard lastWrites([&theApp] {
+        qputenv("KEL_MESSAGES", "stderr");
+        if (CMainFrame* frame = theApp.GetMainWnd())
+            frame->EndAtOnce();
+    });
+    return app.exec();
 }

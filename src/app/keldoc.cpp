@@ -11,6 +11,7 @@
 #include "platform/workdir.h"
 #include "report/report.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QStringList>
@@ -134,13 +135,29 @@ bool CKelDoc::ReadDocument(const QString& strPath, const QByteArray& bytes, QStr
 std::optional<SdiDocument::Files> CKelDoc::WriteDocument(const QString& strPath, QWidget* pOwner)
 {
     m_held.reset();
+    QStringList damaged;
+    QByteArray held;
+    const QByteArray document = DocumentBytes(&damaged, &held);
+    if (!damaged.isEmpty()) {
+        const QString question =
+            QStringLiteral("The working file of the page %1 is damaged: the document would hold only what could "
+                           "be read from it. Save the document anyway?")
+                .arg(damaged.join(QStringLiteral(", ")));
+        if (ShowMessageBox(question, Mb::YesNo | Mb::IconWarning | Mb::DefButton2, pOwner) != Mb::IdYes)
+            return std::nullopt;
+    }
+    m_held = held;
+    return Files{{strPath, document}, {ReportPathOf(strPath), ReportFileBytes(m_strWorkDir)}};
+}
+
+QByteArray CKelDoc::DocumentBytes(QStringList* pDamaged, QByteArray* pHeld) const
+{
     ArchiveWriter ar;
     QByteArray held;
-    QStringList damaged;
     for (const DocumentPage& block : DocumentPages()) {
         std::unique_ptr<CExamPage> page = block.make(m_strWorkDir);
-        if (page->LoadState() == LoadResult::Damaged) {
-            damaged << QStringLiteral("%1 (\"%2\")").arg(
+        if (page->LoadState() == LoadResult::Damaged && pDamaged) {
+            *pDamaged << QStringLiteral("%1 (\"%2\")").arg(
                 QString::fromLatin1(block.name),
                 QDir::toNativeSeparators(page->PathOf(QString::fromLatin1(page->StateFileName()))));
         }
@@ -151,16 +168,29 @@ std::optional<SdiDocument::Files> CKelDoc::WriteDocument(const QString& strPath,
         held += QByteArrayView(ar.Bytes()).sliced(start);
         page->WriteDocumentExtras(ar);
     }
-    if (!damaged.isEmpty()) {
-        const QString question =
-            QStringLiteral("The working file of the page %1 is damaged: the document would hold only what could "
-                           "be read from it. Save the document anyway?")
-                .arg(damaged.join(QStringLiteral(", ")));
-        if (ShowMessageBox(question, Mb::YesNo | Mb::IconWarning | Mb::DefButton2, pOwner) != Mb::IdYes)
-            return std::nullopt;
+    if (pHeld)
+        *pHeld = held;
+    return ar.Bytes();
+}
+
+std::optional<QString> CKelDoc::KeepRecoveryCopy(QString& strWhy) const
+{
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH.mm.ss"));
+    const QString ext = DocumentString(DocField::FilterExt);
+    QString path;
+    for (int n = 1; path.isEmpty() || QFileInfo::exists(path) || QFileInfo::exists(ReportPathOf(path)); ++n) {
+        path = WorkingPath(m_strWorkDir, QStringLiteral("/recovered %1%2%3")
+                                             .arg(stamp, n > 1 ? QStringLiteral(" %1").arg(n) : QString(), ext));
     }
-    m_held = held;
-    return Files{{strPath, ar.Bytes()}, {ReportPathOf(strPath), ReportFileBytes(m_strWorkDir)}};
+    const Files files{{path, DocumentBytes(nullptr, nullptr)}, {ReportPathOf(path), ReportFileBytes(m_strWorkDir)}};
+    QString why;
+    const int failed = NativeFile::ReplaceAll(files, &why);
+    if (failed >= 0) {
+        strWhy = QStringLiteral("\"%1\" cannot be written (%2)")
+                     .arg(QDir::toNativeSeparators(files[size_t(failed)].first), why);
+        return std::nullopt;
+    }
+    return path;
 }
 
 bool CKelDoc::IsModified() const

@@ -4,6 +4,7 @@
 #include "app/sdidocument.h"
 
 #include <QByteArray>
+#include <QStringList>
 #include <cstdint>
 #include <optional>
 
@@ -40,6 +41,13 @@ public:
     // Where the report of the document at strDocPath is kept.
     static QString ReportPathOf(const QString& strDocPath);
 
+    // Keeps the examination the working files hold as a document of its own
+    // in the working folder ("recovered 2026-12-15 22.30.05.kel", its report
+    // beside it), without making it the open document: the work a run left
+    // unsaved, before another document replaces it with nobody there to ask.
+    // The copy's path, or nothing (strWhy saying why).
+    std::optional<QString> KeepRecoveryCopy(QString& strWhy) const;
+
     // New-document initialisations so far (the start-up's own included).
     std::int32_t m_nNewCount = 0;
 
@@ -59,6 +67,10 @@ protected:
     void SetUnmodified() override;
 
 private:
+    // The eight pages' blocks as a document holds them, read from the state
+    // files; the pages whose files are damaged, and the fields as the state
+    // files hold them (HeldExamination's form), for those who ask.
+    QByteArray DocumentBytes(QStringList* pDamaged, QByteArray* pHeld) const;
     // The fingerprint of the working files as they are now.
     QByteArray FingerprintNow() const;
 

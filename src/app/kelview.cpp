@@ -246,13 +246,29 @@ void CKelView::OnDestroy()
     m_bDestroyed = true;
     // A window that never showed (a print from the command line) still tells what failed at start.
     m_pLinkStatus->ReportKept();
-    // Before the first initial update the link was never opened: nothing to tell the instrument.
-    if (m_bSetUp) {
-        for (const CommandFrame& frame : kShutdownFrames)
-            SendCommand(frame.cmd, frame.value);
-    }
+    SendShutdown();
     if (CPage* page = ShownPage())
         page->DestroyWindow();
+}
+
+void CKelView::OnEndAtOnce()
+{
+    if (m_bDestroyed)
+        return;
+    m_bDestroyed = true;
+    // The typed text first: it is what nothing else holds.
+    if (CPage* page = ShownPage())
+        page->SaveFromWindow();
+    SendShutdown();
+}
+
+void CKelView::SendShutdown()
+{
+    // Before the first initial update the link was never opened: nothing to tell the instrument.
+    if (!m_bSetUp)
+        return;
+    for (const CommandFrame& frame : kShutdownFrames)
+        SendCommand(frame.cmd, frame.value);
 }
 
 CPage* CKelView::ShownPage() const

@@ -50,6 +50,11 @@ public:
     // The main window closes: the instrument's shutdown frames, then the
     // shown page's own destroy handling. Runs once.
     void OnDestroy();
+    // The program is ending at once, its display gone: the shown page
+    // writes what its window holds, then the instrument's shutdown frames. The
+    // windows stay, as nothing can be done with them any more. Runs once, and
+    // not after OnDestroy.
+    void OnEndAtOnce();
     // Before the document is saved (and before New, Open, Exit and printing):
     // the shown page writes what its window holds, so that text typed there
     // is saved with the document. False, after the page's message, when it
@@ -128,6 +133,7 @@ private:
     // The start-up frames and the status queries; the pane then says whether
     // an open link answered. Whether it did.
     bool GreetInstrument();
+    void SendShutdown();
     void BuildTabs();
     void ResizeParentToFit();
     // The tab control's place in a view of this size: the form's margins around it.

@@ -447,6 +447,14 @@ void CMainFrame::RequestClose()
     });
 }
 
+void CMainFrame::EndAtOnce()
+{
+    if (m_bClosing)
+        return;
+    m_bClosing = true;
+    m_pView->OnEndAtOnce();
+}
+
 void CMainFrame::closeEvent(QCloseEvent* pEvent)
 {
     // A changed examination is offered for saving. A close from a signal asks

@@ -40,6 +40,10 @@ public:
     // Closes the window as File > Exit does, once no dialog or menu is open
     // and no command holds the thread. For signals from outside.
     void RequestClose();
+    // The program ends now without its event loop (the display went away):
+    // the view's last writes as a close from a signal has them, no question,
+    // no window closed. Nothing after the window has closed.
+    void EndAtOnce();
 
     // The menu item and the toolbar button of a command, null when there is none.
     QAction* MenuItem(int id) const;

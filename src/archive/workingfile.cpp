@@ -70,6 +70,23 @@ LoadResult LoadWorkingFile(const QString& path, const std::function<void(Archive
 QString DamagedFileText(const QString& path)
 {
     return QStringLiteral("The file \"%1\" ends before all of its values: it is damaged. "
-                          "The values it holds are shown; the rest are left as they were.")
-        .arg(QDir::toNativeSeparators(path));
+                          "The values it holds are shown; the rest are left as they were. %2")
+        .arg(QDir::toNativeSeparators(path), DamagedCopyText(path));
+}
+
+QString DamagedCopyPath(const QString& path)
+{
+    return path + QStringLiteral(".damaged");
+}
+
+QString DamagedCopyText(const QString& path)
+{
+    return QStringLiteral("The file stays as it is until something on the page is changed; it is then kept as "
+                          "\"%1\".")
+        .arg(QDir::toNativeSeparators(DamagedCopyPath(path)));
+}
+
+bool KeepDamagedCopy(const QString& path, const QByteArray& bytes)
+{
+    return ReplaceFile(DamagedCopyPath(path), bytes);
 }

@@ -45,3 +45,11 @@ LoadResult LoadWorkingFile(const QString& path, const std::function<void(Archive
 
 // The text shown once when a file ended before all its fields were read.
 QString DamagedFileText(const QString& path);
+
+// A damaged working file is left as it is until the user changes what its
+// page shows; before the page writes over it, its bytes are kept beside it
+// as "NAME.damaged" (only the newest such copy). What the window says of it.
+QString DamagedCopyPath(const QString& path);
+QString DamagedCopyText(const QString& path);
+// Keeps the bytes as the damaged copy of the file at path; false when they cannot be written.
+bool KeepDamagedCopy(const QString& path, const QByteArray& bytes);

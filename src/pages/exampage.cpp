@@ -2,6 +2,8 @@
 
 #include "archive/archive.h"
 #include "pages/valuerules.h"
+#include "platform/messagebox.h"
+#include "platform/nativefile.h"
 
 #include <QFile>
 
@@ -22,8 +24,17 @@ LoadResult CExamPage::LoadState()
 
 bool CExamPage::SaveState()
 {
-    const bool saved = SaveWorkingFile(PathOf(QString::fromLatin1(m_szStateFile)),
-                                       [this](ArchiveWriter& ar) { WriteFields(ar); }, m_failure, MessageOwner());
+    const QString path = PathOf(QString::fromLatin1(m_szStateFile));
+    // The damaged file goes aside first: what could not be read from it may still be mended by hand.
+    if (m_damaged && !m_damaged->bytes.isEmpty() && !KeepDamagedCopy(path, m_damaged->bytes)) {
+        if (m_failure != WriteFailure::Silent)
+            ShowMessageBox(WriteFailureText(m_failure), Mb::Ok, MessageOwner());
+        return false;
+    }
+    const bool saved =
+        SaveWorkingFile(path, [this](ArchiveWriter& ar) { WriteFields(ar); }, m_failure, MessageOwner());
+    if (saved)
+        m_damaged.reset();
     if (saved && HasWindow())
         m_seen = Stamp();
     return saved;
@@ -31,16 +42,28 @@ bool CExamPage::SaveState()
 
 LoadResult CExamPage::ReadStateFile()
 {
-    const LoadResult result =
-        LoadWorkingFile(PathOf(QString::fromLatin1(m_szStateFile)), [this](ArchiveReader& ar) { ReadFields(ar); });
+    const QString path = PathOf(QString::fromLatin1(m_szStateFile));
+    LoadResult result = LoadWorkingFile(path, [this](ArchiveReader& ar) { ReadFields(ar); });
     m_bImpossibleValues = result != LoadResult::Missing && !ValueRules::HoldsPossibleValues(*this);
-    if (!m_bImpossibleValues)
-        return result;
-    // Values this page can never hold: the file is damaged (or is another
-    // file), and drawing, printing or saving its values would pass the damage
-    // on. A document holding them is refused; here the page shows none of them.
-    ResetState();
-    return LoadResult::Damaged;
+    if (m_bImpossibleValues) {
+        // Values this page can never hold: the file is damaged (or is another
+        // file), and drawing, printing or saving its values would pass the
+        // damage on. A document holding them is refused; here the page shows none of them.
+        ResetState();
+        result = LoadResult::Damaged;
+    }
+    m_damaged.reset();
+    if (result == LoadResult::Damaged) {
+        DamagedFile damaged;
+        // Nothing to keep of what is no file at all (a FIFO, a folder).
+        if (NativeFile::ReadWhole(path, damaged.bytes) != NativeFile::ReadResult::Read)
+            damaged.bytes.clear();
+        ArchiveWriter ar;
+        WriteFields(ar);
+        damaged.fieldsRead = ar.Bytes();
+        m_damaged = std::move(damaged);
+    }
+    return result;
 }
 
 void CExamPage::ReloadStateFile()
@@ -66,6 +89,8 @@ bool CExamPage::SaveStateIfChanged()
 {
     ArchiveWriter ar;
     WriteFields(ar);
+    if (m_damaged && m_damaged->fieldsRead == ar.Bytes())
+        return true;
     if (m_seen && m_seen->exists && m_seen->bytes == ar.Bytes() && Stamp() == *m_seen)
         return true;
     return SaveState();

@@ -19,7 +19,8 @@ public:
     // A missing file gives the reset values; a damaged one keeps what it holds.
     LoadResult LoadState() override;
     // The page's own message (or none) when the file cannot be written. With
-    // a window, also remembers what the file holds now (ReloadIfChanged).
+    // a window, also remembers what the file holds now (ReloadIfChanged). A
+    // damaged file the page read is first kept as its damaged copy.
     bool SaveState() override;
 
     // The state file's fields in its order. ReadFields throws ArchiveEndOfFile at a short read.
@@ -63,7 +64,9 @@ protected:
     // The next ReloadIfChanged reads, whatever the file holds.
     void ForgetFile() { m_seen.reset(); }
     // SaveState, unless the file holds these very values as the window last
-    // read or wrote it: leaving a page unchanged writes nothing, and cannot fail.
+    // read or wrote it: leaving a page unchanged writes nothing, and cannot
+    // fail. A damaged file stays as it is until the values differ from what
+    // could be read from it: showing its page and leaving it loses nothing.
     bool SaveStateIfChanged();
     // Whether the last read found values the page can never hold.
     bool HeldImpossibleValues() const { return m_bImpossibleValues; }
@@ -77,8 +80,16 @@ private:
     };
     FileStamp Stamp() const;
 
+    // A file found damaged by the last read: its bytes (kept beside it
+    // before it is written over) and the fields as they were read from it.
+    struct DamagedFile {
+        QByteArray bytes;
+        QByteArray fieldsRead;
+    };
+
     const char* m_szStateFile;
     WriteFailure m_failure;
+    std::optional<DamagedFile> m_damaged;
     // The last read found values the page can never hold (rather than an early end).
     bool m_bImpossibleValues = false;
     std::optional<FileStamp> m_seen;

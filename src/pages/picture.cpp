@@ -6,6 +6,7 @@
 #include <QImageReader>
 #include <QtEndian>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -48,6 +49,15 @@ double ImageDpi(int dotsPerMetre)
 {
     static const int qtDefault = QImage(1, 1, QImage::Format_RGB32).dotsPerMeterX();
     return dotsPerMetre > 0 && dotsPerMetre != qtDefault ? dotsPerMetre / kInchesPerMetre : kDefaultDpi;
+}
+
+// A drawn length in device pixels, truncated: no page is a million pixels
+// long at any resolution, and a size beyond int (a picture claiming a tiny
+// resolution) or no number at all must not reach the conversion.
+int DrawnLength(double length)
+{
+    constexpr double kMaxLength = 1 << 20;
+    return std::isfinite(length) ? static_cast<int>(std::clamp(length, -kMaxLength, kMaxLength)) : 0;
 }
 
 int Himetric(int pixels, double dpi)
@@ -111,8 +121,8 @@ QSize CPicture::DrawnSize(const DeviceContext& dc, double scale) const
 
 QSize CPicture::DrawnSize(const DeviceContext& dc, QSize himetric, double scale)
 {
-    const int width = static_cast<int>(himetric.width() * dc.LogPixelsX() / kHimetricPerInch * scale);
-    const int height = static_cast<int>(himetric.height() * dc.LogPixelsY() / kHimetricPerInch * scale);
+    const int width = DrawnLength(himetric.width() * dc.LogPixelsX() / kHimetricPerInch * scale);
+    const int height = DrawnLength(himetric.height() * dc.LogPixelsY() / kHimetricPerInch * scale);
     return {width, height};
 }
 

@@ -129,8 +129,8 @@ bool Check(const CExamPage& page)
 QString ValueRules::ImpossibleValuesText(const QString& path)
 {
     return QStringLiteral("The file \"%1\" holds values this page can never hold: it is damaged, or it is another "
-                          "kind of file. The page shows none of them.")
-        .arg(QDir::toNativeSeparators(path));
+                          "kind of file. The page shows none of them. %2")
+        .arg(QDir::toNativeSeparators(path), DamagedCopyText(path));
 }
 
 bool ValueRules::HoldsPossibleValues(const CExamPage& page)

@@ -38,7 +38,15 @@ void DeviceContext::Ellipse(int left, int top, int right, int bottom)
 
 void DeviceContext::TextOut(int x, int y, const QString& text)
 {
-    OnText(x, y, text);
+    OnText(x, y, DrawnText(text));
+}
+
+QString DeviceContext::DrawnText(const QString& text)
+{
+    if (text.size() <= kMaxTextLength)
+        return text;
+    const qsizetype length = text[kMaxTextLength - 1].isHighSurrogate() ? kMaxTextLength - 1 : kMaxTextLength;
+    return text.left(length);
 }
 
 const DeviceContext::ResolvedFont& DeviceContext::SelectedFont() const
@@ -56,7 +64,7 @@ const DeviceContext::ResolvedFont& DeviceContext::SelectedFont() const
 QSize DeviceContext::GetTextExtent(const QString& text) const
 {
     const ResolvedFont& selected = SelectedFont();
-    const int width = selected.metrics.horizontalAdvance(FontMapper::TextFor(m_font, text));
+    const int width = selected.metrics.horizontalAdvance(FontMapper::TextFor(m_font, DrawnText(text)));
     return {ToLogicalX(width), ToLogicalY(selected.cell.cellHeight())};
 }
 

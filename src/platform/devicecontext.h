@@ -61,6 +61,14 @@ public:
 
     // Width and cell height of the text in the selected font, in logical units.
     QSize GetTextExtent(const QString& text) const;
+
+    // No line of a page or a form holds more characters than this. A longer
+    // text (a clinic name of megabytes read from its file) is drawn and
+    // measured as its first characters only: laying it out whole took
+    // minutes and gigabytes for a page that shows a line of it.
+    static constexpr qsizetype kMaxTextLength = 4096;
+    // The text as it is drawn and measured: at most kMaxTextLength characters, no pair of surrogates cut.
+    static QString DrawnText(const QString& text);
     // Cell height plus external leading of the selected font, in logical units.
     int GetLineHeight() const;
 

@@ -75,6 +75,13 @@ int DefaultButton(unsigned flags)
 
 namespace {
 
+// Message boxes are written to standard error instead of shown.
+bool ToStandardError()
+{
+    return qEnvironmentVariable("KEL_MESSAGES") == QLatin1String("stderr")
+        || !qobject_cast<QApplication*>(QCoreApplication::instance());
+}
+
 int UnattendedAnswer(unsigned flags)
 {
     return (flags & Mb::UnattendedButton2) ? SetFor(flags).second : DefaultButton(flags);
@@ -103,6 +110,13 @@ int ShowMessageBox(const QString& text, unsigned flags, QWidget* owner)
     return ShowCaptionedMessageBox(QString::fromLatin1(kApplicationTitle), text, flags, owner);
 }
 
+bool MessagesUnattended()
+{
+    if (g_capture)
+        return g_capture->m_answer == 0;
+    return ToStandardError();
+}
+
 int ShowCaptionedMessageBox(const QString& caption, const QString& text, unsigned flags, QWidget* owner)
 {
     if (g_capture) {
@@ -110,7 +124,7 @@ int ShowCaptionedMessageBox(const QString& caption, const QString& text, unsigne
         g_capture->m_captions << caption;
         return g_capture->m_answer ? g_capture->m_answer : UnattendedAnswer(flags);
     }
-    if (qEnvironmentVariable("KEL_MESSAGES") == QLatin1String("stderr") || !qobject_cast<QApplication*>(QCoreApplication::instance())) {
+    if (ToStandardError()) {
         std::fprintf(stderr, "%s: %s\n", caption.toLocal8Bit().constData(), text.toLocal8Bit().constData());
         std::fflush(stderr);
         return UnattendedAnswer(flags);

@@ -41,6 +41,12 @@ int ShowCaptionedMessageBox(const QString& caption, const QString& text, unsigne
 // The button a message box of these flags answers when nobody presses one.
 int DefaultButton(unsigned flags);
 
+// Whether a message box now would be answered without a person:
+// KEL_MESSAGES=stderr, no application with windows, or a capture that
+// answers every box with its default button (a test's capture that was
+// given an answer plays a person).
+bool MessagesUnattended();
+
 // Takes the message boxes shown while it exists, in tests: keeps their texts
 // and answers each with the default button, or with the given answer.
 class MessageCapture {
@@ -66,6 +72,7 @@ public:
 
 private:
     friend int ShowCaptionedMessageBox(const QString&, const QString&, unsigned, QWidget*);
+    friend bool MessagesUnattended();
     QStringList m_texts;
     QStringList m_captions;
     int m_answer = 0;

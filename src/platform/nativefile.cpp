@@ -1,5 +1,6 @@
 #include "platform/nativefile.h"
 
+#include "platform/inplacerewrite.h"
 #include "platform/temporaryfile.h"
 
 #include <algorithm>
@@ -81,29 +82,10 @@ void SetError(QString* errorText, int error)
         *errorText = ErrorText(error);
 }
 
-bool WriteAll(int fd, const QByteArray& bytes)
-{
-    const char* p = bytes.constData();
-    qsizetype left = bytes.size();
-    while (left > 0) {
-        const ssize_t n = ::write(fd, p, size_t(left));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            if (n == 0)
-                errno = ENOSPC;
-            return false;
-        }
-        p += n;
-        left -= n;
-    }
-    return true;
-}
-
 // Writes, flushes to the disk and closes; the file descriptor is closed in every case.
 bool WriteAndClose(int fd, const QByteArray& bytes, bool truncate, bool flush)
 {
-    bool ok = WriteAll(fd, bytes) && (!truncate || ::ftruncate(fd, off_t(bytes.size())) == 0)
+    bool ok = InPlaceRewrite::WriteFromStart(fd, bytes) && (!truncate || ::ftruncate(fd, off_t(bytes.size())) == 0)
            && (!flush || ::fsync(fd) == 0);
     const int error = errno;
     ok = ::close(fd) == 0 && ok;
@@ -123,12 +105,6 @@ bool IsReadOnly(const QByteArray& path, const struct stat& st)
     if (st.st_uid == self)
         return (st.st_mode & S_IWUSR) == 0;
     return ::euidaccess(path.constData(), W_OK) != 0;
-}
-
-bool ReplaceInPlace(const QByteArray& target, const QByteArray& bytes, bool flush)
-{
-    const int fd = ::open(target.constData(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-    return fd >= 0 && WriteAndClose(fd, bytes, true, flush);
 }
 
 }
@@ -323,7 +299,7 @@ struct Staged {
     QByteArray target;
     QByteArray temp;
     const QByteArray* bytes = nullptr;
-    bool inPlace = false;
+    InPlaceRewrite rewrite; // prepared when the file is rewritten in place
     bool flush = true;
 };
 
@@ -360,10 +336,13 @@ bool Stage(const QString& path, const QByteArray& bytes, NativeFile::Durable dur
     const int fd = TemporaryFile::Create(staged.target, exists ? &st : nullptr, staged.temp);
     if (fd < 0) {
         // A folder that lets its files be changed but takes no new one.
-        staged.inPlace = exists && (errno == EACCES || errno == EPERM);
-        if (!staged.inPlace)
+        const bool inPlace = exists && (errno == EACCES || errno == EPERM);
+        staged.temp.clear(); // no temporary file: nothing to rename, nothing to remove
+        if (!inPlace || !staged.rewrite.Prepare(staged.target, bytes)) {
             SetError(errorText, errno);
-        return staged.inPlace;
+            return false;
+        }
+        return true;
     }
     if (!WriteAndClose(fd, bytes, false, staged.flush)) {
         SetError(errorText, errno);
@@ -374,14 +353,29 @@ bool Stage(const QString& path, const QByteArray& bytes, NativeFile::Durable dur
     return true;
 }
 
+// Writes the files rewritten in place, all of them or none (see
+// InPlaceRewrite); -1 on success, else the index of the one that failed.
+int CommitInPlace(std::vector<Staged>& staged, QString* errorText)
+{
+    std::vector<InPlaceRewrite*> rewrites;
+    for (Staged& file : staged)
+        rewrites.push_back(&file.rewrite);
+    const int failed = InPlaceRewrite::WriteAll(rewrites, !staged.empty() && staged.front().flush);
+    if (failed >= 0)
+        SetError(errorText, errno);
+    for (Staged& file : staged)
+        file.rewrite.Close();
+    return failed;
+}
+
 bool Commit(Staged& staged, QString* errorText)
 {
-    const bool ok = staged.inPlace ? ReplaceInPlace(staged.target, *staged.bytes, staged.flush)
-                                   : ::rename(staged.temp.constData(), staged.target.constData()) == 0;
+    if (staged.temp.isEmpty())
+        return true; // rewritten in place already
+    const bool ok = ::rename(staged.temp.constData(), staged.target.constData()) == 0;
     if (!ok) {
         SetError(errorText, errno);
-        if (!staged.inPlace)
-            ::unlink(staged.temp.constData());
+        ::unlink(staged.temp.constData());
     }
     staged.temp.clear();
     return ok;
@@ -392,14 +386,16 @@ void Abandon(Staged& staged)
     if (!staged.temp.isEmpty())
         ::unlink(staged.temp.constData());
     staged.temp.clear();
+    staged.rewrite.Close();
 }
 
 }
 
 bool NativeFile::Replace(const QString& path, const QByteArray& bytes, QString* errorText, Durable durable)
 {
-    Staged staged;
-    return Stage(path, bytes, durable, staged, errorText) && Commit(staged, errorText);
+    std::vector<Staged> staged(1);
+    return Stage(path, bytes, durable, staged[0], errorText) && CommitInPlace(staged, errorText) < 0
+        && Commit(staged[0], errorText);
 }
 
 int NativeFile::ReplaceAll(const std::vector<std::pair<QString, QByteArray>>& files, QString* errorText,
@@ -413,7 +409,13 @@ int NativeFile::ReplaceAll(const std::vector<std::pair<QString, QByteArray>>& fi
             return int(i);
         }
     }
-    int failed = -1;
+    // In place first: those can still be put back as they were, a rename cannot.
+    int failed = CommitInPlace(staged, errorText);
+    if (failed >= 0) {
+        for (Staged& file : staged)
+            Abandon(file);
+        return failed;
+    }
     for (size_t i = 0; i < files.size(); ++i) {
         if (!Commit(staged[i], failed < 0 ? errorText : nullptr) && failed < 0)
             failed = int(i);

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int kSignals[] = {SIGINT, SIGTERM};
+constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP};
 
 // The pipe the handler writes into: [0] is written by the handler, [1] read by the watcher.
 int g_fds[2] = {-1, -1};

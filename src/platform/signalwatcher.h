@@ -1,4 +1,4 @@
-// Turns SIGINT and SIGTERM into a call on the user-interface thread.
+// Turns SIGINT, SIGTERM and SIGHUP into a call on the user-interface thread.
 #pragma once
 
 #include <QObject>
@@ -7,7 +7,9 @@
 class QSocketNotifier;
 
 // The signal handler only writes the signal's number into a pipe; the
-// callback runs from the event loop, where closing windows is safe. Each
+// callback runs from the event loop, where closing windows is safe. SIGHUP
+// (the terminal the program was started from closed, the session ended) is
+// a request to end like the other two. Each
 // signal is caught once: a second one of the same kind ends the process the
 // usual way, so a program stuck in its shutdown can still be stopped.
 class SignalWatcher : public QObject {

@@ -1,13 +1,19 @@
 #include "report/formprinter.h"
 
 #include "pages/asehistory.h"
+#include "platform/nativefile.h"
 #include "platform/painterdc.h"
+#include "platform/workdir.h"
 #include "report/audiologyst.h"
+#include "report/picturesize.h"
 #include "report/printform.h"
 
+#include <QBuffer>
+#include <QDir>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 
 #include <algorithm>
@@ -16,6 +22,76 @@
 namespace {
 
 constexpr double kTwipsPerInch = 1440.0;
+
+PrintedPage PaintAt(QPainter& painter, int resolution, const QString& strWorkDir, PrintForm form)
+{
+    PrintedPage page;
+    page.form = form;
+
+    const int dpi = std::max(1, resolution);
+    const QRect rcDraw(0, 0, painter.device()->width(), painter.device()->height());
+    const QSize extent = PrintForms::Extent(page.form);
+    const double fitX = rcDraw.width() * kTwipsPerInch / dpi / extent.width();
+    const double fitY = rcDraw.height() * kTwipsPerInch / dpi / extent.height();
+    page.dScale = extent.isEmpty() ? 1.0 : std::min({1.0, fitX, fitY});
+    // A smaller resolution draws everything smaller by the same factor: texts, lines and pictures.
+    const int drawDpi = std::max(1, int(std::floor(dpi * page.dScale)));
+    page.dScale = double(drawDpi) / dpi;
+
+    PainterDC dc(painter, drawDpi);
+    PrintForms::Render(page.form, dc, strWorkDir, rcDraw);
+    CPictureSize size(nullptr, strWorkDir);
+    size.Load();
+    if (size.m_bStoredNotANumber)
+        page.strPictureSizeFile = WorkingPath(strWorkDir, QString::fromLatin1(CPictureSize::kFile));
+    return page;
+}
+
+// The form given, else the one the Option menu chose (the Large evaluation form when none is).
+PrintedPage PaintChosen(QPainter& painter, int resolution, const QString& strWorkDir, std::optional<PrintForm> form)
+{
+    if (form)
+        return PaintAt(painter, resolution, strWorkDir, *form);
+    const int number = PrintStatus::Read(strWorkDir);
+    const bool bDefaultForm = !PrintStatus::IsForm(number);
+    PrintedPage page = PaintAt(painter, resolution, strWorkDir, bDefaultForm ? PrintForm::EvaluationLarge : PrintForm(number));
+    page.bDefaultForm = bDefaultForm;
+    return page;
+}
+
+// A PDF file is made whole in memory, then written beside the file it
+// replaces, every write checked and waited on to the disk, and renamed over
+// it: a full disk, a file-size limit or a device in its place (/dev/full)
+// fails with the reason and leaves the file that was there. The printer's
+// own writer would leave a PDF cut short and report nothing.
+bool PrintPdf(const QPrinter& printer, const QString& strWorkDir, PrintedPage& page, QString& strError,
+              std::optional<PrintForm> form)
+{
+    const QString target = printer.outputFileName();
+    const auto fail = [&](const QString& why) {
+        strError = QStringLiteral("The PDF file \"%1\" cannot be written (%2).").arg(target, why);
+        return false;
+    };
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&pdf);
+    writer.setResolution(printer.resolution());
+    writer.setPageLayout(printer.pageLayout());
+    writer.setPdfVersion(printer.pdfVersion());
+    writer.setTitle(printer.docName());
+    writer.setCreator(printer.creator());
+    QPainter painter;
+    if (!painter.begin(&writer))
+        return fail(QStringLiteral("the page cannot be begun"));
+    page = PaintChosen(painter, printer.resolution(), strWorkDir, form);
+    if (!painter.end())
+        return fail(QStringLiteral("the page cannot be finished"));
+    pdf.close();
+    QString why;
+    if (!NativeFile::Replace(target, pdf.data(), &why))
+        return fail(why);
+    return true;
+}
 
 }
 
@@ -35,48 +111,27 @@ void SetUpPdf(QPrinter& printer, const QString& strPath)
 
 PrintedPage Paint(QPainter& painter, const QPrinter& printer, const QString& strWorkDir)
 {
-    const int number = PrintStatus::Read(strWorkDir);
-    const bool bDefaultForm = !PrintStatus::IsForm(number);
-    PrintedPage page = Paint(painter, printer, strWorkDir, bDefaultForm ? PrintForm::EvaluationLarge : PrintForm(number));
-    page.bDefaultForm = bDefaultForm;
-    return page;
+    return PaintChosen(painter, printer.resolution(), strWorkDir, std::nullopt);
 }
 
 PrintedPage Paint(QPainter& painter, const QPrinter& printer, const QString& strWorkDir, PrintForm form)
 {
-    PrintedPage page;
-    page.form = form;
-
-    const int dpi = std::max(1, printer.resolution());
-    const QRect rcDraw(0, 0, painter.device()->width(), painter.device()->height());
-    const QSize extent = PrintForms::Extent(page.form);
-    const double fitX = rcDraw.width() * kTwipsPerInch / dpi / extent.width();
-    const double fitY = rcDraw.height() * kTwipsPerInch / dpi / extent.height();
-    page.dScale = extent.isEmpty() ? 1.0 : std::min({1.0, fitX, fitY});
-    // A smaller resolution draws everything smaller by the same factor: texts, lines and pictures.
-    const int drawDpi = std::max(1, int(std::floor(dpi * page.dScale)));
-    page.dScale = double(drawDpi) / dpi;
-
-    PainterDC dc(painter, drawDpi);
-    PrintForms::Render(page.form, dc, strWorkDir, rcDraw);
-    return page;
+    return PaintAt(painter, printer.resolution(), strWorkDir, form);
 }
 
 bool Print(QPrinter& printer, const QString& strWorkDir, PrintedPage& page, QString& strError,
            std::optional<PrintForm> form)
 {
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
+        return PrintPdf(printer, strWorkDir, page, strError, form);
     QPainter painter;
     if (!printer.isValid() || !painter.begin(&printer)) {
-        strError = printer.outputFormat() == QPrinter::PdfFormat
-            ? QStringLiteral("The PDF file \"%1\" cannot be written.").arg(printer.outputFileName())
-            : QStringLiteral("The printer \"%1\" cannot be used.").arg(printer.printerName());
+        strError = QStringLiteral("The printer \"%1\" cannot be used.").arg(printer.printerName());
         return false;
     }
-    page = form ? Paint(painter, printer, strWorkDir, *form) : Paint(painter, printer, strWorkDir);
+    page = PaintChosen(painter, printer.resolution(), strWorkDir, form);
     if (!painter.end()) {
-        strError = QStringLiteral("The page could not be finished on \"%1\".")
-                       .arg(printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName()
-                                                                          : printer.printerName());
+        strError = QStringLiteral("The page could not be finished on \"%1\".").arg(printer.printerName());
         return false;
     }
     return true;
@@ -118,6 +173,11 @@ QString Note(const PrintedPage& page)
     if (page.dScale < 1.0)
         notes << QStringLiteral("The form is printed at %1% of its size to fit the printable area.")
                      .arg(int(std::floor(page.dScale * 100)));
+    if (!page.strPictureSizeFile.isEmpty())
+        notes << QStringLiteral("The picture size in \"%1\" is not a number: the pictures are printed at the "
+                                "default size, %2.")
+                     .arg(QDir::toNativeSeparators(page.strPictureSizeFile),
+                          CPictureSize::FormatFactor(CPictureSize::kDefault));
     return notes.join(u' ');
 }
 

@@ -15,6 +15,7 @@ struct PrintedPage {
     PrintForm form = PrintForm::None;
     bool bDefaultForm = false; // none of the six was chosen: the Large evaluation form
     double dScale = 1.0;       // below 1 when the form was shrunk to fit the printable area
+    QString strPictureSizeFile; // the picture size's file, when it holds no factor and the default was used
 };
 
 namespace FormPrinter {
@@ -42,7 +43,9 @@ PrintedPage Paint(QPainter& painter, const QPrinter& printer, const QString& str
 
 // Prints one page on the printer. False, with the reason in strError, when
 // the printer cannot be written to (no such printer, a PDF file that cannot
-// be created). A form given is printed instead of the one chosen.
+// be written whole). A PDF file replaces the one there only once it is
+// complete on the disk; on failure the old one is left as it was. A form
+// given is printed instead of the one chosen.
 bool Print(QPrinter& printer, const QString& strWorkDir, PrintedPage& page, QString& strError,
            std::optional<PrintForm> form = std::nullopt);
 
@@ -57,7 +60,8 @@ QString Author(const QString& strWorkDir);
 QString FileNameOf(const QString& strTitle);
 
 // What the user should know beyond the page: that the default form was
-// printed, that the form was shrunk to fit. Empty when there is nothing to say.
+// printed, that the form was shrunk to fit, that the picture size's file
+// holds no number. Empty when there is nothing to say.
 QString Note(const PrintedPage& page);
 
 }

@@ -10,7 +10,6 @@
 #include <QLocale>
 
 #include <cmath>
-#include <limits>
 
 namespace {
 
@@ -48,8 +47,13 @@ const DialogTemplate& CPictureSize::Template()
 LoadResult CPictureSize::Load()
 {
     m_fPictureSize = kDefault;
-    return LoadWorkingFile(WorkingPath(m_strWorkDir, QString::fromLatin1(kFile)),
-                           [this](ArchiveReader& ar) { ar.Field(m_fPictureSize); });
+    const LoadResult result = LoadWorkingFile(WorkingPath(m_strWorkDir, QString::fromLatin1(kFile)),
+                                              [this](ArchiveReader& ar) { ar.Field(m_fPictureSize); });
+    // NaN or an infinity would reach the pictures' sizes as no number at all.
+    m_bStoredNotANumber = !IsFactor(m_fPictureSize);
+    if (m_bStoredNotANumber)
+        m_fPictureSize = kDefault;
+    return result;
 }
 
 bool CPictureSize::Save() const
@@ -68,10 +72,14 @@ std::optional<float> CPictureSize::ParseFactor(const QString& strText)
 {
     bool ok = false;
     const double value = QLocale::c().toDouble(strText.trimmed(), &ok);
-    // A factor beyond what the file's float holds would scale the pictures by infinity.
-    if (!ok || !std::isfinite(value) || std::abs(value) > std::numeric_limits<float>::max())
+    if (!ok || !IsFactor(value))
         return std::nullopt;
     return float(value);
+}
+
+bool CPictureSize::IsFactor(double value)
+{
+    return std::isfinite(value) && std::abs(value) <= double(kLimit);
 }
 
 int CPictureSize::DoModal()

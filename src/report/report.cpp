@@ -2,6 +2,8 @@
 
 #include "archive/archive.h"
 #include "platform/dialogtemplate.h"
+#include "platform/messagebox.h"
+#include "platform/nativefile.h"
 
 namespace {
 
@@ -32,8 +34,17 @@ bool CReport::Save()
 {
     if (const QWidget* window = GetWindow())
         m_strReport = GetDlgItemText(window, kTextId);
-    return SaveWorkingFile(PathOf(QString::fromLatin1(kFile)), [this](ArchiveWriter& ar) { ar.Field(m_strReport); },
-                           WriteFailure::DriveC, MessageOwner());
+    const QString path = PathOf(QString::fromLatin1(kFile));
+    // The damaged file the window was shown goes aside first.
+    if (m_damaged && !KeepDamagedCopy(path, *m_damaged)) {
+        ShowMessageBox(WriteFailureText(WriteFailure::DriveC), Mb::Ok, MessageOwner());
+        return false;
+    }
+    const bool saved = SaveWorkingFile(path, [this](ArchiveWriter& ar) { ar.Field(m_strReport); },
+                                       WriteFailure::DriveC, MessageOwner());
+    if (saved)
+        m_damaged.reset();
+    return saved;
 }
 
 const DialogTemplate& CReport::Template() const
@@ -43,13 +54,19 @@ const DialogTemplate& CReport::Template() const
 
 void CReport::OnInitDialog()
 {
-    // A damaged file is told, as the pages tell theirs: leaving the tab will replace it.
+    // A damaged file is told, as the pages tell theirs, and stays as it is
+    // until the text is changed; then it is kept beside the new one.
     const LoadResult result = Load();
     ReportIfDamaged(result, QString::fromLatin1(kFile));
     SetDlgItemText(GetWindow(), kTextId, m_strReport);
     m_shownFromFile.reset();
-    if (result == LoadResult::Loaded)
+    m_damaged.reset();
+    if (result != LoadResult::Missing)
         m_shownFromFile = GetDlgItemText(GetWindow(), kTextId);
+    QByteArray bytes;
+    if (result == LoadResult::Damaged
+        && NativeFile::ReadWhole(PathOf(QString::fromLatin1(kFile)), bytes) == NativeFile::ReadResult::Read)
+        m_damaged = bytes;
 }
 
 bool CReport::SaveFromWindow()

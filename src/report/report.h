@@ -20,14 +20,16 @@ public:
     // One string; a missing file gives the empty text.
     LoadResult Load();
     // Writes the text (the edit field's, when the window exists) as one
-    // string; "Fail writing on drive C:" when it cannot.
+    // string; "Fail writing on drive C:" when it cannot. A damaged file the
+    // window was shown is kept as its damaged copy first.
     bool Save();
 
     // The page operations of the host map to Load and Save.
     LoadResult LoadState() override { return Load(); }
     bool SaveState() override { return Save(); }
     void ResetState() override { m_strReport.clear(); }
-    // Writes the edit field's text when it is not what the file held.
+    // Writes the edit field's text when it is not what the window was shown
+    // (a damaged file too stays as it is until the text is changed).
     bool SaveFromWindow() override;
 
     const DialogTemplate& Template() const override;
@@ -41,6 +43,8 @@ protected:
     void OnFilesReplaced() override { OnInitDialog(); }
 
 private:
-    // The text the window was given from the file, when the file was read whole.
+    // The text the window was given from the file, when there was one.
     std::optional<QString> m_shownFromFile;
+    // The bytes of the damaged file the window was shown.
+    std::optional<QByteArray> m_damaged;
 };

@@ -19,6 +19,55 @@ QString CommentLineAt(const QString& text, qsizetype nStart, bool& bCut)
     return bCut ? window : window.left(cr);
 }
 
+// Where a report line stops: the first prefix of the text from nStart, up
+// to the next line break, whose width reaches the line's (full), or the
+// whole of it (not full).
+struct LineRun {
+    int length = 0;
+    bool full = false;
+};
+
+bool IsLineBreak(QChar c)
+{
+    return c == kCr || c == kLf;
+}
+
+// Adding one character after another and measuring each time costs the
+// square of the line's length: a line that never fills (thousands of
+// zero-width characters) took minutes. The prefixes double in length until
+// one is full, then halve the distance to the first full one, so each line
+// costs a few times its length times the logarithm of it. Widths grow with
+// the prefix, so this finds the prefix that measuring each one would find.
+LineRun FirstFullPrefix(const QString& text, int nStart, int nWidth, const TextLines::TextWidth& width)
+{
+    const int n = int(text.size());
+    int scanned = nStart; // the characters before it are no line break
+    // The run's length up to nWanted characters, stopped by a line break or the end.
+    const auto available = [&](int nWanted) {
+        while (scanned < n && scanned - nStart < nWanted && !IsLineBreak(text[scanned]))
+            ++scanned;
+        return scanned - nStart;
+    };
+    const auto fills = [&](int nLength) { return width(text.mid(nStart, nLength)) >= nWidth; };
+    int fits = 0; // a prefix known not to be full (0: none)
+    for (int length = 1;; length *= 2) {
+        const int have = available(length);
+        if (have == 0)
+            return {0, false};
+        if (fills(have)) {
+            int full = have;
+            while (full - fits > 1) {
+                const int middle = fits + (full - fits) / 2;
+                (fills(middle) ? full : fits) = middle;
+            }
+            return {full, true};
+        }
+        if (have < length)
+            return {have, false};
+        fits = have;
+    }
+}
+
 }
 
 namespace TextLines {
@@ -51,28 +100,21 @@ QString GetReportLine(const QString& strText, int& nPos, int nWidth, const TextW
     const int n = int(strText.size());
     while (nPos < n && strText[nPos] == kBlank)
         ++nPos;
-    QString line;
-    bool bFull = false;
-    while (nPos < n) {
-        const QChar c = strText[nPos];
-        if (c == kCr) {
+    const LineRun run = FirstFullPrefix(strText, nPos, nWidth, width);
+    QString line = strText.mid(nPos, run.length);
+    nPos += run.length;
+    if (!run.full) {
+        // The line ends at a line break, which it consumes, or with the text.
+        if (nPos < n && strText[nPos] == kCr) {
             ++nPos;
             if (nPos < n && strText[nPos] == kLf)
                 ++nPos;
-            break;
-        }
-        if (c == kLf) {
+        } else if (nPos < n && strText[nPos] == kLf) {
             ++nPos;
-            break;
         }
-        line += c;
-        ++nPos;
-        if (width(line) >= nWidth) {
-            bFull = true;
-            break;
-        }
+        return line;
     }
-    if (bFull && !line.endsWith(kBlank)) {
+    if (!line.endsWith(kBlank)) {
         const qsizetype blank = line.lastIndexOf(kBlank);
         if (blank >= 0) {
             // The word that did not fit begins the next line, whole.

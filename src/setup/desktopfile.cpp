@@ -53,6 +53,19 @@ QString DesktopFile::ExecArgument(const QString& argument)
     return quoted + u'"';
 }
 
+QString DesktopFile::ExecCommand(const QString& program)
+{
+    // The desktop (GLib) looks for the program named first before it turns
+    // "%%" back into "%", and hides an entry whose program it cannot find: a
+    // program whose path holds a percent sign is started by the shell, which
+    // is found, and which runs the path it is given as its own name.
+    if (!program.contains(u'%'))
+        return ExecArgument(program);
+    return QStringList{ExecArgument(QStringLiteral("/bin/sh")), ExecArgument(QStringLiteral("-c")),
+                       ExecArgument(QStringLiteral("exec \"$0\" \"$@\"")), ExecArgument(program)}
+        .join(u' ');
+}
+
 QString DesktopFile::ApplicationEntry(const QString& program, const QString& folder)
 {
     return QStringLiteral("[Desktop Entry]\n"
@@ -66,7 +79,7 @@ QString DesktopFile::ApplicationEntry(const QString& program, const QString& fol
                           "Terminal=false\n"
                           "Categories=X-Kel;\n"
                           "MimeType=%4;\n")
-        .arg(Escape(ExecArgument(program)), Escape(folder), QLatin1String(kIconName), QLatin1String(kMimeType));
+        .arg(Escape(ExecCommand(program)), Escape(folder), QLatin1String(kIconName), QLatin1String(kMimeType));
 }
 
 QString DesktopFile::DirectoryEntry(const QString& name)

@@ -18,6 +18,11 @@ QString Escape(const QString& value);
 // as one unchanged word, whatever it holds (blanks, quotes, "$", "%").
 QString ExecArgument(const QString& argument);
 
+// The Exec key's command that starts the program by its path, whatever the
+// path holds: the program itself, or the shell running it when the path has
+// a percent sign.
+QString ExecCommand(const QString& program);
+
 // The entry that starts the program with the folder as its working
 // directory and opens the documents of the ".kel" type it is given.
 QString ApplicationEntry(const QString& program, const QString& folder);

@@ -1,23 +1,8 @@
 #include "setup/filecopy.h"
 
+#include "platform/nativefile.h"
+
 #include <QFile>
-#include <QSaveFile>
-
-namespace {
-
-constexpr qint64 kChunk = 64 * 1024;
-
-bool CopyContents(QFile& in, QSaveFile& out)
-{
-    QByteArray chunk;
-    while (!(chunk = in.read(kChunk)).isEmpty()) {
-        if (out.write(chunk) != chunk.size())
-            return false;
-    }
-    return in.error() == QFileDevice::NoError;
-}
-
-}
 
 bool CopyFileOver(const QString& source, const QString& target, QString* pError)
 {
@@ -26,19 +11,27 @@ bool CopyFileOver(const QString& source, const QString& target, QString* pError)
             *pError = why;
         return false;
     };
-    QFile in(source);
-    if (!in.open(QIODevice::ReadOnly)) {
-        return fail(QFile::exists(source) ? QStringLiteral("it cannot be read (%1)").arg(in.errorString())
-                                          : QStringLiteral("it is not on the installation medium"));
+    QByteArray bytes;
+    QString why;
+    switch (NativeFile::ReadWhole(source, bytes, &why)) {
+    case NativeFile::ReadResult::Read: break;
+    case NativeFile::ReadResult::CannotOpen:
+        if (!QFile::exists(source))
+            return fail(QStringLiteral("it is not on the installation medium"));
+        [[fallthrough]];
+    default: return fail(QStringLiteral("it cannot be read (%1)").arg(why));
     }
-    QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly))
-        return fail(QStringLiteral("\"%1\" cannot be written (%2)").arg(target, out.errorString()));
-    // An uncommitted copy is discarded, and the target left as it was.
-    if (!CopyContents(in, out) || !out.commit()) {
-        const QString why = in.error() != QFileDevice::NoError ? in.errorString() : out.errorString();
+    // A copy from a read-only medium is read-only too: setup replaces its own files all the same.
+    const QFile::Permissions existing = QFile::permissions(target);
+    const bool madeWritable = QFile::exists(target) && !(existing & QFile::WriteOwner)
+        && QFile::setPermissions(target, existing | QFile::WriteOwner);
+    // Every write checked, waited on to the disk and renamed over the target:
+    // a full disk leaves the old file, or none, never the first part of the new one.
+    if (!NativeFile::Replace(target, bytes, &why)) {
+        if (madeWritable)
+            QFile::setPermissions(target, existing);
         return fail(QStringLiteral("\"%1\" cannot be written (%2)").arg(target, why));
     }
-    QFile::setPermissions(target, in.permissions());
+    QFile::setPermissions(target, QFile::permissions(source));
     return true;
 }

@@ -25,12 +25,23 @@ CWelcomeDlg::CWelcomeDlg(const QString& strDefaultFolder, QWidget* pParent)
     connect(qobject_cast<QPushButton*>(FindControl(this, IDCANCEL)), &QPushButton::clicked, this,
             &CWelcomeDlg::OnExitSetup);
     m_strDestination = strDefaultFolder;
+    m_strDefault = strDefaultFolder;
     SetDlgItemText(this, IDC_FOLDER, m_strDestination);
 }
 
 void CWelcomeDlg::OnBegin()
 {
-    m_strDestination = GetDlgItemText(this, IDC_FOLDER);
+    const QString folder = GetDlgItemText(this, IDC_FOLDER);
+    // A relative folder would be taken from wherever setup runs (the
+    // installation medium), and the menu entry could not find the program by it.
+    if (!QDir::isAbsolutePath(folder)) {
+        ShowMessageBox(QStringLiteral("The destination folder must be a full path, beginning with \"/\" (such as "
+                                      "\"%1\"): \"%2\" is not.")
+                           .arg(m_strDefault, folder),
+                       Mb::Ok | Mb::IconWarning, this);
+        return;
+    }
+    m_strDestination = QDir::cleanPath(folder);
     // Every file goes into this folder: an install without it would copy
     // nothing and still report itself complete.
     if (!QDir().mkpath(m_strDestination)) {

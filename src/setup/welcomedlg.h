@@ -14,8 +14,12 @@ public:
     bool m_bExit = true;   // cleared when the user confirms leaving setup
 
     // The begin button: the folder of the edit field is created (with the
-    // folders above it); when it cannot be, setup says so and stays here.
+    // folders above it); when it cannot be, or it is not a full path, setup
+    // says so and stays here.
     void OnBegin();
     // "E&xit Setup": asks first; No keeps the dialog open.
     void OnExitSetup();
+
+private:
+    QString m_strDefault;
 };

@@ -221,7 +221,7 @@ TEST_F(PrintingTest, TheCommandLineFailsWithAMessageWhenThereIsNoPrinter)
         {{"/p", DataFile("golden.kel")}, "Kel: There is no default printer.\n"},
         {{"/pt", DataFile("golden.kel"), "No Such Printer"}, "Kel: There is no printer named \"No Such Printer\".\n"},
         {{"/pt", DataFile("golden.kel"), PathOf("/missing/form.pdf")},
-         "Kel: The PDF file \"" + PathOf("/missing/form.pdf").toStdString() + "\" cannot be written.\n"},
+         "Kel: The PDF file \"" + PathOf("/missing/form.pdf").toStdString() + "\" cannot be written (No such file or directory).\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.args.join(' ').toStdString());

@@ -2,6 +2,7 @@
 // Save, and what a start makes of it.
 #include "appfixture.h"
 
+#include "app/keldoc.h"
 #include "app/kelview.h"
 #include "app/mainfrm.h"
 #include "app/resource.h"
@@ -11,7 +12,9 @@
 #include "platform/messagebox.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QLineEdit>
 #include <QTest>
 
@@ -117,6 +120,65 @@ TEST_F(UnsavedWorkTest, TheTitleMarksUnsavedResultsAtOnce)
     ASSERT_TRUE(Frame().OnCommand(ID_FILE_SAVE));
     EXPECT_EQ(Title(), "read.kel - Kel");
     EXPECT_FALSE(HoldsUnsavedWork(Dir()));
+}
+
+// A start with a document (a double-click) after a crash or a logout: the
+// work the folder still holds is offered for saving before the document
+// replaces it; with nobody to answer, it is kept in a recovery copy and the
+// user is told where.
+TEST_F(UnsavedWorkTest, StartingWithADocumentOffersTheUnsavedWorkFirst)
+{
+    QFile::copy(DataFile("patient.kel"), PathOf("/patient.kel"));
+    const struct {
+        const char* name;
+        int answer; // 0: nobody answers
+        const char* title;
+    } cases[] = {
+        {"Yes", Mb::IdYes, "patient.kel - Kel"},
+        {"No", Mb::IdNo, "patient.kel - Kel"},
+        {"Cancel", Mb::IdCancel, "Untitled* - Kel"},
+        {"unattended", 0, "patient.kel - Kel"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Start();
+        ASSERT_TRUE(Frame().OnCommand(ID_FILE_NEW));
+        TypeName("Sara");
+        EndBySignal();
+        const StateFiles left = ReadStateFiles(Dir());
+
+        MessageCapture messages;
+        messages.SetAnswer(c.answer);
+        m_strAnswer = PathOf("/sara.kel"); // the name Yes saves the untitled work under
+        Start({PathOf("/patient.kel")});
+        EXPECT_EQ(Title(), c.title);
+        ASSERT_EQ(messages.Texts().size(), 1);
+        if (c.answer) {
+            EXPECT_EQ(messages.Texts()[0], "Save changes to Untitled?");
+        } else {
+            EXPECT_TRUE(messages.Texts()[0].startsWith("The examination in the working folder (Untitled) was not "
+                                                       "saved: it is kept as \"" + Dir() + "/recovered "))
+                << messages.Texts()[0].toStdString();
+        }
+        EXPECT_EQ(QFile::exists(PathOf("/sara.kel")), c.answer == Mb::IdYes);
+        if (c.answer == Mb::IdCancel) {
+            EXPECT_EQ(ReadStateFiles(Dir()), left);
+        }
+        const QStringList recovered = QDir(Dir()).entryList({"recovered *.kel"});
+        ASSERT_EQ(recovered.size(), c.answer ? 0 : 1);
+        QStringList kept = recovered;
+        if (c.answer == Mb::IdYes)
+            kept << "sara.kel";
+        for (const QString& name : kept) {
+            QTemporaryDir other;
+            CKelDoc doc(other.path());
+            doc.NewDocument();
+            ASSERT_TRUE(doc.OpenDocument(PathOf("/" + name), nullptr));
+            EXPECT_EQ(ReadStateFiles(other.path()), left) << name.toStdString();
+            QFile::remove(PathOf("/" + name));
+        }
+        Quit();
+    }
 }
 
 }

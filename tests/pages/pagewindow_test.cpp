@@ -52,14 +52,45 @@ TEST_F(PageWindow, DamagedFileIsReportedOncePerShowingWhateverTheNumberOfPaints)
         Paint(*page, 2);
         EXPECT_EQ(capture.Texts().size(), 1);
 
-        // Shown again: reported again, once. (A form page writes its file
-        // whole when it is left, so the file is damaged again first.)
+        // Shown again: reported again, once.
         page->DestroyWindow();
-        WriteBytes(c.file, c.filledFile(Dir()).left(10));
         ASSERT_TRUE(page->Create(&m_tab));
         Paint(*page, 3);
         EXPECT_EQ(capture.Texts().size(), 2);
         page->DestroyWindow();
+    }
+}
+
+// A damaged file (one that ends early, one holding values no page can hold)
+// is not written over by showing its page and leaving it: what could not be
+// read stays in it. The first write after a change keeps it beside the new
+// file as NAME.damaged.
+TEST_F(PageWindow, ADamagedFileStaysUntilThePageChangesAndIsThenKeptBesideIt)
+{
+    for (const PageCase& c : PageCases()) {
+        SCOPED_TRACE(c.name);
+        const QByteArray damaged = c.filledFile(Dir()).left(10);
+        WriteBytes(c.file, damaged);
+        auto page = c.make(nullptr, Dir());
+        MessageCapture capture;
+        ASSERT_TRUE(page->Create(&m_tab));
+        Paint(*page, 2);
+        ASSERT_EQ(capture.Texts().size(), 1);
+        EXPECT_TRUE(capture.Texts()[0].contains(c.file.mid(1) + ".damaged")) << capture.Texts()[0].toStdString();
+        page->DestroyWindow();
+        EXPECT_EQ(ReadBytes(c.file), damaged);
+        EXPECT_FALSE(QFile::exists(PathOf(c.file + ".damaged")));
+
+        // A change (a reading, a click, typing) writes the page's values.
+        ASSERT_TRUE(page->Create(&m_tab));
+        Paint(*page, 1);
+        c.fill(*page);
+        ASSERT_TRUE(page->SaveState());
+        EXPECT_EQ(ReadBytes(c.file + ".damaged"), damaged);
+        EXPECT_NE(ReadBytes(c.file), damaged);
+        page->DestroyWindow();
+        QFile::remove(PathOf(c.file));
+        QFile::remove(PathOf(c.file + ".damaged"));
     }
 }
 

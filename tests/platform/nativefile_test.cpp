@@ -1,11 +1,14 @@
 // File names kept as bytes, and whole-file replacement: permissions, refusing folders, FIFOs, full disks.
 #include "platform/nativefile.h"
 #include "platform/temporaryfile.h"
+#include "smalldisk.h"
 #include "unprivileged.h"
 #include "workdirfixture.h"
 
 #include <QDir>
 #include <QFile>
+
+#include <optional>
 
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -111,6 +114,71 @@ TEST_F(NativeFileTest, ReplacingSeveralFilesIsAllOrNothing)
     EXPECT_EQ(NativeFile::ReplaceAll(files), -1);
     EXPECT_EQ(ReadBytes("/a.tmp"), "new a");
     EXPECT_EQ(ReadBytes("/b.tmp"), "new b");
+}
+
+// A folder that takes no new file, where the eight files can only be
+// rewritten in place, on a disk too full for the new contents (or under a
+// file-size limit): every file stays byte for byte as it was, none is half
+// written, none is replaced alone. Once there is room, all eight are replaced.
+TEST_F(NativeFileTest, RewritingInPlaceOnAFullDiskLeavesEveryFileAsItWas)
+{
+    const QString folder = PathOf("/disk");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    for (const bool fullDisk : {true, false}) {
+        SCOPED_TRACE(fullDisk ? "full disk" : "file-size limit");
+        const SmallDisk disk(folder, 96);
+        if (fullDisk && !disk.IsMounted())
+            continue; // only root mounts a small disk; the limit shows the same
+        std::vector<std::pair<QString, QByteArray>> files;
+        std::vector<QByteArray> old;
+        for (int i = 0; i < 8; ++i) {
+            const QString path = folder + QStringLiteral("/%1.tmp").arg(i);
+            old.push_back(QByteArray(834 + i, char('a' + i)));
+            ASSERT_TRUE(NativeFile::Replace(path, old.back()));
+            ASSERT_TRUE(SetMode(path, 0666));
+            // The fourth outgrows the room left: those before it fit, those after it too.
+            files.emplace_back(path, QByteArray(i == 3 ? 40000 : 900, char('A' + i)));
+        }
+        if (fullDisk) {
+            ASSERT_TRUE(disk.LeaveFree(24));
+        }
+        const auto contents = [&] {
+            std::vector<QByteArray> now;
+            for (const auto& file : files) {
+                QFile f(file.first);
+                now.push_back(f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("missing"));
+            }
+            return now;
+        };
+        int failed = -1;
+        QString why;
+        {
+            Unprivileged user(Dir());
+            ASSERT_TRUE(SetMode(folder, 0555));
+            std::optional<FileSizeLimit> limit;
+            if (!fullDisk)
+                limit.emplace(16 * 1024);
+            failed = NativeFile::ReplaceAll(files, &why);
+            limit.reset();
+            ASSERT_TRUE(SetMode(folder, 0777));
+        }
+        EXPECT_EQ(failed, 3);
+        EXPECT_TRUE(why.contains(fullDisk ? "space" : "large")) << why.toStdString();
+        EXPECT_EQ(contents(), old);
+        QFile::remove(folder + "/.filler");
+        {
+            Unprivileged user(Dir());
+            ASSERT_TRUE(SetMode(folder, 0555));
+            EXPECT_EQ(NativeFile::ReplaceAll(files), -1);
+            ASSERT_TRUE(SetMode(folder, 0777));
+        }
+        std::vector<QByteArray> replaced;
+        for (const auto& file : files)
+            replaced.push_back(file.second);
+        EXPECT_EQ(contents(), replaced);
+        for (const auto& file : files)
+            QFile::remove(file.first);
+    }
 }
 
 // With SIGXFSZ ignored, a file-size limit makes write() fail with EFBIG: the

@@ -1,4 +1,4 @@
-// SIGINT and SIGTERM arrive as a call from the event loop.
+// SIGINT, SIGTERM and SIGHUP arrive as a call from the event loop.
 #include "platform/signalwatcher.h"
 
 #include <QCoreApplication>
@@ -9,9 +9,9 @@
 
 namespace {
 
-TEST(SignalWatcher, TurnsInterruptAndTerminationIntoACallFromTheEventLoop)
+TEST(SignalWatcher, TurnsInterruptTerminationAndHangUpIntoACallFromTheEventLoop)
 {
-    for (int nSignal : {SIGINT, SIGTERM}) {
+    for (int nSignal : {SIGINT, SIGTERM, SIGHUP}) {
         SCOPED_TRACE(nSignal);
         int received = 0;
         SignalWatcher watcher([&received](int n) { received = n; });

@@ -94,6 +94,20 @@ TEST_F(FormParts, TheHeaderShowsTheClinicAndThePatientWhereTheFormPutsThem)
     }
 }
 
+// A clinic name of megabytes (a damaged or foreign file) prints as much of
+// it as a line can show, at once; laid out whole it took minutes and gigabytes.
+TEST_F(FormParts, AClinicNameOfMegabytesPrintsItsFirstCharacters)
+{
+    CAudiologist clinic(nullptr, Dir());
+    clinic.m_strClinic = QString("Sina Hearing ").repeated(800'000); // 10.4 million characters
+    ASSERT_TRUE(clinic.Save());
+    Render(PrintForm::EvaluationLarge);
+    const DrawnItem name = TextAt(1100, -LineHeight(PrintFonts().m_fontHeading));
+    EXPECT_EQ(name.text, clinic.m_strClinic.left(DeviceContext::kMaxTextLength));
+    for (const DrawnItem& text : dc.Texts())
+        EXPECT_LE(text.text.size(), DeviceContext::kMaxTextLength);
+}
+
 TEST_F(FormParts, TheRadioButtonsPrintAsTheirTexts)
 {
     const struct {

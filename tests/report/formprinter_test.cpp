@@ -2,9 +2,15 @@
 #include "formfixture.h"
 
 #include "report/formprinter.h"
+#include "smalldisk.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QPageLayout>
 #include <QPrinter>
+
+#include <optional>
 
 namespace {
 
@@ -72,14 +78,76 @@ TEST_F(FormPrinterTest, AFormTooLargeForThePrintableAreaIsShrunkWhole)
     EXPECT_LT(page.dScale, 1.0); // 7.5 inches of width for 8.15
 }
 
-TEST_F(FormPrinterTest, APdfThatCannotBeWrittenIsAFailureWithItsReason)
+// A picture size that is no number prints the pictures at the default size,
+// and the print says so once.
+TEST_F(FormPrinterTest, APictureSizeThatIsNoNumberPrintsTheDefaultAndSaysSo)
 {
+    WriteBytes("/printstatus.tmp", Hex("01 00 00 00"));
+    WriteBytes("/picturesize.tmp", Hex("00 00 c0 7f")); // NaN
+    WritePicture("/arm.bmp");
     QPrinter printer(QPrinter::HighResolution);
-    FormPrinter::SetUpPdf(printer, PathOf("/no/such/folder/page.pdf"));
+    FormPrinter::SetUpPdf(printer, PathOf("/page.pdf"));
     PrintedPage page;
-    QString error;
-    EXPECT_FALSE(FormPrinter::Print(printer, Dir(), page, error));
-    EXPECT_EQ(error, QStringLiteral("The PDF file \"%1\" cannot be written.").arg(PathOf("/no/such/folder/page.pdf")));
+    ASSERT_TRUE(PrintPdf(printer, page));
+    EXPECT_EQ(FormPrinter::Note(page),
+              QStringLiteral("The picture size in \"%1\" is not a number: the pictures are printed at the default "
+                             "size, 0.75.")
+                  .arg(PathOf("/picturesize.tmp")));
+}
+
+// A PDF that cannot be written whole (no folder, a full disk, a file-size
+// limit, a device such as /dev/full in its place) is a failure with its
+// reason, and a good PDF that was there stays as it was, with nothing beside it.
+TEST_F(FormPrinterTest, APdfThatCannotBeWrittenWholeIsAFailureAndKeepsTheOldFile)
+{
+    const QString disk = PathOf("/disk");
+    ASSERT_TRUE(QDir().mkpath(disk));
+    const SmallDisk small(disk, 64);
+    ASSERT_TRUE(QFile::link("/dev/full", PathOf("/full.pdf")));
+    const struct {
+        const char* name;
+        QString path;
+        const char* why;
+        rlim_t limit;
+    } cases[] = {
+        {"no folder", PathOf("/no/such/folder/page.pdf"), "No such file or directory", 0},
+        {"a link to /dev/full", PathOf("/full.pdf"), "it is not a regular file", 0},
+        {"a file-size limit", PathOf("/page.pdf"), "File too large", 8 * 1024},
+        {"a full disk", disk + "/page.pdf", "No space left on device", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.path.startsWith(disk) && !small.IsMounted())
+            continue; // only root mounts a small disk; the limit shows the same
+        const bool existed = QFile::exists(QFileInfo(c.path).path());
+        const QByteArray good = "%PDF-1.4 a good page\n%%EOF\n";
+        if (existed && !QFileInfo(c.path).isSymLink()) {
+            QFile file(c.path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(good);
+        }
+        if (c.path.startsWith(disk)) {
+            ASSERT_TRUE(small.LeaveFree(8));
+        }
+        QPrinter printer(QPrinter::HighResolution);
+        FormPrinter::SetUpPdf(printer, c.path);
+        PrintedPage page;
+        QString error;
+        {
+            std::optional<FileSizeLimit> limit;
+            if (c.limit)
+                limit.emplace(c.limit);
+            EXPECT_FALSE(FormPrinter::Print(printer, Dir(), page, error));
+        }
+        EXPECT_EQ(error, QStringLiteral("The PDF file \"%1\" cannot be written (%2).").arg(c.path, c.why));
+        if (existed && !QFileInfo(c.path).isSymLink()) {
+            QFile file(c.path);
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            EXPECT_EQ(file.readAll(), good);
+            EXPECT_EQ(QDir(QFileInfo(c.path).path()).entryList({"*page.pdf*"}, QDir::Files | QDir::Hidden),
+                      QStringList{"page.pdf"});
+        }
+    }
 }
 
 }

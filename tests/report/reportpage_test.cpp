@@ -127,15 +127,28 @@ TEST_F(ReportPage, PersianAndEnglishReportsComeBackAndALackingCharacterShowsAsAQ
     }
 }
 
-TEST_F(ReportPage, ADamagedFileIsToldBeforeLeavingTheTabReplacesIt)
+// A damaged report is told, and leaving the tab without typing leaves it as
+// it is; the first change keeps it beside the new one as report.tmp.damaged.
+TEST_F(ReportPage, ADamagedFileIsToldAndStaysUntilTheTextChanges)
 {
-    WriteBytes(CReport::kFile, QByteArray("\x09Mild"));
+    const QByteArray damaged("\x09Mild");
+    WriteBytes(CReport::kFile, damaged);
     MessageCapture messages;
     Show();
     QApplication::processEvents();
     ASSERT_EQ(messages.Texts().size(), 1);
-    EXPECT_TRUE(messages.Texts().front().contains("report.tmp"));
+    EXPECT_TRUE(messages.Texts().front().contains("report.tmp.damaged"));
     EXPECT_EQ(Field()->toPlainText(), "");
+    ASSERT_TRUE(m_page->SaveFromWindow());
+    m_page->DestroyWindow();
+    EXPECT_EQ(ReadBytes(CReport::kFile), damaged);
+    EXPECT_FALSE(QFile::exists(PathOf("/report.tmp.damaged")));
+
+    Show();
+    Type("Normal");
+    m_page->DestroyWindow();
+    EXPECT_EQ(ReadBytes(CReport::kFile), QByteArray("\x06Normal"));
+    EXPECT_EQ(ReadBytes("/report.tmp.damaged"), damaged);
 }
 
 TEST_F(ReportPage, AFileThatCannotBeWrittenIsReportedAndTheOldOneStays)

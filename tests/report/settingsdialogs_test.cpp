@@ -92,7 +92,7 @@ TEST_F(SettingsDialogs, PictureSizeStartsOnOkAndShowsTheFactorShortly)
     EXPECT_EQ(order, (std::vector<int>{kOk, kCancel, 1075}));
 }
 
-TEST_F(SettingsDialogs, PictureSizeTakesAnyNumberAndRefusesOtherTexts)
+TEST_F(SettingsDialogs, PictureSizeTakesAnyNumberUpToAThousandAndRefusesOtherTexts)
 {
     struct Case {
         const char* typed;
@@ -101,6 +101,8 @@ TEST_F(SettingsDialogs, PictureSizeTakesAnyNumberAndRefusesOtherTexts)
     const Case cases[] = {
         {"2.5", "00 00 20 40"}, {" 3 ", "00 00 40 40"}, {"0", "00 00 00 00"}, {"-1.5", "00 00 c0 bf"},
         {"abc", nullptr},       {"", nullptr},          {"2.5x", nullptr},
+        {"nan", nullptr},       {"inf", nullptr},       {"-inf", nullptr},      {"1e30", nullptr},
+        {"1000.5", nullptr},    {"-1000", "00 00 7a c4"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);

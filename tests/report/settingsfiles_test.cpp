@@ -60,3 +60,32 @@ TEST_F(SettingsFiles, ADamagedFileKeepsWhatItHoldsAndTheDefaultsForTheRest)
     EXPECT_EQ(size.Load(), LoadResult::Damaged);
     EXPECT_EQ(size.m_fPictureSize, 0.75f);
 }
+
+// A picture size that is no number (NaN, an infinity) or beyond a thousand
+// either way counts as the default, and the object says so; one within
+// ±1000 is taken as it is.
+TEST_F(SettingsFiles, APictureSizeThatIsNoNumberCountsAsTheDefault)
+{
+    const struct {
+        const char* hex;
+        float factor;
+        bool notANumber;
+    } cases[] = {
+        {"0000c07f", 0.75f, true},      // NaN
+        {"0000807f", 0.75f, true},      // +infinity
+        {"000080ff", 0.75f, true},      // -infinity
+        {"cabc4f71", 0.75f, true},      // 1.03e30
+        {"007a7a44", 0.75f, true},      // 1001.9
+        {"00007ac4", -1000.0f, false},  // -1000
+        {"00007a44", 1000.0f, false},   // 1000
+        {"33333340", 2.8f, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.hex);
+        WriteBytes("/picturesize.tmp", QByteArray::fromHex(c.hex));
+        CPictureSize size(nullptr, Dir());
+        EXPECT_EQ(size.Load(), LoadResult::Loaded);
+        EXPECT_EQ(size.m_fPictureSize, c.factor);
+        EXPECT_EQ(size.m_bStoredNotANumber, c.notANumber);
+    }
+}

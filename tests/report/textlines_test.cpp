@@ -96,4 +96,34 @@ TEST(ReportLine, ALineNarrowerThanOneCharacterStillMovesOn)
     EXPECT_EQ(ReportLines("abc", 50, 5), QStringList({"a", "b", "c"}));
 }
 
+// The lines are found by measuring far fewer characters than the text's
+// square: a report of zero-width characters (ZWNJ, which never fills a line)
+// was measured after every character, 65,533 times over up to 65,533 characters.
+TEST(ReportLine, MeasuresAFewTimesTheTextNotItsSquare)
+{
+    const QString words = QString("Sensorineural loss, worse on the left; ").repeated(500);
+    const struct {
+        const char* name;
+        QString text;
+        TextLines::TextWidth width;
+    } cases[] = {
+        {"zero-width characters", QString(65533, QChar(0x200C)), [](const QString&) { return 0; }},
+        {"words", words, Width},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        qint64 measured = 0;
+        const TextLines::TextWidth counting = [&](const QString& text) {
+            measured += text.size();
+            return c.width(text);
+        };
+        int pos = 0;
+        QStringList lines;
+        while (pos < c.text.size())
+            lines << TextLines::GetReportLine(c.text, pos, 1000, counting);
+        EXPECT_EQ(lines.join("").remove(' '), QString(c.text).remove(' ')); // nothing lost, nothing doubled
+        EXPECT_LT(measured, 40 * c.text.size());
+    }
+}
+
 }

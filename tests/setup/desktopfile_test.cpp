@@ -57,16 +57,15 @@ TEST(DesktopFile, MakesKelTheDefaultApplicationAndKeepsEverythingElse)
 }
 
 // The entry as the desktop starts it: gio runs the program in the folder,
-// with the document as its one argument, whatever the folder's name holds.
-// (Not a percent sign: GLib looks for the program before it turns "%%" into
-// "%", so it refuses such an entry, quoted as it must be.)
+// with the document as its one argument, whatever the folder's name holds
+// (a percent sign too, which GLib keeps as "%%" while it looks for the program).
 TEST(DesktopFile, TheDesktopStartsTheProgramInItsFolderWithTheDocument)
 {
     const QString gio = QStandardPaths::findExecutable("gio");
     if (gio.isEmpty())
         GTEST_SKIP() << "gio is not installed";
     QTemporaryDir root;
-    const QString folder = root.filePath("Kel \"70\" $HOME `x` 'y' back\\slash");
+    const QString folder = root.filePath("Kel \"70\" $HOME `x` 'y' back\\slash 100%");
     ASSERT_TRUE(QDir().mkpath(folder));
     const QString log = root.filePath("started");
     const QString program = folder + "/kel";

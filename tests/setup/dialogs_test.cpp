@@ -51,6 +51,26 @@ TEST_F(SetupTest, WelcomeStaysWhenTheFolderCannotBeMade)
     EXPECT_TRUE(welcome.isVisible());
 }
 
+// A relative folder would be made on the installation medium, where setup
+// runs, and its menu entry would not start: it is refused with a message.
+TEST_F(SetupTest, WelcomeRefusesAFolderThatIsNoFullPath)
+{
+    ASSERT_TRUE(QDir::setCurrent(Root()));
+    for (const char* typed : {"Kel 70", "../x", "~/Kel 70", ""}) {
+        SCOPED_TRACE(typed);
+        CWelcomeDlg welcome(Destination());
+        SetDlgItemText(&welcome, IDC_FOLDER, typed);
+        welcome.show();
+        MessageCapture messages;
+        Click(welcome, IDC_BEGIN);
+        ASSERT_EQ(messages.Texts().size(), 1);
+        EXPECT_TRUE(messages.Texts()[0].startsWith("The destination folder must be a full path"));
+        EXPECT_FALSE(welcome.m_bBegin);
+        EXPECT_TRUE(welcome.isVisible());
+    }
+    EXPECT_EQ(QDir(Root()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"home"});
+}
+
 TEST_F(SetupTest, ExitSetupAnsweredNoKeepsTheWelcomeDialog)
 {
     CWelcomeDlg welcome(Destination());

@@ -2,6 +2,7 @@
 #include "setupfixture.h"
 
 #include "platform/messagebox.h"
+#include "setup/filecopy.h"
 #include "setup/installer.h"
 #include "setup/installsteps.h"
 #include "setup/seedfiles.h"
@@ -9,6 +10,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include "smalldisk.h"
+
+#include <optional>
 
 namespace {
 
@@ -219,6 +224,44 @@ TEST_F(SetupTest, WithoutTheProgramTheInstallationIsNotComplete)
                                        + "\", and the menu has no entry for it. Run setup again from a complete "
                                          "installation medium.");
     EXPECT_FALSE(messages.Texts().contains("Installation Complete."));
+}
+
+// A picture copied onto a disk without room for it (or past a file-size
+// limit) fails and says so, and leaves no part of it: the picture that was
+// there stays as it was, and none takes the place of one that was not.
+TEST_F(SetupTest, ACopyThatDoesNotFitLeavesNoPartOfIt)
+{
+    const QString medium = Root() + "/medium";
+    const QByteArray picture(81894, 'p');
+    Write(medium + "/7left.bmp", picture);
+    const QString disk = Root() + "/disk";
+    ASSERT_TRUE(QDir().mkpath(disk));
+    for (const bool fullDisk : {true, false}) {
+        SCOPED_TRACE(fullDisk ? "full disk" : "file-size limit");
+        const SmallDisk small(disk, 128);
+        if (fullDisk && !small.IsMounted())
+            continue; // only root mounts a small disk
+        Write(disk + "/7left.bmp", "the picture of an earlier install");
+        if (fullDisk) {
+            ASSERT_TRUE(small.LeaveFree(64));
+        }
+        for (const char* target : {"/7left.bmp", "/8left.bmp"}) {
+            SCOPED_TRACE(target);
+            QString why;
+            std::optional<FileSizeLimit> limit;
+            if (!fullDisk)
+                limit.emplace(65536);
+            EXPECT_FALSE(CopyFileOver(medium + "/7left.bmp", disk + target, &why));
+            limit.reset();
+            EXPECT_TRUE(why.startsWith("\"" + disk + target + "\" cannot be written")) << why.toStdString();
+        }
+        EXPECT_EQ(Read(disk + "/7left.bmp"), "the picture of an earlier install");
+        EXPECT_EQ(QDir(disk).entryList(QDir::Files | QDir::Hidden), (QStringList{".filler", "7left.bmp"}).mid(fullDisk ? 0 : 1));
+        QFile::remove(disk + "/.filler");
+        EXPECT_TRUE(CopyFileOver(medium + "/7left.bmp", disk + "/7left.bmp"));
+        EXPECT_EQ(Read(disk + "/7left.bmp"), picture);
+        QFile::remove(disk + "/7left.bmp");
+    }
 }
 
 TEST_F(SetupTest, AnUnreadableCurrentDirectoryIsSaidAndTheStepsStillRun)
