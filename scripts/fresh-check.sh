@@ -88,6 +88,16 @@ fi
 mkdir -p "$root"
 tar -C "$root" -xf "$base" || fail "the cached root cannot be unpacked"
 cp /etc/resolv.conf "$root/etc/resolv.conf" 2>/dev/null || true
+# The network as this machine meets it: its name server above, and the
+# certificate authorities added locally (a proxy that inspects TLS), without
+# which npm cannot reach its registry from the new root.
+extra_ca=""
+if compgen -G "/usr/local/share/ca-certificates/*.crt" >/dev/null; then
+  mkdir -p "$root/usr/local/share/ca-certificates"
+  cp /usr/local/share/ca-certificates/*.crt "$root/usr/local/share/ca-certificates/"
+  chroot "$root" update-ca-certificates >/dev/null 2>&1 || fail "the local certificate authorities cannot be added"
+  extra_ca="NODE_EXTRA_CA_CERTS=/etc/ssl/certs/ca-certificates.crt"
+fi
 for fs in proc sys dev dev/pts; do
   mount --bind "/$fs" "$root/$fs"
   mounted+=("$root/$fs")
@@ -100,7 +110,7 @@ git -C "$root/src/kel" checkout -q "$(git -C "$repo" rev-parse HEAD)" || fail "c
 
 in_root() {
   chroot "$root" /usr/bin/env -i HOME=/root PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-    LANG=C.UTF-8 TERM=dumb /bin/bash -c "cd /src/kel && $1" </dev/null
+    LANG=C.UTF-8 TERM=dumb $extra_ca /bin/bash -c "cd /src/kel && $1" </dev/null
 }
 
 step="scripts/test.sh"
