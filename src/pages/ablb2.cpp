@@ -20,7 +20,7 @@ const DialogControl kControls[] = {
     {Ctl::DefButton, 1, "OK", 0, 0, 50, 14, CtlStyle::Hidden},
     {Ctl::Button, 2, "Cancel", 0, 16, 50, 14, CtlStyle::Hidden},
 };
-const DialogTemplate kTemplate{190, "", "MS Sans Serif", 8, 700, 364, kControls};
+const DialogTemplate kTemplate{190, "", "MS Sans Serif", 8, 700, 364, kControls, "CABLB2", true};
 
 // ---- A ladder: one column between the reference line (left) and the
 // variable line (right); 23 rows, 5 dB each, 0 dB on the top line.

@@ -106,7 +106,7 @@ constexpr DialogControl kControls[] = {
     {Ctl::Edit, 1229, "", 269, 175, 213, 16, Multiline | WantReturn | Border, nullptr, "More comments"},
     {Ctl::Edit, 1074, "", 10, 212, 475, 46, Multiline | VScroll | HScroll | WantReturn | Border, nullptr, "Report"},
 };
-const DialogTemplate kTemplate{130, "", "MS Sans Serif", 8, 552, 261, kControls};
+const DialogTemplate kTemplate{130, "", "MS Sans Serif", 8, 552, 261, kControls, "CCaseHistory", true};
 
 // The texts and the control each is exchanged with; a combo box's text is
 // its edit field's.

@@ -53,7 +53,7 @@ const DialogControl kControls[] = {
     {Ctl::Button, Id::kCleanRightId, "Clean", 2, 141, 105, 11, 0, nullptr, "Clean right ear"},
     {Ctl::Button, Id::kCleanLeftId, "Clean", 386, 140, 105, 11, 0, nullptr, "Clean left ear"},
 };
-const DialogTemplate kTemplate{135, "", "MS Sans Serif", 8, 499, 264, kControls};
+const DialogTemplate kTemplate{135, "", "MS Sans Serif", 8, 499, 264, kControls, "COtoscopy", true};
 
 // Where the page paints each ear's pictures, in client pixels, and the ear's controls.
 struct EarPlaces {

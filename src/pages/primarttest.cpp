@@ -129,7 +129,7 @@ public:
              "Additional comments for Left ear"});
         Add({Ctl::Static, -1, "Additional comments for Right ear", 9, 261, 231, kTextHeight});
         Add({Ctl::Static, -1, "Additional comments for Left ear", 251, 261, 232, kTextHeight});
-        m_template = DialogTemplate{137, "", "MS Sans Serif", 8, 629, 358, m_controls};
+        m_template = DialogTemplate{137, "", "MS Sans Serif", 8, 629, 358, m_controls, "CPrimaryTest", true};
     }
 
     const DialogTemplate& Template() const { return m_template; }

@@ -20,7 +20,7 @@ const DialogControl kControls[] = {
     {Ctl::DefButton, 1, "OK", 0, 0, 50, 14, CtlStyle::Hidden},
     {Ctl::Button, 2, "Cancel", 0, 16, 50, 14, CtlStyle::Hidden},
 };
-const DialogTemplate kTemplate{187, "", "MS Sans Serif", 8, 700, 364, kControls};
+const DialogTemplate kTemplate{187, "", "MS Sans Serif", 8, 700, 364, kControls, "CPTA2", true};
 
 template <class Page, class Archive>
 void Fields(Page& p, Archive& ar)

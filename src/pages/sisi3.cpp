@@ -16,7 +16,7 @@ const DialogControl kControls[] = {
     {Ctl::DefButton, 1, "OK", 0, 0, 50, 14, CtlStyle::Hidden},
     {Ctl::Button, 2, "Cancel", 0, 16, 50, 14, CtlStyle::Hidden},
 };
-const DialogTemplate kTemplate{191, "", "MS Sans Serif", 8, 700, 364, kControls};
+const DialogTemplate kTemplate{191, "", "MS Sans Serif", 8, 700, 364, kControls, "CSISI3", true};
 
 // ---- A table: the headings, then rows 1 … 3 for the record's rows 0 … 2.
 constexpr int kTableRows = 4;

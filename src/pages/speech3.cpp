@@ -15,7 +15,7 @@ const DialogControl kControls[] = {
     {Ctl::DefButton, 1, "OK", 0, 0, 50, 14, CtlStyle::Hidden},
     {Ctl::Button, 2, "Cancel", 0, 16, 50, 14, CtlStyle::Hidden},
 };
-const DialogTemplate kTemplate{188, "", "MS Sans Serif", 8, 700, 364, kControls};
+const DialogTemplate kTemplate{188, "", "MS Sans Serif", 8, 700, 364, kControls, "CSpeech3", true};
 
 // ---- The speech audiogram: 10 rows of 250 twips, 10 % each, 100 % at the
 // top line; 20 columns of 250 twips, 5 dB HL each.

@@ -18,7 +18,7 @@ const DialogControl kControls[] = {
     {Ctl::DefButton, 1, "OK", 0, 0, 50, 14, CtlStyle::Hidden},
     {Ctl::Button, 2, "Cancel", 0, 16, 50, 14, CtlStyle::Hidden},
 };
-const DialogTemplate kTemplate{189, "", "MS Sans Serif", 8, 700, 364, kControls};
+const DialogTemplate kTemplate{189, "", "MS Sans Serif", 8, 700, 364, kControls, "CToneDecay1", true};
 
 // ---- The tables: row 0 the headings, rows 1 … 3 the records' rows 0 … 2.
 // Column 0 is the frequency (field 0), columns 1 … the record's next

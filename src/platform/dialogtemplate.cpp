@@ -7,6 +7,7 @@
 #include "platform/fontmapper.h"
 
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetrics>
@@ -76,9 +77,16 @@ QWidget* MakeCombo(const DialogControl& c, QWidget* parent)
     return combo;
 }
 
-QWidget* MakeControl(const DialogControl& c, QWidget* parent, QButtonGroup*& group)
+// A text of the template in the interface's language.
+QString TemplateText(const DialogTemplate& tpl, const char* text)
 {
-    const QString text = QString::fromLatin1(c.text ? c.text : "");
+    if (!text || !*text)
+        return QString();
+    return tpl.context ? QCoreApplication::translate(tpl.context, text) : QString::fromLatin1(text);
+}
+
+QWidget* MakeControl(const DialogControl& c, const QString& text, QWidget* parent, QButtonGroup*& group)
+{
     switch (c.kind) {
     case Ctl::Static: {
         auto* label = new QLabel(text, parent);
@@ -133,17 +141,49 @@ QWidget* MakeControl(const DialogControl& c, QWidget* parent, QButtonGroup*& gro
     return new QWidget(parent);
 }
 
-QString AccessibleName(const DialogControl& c)
+QString AccessibleName(const DialogTemplate& tpl, const DialogControl& c, const QString& text)
 {
     if (c.name)
-        return QString::fromLatin1(c.name);
+        return TemplateText(tpl, c.name);
     switch (c.kind) {
     case Ctl::Button:
     case Ctl::DefButton:
     case Ctl::Radio:
     case Ctl::Check:
-    case Ctl::GroupBox: return QString::fromLatin1(c.text ? c.text : "").remove(u'&').trimmed();
+    case Ctl::GroupBox: return QString(text).remove(u'&').trimmed();
     default: return QString();
+    }
+}
+
+void SetControlText(QWidget* control, const QString& text)
+{
+    if (auto* label = qobject_cast<QLabel*>(control))
+        label->setText(text);
+    else if (auto* button = qobject_cast<QAbstractButton*>(control))
+        button->setText(text);
+    else if (auto* box = qobject_cast<QGroupBox*>(control))
+        box->setTitle(text);
+}
+
+// A form's translated text that does not fit its place goes back to the written one.
+QString FormText(const DialogTemplate& tpl, const DialogControl& c, QWidget* control, const QString& text)
+{
+    const QString written = QString::fromLatin1(c.text ? c.text : "");
+    if (!tpl.form || text == written || DialogFit::TextFits(control))
+        return text;
+    SetControlText(control, written);
+    control->setProperty("kel.untranslated", true);
+    return written;
+}
+
+// Right to left, the dialog's controls stand mirrored about its middle.
+void MirrorControls(QWidget* dialog)
+{
+    const int width = dialog->width();
+    for (QWidget* child : dialog->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        QRect place = child->geometry();
+        place.moveLeft(width - place.right() - 1);
+        child->setGeometry(place);
     }
 }
 
@@ -195,13 +235,16 @@ void BuildDialog(QWidget* dialog, const DialogTemplate& tpl)
     const DialogUnits units(font);
     dialog->setFont(font);
     dialog->setFixedSize(units.ToPixels(tpl.cx, tpl.cy));
+    if (tpl.form)
+        dialog->setLayoutDirection(Qt::LeftToRight);
     if (tpl.caption && *tpl.caption)
-        dialog->setWindowTitle(QString::fromLatin1(tpl.caption));
+        dialog->setWindowTitle(TemplateText(tpl, tpl.caption));
     QButtonGroup* group = nullptr;
     for (const DialogControl& c : tpl.controls) {
         if (c.kind != Ctl::Radio)
             group = nullptr;
-        QWidget* control = MakeControl(c, dialog, group);
+        QString text = TemplateText(tpl, c.text);
+        QWidget* control = MakeControl(c, text, dialog, group);
         if (c.id != -1)
             control->setObjectName(QString::number(c.id));
         QRect place = units.ToPixels(c.x, c.y, c.cx, c.cy);
@@ -209,14 +252,22 @@ void BuildDialog(QWidget* dialog, const DialogTemplate& tpl)
             place.setHeight(std::min(place.height(), std::max(units.ToPixels(0, kComboClosedHeight).height(),
                                                               control->sizeHint().height())));
         control->setGeometry(place);
-        if (const QString name = AccessibleName(c); !name.isEmpty())
+        text = FormText(tpl, c, control, text);
+        if (const QString name = AccessibleName(tpl, c, text); !name.isEmpty())
             control->setAccessibleName(name);
         control->setVisible(!(c.style & CtlStyle::Hidden));
         control->setEnabled(!(c.style & CtlStyle::Disabled));
     }
     // The font at hand is wider than the templates' own: texts get the room they need.
     DialogFit::FitTexts(dialog);
+    if (!tpl.form && dialog->layoutDirection() == Qt::RightToLeft)
+        MirrorControls(dialog);
     DialogKeys::Install(dialog);
+}
+
+bool KeptUntranslated(const QWidget* control)
+{
+    return control->property("kel.untranslated").toBool();
 }
 
 QWidget* FindControl(const QWidget* dialog, int id)

@@ -51,7 +51,17 @@ struct DialogTemplate {
     int pointSize;
     int cx, cy;
     std::span<const DialogControl> controls;
+    // The translation context of the template's caption, texts and names
+    // (written with QT_TRANSLATE_NOOP in it); none shows them as written.
+    // Combo box entries are values kept in files and are never translated.
+    const char* context = nullptr;
+    // A form at fixed places, as it prints (a page): it keeps its left-to-right
+    // layout, and a translated text replaces the written one only where it fits.
+    bool form = false;
 };
+
+// Whether a control of a form kept its written text because the translation did not fit its place.
+bool KeptUntranslated(const QWidget* control);
 
 // Dialog units of a font: x units are a quarter of the average character
 // width, y units an eighth of the character cell height.

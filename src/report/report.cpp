@@ -15,7 +15,7 @@ constexpr DialogControl kControls[] = {
      CtlStyle::Multiline | CtlStyle::RightAlign | CtlStyle::RtlReading | CtlStyle::WantReturn | CtlStyle::Border,
      nullptr, "Report"},
 };
-constexpr DialogTemplate kTemplate{192, "", "Tahoma", 8, 679, 360, kControls};
+constexpr DialogTemplate kTemplate{192, "", "Tahoma", 8, 679, 360, kControls, "CReport", true};
 
 }
 
