@@ -6,6 +6,10 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-serialport-dev qt6-qpa-plugins
+  # The Persian interface: lupdate and lrelease with their CMake functions,
+  # Qt's own Persian catalogue, fontconfig's library (Kel asks it for the
+  # Persian face) and that face, drawn for screens.
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libfontconfig-dev fonts-noto-ui-core
   # The patients' register: Qt's SQLite and PostgreSQL drivers, and the
   # PostgreSQL 15 server the register's tests start a throwaway copy of.
   libqt6sql6-sqlite libqt6sql6-psql postgresql

@@ -4,6 +4,7 @@
 #include "app/fileexport.h"
 #include "app/kel.h"
 #include "app/kelview.h"
+#include "app/languagemenu.h"
 #include "app/mainfrm.h"
 #include "app/registermenu.h"
 #include "app/resource.h"
@@ -77,6 +78,7 @@ const CommandRoute kRoutes[] = {
     {ID_FILE_PATIENTS, ID_FILE_PATIENTS, [](CMainFrame& f, int) { RegisterMenu::ShowPatients(f); }},
     {ID_FILE_IMPORT_REGISTER, ID_FILE_IMPORT_REGISTER, [](CMainFrame& f, int) { RegisterMenu::ImportFolder(f); }},
     {ID_OPTION_REGISTER, ID_OPTION_REGISTER, [](CMainFrame& f, int) { RegisterMenu::ChooseRegister(f); }},
+    {ID_VIEW_LANGUAGE_ENGLISH, ID_VIEW_LANGUAGE_PERSIAN, LanguageMenu::Choose, nullptr, LanguageMenu::Chosen},
 };
 
 }

@@ -12,6 +12,7 @@
 #include "platform/firstpaint.h"
 #include "platform/fontmapper.h"
 #include "platform/guardedapplication.h"
+#include "platform/interfacelanguage.h"
 #include "platform/messagebox.h"
 #include "platform/nativefile.h"
 #include "platform/signalwatcher.h"
@@ -36,6 +37,9 @@ int main(int argc, char* argv[])
         DisplayChoice::OffscreenWithoutDisplay();
     GuardedApplication app(argc, argv);
     FontMapper::RegisterFonts();
+    // The interface's language, before the first window or message.
+    if (!InterfaceLanguage::Apply(app, InterfaceLanguage::Chosen(*CKelApp::DefaultSettings())))
+        ShowMessageBox(QCoreApplication::translate("CKelApp", "The Persian texts of Kel cannot be loaded; Kel is shown in English."));
     if (!CodePage::SelectFromEnvironment())
         ShowMessageBox(QStringLiteral("Unknown code page in KEL_CODEPAGE; %1 is used.").arg(CodePage::Current()));
 

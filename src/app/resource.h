@@ -66,6 +66,10 @@ inline constexpr int ID_FILE_EXPORT_FHIR = 33200;
 inline constexpr int ID_FILE_EXPORT_CSV = 33201;
 inline constexpr int ID_VIEW_CLINICAL_SUMMARY = 33202;
 
+// The interface's language (33400-33499).
+inline constexpr int ID_VIEW_LANGUAGE_ENGLISH = 33400; // View > Language > English
+inline constexpr int ID_VIEW_LANGUAGE_PERSIAN = 33401; // View > Language > فارسی
+
 // Status-bar indicators.
 inline constexpr int ID_INDICATOR_CAPS = 59137;
 inline constexpr int ID_INDICATOR_NUM = 59138;

@@ -1,5 +1,6 @@
 #include "app/userguide.h"
 
+#include "platform/interfacelanguage.h"
 #include "platform/messagebox.h"
 
 #include <QDesktopServices>
@@ -30,7 +31,13 @@ QStringList Candidates(const QString& strProgramDir)
 
 QString Find(const QString& strProgramDir)
 {
-    for (const QString& path : Candidates(strProgramDir)) {
+    QStringList paths = Candidates(strProgramDir);
+    if (InterfaceLanguage::IsPersian()) {
+        QStringList persian = paths;
+        persian.replaceInStrings(QLatin1String(kFileName), QLatin1String(kPersianFileName));
+        paths = persian + paths;
+    }
+    for (const QString& path : paths) {
         if (QFileInfo(path).isFile())
             return path;
     }

@@ -5,6 +5,7 @@
 #include "platform/dialogkeys.h"
 #include "platform/dropdowncombo.h"
 #include "platform/fontmapper.h"
+#include "platform/interfacelanguage.h"
 
 #include <QButtonGroup>
 #include <QCoreApplication>
@@ -233,7 +234,8 @@ void BuildDialog(QWidget* dialog, const DialogTemplate& tpl)
 {
     const QFont font = TemplateFont(tpl);
     const DialogUnits units(font);
-    dialog->setFont(font);
+    // A form keeps its own face; a dialog's Persian texts get the Persian one.
+    dialog->setFont(tpl.form ? font : InterfaceLanguage::WindowFont(font));
     dialog->setFixedSize(units.ToPixels(tpl.cx, tpl.cy));
     if (tpl.form)
         dialog->setLayoutDirection(Qt::LeftToRight);

@@ -1,6 +1,7 @@
 // setup: installs Kel for the user from the medium it sits on.
 #include "platform/fontmapper.h"
 #include "platform/guardedapplication.h"
+#include "platform/interfacelanguage.h"
 #include "setup/installplaces.h"
 #include "setup/setupart.h"
 #include "setup/splashwnd.h"
@@ -18,6 +19,8 @@ int main(int argc, char* argv[])
 {
     GuardedApplication app(argc, argv);
     FontMapper::RegisterFonts();
+    // The installer speaks the language of the desktop it runs on.
+    InterfaceLanguage::Apply(app, InterfaceLanguage::ForLocale());
     QApplication::setWindowIcon(QIcon(QPixmap::fromImage(SetupArt::Icon(kIconSide))));
     // The medium is the current directory. A file manager or a terminal may
     // start setup from anywhere; started from its medium's window, as the

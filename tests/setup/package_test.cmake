@@ -22,6 +22,7 @@ set(expected
   ./usr/lib/udev/rules.d/60-kel-zr70.rules
   ./usr/share/kel/speech_test.tmp
   ./usr/share/kel/guide/user-guide.html
+  ./usr/share/kel/guide/user-guide.fa.html
   ./usr/share/doc/kel/copyright
   ./usr/share/doc/kel/changelog.gz
   ./usr/share/man/man1/kel.1.gz
@@ -41,7 +42,7 @@ endif()
 
 execute_process(COMMAND dpkg-deb -f ${package} Depends OUTPUT_VARIABLE depends COMMAND_ERROR_IS_FATAL ANY)
 foreach(dependency qt6-qpa-plugins fonts-liberation2 fonts-wine fonts-dejavu-core libqt6widgets6 libqt6serialport6
-                   libqt6sql6-sqlite libqt6sql6-psql)
+                   libqt6sql6-sqlite libqt6sql6-psql qt6-translations-l10n fonts-noto-ui-core libfontconfig1)
   if(NOT depends MATCHES "(^|, )${dependency}( |,|\n|$)")
     message(FATAL_ERROR "the package does not depend on ${dependency}: ${depends}")
   endif()

@@ -24,7 +24,8 @@ const char kStyle[] = "<style>\n"
 QString Anchor(QString heading)
 {
     heading.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
-    heading = heading.toLower().remove(QRegularExpression(QStringLiteral("[^a-z0-9 -]")));
+    // Letters of any script stay: a Persian guide's headings are Persian words.
+    heading = heading.toLower().remove(QRegularExpression(QStringLiteral("[^\\p{L}\\p{M}\\p{N} -]")));
     return heading.replace(' ', '-');
 }
 
@@ -63,6 +64,35 @@ bool EmbedPictures(QString& html, const QDir& base, QString& missing)
     }
     html = out + html.mid(last);
     return true;
+}
+
+// The guide's language from its name: user-guide.fa.md is Persian; none for the English guide.
+QString LanguageOf(const QString& path)
+{
+    const QStringList parts = QFileInfo(path).fileName().split('.');
+    return parts.size() >= 3 ? parts.at(parts.size() - 2) : QString();
+}
+
+// Persian (and any other right-to-left language) reads from the right.
+bool RightToLeft(const QString& language)
+{
+    return language == QLatin1String("fa") || language == QLatin1String("ar");
+}
+
+// The page says its language; a right-to-left one reads from the right as a
+// whole (tables and paragraphs that begin with a Latin word too), numbers its
+// lists in Persian digits and keeps command lines left to right.
+void MarkLanguage(QString& html, const QString& language)
+{
+    if (!RightToLeft(language)) {
+        html.replace(QStringLiteral("<html>"), QStringLiteral("<html lang=\"%1\">").arg(language));
+        return;
+    }
+    html.replace(QStringLiteral("<html>"), QStringLiteral("<html dir=\"rtl\" lang=\"%1\">").arg(language));
+    html.replace(QStringLiteral("</head>"), QStringLiteral("<style>ol { list-style-type: persian; }</style>\n</head>"));
+    static const QRegularExpression code(
+        QStringLiteral("<p( style=\"[^\"]*\"><span style=\" font-family:'monospace';\">[^<]*</span></p>)"));
+    html.replace(code, QStringLiteral("<p dir=\"ltr\"\\1"));
 }
 
 QString ToHtml(const QString& markdown, const QString& title)
@@ -106,6 +136,8 @@ int main(int argc, char* argv[])
                                                                QRegularExpression::MultilineOption)
                                                 .match(markdown);
     QString html = ToHtml(markdown, heading.hasMatch() ? heading.captured(1) : QFileInfo(in).baseName());
+    if (const QString language = LanguageOf(in); !language.isEmpty())
+        MarkLanguage(html, language);
     QString missing;
     if (!EmbedPictures(html, QFileInfo(in).absoluteDir(), missing))
         return Fail("read the picture", missing);

@@ -1,0 +1,19 @@
+// Dates, times and numbers as Kel shows them in its windows: the locale's form, Solar Hijri with Persian digits in Persian.
+#pragma once
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+
+namespace ShownDate {
+
+// A local date and time in lists and summaries: the locale's short form in
+// English; in Persian the Solar Hijri date and the time in Persian digits
+// ("۱۴۰۴/۰۱/۰۱ ۰۹:۳۰").
+QString DateTime(const QDateTime& time);
+// A date alone ("۱۴۰۴/۰۱/۰۱" for 2025-03-21 in Persian).
+QString Date(const QDate& date);
+// A whole number written in the interface's digits.
+QString Number(qint64 number);
+
+}
