@@ -4,6 +4,7 @@
 #include "pages/earstyle.h"
 #include "pages/pta2.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QLabel>
@@ -12,23 +13,29 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
+#include <string_view>
+
 namespace {
 
 using namespace Clinical;
 
-constexpr char kTitle[] = "Clinical Summary";
+constexpr char kTitle[] = QT_TRANSLATE_NOOP("CClinicalDock", "Clinical Summary");
 constexpr char kObjectName[] = "ClinicalSummary"; // the window's saved layout knows the panel by it
-constexpr char kTableName[] = "Clinical summary figures";
-constexpr char kNotesName[] = "Clinical summary notes";
-const char* const kColumnTitles[] = {"Figure", "Right", "Left", "Both ears"};
-constexpr char kNone[] = "none";
+constexpr char kTableName[] = QT_TRANSLATE_NOOP("CClinicalDock", "Clinical summary figures");
+constexpr char kNotesName[] = QT_TRANSLATE_NOOP("CClinicalDock", "Clinical summary notes");
+const char* const kColumnTitles[] = {QT_TRANSLATE_NOOP("CClinicalDock", "Figure"), QT_TRANSLATE_NOOP("CClinicalDock", "Right"),
+                                      QT_TRANSLATE_NOOP("CClinicalDock", "Left"),
+                                      QT_TRANSLATE_NOOP("CClinicalDock", "Both ears")};
+constexpr char kNone[] = QT_TRANSLATE_NOOP("CClinicalDock", "none");
+// The summary's heading, which exports write as it is, shown in the interface's language.
+constexpr char kShownHeading[] = QT_TRANSLATE_NOOP("CClinicalDock", "Computed by Kel from the plotted thresholds");
+static_assert(std::string_view(kShownHeading) == kHeading);
 // A figure's name, then what it is computed from and its unit, on lines of their own.
-constexpr char kAverageRow[] = "%1, dB HL\n%2";
-constexpr char kGradeRow[] = "WHO 2021 grade\n%1";
-constexpr char kHandicapRow[] = "Hearing handicap, %\nAAO-HNS/AMA 1979\n%1";
-constexpr char kTypeRow[] = "Type of loss\n%1";
-constexpr char kGapRow[] = "Air-bone gap, dB\n%1 Hz";
-
+constexpr char kAverageRow[] = QT_TRANSLATE_NOOP("CClinicalDock", "%1, dB HL\n%2");
+constexpr char kGradeRow[] = QT_TRANSLATE_NOOP("CClinicalDock", "WHO 2021 grade\n%1");
+constexpr char kHandicapRow[] = QT_TRANSLATE_NOOP("CClinicalDock", "Hearing handicap, %\nAAO-HNS/AMA 1979\n%1");
+constexpr char kTypeRow[] = QT_TRANSLATE_NOOP("CClinicalDock", "Type of loss\n%1");
+constexpr char kGapRow[] = QT_TRANSLATE_NOOP("CClinicalDock", "Air-bone gap, dB\n%1 Hz");
 
 // A figure's name with what it is computed from, and its value for the right ear, the left and both.
 struct Row {
@@ -36,14 +43,19 @@ struct Row {
     QString cells[3];
 };
 
+QString Shown(const char* text)
+{
+    return QCoreApplication::translate("CClinicalDock", text);
+}
+
 QString Or(const std::optional<Range>& value, const QString& suffix = QString())
 {
-    return value ? Text::Figure(*value) + suffix : QString::fromLatin1(kNone);
+    return value ? Text::Figure(*value) + suffix : Shown(kNone);
 }
 
 QString Or(const std::optional<GradeFigure>& grade)
 {
-    return grade ? Text::Grade(*grade) : QString::fromLatin1(kNone);
+    return grade ? Text::Grade(*grade) : Shown(kNone);
 }
 
 std::vector<Row> RowsOf(const ClinicalSummary& s)
@@ -52,22 +64,22 @@ std::vector<Row> RowsOf(const ClinicalSummary& s)
     const EarSummary& left = s.Of(Ear::Left);
     std::vector<Row> rows;
     for (size_t i = 0; i < s.settings.averageSets.size(); ++i)
-        rows.push_back({QString::fromLatin1(kAverageRow)
+        rows.push_back({Shown(kAverageRow)
                             .arg(Text::AverageKind(s.settings.averageSets[i]), Text::Frequencies(s.settings.averageSets[i])),
                         {Or(right.averages[i].value), Or(left.averages[i].value),
                          s.both.betterAverages[i] ? Text::Figure(*s.both.betterAverages[i]) : QString()}});
-    rows.push_back({QString::fromLatin1(kGradeRow).arg(Text::Frequencies(kGradeFrequencies)),
+    rows.push_back({Shown(kGradeRow).arg(Text::Frequencies(kGradeFrequencies)),
                     {Or(right.grade), Or(left.grade), s.both.grade ? Text::Grade(*s.both.grade) : QString()}});
-    rows.push_back({QString::fromLatin1(kHandicapRow).arg(Text::Frequencies(kHandicapFrequencies)),
+    rows.push_back({Shown(kHandicapRow).arg(Text::Frequencies(kHandicapFrequencies)),
                     {Or(right.handicap), Or(left.handicap), s.both.handicap ? Text::Figure(*s.both.handicap) : QString()}});
-    const auto type = [](const TypeFigure& t) { return t.type ? Text::TypeName(*t.type) : QString::fromLatin1(kNone); };
-    rows.push_back({QString::fromLatin1(kTypeRow).arg(Text::Frequencies(s.settings.typeFrequencies)),
+    const auto type = [](const TypeFigure& t) { return t.type ? Text::TypeName(*t.type) : Shown(kNone); };
+    rows.push_back({Shown(kTypeRow).arg(Text::Frequencies(s.settings.typeFrequencies)),
                     {type(right.type), type(left.type), QString()}});
     for (int f = 0; f < kFrequencies; ++f) {
         const auto& r = right.gaps[size_t(f)];
         const auto& l = left.gaps[size_t(f)];
         if (r || l)
-            rows.push_back({QString::fromLatin1(kGapRow).arg(kFrequencyHz[size_t(f)]),
+            rows.push_back({Shown(kGapRow).arg(QString::number(kFrequencyHz[size_t(f)])),
                             {r ? Text::Figure(*r) : QString(), l ? Text::Figure(*l) : QString(), QString()}});
     }
     return rows;
@@ -79,17 +91,21 @@ QStringList GapsOf(const ClinicalSummary& s)
     QStringList notes;
     for (Ear ear : {Ear::Right, Ear::Left}) {
         const EarSummary& e = s.Of(ear);
-        const QString prefix = Text::EarLabel(ear) + QStringLiteral(", ");
+        const QString label = Text::EarLabel(ear);
         for (const Average& average : e.averages) {
             if (!average.value)
-                notes << prefix + Text::AverageName(average.frequencies) + QStringLiteral(": ") + Text::AverageValue(average);
+                notes << QCoreApplication::translate("CClinicalDock", "%1, %2: %3")
+                             .arg(label, Text::AverageName(average.frequencies), Text::AverageValue(average));
         }
         if (!e.grade)
-            notes << prefix + QStringLiteral("WHO 2021 grade: ") + Text::AverageValue(e.gradeAverage);
+            notes << QCoreApplication::translate("CClinicalDock", "%1, WHO 2021 grade: %2")
+                         .arg(label, Text::AverageValue(e.gradeAverage));
         if (!e.handicap)
-            notes << prefix + QStringLiteral("hearing handicap: ") + Text::AverageValue(e.handicapAverage);
+            notes << QCoreApplication::translate("CClinicalDock", "%1, hearing handicap: %2")
+                         .arg(label, Text::AverageValue(e.handicapAverage));
         if (!e.type.type)
-            notes << prefix + QStringLiteral("type of loss: ") + Text::Type(e.type);
+            notes << QCoreApplication::translate("CClinicalDock", "%1, type of loss: %2")
+                         .arg(label, Text::Type(e.type));
     }
     return notes;
 }
@@ -117,33 +133,33 @@ void ShowRows(QTableWidget& table, const std::vector<Row>& rows)
 }
 
 CClinicalDock::CClinicalDock(const QString& strWorkDir, QSettings& settings, QWidget* pParent)
-    : QDockWidget(QString::fromLatin1(kTitle), pParent)
+    : QDockWidget(tr(kTitle), pParent)
     , m_strWorkDir(strWorkDir)
     , m_settings(settings)
-    , m_pHeading(new QLabel(QString::fromLatin1(kHeading)))
+    , m_pHeading(new QLabel(tr(kShownHeading)))
     , m_pTable(new QTableWidget(0, int(std::size(kColumnTitles))))
     , m_pNotes(new QTextBrowser)
 {
     setObjectName(QString::fromLatin1(kObjectName));
-    setAccessibleName(QString::fromLatin1(kTitle));
+    setAccessibleName(tr(kTitle));
     setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
     m_pHeading->setWordWrap(true);
-    m_pHeading->setAccessibleName(QString::fromLatin1(kHeading));
+    m_pHeading->setAccessibleName(tr(kShownHeading));
     QFont bold = m_pHeading->font();
     bold.setBold(true);
     m_pHeading->setFont(bold);
     QStringList titles;
     for (const char* title : kColumnTitles)
-        titles << QString::fromLatin1(title);
+        titles << tr(title);
     m_pTable->setHorizontalHeaderLabels(titles);
-    m_pTable->setAccessibleName(QString::fromLatin1(kTableName));
+    m_pTable->setAccessibleName(tr(kTableName));
     m_pTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_pTable->verticalHeader()->hide();
     m_pTable->setWordWrap(true);
     // Every column as wide as its longest line: a figure's name is on lines of its own.
     m_pTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_pTable->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_pNotes->setAccessibleName(QString::fromLatin1(kNotesName));
+    m_pNotes->setAccessibleName(tr(kNotesName));
     m_pNotes->setOpenLinks(false);
     auto* body = new QWidget;
     auto* layout = new QVBoxLayout(body);

@@ -1,5 +1,6 @@
 #include "app/conflictdlg.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLocale>
@@ -8,30 +9,35 @@
 
 namespace {
 
-constexpr char kCaption[] = "Examination Changed on Another PC";
+constexpr char kCaption[] = QT_TRANSLATE_NOOP("CConflictDlg", "Examination Changed on Another PC");
 constexpr int kMinimumWidth = 560; // pixels: the question in a few lines, the caption whole
-constexpr char kQuestion[] =
+constexpr char kQuestion[] = QT_TRANSLATE_NOOP(
+    "CConflictDlg",
     "The examination of %1 was saved into the register by %2 on %3 at %4, after this PC opened it. "
     "This PC's examination is saved in its file \"%5\".\n\n"
     "Keep Both: the register keeps both, as two examinations.\n"
     "Replace: this PC's examination replaces the one saved on %3.\n"
-    "Cancel: the register keeps the one saved on %3; this save is in its file only.";
+    "Cancel: the register keeps the one saved on %3; this save is in its file only.");
 
 struct ChoiceButton {
     ConflictChoice choice;
     const char* text;
+    const char* name; // what a screen reader says: the text without its mnemonic
     QDialogButtonBox::ButtonRole role;
 };
 constexpr ChoiceButton kButtons[] = {
-    {ConflictChoice::KeepBoth, "&Keep Both", QDialogButtonBox::AcceptRole},
-    {ConflictChoice::Replace, "&Replace", QDialogButtonBox::DestructiveRole},
-    {ConflictChoice::Cancel, "Cancel", QDialogButtonBox::RejectRole},
+    {ConflictChoice::KeepBoth, QT_TRANSLATE_NOOP("CConflictDlg", "&Keep Both"), QT_TRANSLATE_NOOP("CConflictDlg", "Keep Both"),
+     QDialogButtonBox::AcceptRole},
+    {ConflictChoice::Replace, QT_TRANSLATE_NOOP("CConflictDlg", "&Replace"), QT_TRANSLATE_NOOP("CConflictDlg", "Replace"),
+     QDialogButtonBox::DestructiveRole},
+    {ConflictChoice::Cancel, QT_TRANSLATE_NOOP("CConflictDlg", "Cancel"), QT_TRANSLATE_NOOP("CConflictDlg", "Cancel"),
+     QDialogButtonBox::RejectRole},
 };
 
 QString PatientName(const PatientIdentity& identity)
 {
     const QString name = QStringList{identity.name, identity.family}.join(u' ').trimmed();
-    return name.isEmpty() ? QStringLiteral("this patient") : name;
+    return name.isEmpty() ? QCoreApplication::translate("CConflictDlg", "this patient") : name;
 }
 
 }
@@ -40,9 +46,9 @@ CConflictDlg::CConflictDlg(QWidget* pParent, const QString& strFile, const Patie
                            const ExamChange& change)
     : QDialog(pParent)
 {
-    setWindowTitle(QLatin1String(kCaption));
+    setWindowTitle(tr(kCaption));
     const QString when = QLocale().toString(change.savedAt.toLocalTime(), QLocale::ShortFormat);
-    auto* text = new QLabel(QString::fromLatin1(kQuestion).arg(PatientName(identity), change.savedBy, change.host,
+    auto* text = new QLabel(tr(kQuestion).arg(PatientName(identity), change.savedBy, change.host,
                                                                 when, strFile),
                             this);
     text->setWordWrap(true);
@@ -50,8 +56,8 @@ CConflictDlg::CConflictDlg(QWidget* pParent, const QString& strFile, const Patie
     auto* box = new QDialogButtonBox(this);
     for (int i = 0; i < 3; ++i) {
         const ChoiceButton& b = kButtons[i];
-        m_buttons[i] = box->addButton(QLatin1String(b.text), b.role);
-        m_buttons[i]->setAccessibleName(QString::fromLatin1(b.text).remove(u'&'));
+        m_buttons[i] = box->addButton(tr(b.text), b.role);
+        m_buttons[i]->setAccessibleName(tr(b.name));
         connect(m_buttons[i], &QPushButton::clicked, this, [this, choice = b.choice] {
             m_choice = choice;
             choice == ConflictChoice::Cancel ? reject() : accept();

@@ -37,15 +37,15 @@ std::optional<ExamRecord> ExamRecord::FromDocument(const QString& strPath, QStri
     QString why;
     switch (NativeFile::ReadWhole(strPath, bytes, &why)) {
     case NativeFile::ReadResult::Read: break;
-    case NativeFile::ReadResult::CannotOpen: strWhy = QStringLiteral("it cannot be opened (%1)").arg(why); return {};
-    case NativeFile::ReadResult::NotRegularFile: strWhy = QStringLiteral("it is not a file"); return {};
+    case NativeFile::ReadResult::CannotOpen: strWhy = tr("it cannot be opened (%1)").arg(why); return {};
+    case NativeFile::ReadResult::NotRegularFile: strWhy = tr("it is not a file"); return {};
     case NativeFile::ReadResult::ReadError:
-    case NativeFile::ReadResult::TooLarge: strWhy = QStringLiteral("it cannot be read (%1)").arg(why); return {};
+    case NativeFile::ReadResult::TooLarge: strWhy = tr("it cannot be read (%1)").arg(why); return {};
     }
     // The pages are made without a folder of their own: nothing reads or writes their files.
     std::vector<std::unique_ptr<CExamPage>> pages = ReadDocumentPages(bytes, QString());
     if (pages.empty()) {
-        strWhy = QStringLiteral("it is damaged or it is not a Kel document");
+        strWhy = tr("it is damaged or it is not a Kel document");
         return {};
     }
     return ExamRecord(std::move(pages), QString());
@@ -94,6 +94,6 @@ bool ExamRecord::WriteStateFiles(const QString& strDir, QString& strWhy) const
     const int failed = NativeFile::ReplaceAll(files, &why, NativeFile::Durable::No);
     if (failed < 0)
         return true;
-    strWhy = QStringLiteral("\"%1\" cannot be written (%2)").arg(QDir::toNativeSeparators(files[size_t(failed)].first), why);
+    strWhy = tr("\"%1\" cannot be written (%2)").arg(QDir::toNativeSeparators(files[size_t(failed)].first), why);
     return false;
 }

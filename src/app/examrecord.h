@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QString>
 
 #include <memory>
@@ -14,6 +15,7 @@ class COtoscopy;
 class CPTA2;
 
 class ExamRecord {
+    Q_DECLARE_TR_FUNCTIONS(ExamRecord)
 public:
     ExamRecord(ExamRecord&&) noexcept;
     ExamRecord& operator=(ExamRecord&&) noexcept;

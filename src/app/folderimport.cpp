@@ -23,7 +23,7 @@ std::optional<ExamEntry> ReadRecord(const QString& file, const Clinical::Clinica
     QByteArray bytes;
     QString error;
     if (NativeFile::ReadWhole(file, bytes, &error) != NativeFile::ReadResult::Read) {
-        why = QStringLiteral("it cannot be read (%1)").arg(error);
+        why = QCoreApplication::translate("FolderImport", "it cannot be read (%1)").arg(error);
         return std::nullopt;
     }
     // An old file's last change is when its examination was saved.
@@ -47,7 +47,7 @@ QStringList FolderImport::DocumentsBelow(const QStringList& folders, const Refus
     for (const QString& folder : folders) {
         const QFileInfo info(folder);
         if (!info.isDir() || !info.isReadable()) {
-            refused(folder, QStringLiteral("it is not a folder that can be read"));
+            refused(folder, tr("it is not a folder that can be read"));
             continue;
         }
         QStringList found;

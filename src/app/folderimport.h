@@ -4,6 +4,7 @@
 #include "clinical/clinicalsettings.h"
 #include "register/registerfault.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -21,6 +22,7 @@ struct ImportSummary {
 };
 
 class FolderImport {
+    Q_DECLARE_TR_FUNCTIONS(FolderImport)
 public:
     // After each document: how many are done of how many, and which.
     using Progress = std::function<void(int done, int total, const QString& file)>;

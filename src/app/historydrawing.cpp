@@ -6,6 +6,7 @@
 #include "pages/pta2.h"
 #include "platform/devicecontext.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QLocale>
 
@@ -39,8 +40,8 @@ struct EarPlace {
     ColorRef colour;
 };
 constexpr EarPlace kEars[] = {
-    {true, 550, 100, EarStyle::kRightTitle, EarStyle::kRightColour},
-    {false, 6350, 5900, EarStyle::kLeftTitle, EarStyle::kLeftColour},
+    {true, 550, 100, QT_TRANSLATE_NOOP("HistoryDrawing", "Right"), EarStyle::kRightColour},
+    {false, 6350, 5900, QT_TRANSLATE_NOOP("HistoryDrawing", "Left"), EarStyle::kLeftColour},
 };
 
 // Under each grid: the frequencies, both thresholds and their shift.
@@ -48,30 +49,40 @@ constexpr int kTableY = -6600;
 constexpr int kTableRowHeight = 300;
 constexpr int kTableCaptionWidth = 800;
 constexpr int kTableColWidth = 420;
-const char* const kRowCaptions[] = {"kHz", "Earlier", "Later", "Shift"};
+const char* const kRowCaptions[] = {QT_TRANSLATE_NOOP("HistoryDrawing", "kHz"), QT_TRANSLATE_NOOP("HistoryDrawing", "Earlier"),
+                                     QT_TRANSLATE_NOOP("HistoryDrawing", "Later"),
+                                     QT_TRANSLATE_NOOP("HistoryDrawing", "Shift")};
 const char* const kFrequencyHeadings[] = {".125", ".250", ".500", ".750", "1", "1.5", "2", "3", "4", "6", "8"};
 constexpr char kMark[] = "*";
 
 constexpr int kNoteY = -7950;
 constexpr int kNoteLineHeight = 260;
 const char* const kNotes[] = {
-    "Thresholds of the first series, in dB HL. Shift: the later threshold minus the earlier.",
-    "* a shift of 10 dB or more, either way.   NR: no response at that level: no shift is given.",
+    QT_TRANSLATE_NOOP("HistoryDrawing",
+                      "Thresholds of the first series, in dB HL. Shift: the later threshold minus the earlier."),
+    QT_TRANSLATE_NOOP("HistoryDrawing",
+                      "* a shift of 10 dB or more, either way.   NR: no response at that level: no shift is given."),
 };
+
+QString Shown(const char* text)
+{
+    return QCoreApplication::translate("HistoryDrawing", text);
+}
 
 QString PatientTitle(const ExamRow& row)
 {
     const PatientIdentity& who = row.identity;
-    QString title = QStringLiteral("Hearing history: %1").arg(QStringList{who.name, who.family}.join(u' ').trimmed());
-    if (!who.number.isEmpty())
-        title += QStringLiteral(", No. %1").arg(who.number);
-    return title;
+    const QString name = QStringList{who.name, who.family}.join(u' ').trimmed();
+    if (who.number.isEmpty())
+        return QCoreApplication::translate("HistoryDrawing", "Hearing history: %1").arg(name);
+    return QCoreApplication::translate("HistoryDrawing", "Hearing history: %1, No. %2").arg(name, who.number);
 }
 
 QString ExamLine(const char* which, const ExamRow& row)
 {
-    return QStringLiteral("%1: %2   %3   saved %4 by %5")
-        .arg(QLatin1String(which), row.identity.date.isEmpty() ? QStringLiteral("(no date)") : row.identity.date,
+    return QCoreApplication::translate("HistoryDrawing", "%1: %2   %3   saved %4 by %5")
+        .arg(Shown(which),
+             row.identity.date.isEmpty() ? QCoreApplication::translate("HistoryDrawing", "(no date)") : row.identity.date,
              QDir::toNativeSeparators(row.path), QLocale().toString(row.savedAt.toLocalTime(), QLocale::ShortFormat),
              row.savedBy);
 }
@@ -98,7 +109,7 @@ void DrawShiftTable(DeviceContext& dc, const EarPlace& ear, const std::vector<Th
                             kTableRowHeight};
     CDrawing::DrawTable(dc, table);
     for (int row = 0; row < 4; ++row)
-        CDrawing::DrawCellText(dc, table, row, 0, QLatin1String(kRowCaptions[row]), kTableFont, Colours::Black);
+        CDrawing::DrawCellText(dc, table, row, 0, Shown(kRowCaptions[row]), kTableFont, Colours::Black);
     for (size_t i = 0; i < shifts.size(); ++i) {
         const ThresholdShift& s = shifts[i];
         const int col = int(i) + 1;
@@ -127,10 +138,12 @@ void Draw(DeviceContext& dc, const Examination& earlier, const Examination& late
     dc.SetMapMode(MapMode::Twips);
     dc.SetBkMode(BkMode::Transparent);
     DrawText(dc, 0, kTitleY, PatientTitle(later.row), kTitleFont, Colours::Black);
-    DrawExamLine(dc, kExamLineY[0], PenStyle::Dot, ExamLine("Earlier, dotted", earlier.row));
-    DrawExamLine(dc, kExamLineY[1], PenStyle::Solid, ExamLine("Later, solid", later.row));
+    DrawExamLine(dc, kExamLineY[0], PenStyle::Dot,
+                 ExamLine(QT_TRANSLATE_NOOP("HistoryDrawing", "Earlier, dotted"), earlier.row));
+    DrawExamLine(dc, kExamLineY[1], PenStyle::Solid,
+                 ExamLine(QT_TRANSLATE_NOOP("HistoryDrawing", "Later, solid"), later.row));
     for (const EarPlace& ear : kEars) {
-        DrawText(dc, ear.gridX, kEarTitleY, QLatin1String(ear.title), kEarFont, ear.colour);
+        DrawText(dc, ear.gridX, kEarTitleY, Shown(ear.title), kEarFont, ear.colour);
         const GraphLayout grid = CPTA2::AudiogramGrid(ear.gridX, kGridY);
         CDrawing::DrawGraphGrid(dc, grid, 0, QString());
         // The later on top: its solid lines and symbols are not hidden by the earlier's.
@@ -139,7 +152,7 @@ void Draw(DeviceContext& dc, const Examination& earlier, const Examination& late
         DrawShiftTable(dc, ear, ThresholdShifts(*earlier.pureTone, *later.pureTone, ear.right));
     }
     for (int i = 0; i < int(std::size(kNotes)); ++i)
-        DrawText(dc, 0, kNoteY - i * kNoteLineHeight, QLatin1String(kNotes[i]), kTextFont, Colours::Black);
+        DrawText(dc, 0, kNoteY - i * kNoteLineHeight, Shown(kNotes[i]), kTextFont, Colours::Black);
 }
 
 }

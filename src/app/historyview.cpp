@@ -6,6 +6,7 @@
 #include "platform/painterdc.h"
 #include "report/formprinter.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -23,7 +24,7 @@
 
 namespace {
 
-constexpr char kCaption[] = "Hearing History";
+constexpr char kCaption[] = QT_TRANSLATE_NOOP("CHistoryView", "Hearing History");
 constexpr double kTwipsPerInch = 1440.0;
 constexpr int kMargin = 12; // pixels around the drawing on the screen
 
@@ -36,7 +37,7 @@ public:
         , m_earlier(earlier)
         , m_later(later)
     {
-        setAccessibleName(QStringLiteral("Audiograms and threshold shifts"));
+        setAccessibleName(QCoreApplication::translate("CHistoryView", "Audiograms and threshold shifts"));
         const QSize twips = HistoryDrawing::Extent();
         setFixedSize(int(twips.width() * logicalDpiX() / kTwipsPerInch) + 2 * kMargin,
                      int(twips.height() * logicalDpiY() / kTwipsPerInch) + 2 * kMargin);
@@ -75,7 +76,7 @@ CHistoryView* CHistoryView::Show(const ExamRow& earlier, const QByteArray& earli
     const ExamDocument::Reading first = ExamDocument::Read(earlierBytes);
     const ExamDocument::Reading second = ExamDocument::Read(laterBytes);
     if (!first.bWhole || !second.bWhole) {
-        ShowMessageBox(QStringLiteral("The register's copy of \"%1\" cannot be shown: %2.")
+        ShowMessageBox(tr("The register's copy of \"%1\" cannot be shown: %2.")
                            .arg(QDir::toNativeSeparators(first.bWhole ? later.path : earlier.path),
                                 first.bWhole ? second.strFailure : first.strFailure),
                        Mb::Ok | Mb::IconWarning, pParent);
@@ -91,17 +92,17 @@ CHistoryView::CHistoryView(HistoryDrawing::Examination earlier, HistoryDrawing::
     , m_earlier(std::move(earlier))
     , m_later(std::move(later))
 {
-    setWindowTitle(QStringLiteral("%1 - %2").arg(QLatin1String(kCaption),
+    setWindowTitle(tr("%1 - %2").arg(tr(kCaption),
                                                   QStringList{m_later.row.identity.name, m_later.row.identity.family}
                                                       .join(u' ')
                                                       .trimmed()));
     setAttribute(Qt::WA_DeleteOnClose);
     auto* scroll = new QScrollArea(this);
     scroll->setWidget(new CHistoryCanvas(m_earlier, m_later, scroll));
-    scroll->setAccessibleName(QStringLiteral("Hearing history page"));
-    auto* print = new QPushButton(QStringLiteral("&Print..."), this);
-    auto* pdf = new QPushButton(QStringLiteral("Save as P&DF..."), this);
-    auto* close = new QPushButton(QStringLiteral("Close"), this);
+    scroll->setAccessibleName(tr("Hearing history page"));
+    auto* print = new QPushButton(tr("&Print..."), this);
+    auto* pdf = new QPushButton(tr("Save as P&DF..."), this);
+    auto* close = new QPushButton(tr("Close"), this);
     connect(print, &QPushButton::clicked, this, &CHistoryView::OnPrint);
     connect(pdf, &QPushButton::clicked, this, &CHistoryView::OnSavePdf);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
@@ -123,8 +124,8 @@ bool CHistoryView::PrintOn(QPrinter& printer)
     QPainter painter;
     if (!printer.isValid() || !painter.begin(&printer)) {
         ShowMessageBox(printer.outputFormat() == QPrinter::PdfFormat
-                           ? QStringLiteral("The PDF file \"%1\" cannot be written.").arg(printer.outputFileName())
-                           : QStringLiteral("The printer \"%1\" cannot be used.").arg(printer.printerName()),
+                           ? tr("The PDF file \"%1\" cannot be written.").arg(printer.outputFileName())
+                           : tr("The printer \"%1\" cannot be used.").arg(printer.printerName()),
                        Mb::Ok | Mb::IconError, this);
         return false;
     }
@@ -152,8 +153,8 @@ QString CHistoryView::AskPdfName(const QString& proposal)
 {
     if (m_pdfPrompt)
         return m_pdfPrompt(proposal);
-    QFileDialog dialog(this, QStringLiteral("Save as PDF"));
-    dialog.setNameFilter(QStringLiteral("PDF Files (*.pdf)"));
+    QFileDialog dialog(this, tr("Save as PDF"));
+    dialog.setNameFilter(tr("PDF Files (*.pdf)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
     dialog.setDirectory(QFileInfo(proposal).absolutePath());

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr char kCaption[] = "Import Folder into Register";
+constexpr char kCaption[] = QT_TRANSLATE_NOOP("CImportProgress", "Import Folder into Register");
 
 QString Shown(const QString& path)
 {
@@ -21,21 +21,21 @@ CImportProgress::CImportProgress(CRegisterClient& client, const QString& strFold
     : QProgressDialog(pParent)
     , m_client(client)
 {
-    setWindowTitle(QLatin1String(kCaption));
+    setWindowTitle(tr(kCaption));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowModality(Qt::NonModal);
-    setLabelText(QStringLiteral("Looking for examinations in \"%1\"...").arg(Shown(strFolder)));
-    setCancelButtonText(QStringLiteral("Cancel"));
+    setLabelText(tr("Looking for examinations in \"%1\"...").arg(Shown(strFolder)));
+    setCancelButtonText(tr("Cancel"));
     setAutoClose(false);
     setAutoReset(false);
     setMinimumDuration(0);
     setRange(0, 0);
-    setAccessibleName(QLatin1String(kCaption));
+    setAccessibleName(tr(kCaption));
     connect(this, &QProgressDialog::canceled, &client, &CRegisterClient::CancelImport);
     connect(&client, &CRegisterClient::ImportProgress, this, [this](int done, int total, const QString& file) {
         setRange(0, total);
         setValue(done);
-        setLabelText(QStringLiteral("%1 of %2: %3").arg(done).arg(total).arg(Shown(file)));
+        setLabelText(tr("%1 of %2: %3").arg(QString::number(done), QString::number(total), Shown(file)));
     });
     connect(&client, &CRegisterClient::ImportRefused, this, [this](const QString& file, const QString& why) {
         m_refusals << QStringLiteral("%1: %2").arg(Shown(file), why);
@@ -51,16 +51,15 @@ QString CImportProgress::Summary(const ImportSummary& summary, const QStringList
     if (!strFault.isEmpty())
         parts << strFault;
     if (summary.bCancelled)
-        parts << QStringLiteral("The import was cancelled; what was registered stays in the register.");
-    parts << QStringLiteral("Registered: %1. Already in the register: %2. Refused: %3.")
-                 .arg(summary.registered)
-                 .arg(summary.alreadyThere)
-                 .arg(summary.refused);
+        parts << tr("The import was cancelled; what was registered stays in the register.");
+    parts << tr("Registered: %1. Already in the register: %2. Refused: %3.")
+                 .arg(QString::number(summary.registered), QString::number(summary.alreadyThere),
+                      QString::number(summary.refused));
     if (!refusals.isEmpty()) {
         QStringList listed = refusals.mid(0, kListedRefusals);
         if (refusals.size() > kListedRefusals)
-            listed << QStringLiteral("... and %1 more.").arg(refusals.size() - kListedRefusals);
-        parts << QStringLiteral("Not registered:\n%1").arg(listed.join(u'\n'));
+            listed << tr("... and %1 more.").arg(QString::number(refusals.size() - kListedRefusals));
+        parts << tr("Not registered:\n%1").arg(listed.join(u'\n'));
     }
     return parts.join(QStringLiteral("\n\n"));
 }

@@ -8,10 +8,11 @@
 
 namespace {
 
-constexpr char kCaption[] = "Register Password";
-constexpr char kQuestion[] = "%1 asks for a password. Kel keeps it until it ends and stores it nowhere; "
-                             "to be asked no more, put it into ~/.pgpass.";
-constexpr char kLabel[] = "&Password:";
+constexpr char kCaption[] = QT_TRANSLATE_NOOP("CPasswordDlg", "Register Password");
+constexpr char kQuestion[] = QT_TRANSLATE_NOOP("CPasswordDlg",
+                                               "%1 asks for a password. Kel keeps it until it ends and stores it "
+                                               "nowhere; to be asked no more, put it into ~/.pgpass.");
+constexpr char kLabel[] = QT_TRANSLATE_NOOP("CPasswordDlg", "&Password:");
 
 }
 
@@ -19,14 +20,14 @@ CPasswordDlg::CPasswordDlg(QWidget* pParent, const QString& strRegister)
     : QDialog(pParent)
     , m_pPassword(new QLineEdit(this))
 {
-    setWindowTitle(QLatin1String(kCaption));
-    QString question = QString::fromLatin1(kQuestion).arg(strRegister);
+    setWindowTitle(tr(kCaption));
+    QString question = tr(kQuestion).arg(strRegister);
     question[0] = question[0].toUpper();
     auto* text = new QLabel(question, this);
     text->setWordWrap(true);
     m_pPassword->setEchoMode(QLineEdit::Password);
-    m_pPassword->setAccessibleName(QStringLiteral("Password"));
-    auto* label = new QLabel(QLatin1String(kLabel), this);
+    m_pPassword->setAccessibleName(tr("Password"));
+    auto* label = new QLabel(tr(kLabel), this);
     label->setBuddy(m_pPassword);
     auto* form = new QFormLayout;
     form->addRow(label, m_pPassword);

@@ -10,6 +10,7 @@
 #include "register/registerstamp.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -26,11 +27,11 @@
 
 namespace {
 
-constexpr char kCaption[] = "Patients";
-constexpr char kSearchLabel[] = "&Search:";
-constexpr char kSearchHint[] = "Part of a name, family or number";
-constexpr char kPatientsLabel[] = "P&atients:";
-constexpr char kExamsLabel[] = "E&xaminations:";
+constexpr char kCaption[] = QT_TRANSLATE_NOOP("CPatientsWnd", "Patients");
+constexpr char kSearchLabel[] = QT_TRANSLATE_NOOP("CPatientsWnd", "&Search:");
+constexpr char kSearchHint[] = QT_TRANSLATE_NOOP("CPatientsWnd", "Part of a name, family or number");
+constexpr char kPatientsLabel[] = QT_TRANSLATE_NOOP("CPatientsWnd", "P&atients:");
+constexpr char kExamsLabel[] = QT_TRANSLATE_NOOP("CPatientsWnd", "E&xaminations:");
 constexpr char kGeometryKey[] = "Register/PatientsWindow";
 // A pause in the typing before the register is asked.
 constexpr int kTypingPauseMs = 150;
@@ -48,7 +49,7 @@ QString FileOf(const ExamRow& row)
 
 QLabel* BuddyLabel(const char* text, QWidget* buddy, QWidget* parent)
 {
-    auto* label = new QLabel(QLatin1String(text), parent);
+    auto* label = new QLabel(QCoreApplication::translate("CPatientsWnd", text), parent);
     label->setBuddy(buddy);
     return label;
 }
@@ -61,7 +62,7 @@ CPatientsWnd::CPatientsWnd(CKelApp& app, CRegisterClient& client, QWidget* pPare
     , m_client(client)
     , m_settings(app.Settings())
 {
-    setWindowTitle(QLatin1String(kCaption));
+    setWindowTitle(tr(kCaption));
     setAttribute(Qt::WA_DeleteOnClose);
     BuildLayout();
     m_typing.setSingleShot(true);
@@ -83,10 +84,10 @@ CPatientsWnd::~CPatientsWnd() = default;
 
 void CPatientsWnd::BuildLists()
 {
-    m_pPatients = new CRegisterList(CRegisterList::Kind::Patients, QStringLiteral("Patients"), this);
+    m_pPatients = new CRegisterList(CRegisterList::Kind::Patients, tr("Patients"), this);
     connect(m_pPatients->selectionModel(), &QItemSelectionModel::selectionChanged, this, &CPatientsWnd::OnPatientChosen);
     connect(m_pPatients, &QAbstractItemView::activated, this, [this] { m_pExams->setFocus(); });
-    m_pExams = new CRegisterList(CRegisterList::Kind::Examinations, QStringLiteral("Examinations"), this);
+    m_pExams = new CRegisterList(CRegisterList::Kind::Examinations, tr("Examinations"), this);
     m_pExams->installEventFilter(this);
     connect(m_pExams->selectionModel(), &QItemSelectionModel::selectionChanged, this, &CPatientsWnd::UpdateButtons);
     // Enter or a double click opens the examination it is on.
@@ -100,17 +101,17 @@ void CPatientsWnd::BuildLists()
 void CPatientsWnd::BuildLayout()
 {
     m_pSearch = new QLineEdit(this);
-    m_pSearch->setPlaceholderText(QLatin1String(kSearchHint));
+    m_pSearch->setPlaceholderText(tr(kSearchHint));
     m_pSearch->setClearButtonEnabled(true);
     m_pSearch->installEventFilter(this);
-    m_pSearch->setAccessibleName(QStringLiteral("Search"));
+    m_pSearch->setAccessibleName(tr("Search"));
     BuildLists();
     m_pMessage = new QLabel(this);
     m_pMessage->setWordWrap(true);
-    m_pMessage->setAccessibleName(QStringLiteral("Register message"));
-    m_pOpen = new QPushButton(QStringLiteral("&Open"), this);
-    m_pCompare = new QPushButton(QStringLiteral("&Compare"), this);
-    auto* close = new QPushButton(QStringLiteral("Close"), this);
+    m_pMessage->setAccessibleName(tr("Register message"));
+    m_pOpen = new QPushButton(tr("&Open"), this);
+    m_pCompare = new QPushButton(tr("&Compare"), this);
+    auto* close = new QPushButton(tr("Close"), this);
     connect(m_pOpen, &QPushButton::clicked, this, &CPatientsWnd::OnOpen);
     connect(m_pCompare, &QPushButton::clicked, this, &CPatientsWnd::OnCompare);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
@@ -168,9 +169,10 @@ void CPatientsWnd::OnPatientsFound(int ticket, const std::vector<PatientRow>& ro
     const QString chosen = ChosenPatient();
     m_pPatients->SetPatients(rows);
     if (rows.empty())
-        m_pMessage->setText(QStringLiteral("No patient matches \"%1\".").arg(m_pSearch->text()));
+        m_pMessage->setText(tr("No patient matches \"%1\".").arg(m_pSearch->text()));
     else if (int(rows.size()) >= CRegisterClient::kMostPatients)
-        m_pMessage->setText(QStringLiteral("The first %1 patients are listed: type more to find others.").arg(rows.size()));
+        m_pMessage->setText(
+            tr("The first %1 patients are listed: type more to find others.").arg(QString::number(rows.size())));
     else
         m_pMessage->clear();
     // The patient chosen stays chosen when the search still finds them; else the first.
@@ -242,12 +244,12 @@ void CPatientsWnd::OnOpen()
         return;
     }
     const QString question =
-        QStringLiteral("The file \"%1\" %2.\n\nRestore the register's copy of this examination (saved on %3 by %4, %5) "
-                       "into a file you choose, and open it?")
+        tr("The file \"%1\" %2.\n\nRestore the register's copy of this examination (saved on %3 by %4, %5) "
+           "into a file you choose, and open it?")
             .arg(QDir::toNativeSeparators(row.path),
-                 there                         ? QStringLiteral("has changed since the examination was registered")
-                     : QFileInfo::exists(file) ? QStringLiteral("cannot be read on this PC")
-                                               : QStringLiteral("is not there"),
+                 there                         ? tr("has changed since the examination was registered")
+                     : QFileInfo::exists(file) ? tr("cannot be read on this PC")
+                                               : tr("is not there"),
                  row.host, row.savedBy, LocalTime(row.savedAt));
     if (ShowMessageBox(question, Mb::YesNo | Mb::IconQuestion, this) == Mb::IdYes)
         m_nRestoreTicket = m_client.FetchDocument(row.id);
@@ -303,7 +305,7 @@ void CPatientsWnd::Restore(const ExamRow& row, const QByteArray& bytes)
         return;
     QString why;
     if (!NativeFile::Replace(path, bytes, &why)) {
-        ShowMessageBox(QStringLiteral("The examination could not be restored into \"%1\": %2.")
+        ShowMessageBox(tr("The examination could not be restored into \"%1\": %2.")
                            .arg(QDir::toNativeSeparators(path), why),
                        Mb::Ok | Mb::IconWarning, this);
         return;

@@ -139,14 +139,14 @@ void CRegisterClient::OnRegistrationFault(const QString& path, const RegisterFau
     }
     if (m_showStatus) {
         if (fault.kind == RegisterFault::Kind::NewerSchema)
-            m_showStatus(QStringLiteral("The examination is in its file \"%1\"; the register, made by a newer Kel, "
-                                        "is not written to.").arg(Shown(path)));
+            m_showStatus(tr("The examination is in its file \"%1\"; the register, made by a newer Kel, "
+                            "is not written to.").arg(Shown(path)));
         else if (bSave)
-            m_showStatus(QStringLiteral("The examination is saved in its file \"%1\"; it will be registered at "
-                                        "the next save.").arg(Shown(path)));
+            m_showStatus(tr("The examination is saved in its file \"%1\"; it will be registered at "
+                            "the next save.").arg(Shown(path)));
         else
-            m_showStatus(QStringLiteral("The examination \"%1\" is not in the register yet; it will be registered "
-                                        "at the next save.").arg(Shown(path)));
+            m_showStatus(tr("The examination \"%1\" is not in the register yet; it will be registered "
+                            "at the next save.").arg(Shown(path)));
     }
     TellOnce(fault);
     emit RegistrationFailed(path, fault);
@@ -158,8 +158,8 @@ void CRegisterClient::OnConflict(const QString& path, const PatientIdentity& ide
     RunModalDialog(dialog);
     const ConflictChoice choice = dialog.Choice();
     if (choice == ConflictChoice::Cancel && m_showStatus)
-        m_showStatus(QStringLiteral("The examination is saved in its file \"%1\"; the register keeps the version "
-                                    "saved on %2.").arg(Shown(path), change.host));
+        m_showStatus(tr("The examination is saved in its file \"%1\"; the register keeps the version "
+                        "saved on %2.").arg(Shown(path), change.host));
     Run([w = m_pWorker, choice] { w->Resolve(choice); });
 }
 

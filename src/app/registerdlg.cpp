@@ -1,5 +1,6 @@
 #include "app/registerdlg.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFormLayout>
@@ -12,31 +13,34 @@
 
 namespace {
 
-constexpr char kCaption[] = "Register";
+constexpr char kCaption[] = QT_TRANSLATE_NOOP("CRegisterDlg", "Register");
 
 struct EngineChoice {
     RegisterConfig::Engine engine;
     const char* text;
 };
 constexpr EngineChoice kEngines[] = {
-    {RegisterConfig::Engine::Off, "&Off: the examinations are kept in their files only"},
-    {RegisterConfig::Engine::File, "On this &PC, in a file of this user's"},
-    {RegisterConfig::Engine::Server, "On the clinic's &server (PostgreSQL), shared by the clinic's PCs"},
+    {RegisterConfig::Engine::Off,
+     QT_TRANSLATE_NOOP("CRegisterDlg", "&Off: the examinations are kept in their files only")},
+    {RegisterConfig::Engine::File, QT_TRANSLATE_NOOP("CRegisterDlg", "On this &PC, in a file of this user's")},
+    {RegisterConfig::Engine::Server,
+     QT_TRANSLATE_NOOP("CRegisterDlg", "On the clinic's &server (PostgreSQL), shared by the clinic's PCs")},
 };
 
-constexpr char kPasswordNote[] =
+constexpr char kPasswordNote[] = QT_TRANSLATE_NOOP(
+    "CRegisterDlg",
     "The server's password is never stored by Kel: it is read from ~/.pgpass, or Kel asks for it once a "
-    "session. \"Setting up the clinic's server\" in the user guide tells the clinic's IT person what to prepare.";
-constexpr char kEnvironmentNote[] =
-    "KEL_REGISTER is set in this program's environment: it is used instead of what is chosen here.";
+    "session. \"Setting up the clinic's server\" in the user guide tells the clinic's IT person what to prepare.");
+constexpr char kEnvironmentNote[] = QT_TRANSLATE_NOOP(
+    "CRegisterDlg", "KEL_REGISTER is set in this program's environment: it is used instead of what is chosen here.");
 constexpr int kLargestPort = 65535;
 
-QLineEdit* AddField(QFormLayout* form, QWidget* parent, const char* label, const QString& value)
+// A field with its label and the name a screen reader says: the label without its mnemonic and colon.
+QLineEdit* AddField(QFormLayout* form, QWidget* parent, const char* label, const char* name, const QString& value)
 {
     auto* edit = new QLineEdit(value, parent);
-    auto* text = new QLabel(QLatin1String(label), parent);
-    // What a screen reader says: the label without its mnemonic and colon.
-    edit->setAccessibleName(text->text().remove(u'&').remove(u':'));
+    auto* text = new QLabel(QCoreApplication::translate("CRegisterDlg", label), parent);
+    edit->setAccessibleName(QCoreApplication::translate("CRegisterDlg", name));
     text->setBuddy(edit);
     form->addRow(text, edit);
     return edit;
@@ -48,40 +52,44 @@ CRegisterDlg::CRegisterDlg(QWidget* pParent, const RegisterConfig& config, bool 
     : QDialog(pParent)
     , m_config(config)
 {
-    setWindowTitle(QLatin1String(kCaption));
-    auto* where = new QGroupBox(QStringLiteral("Where the register is"), this);
+    setWindowTitle(tr(kCaption));
+    auto* where = new QGroupBox(tr("Where the register is"), this);
     auto* engines = new QVBoxLayout(where);
     for (int i = 0; i < 3; ++i) {
-        m_engines[i] = new QRadioButton(QLatin1String(kEngines[i].text), where);
+        m_engines[i] = new QRadioButton(tr(kEngines[i].text), where);
         m_engines[i]->setChecked(config.engine == kEngines[i].engine);
         connect(m_engines[i], &QRadioButton::toggled, this, &CRegisterDlg::UpdateFields);
         engines->addWidget(m_engines[i]);
     }
 
     auto* form = new QFormLayout;
-    m_pFile = AddField(form, this, "&File:", QDir::toNativeSeparators(config.file));
+    m_pFile = AddField(form, this, QT_TRANSLATE_NOOP("CRegisterDlg", "&File:"), QT_TRANSLATE_NOOP("CRegisterDlg", "File"),
+                       QDir::toNativeSeparators(config.file));
     m_pFile->setReadOnly(true);
-    m_pHost = AddField(form, this, "&Host:", config.host);
-    m_pHost->setPlaceholderText(QStringLiteral("the server's name or address"));
+    m_pHost = AddField(form, this, QT_TRANSLATE_NOOP("CRegisterDlg", "&Host:"), QT_TRANSLATE_NOOP("CRegisterDlg", "Host"),
+                       config.host);
+    m_pHost->setPlaceholderText(tr("the server's name or address"));
     m_pPort = new QSpinBox(this);
     m_pPort->setRange(0, kLargestPort);
-    m_pPort->setSpecialValueText(QStringLiteral("5432 (the usual)"));
+    m_pPort->setSpecialValueText(tr("5432 (the usual)"));
     m_pPort->setValue(config.port);
-    auto* portLabel = new QLabel(QStringLiteral("Po&rt:"), this);
-    m_pPort->setAccessibleName(QStringLiteral("Port"));
+    auto* portLabel = new QLabel(tr("Po&rt:"), this);
+    m_pPort->setAccessibleName(tr("Port"));
     portLabel->setBuddy(m_pPort);
     form->addRow(portLabel, m_pPort);
-    m_pDatabase = AddField(form, this, "&Database:", config.database);
-    m_pUser = AddField(form, this, "&User:", config.user);
+    m_pDatabase = AddField(form, this, QT_TRANSLATE_NOOP("CRegisterDlg", "&Database:"),
+                           QT_TRANSLATE_NOOP("CRegisterDlg", "Database"), config.database);
+    m_pUser = AddField(form, this, QT_TRANSLATE_NOOP("CRegisterDlg", "&User:"), QT_TRANSLATE_NOOP("CRegisterDlg", "User"),
+                       config.user);
 
-    auto* note = new QLabel(QLatin1String(kPasswordNote), this);
+    auto* note = new QLabel(tr(kPasswordNote), this);
     note->setWordWrap(true);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* layout = new QVBoxLayout(this);
     if (bEnvironmentWins) {
-        auto* environment = new QLabel(QLatin1String(kEnvironmentNote), this);
+        auto* environment = new QLabel(tr(kEnvironmentNote), this);
         environment->setWordWrap(true);
         layout->addWidget(environment);
     }

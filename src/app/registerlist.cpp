@@ -3,6 +3,7 @@
 #include "register/registerstamp.h"
 #include "register/searchkey.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QHeaderView>
 #include <QLocale>
@@ -11,12 +12,29 @@
 
 namespace {
 
-const char* const kPatientColumns[] = {"Name", "Family", "Number", "Last examination", "Examinations"};
-const char* const kExamColumns[] = {"Date", "Audiologist", "PTA right", "PTA left", "Grade right", "Grade left",
-                                    "File", "PC", "Saved"};
+const char* const kPatientColumns[] = {
+    QT_TRANSLATE_NOOP("CRegisterList", "Name"),
+    QT_TRANSLATE_NOOP("CRegisterList", "Family"),
+    QT_TRANSLATE_NOOP("CRegisterList", "Number"),
+    QT_TRANSLATE_NOOP("CRegisterList", "Last examination"),
+    QT_TRANSLATE_NOOP("CRegisterList", "Examinations"),
+};
+const char* const kExamColumns[] = {
+    QT_TRANSLATE_NOOP("CRegisterList", "Date"),
+    QT_TRANSLATE_NOOP("CRegisterList", "Audiologist"),
+    QT_TRANSLATE_NOOP("CRegisterList", "PTA right"),
+    QT_TRANSLATE_NOOP("CRegisterList", "PTA left"),
+    QT_TRANSLATE_NOOP("CRegisterList", "Grade right"),
+    QT_TRANSLATE_NOOP("CRegisterList", "Grade left"),
+    QT_TRANSLATE_NOOP("CRegisterList", "File"),
+    QT_TRANSLATE_NOOP("CRegisterList", "PC"),
+    QT_TRANSLATE_NOOP("CRegisterList", "Saved"),
+};
 // What the figures' headers tell when pointed at.
-constexpr char kAverageTip[] = "Pure-tone average of air conduction over 500, 1000, 2000 and 4000 Hz, dB HL";
-constexpr char kGradeTip[] = "Hearing-loss grade (WHO 2021) of the ear's 500/1000/2000/4000 Hz average";
+constexpr char kAverageTip[] =
+    QT_TRANSLATE_NOOP("CRegisterList", "Pure-tone average of air conduction over 500, 1000, 2000 and 4000 Hz, dB HL");
+constexpr char kGradeTip[] =
+    QT_TRANSLATE_NOOP("CRegisterList", "Hearing-loss grade (WHO 2021) of the ear's 500/1000/2000/4000 Hz average");
 constexpr int kFamilyColumn = 1;
 constexpr int kCountColumn = 4;
 constexpr int kDateColumn = 0;
@@ -31,7 +49,7 @@ QStringList Labels(const char* const (&columns)[N])
 {
     QStringList labels;
     for (const char* column : columns)
-        labels << QLatin1String(column);
+        labels << QCoreApplication::translate("CRegisterList", column);
     return labels;
 }
 
@@ -97,8 +115,8 @@ void CRegisterList::Clear()
         return;
     horizontalHeader()->setSectionResizeMode(kFileColumn, QHeaderView::Stretch);
     for (int ear = 0; ear < 2; ++ear) {
-        m_pModel->setHeaderData(kFirstAverageColumn + ear, Qt::Horizontal, QLatin1String(kAverageTip), Qt::ToolTipRole);
-        m_pModel->setHeaderData(kFirstGradeColumn + ear, Qt::Horizontal, QLatin1String(kGradeTip), Qt::ToolTipRole);
+        m_pModel->setHeaderData(kFirstAverageColumn + ear, Qt::Horizontal, tr(kAverageTip), Qt::ToolTipRole);
+        m_pModel->setHeaderData(kFirstGradeColumn + ear, Qt::Horizontal, tr(kGradeTip), Qt::ToolTipRole);
     }
 }
 

@@ -221,7 +221,7 @@ void CRegisterWorker::Fetch(int ticket, const QString& examId)
             row = *found;
             bytes = search.Document(examId, fault).value_or(QByteArray());
         } else if (!fault) {
-            fault = {RegisterFault::Kind::Failed, QStringLiteral("the examination is no longer in the register")};
+            fault = {RegisterFault::Kind::Failed, tr("the examination is no longer in the register")};
         }
     }
     Post([client = m_pClient, ticket, row, bytes, fault] { emit client->DocumentFetched(ticket, row, bytes, fault); });

@@ -1,5 +1,6 @@
 #include "register/registerconfig.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QSettings>
 #include <QStandardPaths>
@@ -93,7 +94,7 @@ bool ParsePairs(const QString& text, RegisterConfig& config, QString& strError)
         const qsizetype equals = text.indexOf(u'=', i);
         const QString key = equals < 0 ? QString() : text.mid(i, equals - i).trimmed();
         if (key.isEmpty() || key.contains(u' ')) {
-            strError = QStringLiteral("\"%1\" is not a key=value pair").arg(text.mid(i).section(u' ', 0, 0));
+            strError = QCoreApplication::translate("RegisterConfig", "\"%1\" is not a key=value pair").arg(text.mid(i).section(u' ', 0, 0));
             return false;
         }
         i = equals + 1;
@@ -101,11 +102,11 @@ bool ParsePairs(const QString& text, RegisterConfig& config, QString& strError)
             ++i;
         QString value;
         if (!ReadValue(text, i, value)) {
-            strError = QStringLiteral("the quoted value of \"%1\" is not closed").arg(key);
+            strError = QCoreApplication::translate("RegisterConfig", "the quoted value of \"%1\" is not closed").arg(key);
             return false;
         }
         if (!TakeKnownKey(config, key, value)) {
-            strError = QStringLiteral("\"%1\" is not a port number").arg(value);
+            strError = QCoreApplication::translate("RegisterConfig", "\"%1\" is not a port number").arg(value);
             return false;
         }
     }
@@ -115,7 +116,7 @@ bool ParseAddress(const QString& text, RegisterConfig& config, QString& strError
 {
     const QUrl url(text, QUrl::StrictMode);
     if (!url.isValid()) {
-        strError = QStringLiteral("the address cannot be read (%1)").arg(url.errorString());
+        strError = QCoreApplication::translate("RegisterConfig", "the address cannot be read (%1)").arg(url.errorString());
         return false;
     }
     config.host = url.host();
@@ -126,7 +127,7 @@ bool ParseAddress(const QString& text, RegisterConfig& config, QString& strError
     const QUrlQuery query(url);
     for (const auto& [key, value] : query.queryItems(QUrl::FullyDecoded)) {
         if (!TakeKnownKey(config, key, value)) {
-            strError = QStringLiteral("\"%1\" is not a port number").arg(value);
+            strError = QCoreApplication::translate("RegisterConfig", "\"%1\" is not a port number").arg(value);
             return false;
         }
     }
@@ -138,18 +139,15 @@ bool ParseAddress(const QString& text, RegisterConfig& config, QString& strError
 QString RegisterConfig::Describe() const
 {
     switch (engine) {
-    case Engine::Off: return QStringLiteral("the register");
-    case Engine::File: return QStringLiteral("the register file \"%1\"").arg(QDir::toNativeSeparators(file));
+    case Engine::Off: return tr("the register");
+    case Engine::File: return tr("the register file \"%1\"").arg(QDir::toNativeSeparators(file));
     case Engine::Server: break;
     }
-    QString text = QStringLiteral("the register \"%1\" on the server \"%2\"")
-                       .arg(database.isEmpty() ? user : database,
-                            host.isEmpty() ? QStringLiteral("this PC (local socket)") : host);
-    if (port > 0)
-        text += QStringLiteral(" (port %1)").arg(port);
-    if (!user.isEmpty())
-        text += QStringLiteral(" as \"%1\"").arg(user);
-    return text;
+    // The port and the user are told only when they are given.
+    return tr("the register \"%1\" on the server \"%2\"%3%4")
+        .arg(database.isEmpty() ? user : database, host.isEmpty() ? tr("this PC (local socket)") : host,
+             port > 0 ? tr(" (port %1)").arg(QString::number(port)) : QString(),
+             user.isEmpty() ? QString() : tr(" as \"%1\"").arg(user));
 }
 
 namespace RegisterSettings {
@@ -212,7 +210,7 @@ RegisterConfig Choose(const QString& environmentValue, QSettings& settings, QStr
     QString error;
     if (!ParseConnectionString(environmentValue, config, error)) {
         if (strError)
-            *strError = QStringLiteral("%1 cannot be read: %2. The register is off.")
+            *strError = QCoreApplication::translate("RegisterConfig", "%1 cannot be read: %2. The register is off.")
                             .arg(QLatin1String(kEnvironment), error);
         config = RegisterConfig();
         config.engine = RegisterConfig::Engine::Off;

@@ -1,6 +1,7 @@
 // Which register Kel uses: off, the file on this PC, or the clinic's PostgreSQL server; from KEL_REGISTER or the settings.
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 class QSettings;
@@ -29,6 +30,8 @@ struct RegisterConfig {
     // "the register file "/home/sara/.local/share/kel/register.sqlite"", or
     // "the register "kel" on the server "clinic-db" (port 5432) as "sara"".
     QString Describe() const;
+
+    Q_DECLARE_TR_FUNCTIONS(RegisterConfig)
 };
 
 namespace RegisterSettings {

@@ -32,7 +32,7 @@ QString ServerOptions(const RegisterConfig& config)
 RegisterFault Missing(const char* driver, const char* package)
 {
     return {RegisterFault::Kind::DriverMissing,
-            QStringLiteral("Qt's driver %1 (package %2) is not installed").arg(QLatin1String(driver),
+            QCoreApplication::translate("RegisterConnection", "Qt's driver %1 (package %2) is not installed").arg(QLatin1String(driver),
                                                                                 QLatin1String(package))};
 }
 
@@ -91,7 +91,7 @@ RegisterFault RegisterConnection::Connect()
         const QString folder = QFileInfo(m_config.file).absolutePath();
         if (!QDir().mkpath(folder))
             return m_lastFault = {RegisterFault::Kind::CannotCreate,
-                                  QStringLiteral("the folder \"%1\" cannot be made").arg(QDir::toNativeSeparators(folder))};
+                                  tr("the folder \"%1\" cannot be made").arg(QDir::toNativeSeparators(folder))};
         db.setDatabaseName(m_config.file);
         db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kTimeoutSeconds * 1000));
     } else {
@@ -136,9 +136,8 @@ RegisterFault RegisterConnection::CheckSchema()
     if (version > RegisterSchema::CurrentVersion()) {
         m_bReadOnly = true;
         m_lastFault = {RegisterFault::Kind::NewerSchema,
-                       QStringLiteral("schema %1; this Kel knows schema %2 and older")
-                           .arg(version)
-                           .arg(RegisterSchema::CurrentVersion())};
+                       tr("schema %1; this Kel knows schema %2 and older")
+                           .arg(QString::number(version), QString::number(RegisterSchema::CurrentVersion()))};
         return m_lastFault;
     }
     if (version < RegisterSchema::CurrentVersion())

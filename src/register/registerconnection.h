@@ -4,6 +4,7 @@
 #include "register/registerconfig.h"
 #include "register/registerfault.h"
 
+#include <QCoreApplication>
 #include <QSqlDatabase>
 #include <QString>
 #include <QVariant>
@@ -16,6 +17,7 @@ class QSqlQuery;
 // A connection belongs to the thread that opened it. Every wait is bounded:
 // the server's connect and statement time-outs, the file's busy time-out.
 class RegisterConnection {
+    Q_DECLARE_TR_FUNCTIONS(RegisterConnection)
 public:
     // How long a connection, a statement or a lock may take, in seconds.
     static constexpr int kTimeoutSeconds = 5;

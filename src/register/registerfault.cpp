@@ -2,6 +2,7 @@
 
 #include "register/registerconfig.h"
 
+#include <QCoreApplication>
 #include <QSqlError>
 
 namespace {
@@ -15,28 +16,28 @@ struct FaultText {
 };
 
 const FaultText kTexts[] = {
-    {Kind::Off, "%1 is turned off.", "Option > Register... (or KEL_REGISTER) turns it on."},
-    {Kind::DriverMissing, "Kel cannot use %1: %2.",
-     "Install the package named, or ask the clinic's IT person to."},
-    {Kind::CannotCreate, "Kel cannot make %1: %2.",
-     "Check that the folder can be written to, or choose another register under Option > Register...."},
-    {Kind::Damaged, "%1 is damaged or is not a register (%2).",
-     "Move the file aside (Kel then starts a new register) or put back a copy from the backup."},
-    {Kind::Foreign, "%1 holds a database that is not a Kel register.",
-     "Choose another file or database under Option > Register...."},
-    {Kind::Unreachable, "Kel cannot reach %1: %2.",
-     "Check that the server is running and that this PC can reach it, or ask the clinic's IT person."},
-    {Kind::NoDatabase, "The server has no database for %1: %2.",
-     "Ask the clinic's IT person to create it (see \"Setting up the clinic's server\" in the user guide)."},
-    {Kind::LoginRefused, "The server refused the login to %1: %2.",
-     "Check the user under Option > Register... and the password in ~/.pgpass, or ask the clinic's IT person."},
-    {Kind::PasswordNeeded, "%1 asks for a password.",
-     "Put it into ~/.pgpass, or type it when Kel asks for it."},
-    {Kind::TimedOut, "%1 did not answer in time: %2.",
-     "Try again later; if it goes on, ask the clinic's IT person to look at the server or the network."},
-    {Kind::NewerSchema, "%1 was made by a newer Kel (%2); this Kel does not write into it.",
-     "Install the newer Kel on this PC."},
-    {Kind::Failed, "%1 reported an error: %2.", "If it goes on, ask the clinic's IT person."},
+    {Kind::Off, QT_TRANSLATE_NOOP("RegisterFault", "%1 is turned off."), QT_TRANSLATE_NOOP("RegisterFault", "Option > Register... (or KEL_REGISTER) turns it on.")},
+    {Kind::DriverMissing, QT_TRANSLATE_NOOP("RegisterFault", "Kel cannot use %1: %2."),
+     QT_TRANSLATE_NOOP("RegisterFault", "Install the package named, or ask the clinic's IT person to.")},
+    {Kind::CannotCreate, QT_TRANSLATE_NOOP("RegisterFault", "Kel cannot make %1: %2."),
+     QT_TRANSLATE_NOOP("RegisterFault", "Check that the folder can be written to, or choose another register under Option > Register....")},
+    {Kind::Damaged, QT_TRANSLATE_NOOP("RegisterFault", "%1 is damaged or is not a register (%2)."),
+     QT_TRANSLATE_NOOP("RegisterFault", "Move the file aside (Kel then starts a new register) or put back a copy from the backup.")},
+    {Kind::Foreign, QT_TRANSLATE_NOOP("RegisterFault", "%1 holds a database that is not a Kel register."),
+     QT_TRANSLATE_NOOP("RegisterFault", "Choose another file or database under Option > Register....")},
+    {Kind::Unreachable, QT_TRANSLATE_NOOP("RegisterFault", "Kel cannot reach %1: %2."),
+     QT_TRANSLATE_NOOP("RegisterFault", "Check that the server is running and that this PC can reach it, or ask the clinic's IT person.")},
+    {Kind::NoDatabase, QT_TRANSLATE_NOOP("RegisterFault", "The server has no database for %1: %2."),
+     QT_TRANSLATE_NOOP("RegisterFault", "Ask the clinic's IT person to create it (see \"Setting up the clinic's server\" in the user guide).")},
+    {Kind::LoginRefused, QT_TRANSLATE_NOOP("RegisterFault", "The server refused the login to %1: %2."),
+     QT_TRANSLATE_NOOP("RegisterFault", "Check the user under Option > Register... and the password in ~/.pgpass, or ask the clinic's IT person.")},
+    {Kind::PasswordNeeded, QT_TRANSLATE_NOOP("RegisterFault", "%1 asks for a password."),
+     QT_TRANSLATE_NOOP("RegisterFault", "Put it into ~/.pgpass, or type it when Kel asks for it.")},
+    {Kind::TimedOut, QT_TRANSLATE_NOOP("RegisterFault", "%1 did not answer in time: %2."),
+     QT_TRANSLATE_NOOP("RegisterFault", "Try again later; if it goes on, ask the clinic's IT person to look at the server or the network.")},
+    {Kind::NewerSchema, QT_TRANSLATE_NOOP("RegisterFault", "%1 was made by a newer Kel (%2); this Kel does not write into it."),
+     QT_TRANSLATE_NOOP("RegisterFault", "Install the newer Kel on this PC.")},
+    {Kind::Failed, QT_TRANSLATE_NOOP("RegisterFault", "%1 reported an error: %2."), QT_TRANSLATE_NOOP("RegisterFault", "If it goes on, ask the clinic's IT person.")},
 };
 
 // The client library's words for the faults a connection meets, in the order
@@ -88,12 +89,11 @@ QString RegisterFault::Message(const RegisterConfig& config) const
 {
     for (const FaultText& text : kTexts) {
         if (text.kind == kind) {
-            QString happened = QString::fromLatin1(text.happened);
+            QString happened = tr(text.happened);
             happened = happened.contains(QLatin1String("%2")) ? happened.arg(config.Describe(), detail)
                                                               : happened.arg(config.Describe());
             happened[0] = happened[0].toUpper();
-            return QStringLiteral("%1 %2 Kel goes on working with the files.")
-                .arg(happened, QString::fromLatin1(text.toDo));
+            return tr("%1 %2 Kel goes on working with the files.").arg(happened, tr(text.toDo));
         }
     }
     return QString();

@@ -1,6 +1,7 @@
 // What can go wrong with the register, and the one message that names the register and says what to do.
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 class QSqlError;
@@ -34,4 +35,6 @@ struct RegisterFault {
 
     // Sorts an engine's error out. Opening is when the connection was being made.
     static RegisterFault FromSqlError(const QSqlError& error, bool opening);
+
+    Q_DECLARE_TR_FUNCTIONS(RegisterFault)
 };

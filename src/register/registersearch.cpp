@@ -132,7 +132,7 @@ std::optional<QByteArray> RegisterSearch::Document(const QString& examId, Regist
         return std::nullopt;
     QByteArray document = query.value(0).toByteArray();
     if (RegisterStamp::Sha256(document) != query.value(1).toString()) {
-        fault = {RegisterFault::Kind::Damaged, QStringLiteral("the copy of the examination does not match its SHA-256")};
+        fault = {RegisterFault::Kind::Damaged, tr("the copy of the examination does not match its SHA-256")};
         return std::nullopt;
     }
     return document;

@@ -5,6 +5,7 @@
 #include "register/registerrecord.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QString>
 
 #include <optional>
@@ -15,6 +16,7 @@ class RegisterConnection;
 // Searches fold what is typed as the register folds names (SearchKey): each
 // word typed must be part of the family, the name or the number.
 class RegisterSearch {
+    Q_DECLARE_TR_FUNCTIONS(RegisterSearch)
 public:
     explicit RegisterSearch(RegisterConnection& connection);
 

@@ -89,6 +89,36 @@ TEST(RegisterConfig, TheEnvironmentWinsAndNoPasswordIsStored)
     EXPECT_TRUE(error.contains("KEL_REGISTER")) << error.toStdString();
 }
 
+TEST(RegisterConfig, DescribesTheRegisterInOneSentence)
+{
+    const struct {
+        Engine engine;
+        const char* host;
+        int port;
+        const char* database;
+        const char* user;
+        const char* described;
+    } cases[] = {
+        {Engine::Off, "db", 5433, "kel", "sara", "the register"},
+        {Engine::Server, "db.clinic", 5433, "kel", "sara",
+         "the register \"kel\" on the server \"db.clinic\" (port 5433) as \"sara\""},
+        {Engine::Server, "db.clinic", 0, "kel", "", "the register \"kel\" on the server \"db.clinic\""},
+        {Engine::Server, "", 0, "", "sara", "the register \"sara\" on the server \"this PC (local socket)\" as \"sara\""},
+        // Names that look like placeholders are told as they are.
+        {Engine::Server, "%4", 5432, "%3", "%1", "the register \"%3\" on the server \"%4\" (port 5432) as \"%1\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.described);
+        RegisterConfig config;
+        config.engine = c.engine;
+        config.host = QString::fromUtf8(c.host);
+        config.port = c.port;
+        config.database = QString::fromUtf8(c.database);
+        config.user = QString::fromUtf8(c.user);
+        EXPECT_EQ(config.Describe().toStdString(), c.described);
+    }
+}
+
 TEST(SearchKey, FoldsWhatNamesDifferInButAreTheSame)
 {
     const struct {
