@@ -3,6 +3,7 @@
 #include "clinical/summarytext.h"
 #include "pages/earstyle.h"
 #include "pages/pta2.h"
+#include "platform/showndate.h"
 
 #include <QCoreApplication>
 #include <QHeaderView>
@@ -79,7 +80,7 @@ std::vector<Row> RowsOf(const ClinicalSummary& s)
         const auto& r = right.gaps[size_t(f)];
         const auto& l = left.gaps[size_t(f)];
         if (r || l)
-            rows.push_back({Shown(kGapRow).arg(QString::number(kFrequencyHz[size_t(f)])),
+            rows.push_back({Shown(kGapRow).arg(ShownDate::Number(kFrequencyHz[size_t(f)])),
                             {r ? Text::Figure(*r) : QString(), l ? Text::Figure(*l) : QString(), QString()}});
     }
     return rows;

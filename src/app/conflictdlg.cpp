@@ -1,9 +1,9 @@
 #include "app/conflictdlg.h"
+#include "platform/showndate.h"
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QLabel>
-#include <QLocale>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -47,7 +47,7 @@ CConflictDlg::CConflictDlg(QWidget* pParent, const QString& strFile, const Patie
     : QDialog(pParent)
 {
     setWindowTitle(tr(kCaption));
-    const QString when = QLocale().toString(change.savedAt.toLocalTime(), QLocale::ShortFormat);
+    const QString when = ShownDate::DateTime(change.savedAt.toLocalTime());
     auto* text = new QLabel(tr(kQuestion).arg(PatientName(identity), change.savedBy, change.host,
                                                                 when, strFile),
                             this);

@@ -5,10 +5,10 @@
 #include "pages/earstyle.h"
 #include "pages/pta2.h"
 #include "platform/devicecontext.h"
+#include "platform/showndate.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QLocale>
 
 #include <iterator>
 
@@ -83,7 +83,7 @@ QString ExamLine(const char* which, const ExamRow& row)
     return QCoreApplication::translate("HistoryDrawing", "%1: %2   %3   saved %4 by %5")
         .arg(Shown(which),
              row.identity.date.isEmpty() ? QCoreApplication::translate("HistoryDrawing", "(no date)") : row.identity.date,
-             QDir::toNativeSeparators(row.path), QLocale().toString(row.savedAt.toLocalTime(), QLocale::ShortFormat),
+             QDir::toNativeSeparators(row.path), ShownDate::DateTime(row.savedAt.toLocalTime()),
              row.savedBy);
 }
 

@@ -3,6 +3,7 @@
 #include "app/registerclient.h"
 #include "app/sdidocument.h"
 #include "platform/messagebox.h"
+#include "platform/showndate.h"
 
 #include <QDir>
 
@@ -35,7 +36,7 @@ CImportProgress::CImportProgress(CRegisterClient& client, const QString& strFold
     connect(&client, &CRegisterClient::ImportProgress, this, [this](int done, int total, const QString& file) {
         setRange(0, total);
         setValue(done);
-        setLabelText(tr("%1 of %2: %3").arg(QString::number(done), QString::number(total), Shown(file)));
+        setLabelText(tr("%1 of %2: %3").arg(ShownDate::Number(done), ShownDate::Number(total), Shown(file)));
     });
     connect(&client, &CRegisterClient::ImportRefused, this, [this](const QString& file, const QString& why) {
         m_refusals << QStringLiteral("%1: %2").arg(Shown(file), why);
@@ -53,12 +54,12 @@ QString CImportProgress::Summary(const ImportSummary& summary, const QStringList
     if (summary.bCancelled)
         parts << tr("The import was cancelled; what was registered stays in the register.");
     parts << tr("Registered: %1. Already in the register: %2. Refused: %3.")
-                 .arg(QString::number(summary.registered), QString::number(summary.alreadyThere),
-                      QString::number(summary.refused));
+                 .arg(ShownDate::Number(summary.registered), ShownDate::Number(summary.alreadyThere),
+                      ShownDate::Number(summary.refused));
     if (!refusals.isEmpty()) {
         QStringList listed = refusals.mid(0, kListedRefusals);
         if (refusals.size() > kListedRefusals)
-            listed << tr("... and %1 more.").arg(QString::number(refusals.size() - kListedRefusals));
+            listed << tr("... and %1 more.").arg(ShownDate::Number(refusals.size() - kListedRefusals));
         parts << tr("Not registered:\n%1").arg(listed.join(u'\n'));
     }
     return parts.join(QStringLiteral("\n\n"));

@@ -8,6 +8,7 @@
 #include "platform/messagebox.h"
 #include "platform/nativefile.h"
 #include "register/registerstamp.h"
+#include "platform/showndate.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -17,7 +18,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
 #include <QSettings>
 #include <QShortcut>
@@ -38,7 +38,7 @@ constexpr int kTypingPauseMs = 150;
 
 QString LocalTime(const QDateTime& time)
 {
-    return QLocale().toString(time.toLocalTime(), QLocale::ShortFormat);
+    return ShownDate::DateTime(time.toLocalTime());
 }
 
 // The file as the system names it (bytes that are not UTF-8 kept).
@@ -172,7 +172,7 @@ void CPatientsWnd::OnPatientsFound(int ticket, const std::vector<PatientRow>& ro
         m_pMessage->setText(tr("No patient matches \"%1\".").arg(m_pSearch->text()));
     else if (int(rows.size()) >= CRegisterClient::kMostPatients)
         m_pMessage->setText(
-            tr("The first %1 patients are listed: type more to find others.").arg(QString::number(rows.size())));
+            tr("The first %1 patients are listed: type more to find others.").arg(ShownDate::Number(rows.size())));
     else
         m_pMessage->clear();
     // The patient chosen stays chosen when the search still finds them; else the first.

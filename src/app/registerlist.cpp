@@ -2,11 +2,11 @@
 
 #include "register/registerstamp.h"
 #include "register/searchkey.h"
+#include "platform/showndate.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QHeaderView>
-#include <QLocale>
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
 
@@ -75,7 +75,7 @@ double FigureOrder(const QString& figure)
 
 QString LocalTime(const QDateTime& time)
 {
-    return QLocale().toString(time.toLocalTime(), QLocale::ShortFormat);
+    return ShownDate::DateTime(time.toLocalTime());
 }
 
 }
@@ -132,7 +132,7 @@ void CRegisterList::SetPatients(const std::vector<PatientRow>& rows)
     for (const PatientRow& row : rows) {
         QList<QStandardItem*> cells = {Cell(row.name), Cell(row.family), Cell(row.number),
                                        Cell(row.lastDate, RegisterStamp::TimeText(row.lastCreatedAt)),
-                                       Cell(QString::number(row.examinations), row.examinations)};
+                                       Cell(ShownDate::Number(row.examinations), row.examinations)};
         cells[kCountColumn]->setTextAlignment(Qt::AlignCenter);
         AddRow(cells, row.id);
     }
