@@ -153,7 +153,7 @@
     </message>
     <message>
         <source>Family :</source>
-        <translation>نام خانوادگی:</translation>
+        <translation>شهرت:</translation>
     </message>
     <message>
         <source>Age :</source>
@@ -161,7 +161,7 @@
     </message>
     <message>
         <source>Sex :</source>
-        <translation>جنس:</translation>
+        <translation>جنس</translation>
     </message>
     <message>
         <source>Job :</source>
@@ -293,7 +293,7 @@
     </message>
     <message>
         <source>Loud places</source>
-        <translation>مکان‌های پرسروصدا</translation>
+        <translation>محیط پرصدا</translation>
     </message>
     <message>
         <source>Localization</source>
@@ -313,11 +313,11 @@
     </message>
     <message>
         <source>Left Ear</source>
-        <translation>گوش چپ</translation>
+        <translation>چپ</translation>
     </message>
     <message>
         <source>Right Ear</source>
-        <translation>گوش راست</translation>
+        <translation>راست</translation>
     </message>
     <message>
         <source>The Same</source>
@@ -344,7 +344,7 @@
     <name>CClinicLogoDlg</name>
     <message>
         <source>The logo printed at the top left of every form. Kel keeps it in the working folder as &quot;arm.bmp&quot;.</source>
-        <translation>نشانی که بالا سمت چپ هر فرم چاپ می‌شود. Kel آن را در پوشهٔ کاری با نام &quot;arm.bmp&quot; نگه می‌دارد.</translation>
+        <translation>نشان کلینیک بالا سمت چپ هر فرم چاپ می‌شود. Kel آن را در پوشهٔ کاری با نام &quot;arm.bmp&quot; نگه می‌دارد.</translation>
     </message>
     <message>
         <source>Logo</source>
