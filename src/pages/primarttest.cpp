@@ -130,12 +130,14 @@ public:
         Add({Ctl::GroupBox, -1, kWeberSection.heading, 144, 165, 207, 46});
         Add({Ctl::Static, -1, QT_TRANSLATE_NOOP("CPrimaryTest", "Result:"), 148, kWeberSection.resultY, 26,
             kTextHeight});
-        // The cells are named when the page opens (CellName), in the interface's language.
+        // Each cell gets its own name when the page opens (CellName), in the
+        // interface's language; a result text's name here makes it one that
+        // shows a value.
         for (const ForkCell& cell : kCells) {
             Add({Ctl::Button, cell.nButtonId, kForkTexts[cell.nFreq], ColumnOf(cell), SectionOf(cell.test).buttonY,
                  kButtonWidth, kButtonHeight});
             Add({Ctl::Static, cell.nResultId, "", ColumnOf(cell) + 1, SectionOf(cell.test).resultY, kResultWidth,
-                 kTextHeight, CtlStyle::Centre});
+                 kTextHeight, CtlStyle::Centre, nullptr, QT_TRANSLATE_NOOP("CPrimaryTest", "Result")});
         }
         const unsigned comment = CtlStyle::Multiline | CtlStyle::VScroll | CtlStyle::WantReturn | CtlStyle::Border;
         Add({Ctl::Edit, CPrimaryTest::kCommentRightId, "", 9, 217, 231, 42, comment, nullptr,

@@ -13,6 +13,7 @@
 #include "markingtranslator.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 
 #include <memory>
 
@@ -64,6 +65,8 @@ TEST_F(PageTranslation, ATuningForkCellIsNamedInTheInterfaceLanguageAndStoresThe
     qobject_cast<QAbstractButton*>(Control(page, rinne.nButtonId))->click();
     EXPECT_EQ(script.Captions(), QStringList{M("Result")});
     EXPECT_EQ(GetDlgItemText(page.GetWindow(), rinne.nResultId), "Positive");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(Control(page, rinne.nResultId))->text(QAccessible::Value),
+              "Positive");
     CPrimaryTest stored(nullptr, Dir());
     stored.LoadState();
     EXPECT_EQ(*stored.TextOf(rinne.nResultId), "Positive");

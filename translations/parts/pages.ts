@@ -578,6 +578,10 @@
         <source>Additional comments for Left ear</source>
         <translation>توضیحات بیشتر برای گوش چپ</translation>
     </message>
+    <message>
+        <source>Result</source>
+        <translation>نتیجه</translation>
+    </message>
 </context>
 <context>
     <name>CReport</name>
