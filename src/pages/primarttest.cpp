@@ -9,10 +9,10 @@
 #include "platform/modaldialog.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QPlainTextEdit>
 #include <QPointer>
 
-#include <deque>
 #include <vector>
 
 namespace {
@@ -72,12 +72,14 @@ struct Section {
 
 // Rinne, Bing, Schwabach and ABC from top to bottom, on either ear's half.
 constexpr Section kSections[] = {
-    {"Rinne", "Rinne", 21, 35},
-    {"Bing", "Bing", 59, 73},
-    {"Schawbach", "Schwabach", 98, 112},
-    {"Absolute Bone Conduction  (ABC)", "ABC", 136, 151},
+    {QT_TRANSLATE_NOOP("CPrimaryTest", "Rinne"), QT_TRANSLATE_NOOP("CPrimaryTest", "Rinne"), 21, 35},
+    {QT_TRANSLATE_NOOP("CPrimaryTest", "Bing"), QT_TRANSLATE_NOOP("CPrimaryTest", "Bing"), 59, 73},
+    {QT_TRANSLATE_NOOP("CPrimaryTest", "Schawbach"), QT_TRANSLATE_NOOP("CPrimaryTest", "Schwabach"), 98, 112},
+    {QT_TRANSLATE_NOOP("CPrimaryTest", "Absolute Bone Conduction  (ABC)"), QT_TRANSLATE_NOOP("CPrimaryTest", "ABC"),
+     136, 151},
 };
-constexpr Section kWeberSection{"Webber", "Weber", 181, 195};
+constexpr Section kWeberSection{QT_TRANSLATE_NOOP("CPrimaryTest", "Webber"),
+    QT_TRANSLATE_NOOP("CPrimaryTest", "Weber"), 181, 195};
 
 const Section& SectionOf(ForkTest test)
 {
@@ -91,12 +93,23 @@ int ColumnOf(const ForkCell& cell)
     return kEarColumns[cell.ear == ForkEar::Left ? 1 : 0][cell.nFreq];
 }
 
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("CPrimaryTest", text);
+}
+
+// What a screen reader calls a cell's button, "Rinne right 128 Hz", and its result text.
 QString CellName(const ForkCell& cell)
 {
-    static constexpr const char* kEars[] = {" right", " left", ""};
-    return QStringLiteral("%1%2 %3 Hz")
-        .arg(QLatin1String(SectionOf(cell.test).name), QLatin1String(kEars[int(cell.ear)]),
-             QLatin1String(kForkTexts[cell.nFreq]));
+    static constexpr const char* kPatterns[] = {QT_TRANSLATE_NOOP("CPrimaryTest", "%1 right %2 Hz"),
+                                                QT_TRANSLATE_NOOP("CPrimaryTest", "%1 left %2 Hz"),
+                                                QT_TRANSLATE_NOOP("CPrimaryTest", "%1 %2 Hz")};
+    return Tr(kPatterns[int(cell.ear)]).arg(Tr(SectionOf(cell.test).name), QLatin1String(kForkTexts[cell.nFreq]));
+}
+
+QString ResultName(const ForkCell& cell)
+{
+    return Tr(QT_TRANSLATE_NOOP("CPrimaryTest", "%1 result")).arg(CellName(cell));
 }
 
 // The controls as data, laid out once from the grid above.
@@ -104,31 +117,37 @@ class FormLayout {
 public:
     FormLayout()
     {
-        Add({Ctl::GroupBox, -1, "RIGHT EAR", kEarBoxLeft[0], 4, 207, 161});
-        Add({Ctl::GroupBox, -1, "LEFT EAR", kEarBoxLeft[1], 4, 207, 161});
+        Add({Ctl::GroupBox, -1, QT_TRANSLATE_NOOP("CPrimaryTest", "RIGHT EAR"), kEarBoxLeft[0], 4, 207, 161});
+        Add({Ctl::GroupBox, -1, QT_TRANSLATE_NOOP("CPrimaryTest", "LEFT EAR"), kEarBoxLeft[1], 4, 207, 161});
         for (int left : kEarBoxLeft) {
             for (const Section& s : kSections) {
                 // The heading stands on the frame's top line.
                 Add({Ctl::GroupBox, -1, s.heading, left + 3, s.buttonY - 9, 201, 34});
-                Add({Ctl::Static, -1, "Result:", left + 6, s.resultY, 26, kTextHeight});
+                Add({Ctl::Static, -1, QT_TRANSLATE_NOOP("CPrimaryTest", "Result:"), left + 6, s.resultY, 26,
+                    kTextHeight});
             }
         }
         Add({Ctl::GroupBox, -1, kWeberSection.heading, 144, 165, 207, 46});
-        Add({Ctl::Static, -1, "Result:", 148, kWeberSection.resultY, 26, kTextHeight});
+        Add({Ctl::Static, -1, QT_TRANSLATE_NOOP("CPrimaryTest", "Result:"), 148, kWeberSection.resultY, 26,
+            kTextHeight});
+        // Each cell gets its own name when the page opens (CellName), in the
+        // interface's language; a result text's name here makes it one that
+        // shows a value.
         for (const ForkCell& cell : kCells) {
-            const QString name = CellName(cell);
             Add({Ctl::Button, cell.nButtonId, kForkTexts[cell.nFreq], ColumnOf(cell), SectionOf(cell.test).buttonY,
-                 kButtonWidth, kButtonHeight, 0, nullptr, Keep(name)});
+                 kButtonWidth, kButtonHeight});
             Add({Ctl::Static, cell.nResultId, "", ColumnOf(cell) + 1, SectionOf(cell.test).resultY, kResultWidth,
-                 kTextHeight, CtlStyle::Centre, nullptr, Keep(name + QStringLiteral(" result"))});
+                 kTextHeight, CtlStyle::Centre, nullptr, QT_TRANSLATE_NOOP("CPrimaryTest", "Result")});
         }
         const unsigned comment = CtlStyle::Multiline | CtlStyle::VScroll | CtlStyle::WantReturn | CtlStyle::Border;
         Add({Ctl::Edit, CPrimaryTest::kCommentRightId, "", 9, 217, 231, 42, comment, nullptr,
-             "Additional comments for Right ear"});
+             QT_TRANSLATE_NOOP("CPrimaryTest", "Additional comments for Right ear")});
         Add({Ctl::Edit, CPrimaryTest::kCommentLeftId, "", 251, 217, 232, 42, comment, nullptr,
-             "Additional comments for Left ear"});
-        Add({Ctl::Static, -1, "Additional comments for Right ear", 9, 261, 231, kTextHeight});
-        Add({Ctl::Static, -1, "Additional comments for Left ear", 251, 261, 232, kTextHeight});
+             QT_TRANSLATE_NOOP("CPrimaryTest", "Additional comments for Left ear")});
+        Add({Ctl::Static, -1, QT_TRANSLATE_NOOP("CPrimaryTest", "Additional comments for Right ear"), 9, 261, 231,
+            kTextHeight});
+        Add({Ctl::Static, -1, QT_TRANSLATE_NOOP("CPrimaryTest", "Additional comments for Left ear"), 251, 261, 232,
+            kTextHeight});
         m_template = DialogTemplate{137, "", "MS Sans Serif", 8, 629, 358, m_controls, "CPrimaryTest", true};
     }
 
@@ -136,9 +155,7 @@ public:
 
 private:
     void Add(const DialogControl& control) { m_controls.push_back(control); }
-    const char* Keep(const QString& text) { return m_names.emplace_back(text.toLatin1()).constData(); }
 
-    std::deque<QByteArray> m_names; // the controls point into these
     std::vector<DialogControl> m_controls;
     DialogTemplate m_template{};
 };
@@ -296,6 +313,8 @@ void CPrimaryTest::OnInitDialog()
     QWidget* window = GetWindow();
     for (const ForkCell& cell : kCells) {
         auto* button = qobject_cast<QAbstractButton*>(FindControl(window, cell.nButtonId));
+        button->setAccessibleName(CellName(cell));
+        FindControl(window, cell.nResultId)->setAccessibleName(ResultName(cell));
         QObject::connect(button, &QAbstractButton::clicked, window, [this, &cell] { OnResultButton(cell); });
     }
     for (int id : {kCommentRightId, kCommentLeftId}) {

@@ -17,8 +17,8 @@ namespace {
 // Only the hidden OK and Cancel buttons: everything visible is drawn, and the
 // page is sized to hold the drawing.
 const DialogControl kControls[] = {
-    {Ctl::DefButton, 1, "OK", 0, 0, 50, 14, CtlStyle::Hidden},
-    {Ctl::Button, 2, "Cancel", 0, 16, 50, 14, CtlStyle::Hidden},
+    {Ctl::DefButton, 1, QT_TRANSLATE_NOOP("CPTA2", "OK"), 0, 0, 50, 14, CtlStyle::Hidden},
+    {Ctl::Button, 2, QT_TRANSLATE_NOOP("CPTA2", "Cancel"), 0, 16, 50, 14, CtlStyle::Hidden},
 };
 const DialogTemplate kTemplate{187, "", "MS Sans Serif", 8, 700, 364, kControls, "CPTA2", true};
 

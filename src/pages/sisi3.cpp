@@ -13,8 +13,8 @@ namespace {
 // Only the hidden OK and Cancel buttons: everything visible is drawn, and the
 // page is sized to hold the drawing.
 const DialogControl kControls[] = {
-    {Ctl::DefButton, 1, "OK", 0, 0, 50, 14, CtlStyle::Hidden},
-    {Ctl::Button, 2, "Cancel", 0, 16, 50, 14, CtlStyle::Hidden},
+    {Ctl::DefButton, 1, QT_TRANSLATE_NOOP("CSISI3", "OK"), 0, 0, 50, 14, CtlStyle::Hidden},
+    {Ctl::Button, 2, QT_TRANSLATE_NOOP("CSISI3", "Cancel"), 0, 16, 50, 14, CtlStyle::Hidden},
 };
 const DialogTemplate kTemplate{191, "", "MS Sans Serif", 8, 700, 364, kControls, "CSISI3", true};
 

@@ -17,16 +17,20 @@ constexpr unsigned kEditStyle = CtlStyle::AutoHScroll | CtlStyle::Border;
 
 // In tab order: the three edits, then OK and Cancel.
 constexpr DialogControl kControls[] = {
-    {Ctl::Static, -1, "Clinic Name: ", 7, 18, 42, 8},
-    {Ctl::Edit, CAudiologist::IDC_CLINIC, "", 73, 15, 128, 15, kEditStyle, nullptr, "Clinic Name"},
-    {Ctl::Static, -1, "Telephone Num: ", 7, 39, 56, 8},
-    {Ctl::Edit, CAudiologist::IDC_TEL, "", 73, 36, 128, 15, kEditStyle, nullptr, "Telephone Num"},
-    {Ctl::Static, -1, "Audiolgist Name :", 7, 58, 56, 8},
-    {Ctl::Edit, CAudiologist::IDC_AUDIOLOGIST, "", 73, 55, 128, 15, kEditStyle, nullptr, "Audiolgist Name"},
-    {Ctl::DefButton, SettingsDialog::kIdOk, "OK", 120, 88, 50, 14},
-    {Ctl::Button, SettingsDialog::kIdCancel, "Cancel", 28, 88, 50, 14},
+    {Ctl::Static, -1, QT_TRANSLATE_NOOP("CAudiologist", "Clinic Name: "), 7, 18, 42, 8},
+    {Ctl::Edit, CAudiologist::IDC_CLINIC, "", 73, 15, 128, 15, kEditStyle, nullptr,
+     QT_TRANSLATE_NOOP("CAudiologist", "Clinic Name")},
+    {Ctl::Static, -1, QT_TRANSLATE_NOOP("CAudiologist", "Telephone Num: "), 7, 39, 56, 8},
+    {Ctl::Edit, CAudiologist::IDC_TEL, "", 73, 36, 128, 15, kEditStyle, nullptr,
+     QT_TRANSLATE_NOOP("CAudiologist", "Telephone Num")},
+    {Ctl::Static, -1, QT_TRANSLATE_NOOP("CAudiologist", "Audiolgist Name :"), 7, 58, 56, 8},
+    {Ctl::Edit, CAudiologist::IDC_AUDIOLOGIST, "", 73, 55, 128, 15, kEditStyle, nullptr,
+     QT_TRANSLATE_NOOP("CAudiologist", "Audiolgist Name")},
+    {Ctl::DefButton, SettingsDialog::kIdOk, QT_TRANSLATE_NOOP("CAudiologist", "OK"), 120, 88, 50, 14},
+    {Ctl::Button, SettingsDialog::kIdCancel, QT_TRANSLATE_NOOP("CAudiologist", "Cancel"), 28, 88, 50, 14},
 };
-constexpr DialogTemplate kTemplate{CAudiologist::kTemplateId, "Clinic", "MS Sans Serif", 8, 217, 126, kControls};
+constexpr DialogTemplate kTemplate{CAudiologist::kTemplateId, QT_TRANSLATE_NOOP("CAudiologist", "Clinic"),
+    "MS Sans Serif", 8, 217, 126, kControls, "CAudiologist"};
 
 }
 

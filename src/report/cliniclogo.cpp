@@ -5,6 +5,7 @@
 #include "platform/workdir.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
@@ -17,10 +18,12 @@ namespace {
 constexpr int kAllocationLimitMb = 512;
 
 // Why a picture was refused, or could not be kept.
-const char kTooLarge[] = "at %1 x %2 pixels it is larger than a logo can be (%3 pixels a side)";
-const char kTooManyPixels[] = "at %1 x %2 pixels it is larger than a logo can be (%3 bytes as a bitmap)";
-const char kNotAPicture[] = "it is not a picture Kel can read";
-const char kNotConverted[] = "the picture could not be converted";
+const char kTooLarge[] =
+    QT_TRANSLATE_NOOP("ClinicLogo", "at %1 x %2 pixels it is larger than a logo can be (%3 pixels a side)");
+const char kTooManyPixels[] =
+    QT_TRANSLATE_NOOP("ClinicLogo", "at %1 x %2 pixels it is larger than a logo can be (%3 bytes as a bitmap)");
+const char kNotAPicture[] = QT_TRANSLATE_NOOP("ClinicLogo", "it is not a picture Kel can read");
+const char kNotConverted[] = QT_TRANSLATE_NOOP("ClinicLogo", "the picture could not be converted");
 
 // The size of the 24-bit BMP EncodeBmp writes of a picture this large: its
 // rows padded to four bytes after the two headers.
@@ -28,6 +31,11 @@ qint64 BmpBytes(QSize size)
 {
     constexpr qint64 kHeaderBytes = 14 + 40;
     return kHeaderBytes + ((qint64(size.width()) * 3 + 3) & ~qint64(3)) * size.height();
+}
+
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("ClinicLogo", text);
 }
 
 QString LogoPath(const QString& strWorkDir)
@@ -51,20 +59,19 @@ bool ReadPicture(const QString& strPath, QImage& image, QString& strError)
     reader.setAllocationLimit(kAllocationLimitMb);
     const QSize size = reader.size();
     if (size.width() > kMaxSide || size.height() > kMaxSide) {
-        strError = QString::fromLatin1(kTooLarge)
-                       .arg(size.width())
-                       .arg(size.height())
-                       .arg(kMaxSide);
+        strError = Tr(kTooLarge).arg(QString::number(size.width()), QString::number(size.height()),
+                                     QString::number(kMaxSide));
         return false;
     }
     if (!reader.read(&image) || image.isNull()) {
         image = QImage();
-        strError = QString::fromLatin1(kNotAPicture);
+        strError = Tr(kNotAPicture);
         return false;
     }
     // Kept as a bitmap that must still be read to be printed.
     if (BmpBytes(image.size()) > kMaxFileBytes) {
-        strError = QString::fromLatin1(kTooManyPixels).arg(image.width()).arg(image.height()).arg(kMaxFileBytes);
+        strError = Tr(kTooManyPixels).arg(QString::number(image.width()), QString::number(image.height()),
+                                         QString::number(kMaxFileBytes));
         image = QImage();
         return false;
     }
@@ -99,7 +106,7 @@ bool Store(const QString& strWorkDir, const QImage& image, QString& strError)
 {
     const QByteArray bytes = EncodeBmp(image);
     if (bytes.isEmpty()) {
-        strError = QString::fromLatin1(kNotConverted);
+        strError = Tr(kNotConverted);
         return false;
     }
     if (!ReplaceFile(LogoPath(strWorkDir), bytes)) {

@@ -18,37 +18,39 @@ using Id = CClinicLogoDlg;
 
 // In tab order: Choose, Remove, OK and Cancel.
 constexpr DialogControl kControls[] = {
-    {Ctl::Static, -1, "The logo printed at the top left of every form. Kel keeps it in the working folder as "
-                      "\"arm.bmp\".",
+    {Ctl::Static, -1,
+     QT_TRANSLATE_NOOP("CClinicLogoDlg", "The logo printed at the top left of every form. Kel keeps it in the working folder as "
+                      "\"arm.bmp\"."),
      7, 7, 226, 16},
-    {Ctl::Picture, Id::IDC_PICTURE, "", 7, 27, 160, 84, 0, nullptr, "Logo"},
-    {Ctl::Static, Id::IDC_STATE, "", 7, 114, 160, 16, 0, nullptr, "Logo file"},
-    {Ctl::Button, Id::IDC_CHOOSE, "&Choose...", 176, 27, 57, 14},
-    {Ctl::Button, Id::IDC_REMOVE, "&Remove", 176, 45, 57, 14},
-    {Ctl::DefButton, 1, "OK", 120, 134, 50, 14},
-    {Ctl::Button, 2, "Cancel", 183, 134, 50, 14},
+    {Ctl::Picture, Id::IDC_PICTURE, "", 7, 27, 160, 84, 0, nullptr, QT_TRANSLATE_NOOP("CClinicLogoDlg", "Logo")},
+    {Ctl::Static, Id::IDC_STATE, "", 7, 114, 160, 16, 0, nullptr, QT_TRANSLATE_NOOP("CClinicLogoDlg", "Logo file")},
+    {Ctl::Button, Id::IDC_CHOOSE, QT_TRANSLATE_NOOP("CClinicLogoDlg", "&Choose..."), 176, 27, 57, 14},
+    {Ctl::Button, Id::IDC_REMOVE, QT_TRANSLATE_NOOP("CClinicLogoDlg", "&Remove"), 176, 45, 57, 14},
+    {Ctl::DefButton, 1, QT_TRANSLATE_NOOP("CClinicLogoDlg", "OK"), 120, 134, 50, 14},
+    {Ctl::Button, 2, QT_TRANSLATE_NOOP("CClinicLogoDlg", "Cancel"), 183, 134, 50, 14},
 };
-constexpr DialogTemplate kTemplate{CClinicLogoDlg::kTemplateId, "Clinic Logo", "MS Sans Serif", 8, 240, 155, kControls};
+constexpr DialogTemplate kTemplate{CClinicLogoDlg::kTemplateId, QT_TRANSLATE_NOOP("CClinicLogoDlg", "Clinic Logo"),
+    "MS Sans Serif", 8, 240, 155, kControls, "CClinicLogoDlg"};
 
 // What the dialog says.
-const char kFileDialogCaption[] = "Choose the Clinic Logo";
-const char kPictureFilter[] = "Pictures (%1);;All files (*)";
-const char kNoLogoShown[] = "(no logo)";
-const char kNoLogo[] = "No logo: the forms print without one.";
-const char kCurrentLogo[] = "arm.bmp, %1";
-const char kChosenLogo[] = "%1, %2 (kept as arm.bmp on OK)";
-const char kRemovedLogo[] = "No logo (arm.bmp is removed on OK).";
-const char kCannotUse[] = "Kel cannot use \"%1\" as the logo: %2.";
-const char kPictureSize[] = "%1 x %2 pixels";
+const char kFileDialogCaption[] = QT_TRANSLATE_NOOP("CClinicLogoDlg", "Choose the Clinic Logo");
+const char kPictureFilter[] = QT_TRANSLATE_NOOP("CClinicLogoDlg", "Pictures (%1);;All files (*)");
+const char kNoLogoShown[] = QT_TRANSLATE_NOOP("CClinicLogoDlg", "(no logo)");
+const char kNoLogo[] = QT_TRANSLATE_NOOP("CClinicLogoDlg", "No logo: the forms print without one.");
+const char kCurrentLogo[] = QT_TRANSLATE_NOOP("CClinicLogoDlg", "arm.bmp, %1");
+const char kChosenLogo[] = QT_TRANSLATE_NOOP("CClinicLogoDlg", "%1, %2 (kept as arm.bmp on OK)");
+const char kRemovedLogo[] = QT_TRANSLATE_NOOP("CClinicLogoDlg", "No logo (arm.bmp is removed on OK).");
+const char kCannotUse[] = QT_TRANSLATE_NOOP("CClinicLogoDlg", "Kel cannot use \"%1\" as the logo: %2.");
+const char kPictureSize[] = QT_TRANSLATE_NOOP("CClinicLogoDlg", "%1 x %2 pixels");
 
 QString Text(const char* text)
 {
-    return QString::fromLatin1(text);
+    return CClinicLogoDlg::tr(text);
 }
 
 QString SizeText(const QImage& image)
 {
-    return Text(kPictureSize).arg(image.width()).arg(image.height());
+    return Text(kPictureSize).arg(QString::number(image.width()), QString::number(image.height()));
 }
 
 // Every format Qt reads, for the file dialog.

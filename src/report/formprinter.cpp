@@ -9,6 +9,7 @@
 #include "report/printform.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QPageLayout>
 #include <QPageSize>
@@ -22,6 +23,11 @@
 namespace {
 
 constexpr double kTwipsPerInch = 1440.0;
+
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("FormPrinter", text);
+}
 
 PrintedPage PaintAt(QPainter& painter, int resolution, const QString& strWorkDir, PrintForm form)
 {
@@ -69,7 +75,7 @@ bool PrintPdf(const QPrinter& printer, const QString& strWorkDir, PrintedPage& p
 {
     const QString target = printer.outputFileName();
     const auto fail = [&](const QString& why) {
-        strError = QStringLiteral("The PDF file \"%1\" cannot be written (%2).").arg(target, why);
+        strError = Tr(QT_TRANSLATE_NOOP("FormPrinter", "The PDF file \"%1\" cannot be written (%2).")).arg(target, why);
         return false;
     };
     QBuffer pdf;
@@ -82,10 +88,10 @@ bool PrintPdf(const QPrinter& printer, const QString& strWorkDir, PrintedPage& p
     writer.setCreator(printer.creator());
     QPainter painter;
     if (!painter.begin(&writer))
-        return fail(QStringLiteral("the page cannot be begun"));
+        return fail(Tr(QT_TRANSLATE_NOOP("FormPrinter", "the page cannot be begun")));
     page = PaintChosen(painter, printer.resolution(), strWorkDir, form);
     if (!painter.end())
-        return fail(QStringLiteral("the page cannot be finished"));
+        return fail(Tr(QT_TRANSLATE_NOOP("FormPrinter", "the page cannot be finished")));
     pdf.close();
     QString why;
     if (!NativeFile::Replace(target, pdf.data(), &why))
@@ -126,12 +132,14 @@ bool Print(QPrinter& printer, const QString& strWorkDir, PrintedPage& page, QStr
         return PrintPdf(printer, strWorkDir, page, strError, form);
     QPainter painter;
     if (!printer.isValid() || !painter.begin(&printer)) {
-        strError = QStringLiteral("The printer \"%1\" cannot be used.").arg(printer.printerName());
+        strError = Tr(
+            QT_TRANSLATE_NOOP("FormPrinter", "The printer \"%1\" cannot be used.")).arg(printer.printerName());
         return false;
     }
     page = PaintChosen(painter, printer.resolution(), strWorkDir, form);
     if (!painter.end()) {
-        strError = QStringLiteral("The page could not be finished on \"%1\".").arg(printer.printerName());
+        strError = Tr(
+            QT_TRANSLATE_NOOP("FormPrinter", "The page could not be finished on \"%1\".")).arg(printer.printerName());
         return false;
     }
     return true;
@@ -168,14 +176,16 @@ QString Note(const PrintedPage& page)
 {
     QStringList notes;
     if (page.bDefaultForm)
-        notes << QStringLiteral("No form is chosen under Option > Print: the form \"%1\" is printed.")
-                     .arg(PrintForms::Name(page.form));
+        notes << Tr(
+            QT_TRANSLATE_NOOP("FormPrinter", "No form is chosen under Option > Print: the form \"%1\" is printed."))
+                     .arg(PrintForms::ShownName(page.form));
     if (page.dScale < 1.0)
-        notes << QStringLiteral("The form is printed at %1% of its size to fit the printable area.")
-                     .arg(int(std::floor(page.dScale * 100)));
+        notes << Tr(
+            QT_TRANSLATE_NOOP("FormPrinter", "The form is printed at %1% of its size to fit the printable area."))
+                     .arg(QString::number(int(std::floor(page.dScale * 100))));
     if (!page.strPictureSizeFile.isEmpty())
-        notes << QStringLiteral("The picture size in \"%1\" is not a number: the pictures are printed at the "
-                                "default size, %2.")
+        notes << Tr(QT_TRANSLATE_NOOP("FormPrinter", "The picture size in \"%1\" is not a number: the pictures are "
+                                                     "printed at the default size, %2."))
                      .arg(QDir::toNativeSeparators(page.strPictureSizeFile),
                           CPictureSize::FormatFactor(CPictureSize::kDefault));
     return notes.join(u' ');

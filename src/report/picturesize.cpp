@@ -14,22 +14,25 @@
 namespace {
 
 // The standard answer of a number field that holds no number.
-const char kNotANumber[] = "Please enter a number.";
+const char kNotANumber[] = QT_TRANSLATE_NOOP("CPictureSize", "Please enter a number.");
 constexpr int kSignificantDigits = 6;
 
 // In tab order: OK, Cancel, then the edit; the focus starts on OK.
 constexpr DialogControl kControls[] = {
-    {Ctl::DefButton, SettingsDialog::kIdOk, "OK", 157, 90, 50, 14},
-    {Ctl::Button, SettingsDialog::kIdCancel, "Cancel", 60, 90, 50, 14},
-    {Ctl::Static, -1, "For Adjusting the pictures in Print ", 76, 15, 106, 8},
-    {Ctl::Static, -1, "Size of the otoscopy picture may vary in different printers, So You can tune", 18, 34, 235, 8},
-    {Ctl::Static, -1, "The picture size with the number is shown below.", 56, 47, 159, 10},
+    {Ctl::DefButton, SettingsDialog::kIdOk, QT_TRANSLATE_NOOP("CPictureSize", "OK"), 157, 90, 50, 14},
+    {Ctl::Button, SettingsDialog::kIdCancel, QT_TRANSLATE_NOOP("CPictureSize", "Cancel"), 60, 90, 50, 14},
+    {Ctl::Static, -1, QT_TRANSLATE_NOOP("CPictureSize", "For Adjusting the pictures in Print "), 76, 15, 106, 8},
+    {Ctl::Static, -1,
+     QT_TRANSLATE_NOOP("CPictureSize", "Size of the otoscopy picture may vary in different printers, So You can tune"), 18, 34, 235, 8},
+    {Ctl::Static, -1, QT_TRANSLATE_NOOP("CPictureSize", "The picture size with the number is shown below."), 56, 47,
+     159, 10},
     {Ctl::Edit, CPictureSize::IDC_PICTURE_SIZE, "", 60, 66, 36, 13, CtlStyle::AutoHScroll | CtlStyle::Border, nullptr,
-     "Picture size"},
-    {Ctl::Static, -1, "Usually it may be between 1 to 4 ", 105, 70, 105, 8},
+     QT_TRANSLATE_NOOP("CPictureSize", "Picture size")},
+    {Ctl::Static, -1, QT_TRANSLATE_NOOP("CPictureSize", "Usually it may be between 1 to 4 "), 105, 70, 105, 8},
 };
-constexpr DialogTemplate kTemplate{CPictureSize::kTemplateId, "Picture Size Selection", "MS Sans Serif", 8, 267, 121,
-                                   kControls};
+constexpr DialogTemplate kTemplate{CPictureSize::kTemplateId,
+    QT_TRANSLATE_NOOP("CPictureSize", "Picture Size Selection"), "MS Sans Serif", 8, 267, 121,
+                                   kControls, "CPictureSize"};
 
 }
 
@@ -99,7 +102,7 @@ bool CPictureSize::OnOK(QDialog& dialog)
 {
     const std::optional<float> factor = ParseFactor(GetDlgItemText(&dialog, IDC_PICTURE_SIZE));
     if (!factor) {
-        ShowMessageBox(QString::fromLatin1(kNotANumber), Mb::Ok | Mb::IconWarning, &dialog);
+        ShowMessageBox(tr(kNotANumber), Mb::Ok | Mb::IconWarning, &dialog);
         if (auto* edit = qobject_cast<QLineEdit*>(FindControl(&dialog, IDC_PICTURE_SIZE))) {
             edit->setFocus();
             edit->selectAll();

@@ -4,6 +4,7 @@
 #include "archive/workingfile.h"
 #include "platform/workdir.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <optional>
@@ -15,6 +16,8 @@ struct DialogTemplate;
 // The Picture Size dialog (template 136). Load and Save work without a
 // window: the printed forms construct an object, Load it and read the factor.
 class CPictureSize {
+    Q_DECLARE_TR_FUNCTIONS(CPictureSize)
+
 public:
     static constexpr char kFile[] = "/picturesize.tmp";
     static constexpr float kDefault = 0.75f;

@@ -7,6 +7,8 @@
 #include "report/reportform.h"
 #include "report/siteoflesionform.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 // What the six forms' layouts reach on paper, measured on the printed forms:
@@ -40,16 +42,18 @@ void RenderReport(DeviceContext& dc, const QString& workDir, const QRect& rcDraw
 }
 
 constexpr FormEntry kForms[] = {
-    {PrintForm::EvaluationLarge, "Hearing Evaluation, Large",
+    {PrintForm::EvaluationLarge, QT_TRANSLATE_NOOP("PrintForms", "Hearing Evaluation, Large"),
      RenderForm<CEvaluationForm, &CEvaluationForm::PrintHearingEvaluationLarge>, kLargeHeight},
-    {PrintForm::EvaluationSmall, "Hearing Evaluation, Small",
+    {PrintForm::EvaluationSmall, QT_TRANSLATE_NOOP("PrintForms", "Hearing Evaluation, Small"),
      RenderForm<CEvaluationForm, &CEvaluationForm::PrintHearingEvaluationSmall>, kSmallHeight},
-    {PrintForm::LesionLarge, "Site of Lesion, Large",
+    {PrintForm::LesionLarge, QT_TRANSLATE_NOOP("PrintForms", "Site of Lesion, Large"),
      RenderForm<CSiteOfLesionForm, &CSiteOfLesionForm::PrintSiteOfLesionLarge>, kLargeHeight},
-    {PrintForm::LesionSmall, "Site of Lesion, Small",
+    {PrintForm::LesionSmall, QT_TRANSLATE_NOOP("PrintForms", "Site of Lesion, Small"),
      RenderForm<CSiteOfLesionForm, &CSiteOfLesionForm::PrintSiteOfLesionSmall>, kSmallHeight},
-    {PrintForm::ReportLarge, "Report, Large", RenderReport<&CReportForm::PrintReportLarge>, kLargeHeight},
-    {PrintForm::ReportSmall, "Report, Small", RenderReport<&CReportForm::PrintReportSmall>, kSmallHeight},
+    {PrintForm::ReportLarge, QT_TRANSLATE_NOOP("PrintForms", "Report, Large"),
+     RenderReport<&CReportForm::PrintReportLarge>, kLargeHeight},
+    {PrintForm::ReportSmall, QT_TRANSLATE_NOOP("PrintForms", "Report, Small"),
+     RenderReport<&CReportForm::PrintReportSmall>, kSmallHeight},
 };
 
 constexpr const char* kClinicFiles[] = {CAudiologist::kFile, CPictureSize::kFile, CFormParts::kLogoFile};
@@ -88,6 +92,12 @@ QString Name(PrintForm form)
 {
     const FormEntry* entry = EntryOf(form);
     return entry ? QString::fromLatin1(entry->name) : QString();
+}
+
+QString ShownName(PrintForm form)
+{
+    const FormEntry* entry = EntryOf(form);
+    return entry ? QCoreApplication::translate("PrintForms", entry->name) : QString();
 }
 
 }

@@ -26,7 +26,10 @@ QSize Extent(PrintForm form);
 // the forms read from the working directory: the clinic's settings and logo.
 std::span<const char* const> ClinicFiles();
 
-// "Hearing Evaluation, Large" and so on, as the Option > Print menu names it.
+// "Hearing Evaluation, Large" and so on, as the Option > Print menu names it;
+// the name the PDF's file and title carry, in English whatever the interface's language.
 QString Name(PrintForm form);
+// The name in the interface's language, for what the screen says.
+QString ShownName(PrintForm form);
 
 }

@@ -8,12 +8,12 @@
 namespace {
 
 constexpr DialogControl kControls[] = {
-    {Ctl::DefButton, 1, "OK", 557, 339, 50, 14, CtlStyle::Hidden},
-    {Ctl::Button, 2, "Cancel", 622, 339, 50, 14, CtlStyle::Hidden},
+    {Ctl::DefButton, 1, QT_TRANSLATE_NOOP("CReport", "OK"), 557, 339, 50, 14, CtlStyle::Hidden},
+    {Ctl::Button, 2, QT_TRANSLATE_NOOP("CReport", "Cancel"), 622, 339, 50, 14, CtlStyle::Hidden},
     // Written right to left and right-aligned; no scroll bars, so lines wrap at its width.
     {Ctl::Edit, CReport::kTextId, "", 7, 7, 435, 176,
      CtlStyle::Multiline | CtlStyle::RightAlign | CtlStyle::RtlReading | CtlStyle::WantReturn | CtlStyle::Border,
-     nullptr, "Report"},
+     nullptr, QT_TRANSLATE_NOOP("CReport", "Report")},
 };
 constexpr DialogTemplate kTemplate{192, "", "Tahoma", 8, 679, 360, kControls, "CReport", true};
 
