@@ -167,14 +167,13 @@ void SetControlText(QWidget* control, const QString& text)
 }
 
 // A form's translated text that does not fit its place goes back to the written one.
-QString FormText(const DialogTemplate& tpl, const DialogControl& c, QWidget* control, const QString& text)
+void FormText(const DialogTemplate& tpl, const DialogControl& c, QWidget* control, const QString& text)
 {
     const QString written = QString::fromLatin1(c.text ? c.text : "");
     if (!tpl.form || text == written || DialogFit::TextFits(control))
-        return text;
+        return;
     SetControlText(control, written);
     control->setProperty("kel.untranslated", true);
-    return written;
 }
 
 // Right to left, the dialog's controls stand mirrored about its middle.
@@ -254,8 +253,10 @@ void BuildDialog(QWidget* dialog, const DialogTemplate& tpl)
             place.setHeight(std::min(place.height(), std::max(units.ToPixels(0, kComboClosedHeight).height(),
                                                               control->sizeHint().height())));
         control->setGeometry(place);
-        text = FormText(tpl, c, control, text);
-        if (const QString name = AccessibleName(tpl, c, text); !name.isEmpty())
+        // A screen reader has no width to keep to: it reads the translated name.
+        const QString name = AccessibleName(tpl, c, text);
+        FormText(tpl, c, control, text);
+        if (!name.isEmpty())
             control->setAccessibleName(name);
         control->setVisible(!(c.style & CtlStyle::Hidden));
         control->setEnabled(!(c.style & CtlStyle::Disabled));
