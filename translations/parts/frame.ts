@@ -122,7 +122,7 @@ Go on with the remaining tests (%2)? Yes goes on; No stops here and keeps the te
     </message>
     <message>
         <source>&amp;Serial port:</source>
-        <translation>درگاه سریال: (&amp;S)</translation>
+        <translation>سریال: (&amp;S)</translation>
     </message>
     <message>
         <source>S&amp;imulated instrument, to try Kel without a ZR70</source>
