@@ -18,9 +18,9 @@ constexpr QSize kPictureSize{423, 320};
 
 constexpr DialogControl kControls[] = {
     {Ctl::Picture, -1, "", 0, 0, 282, 197},
-    {Ctl::Button, IDC_ABOUT_OK, "Ok", 115, 217, 50, 14},
+    {Ctl::Button, IDC_ABOUT_OK, QT_TRANSLATE_NOOP("CAboutDlg", "Ok"), 115, 217, 50, 14},
 };
-constexpr DialogTemplate kTemplate{IDD_ABOUTBOX, "", "MS Sans Serif", 8, 282, 233, kControls};
+constexpr DialogTemplate kTemplate{IDD_ABOUTBOX, "", "MS Sans Serif", 8, 282, 233, kControls, "CAboutDlg"};
 
 // The audiogram on the picture: thresholds in dB HL at 250 ... 8000 Hz.
 constexpr int kRightEar[] = {10, 15, 20, 30, 45, 55};

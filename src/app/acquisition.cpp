@@ -20,11 +20,13 @@
 
 namespace {
 
-const char kPacketError[] = "USB receive packet error: %x,%x,%x,%x,";
+const char kPacketError[] = QT_TRANSLATE_NOOP("CAcquisition", "USB receive packet error: %x,%x,%x,%x,");
 // A test's one message, above the technical lines.
-const char kTestTimedOut[] = "The ZR70 did not answer in time while Kel was reading %1.";
-const char kTestDamaged[] = "The ZR70's answer for %1 came with a wrong checksum: Kel took its values as they came. "
-                            "Check them on the page, or read again.";
+const char kTestTimedOut[] =
+    QT_TRANSLATE_NOOP("CAcquisition", "The ZR70 did not answer in time while Kel was reading %1.");
+const char kTestDamaged[] = QT_TRANSLATE_NOOP("CAcquisition",
+                                              "The ZR70's answer for %1 came with a wrong checksum: Kel took its "
+                                              "values as they came. Check them on the page, or read again.");
 
 // Puts a window-less page in a view slot and empties the slot again however the step ends.
 template <class Page>
@@ -44,12 +46,13 @@ QString NameList(const QStringList& names)
 {
     if (names.size() < 2)
         return names.join(QString());
-    return names.mid(0, names.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ") + names.last();
+    const QString leading = names.mid(0, names.size() - 1).join(CAcquisition::tr(", "));
+    return CAcquisition::tr("%1 and %2").arg(leading, names.last());
 }
 
 QString PacketErrorText(const PacketRecord& rx)
 {
-    return QString::asprintf(kPacketError, unsigned{rx.cmd}, unsigned{rx.len}, unsigned{rx.data[0]},
+    return QString::asprintf(CAcquisition::tr(kPacketError).toUtf8().constData(), unsigned{rx.cmd}, unsigned{rx.len}, unsigned{rx.data[0]},
                              unsigned{rx.chk});
 }
 
@@ -57,14 +60,21 @@ QString PacketErrorText(const PacketRecord& rx)
 
 // The tests in the order they are read.
 const CAcquisition::Step CAcquisition::kSteps[CAcquisition::kTests] = {
-    {"pure-tone audiometry", "Reading pure-tone audiometry...",
+    {QT_TRANSLATE_NOOP("CAcquisition", "pure-tone audiometry"),
+     QT_TRANSLATE_NOOP("CAcquisition", "Reading pure-tone audiometry..."),
      &CAcquisition::OnSlot<CPTA2, &CKelView::m_pPTA, &CAcquisition::ReadPTA>},
-    {"speech audiometry", "Reading speech audiometry...",
+    {QT_TRANSLATE_NOOP("CAcquisition", "speech audiometry"),
+     QT_TRANSLATE_NOOP("CAcquisition", "Reading speech audiometry..."),
      &CAcquisition::OnSlot<CSpeech3, &CKelView::m_pSpeech, &CAcquisition::ReadSpeech>},
-    {"tone decay", "Reading tone decay...",
+    {QT_TRANSLATE_NOOP("CAcquisition", "tone decay"),
+     QT_TRANSLATE_NOOP("CAcquisition", "Reading tone decay..."),
      &CAcquisition::OnSlot<CToneDecay1, &CKelView::m_pToneDecay, &CAcquisition::ReadToneDecay>},
-    {"SISI", "Reading SISI...", &CAcquisition::OnSlot<CSISI3, &CKelView::m_pSISI, &CAcquisition::ReadSISI>},
-    {"ABLB", "Reading ABLB...", &CAcquisition::OnSlot<CABLB2, &CKelView::m_pABLB, &CAcquisition::ReadABLB>},
+    {QT_TRANSLATE_NOOP("CAcquisition", "SISI"),
+     QT_TRANSLATE_NOOP("CAcquisition", "Reading SISI..."),
+     &CAcquisition::OnSlot<CSISI3, &CKelView::m_pSISI, &CAcquisition::ReadSISI>},
+    {QT_TRANSLATE_NOOP("CAcquisition", "ABLB"),
+     QT_TRANSLATE_NOOP("CAcquisition", "Reading ABLB..."),
+     &CAcquisition::OnSlot<CABLB2, &CKelView::m_pABLB, &CAcquisition::ReadABLB>},
 };
 
 CAcquisition::CAcquisition(CKelView& view)
@@ -80,7 +90,7 @@ void CAcquisition::Run()
         if (m_nCurrent > 0)
             SleepMs(kPauseMs);
         const Step& step = kSteps[m_nCurrent];
-        m_view.SetMessageText(QString::fromLatin1(step.status));
+        m_view.SetMessageText(tr(step.status));
         m_bTestFailed = false;
         m_bTestTimedOut = false;
         m_failures.clear();
@@ -95,8 +105,8 @@ void CAcquisition::ReportTest()
 {
     if (m_failures.isEmpty())
         return;
-    const QString test = QString::fromLatin1(kSteps[m_nCurrent].name);
-    const QString what = QString::fromLatin1(m_bTestTimedOut ? kTestTimedOut : kTestDamaged).arg(test);
+    const QString test = tr(kSteps[m_nCurrent].name);
+    const QString what = tr(m_bTestTimedOut ? kTestTimedOut : kTestDamaged).arg(test);
     ShowMessageBox(what + QStringLiteral("\n\n") + m_failures.join(u'\n'));
 }
 
@@ -107,19 +117,19 @@ QString CAcquisition::Summary(std::span<const TestOutcome> outcomes)
         const char* text;
     };
     static constexpr Heading kHeadings[] = {
-        {Outcome::Read, "Read: %1."},
-        {Outcome::Failed, "Failed: %1."},
-        {Outcome::NotRead, "Not read (stopped): %1."},
+        {Outcome::Read, QT_TRANSLATE_NOOP("CAcquisition", "Read: %1.")},
+        {Outcome::Failed, QT_TRANSLATE_NOOP("CAcquisition", "Failed: %1.")},
+        {Outcome::NotRead, QT_TRANSLATE_NOOP("CAcquisition", "Not read (stopped): %1.")},
     };
     QStringList parts;
     for (const Heading& heading : kHeadings) {
         QStringList names;
         for (const TestOutcome& test : outcomes) {
             if (test.outcome == heading.outcome)
-                names << QString::fromLatin1(test.name);
+                names << tr(test.name);
         }
         if (!names.isEmpty())
-            parts << QString::fromLatin1(heading.text).arg(NameList(names));
+            parts << tr(heading.text).arg(NameList(names));
     }
     return parts.join(' ');
 }
@@ -187,12 +197,11 @@ bool CAcquisition::AskToGoOn(const QString& strFailure) const
 {
     QStringList remaining;
     for (int i = m_nCurrent + 1; i < kTests; ++i)
-        remaining << QString::fromLatin1(kSteps[i].name);
-    const QString question = QStringLiteral("The ZR70 stopped answering while Kel was reading %1.\n\n"
-                                            "Go on with the remaining tests (%2)? Yes goes on; No stops here and "
-                                            "keeps the tests already read.\n\n%3")
-                                 .arg(QString::fromLatin1(kSteps[m_nCurrent].name), NameList(remaining),
-                                      strFailure);
+        remaining << tr(kSteps[i].name);
+    const QString question = tr("The ZR70 stopped answering while Kel was reading %1.\n\n"
+                                "Go on with the remaining tests (%2)? Yes goes on; No stops here and "
+                                "keeps the tests already read.\n\n%3")
+                                 .arg(tr(kSteps[m_nCurrent].name), NameList(remaining), strFailure);
     return ShowMessageBox(question, Mb::YesNo | Mb::IconQuestion | Mb::DefButton2) == Mb::IdYes;
 }
 

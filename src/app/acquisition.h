@@ -1,6 +1,7 @@
 // "Connect and Read USB device": the five tests' results read from the instrument into their pages and state files.
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -15,6 +16,8 @@ class CUSBComm;
 // second or more with an instrument); the caller keeps the user's input away
 // meanwhile. Holds nothing between runs.
 class CAcquisition {
+    Q_DECLARE_TR_FUNCTIONS(CAcquisition)
+
 public:
     // The pause between one request and the next.
     static constexpr std::uint32_t kPauseMs = 100;

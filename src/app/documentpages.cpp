@@ -20,9 +20,14 @@ std::unique_ptr<CExamPage> Make(const QString& strDir)
 }
 
 constexpr DocumentPage kPages[] = {
-    {"Case History", Make<CCaseHistory>}, {"Otoscopy", Make<COtoscopy>},      {"Primary test", Make<CPrimaryTest>},
-    {"PTA", Make<CPTA2>},                 {"Speech", Make<CSpeech3>},         {"Tone Decay", Make<CToneDecay1>},
-    {"SISI Test", Make<CSISI3>},          {"ABLB Test", Make<CABLB2>},
+    {QT_TRANSLATE_NOOP("DocumentPages", "Case History"), Make<CCaseHistory>},
+    {QT_TRANSLATE_NOOP("DocumentPages", "Otoscopy"), Make<COtoscopy>},
+    {QT_TRANSLATE_NOOP("DocumentPages", "Primary test"), Make<CPrimaryTest>},
+    {QT_TRANSLATE_NOOP("DocumentPages", "PTA"), Make<CPTA2>},
+    {QT_TRANSLATE_NOOP("DocumentPages", "Speech"), Make<CSpeech3>},
+    {QT_TRANSLATE_NOOP("DocumentPages", "Tone Decay"), Make<CToneDecay1>},
+    {QT_TRANSLATE_NOOP("DocumentPages", "SISI Test"), Make<CSISI3>},
+    {QT_TRANSLATE_NOOP("DocumentPages", "ABLB Test"), Make<CABLB2>},
 };
 
 }

@@ -11,7 +11,7 @@
 class CExamPage;
 
 struct DocumentPage {
-    const char* name; // as the user knows the page: its tab's text
+    const char* name; // as the user knows the page: its tab's text (translated in context "DocumentPages")
     std::unique_ptr<CExamPage> (*make)(const QString& strDir);
 };
 

@@ -9,11 +9,12 @@
 #include "platform/nativefile.h"
 #include "register/registerstamp.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace {
 
-constexpr char kNotWhole[] = "it is damaged or it is not a Kel document";
+constexpr char kNotWhole[] = QT_TRANSLATE_NOOP("ExamDocument", "it is damaged or it is not a Kel document");
 
 PatientIdentity IdentityOf(const CCaseHistory& history)
 {
@@ -32,7 +33,7 @@ Reading Read(const QByteArray& bytes)
     // No working folder: the pages only read the bytes given.
     std::vector<std::unique_ptr<CExamPage>> pages = ReadDocumentPages(bytes, QString());
     if (pages.empty()) {
-        reading.strFailure = QString::fromLatin1(kNotWhole);
+        reading.strFailure = QCoreApplication::translate("ExamDocument", kNotWhole);
         return reading;
     }
     for (std::unique_ptr<CExamPage>& page : pages) {

@@ -7,6 +7,7 @@
 #include "clinical/fhirbundle.h"
 #include "platform/nativefile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
@@ -37,7 +38,8 @@ bool ExamExport::WriteFile(const QString& strOut, const QByteArray& bytes, QStri
     QString why;
     if (NativeFile::Replace(strOut, bytes, &why, NativeFile::Durable::No))
         return true;
-    strWhy = QStringLiteral("\"%1\" cannot be written (%2)").arg(QDir::toNativeSeparators(strOut), why);
+    strWhy = QCoreApplication::translate("ExamExport", "\"%1\" cannot be written (%2)")
+                 .arg(QDir::toNativeSeparators(strOut), why);
     return false;
 }
 

@@ -7,6 +7,7 @@
 #include "platform/messagebox.h"
 #include "platform/modaldialog.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -18,15 +19,16 @@ struct FormatTexts {
     const char* filter;
 };
 const FormatTexts kTexts[] = {
-    {"Export FHIR R4", "FHIR R4 bundle (*.json);;All Files (*)"},
-    {"Export CSV", "CSV (*.csv);;All Files (*)"},
+    {QT_TRANSLATE_NOOP("FileExport", "Export FHIR R4"),
+     QT_TRANSLATE_NOOP("FileExport", "FHIR R4 bundle (*.json);;All Files (*)")},
+    {QT_TRANSLATE_NOOP("FileExport", "Export CSV"), QT_TRANSLATE_NOOP("FileExport", "CSV (*.csv);;All Files (*)")},
 };
 
 QString AskOutput(CMainFrame& frame, ExportFormat format, const QString& strProposal)
 {
     const FormatTexts& texts = kTexts[format == ExportFormat::Fhir ? 0 : 1];
-    QFileDialog dialog(&frame, QString::fromLatin1(texts.caption));
-    dialog.setNameFilter(QString::fromLatin1(texts.filter));
+    QFileDialog dialog(&frame, QCoreApplication::translate("FileExport", texts.caption));
+    dialog.setNameFilter(QCoreApplication::translate("FileExport", texts.filter));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(ExamExport::Extension(format).mid(1));
@@ -58,9 +60,10 @@ void FileExport::Run(CMainFrame& frame, ExportFormat format)
     QString why;
     const std::optional<QByteArray> bytes = ExamExport::Render(record, doc.GetTitle(), options, why);
     if (!bytes || !ExamExport::WriteFile(path, *bytes, why)) {
-        ShowMessageBox(QStringLiteral("The examination was not exported: %1.").arg(why), Mb::Ok | Mb::IconWarning,
-                       &frame);
+        ShowMessageBox(QCoreApplication::translate("FileExport", "The examination was not exported: %1.").arg(why),
+                       Mb::Ok | Mb::IconWarning, &frame);
         return;
     }
-    view.SetMessageText(QStringLiteral("Exported to %1").arg(QDir::toNativeSeparators(path)));
+    view.SetMessageText(
+        QCoreApplication::translate("FileExport", "Exported to %1").arg(QDir::toNativeSeparators(path)));
 }

@@ -10,6 +10,7 @@
 #include "platform/workdir.h"
 #include "report/report.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -87,8 +88,9 @@ std::optional<int> CFolderClaim::Settle()
             break;
         QThread::msleep(kRetryPauseMs);
     }
-    ShowMessageBox(QStringLiteral("Kel is already working in the folder \"%1\" (%2), but it does not answer: %3. "
-                                  "Close that Kel, or end that process, and start Kel again.")
+    ShowMessageBox(QCoreApplication::translate("CFolderClaim",
+                                               "Kel is already working in the folder \"%1\" (%2), but it does not "
+                                               "answer: %3. Close that Kel, or end that process, and start Kel again.")
                        .arg(QDir::toNativeSeparators(m_strWorkDir), m_instance.HolderText(), why),
                    Mb::Ok | Mb::IconWarning);
     return 1;
@@ -116,8 +118,9 @@ bool CFolderClaim::PreparePrintFolder(const CCommandLineInfo& cmdInfo)
         args << (pdf ? Absolute(cmdInfo.m_strPrinterName) : cmdInfo.m_strPrinterName);
     }
     if (!ready || !QDir::setCurrent(folder->path())) {
-        ShowMessageBox(QStringLiteral("Kel is working in the folder \"%1\" (%2), and a folder of the print's own "
-                                      "cannot be made in \"%3\": nothing was printed.")
+        ShowMessageBox(QCoreApplication::translate("CFolderClaim",
+                                                   "Kel is working in the folder \"%1\" (%2), and a folder of the "
+                                                   "print's own cannot be made in \"%3\": nothing was printed.")
                            .arg(QDir::toNativeSeparators(m_strWorkDir), m_instance.HolderText(),
                                 QDir::toNativeSeparators(QDir::tempPath())),
                        Mb::Ok | Mb::IconWarning);

@@ -9,6 +9,7 @@
 #include "report/formprinter.h"
 #include "report/printform.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QFile>
 #include <QFileInfo>
@@ -65,7 +66,8 @@ std::optional<QByteArray> FormPdf::Print(const ExamRecord& record, const QString
 {
     QTemporaryDir scratch;
     if (!scratch.isValid()) {
-        strWhy = QStringLiteral("no temporary folder can be made for the printed form (%1)").arg(scratch.errorString());
+        strWhy = QCoreApplication::translate("FormPdf", "no temporary folder can be made for the printed form (%1)")
+                     .arg(scratch.errorString());
         return std::nullopt;
     }
     QString formDir = record.StateDir();
@@ -86,13 +88,13 @@ std::optional<QByteArray> FormPdf::Print(const ExamRecord& record, const QString
     const bool printed = FormPrinter::Print(printer, formDir, page, error, PrintForm::EvaluationLarge);
     QHashSeed::resetRandomGlobalSeed();
     if (!printed) {
-        strWhy = QStringLiteral("the printed form cannot be made (%1)").arg(error);
+        strWhy = QCoreApplication::translate("FormPdf", "the printed form cannot be made (%1)").arg(error);
         return std::nullopt;
     }
     QByteArray bytes;
     QString why;
     if (NativeFile::ReadWhole(pdf, bytes, &why) != NativeFile::ReadResult::Read) {
-        strWhy = QStringLiteral("the printed form cannot be read back (%1)").arg(why);
+        strWhy = QCoreApplication::translate("FormPdf", "the printed form cannot be read back (%1)").arg(why);
         return std::nullopt;
     }
     DateWithExamination(bytes, record.History().m_strDate);

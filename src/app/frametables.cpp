@@ -2,72 +2,74 @@
 
 #include "app/resource.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 using enum MenuKind;
 
 constexpr MenuEntry kMainMenu[] = {
-    {Popup, "&File", 0},
-        {Item, "&New\tCtrl+N", ID_FILE_NEW},
-        {Item, "&Open...\tCtrl+O", ID_FILE_OPEN},
-        {Item, "&Save\tCtrl+S", ID_FILE_SAVE},
-        {Item, "Save &As...", ID_FILE_SAVE_AS},
-        {Popup, "&Export", 0},
-            {Item, "&FHIR R4 (JSON)...", ID_FILE_EXPORT_FHIR},
-            {Item, "&CSV...", ID_FILE_EXPORT_CSV},
+    {Popup, QT_TRANSLATE_NOOP("CMainFrame", "&File"), 0},
+        {Item, QT_TRANSLATE_NOOP("CMainFrame", "&New\tCtrl+N"), ID_FILE_NEW},
+        {Item, QT_TRANSLATE_NOOP("CMainFrame", "&Open...\tCtrl+O"), ID_FILE_OPEN},
+        {Item, QT_TRANSLATE_NOOP("CMainFrame", "&Save\tCtrl+S"), ID_FILE_SAVE},
+        {Item, QT_TRANSLATE_NOOP("CMainFrame", "Save &As..."), ID_FILE_SAVE_AS},
+        {Popup, QT_TRANSLATE_NOOP("CMainFrame", "&Export"), 0},
+            {Item, QT_TRANSLATE_NOOP("CMainFrame", "&FHIR R4 (JSON)..."), ID_FILE_EXPORT_FHIR},
+            {Item, QT_TRANSLATE_NOOP("CMainFrame", "&CSV..."), ID_FILE_EXPORT_CSV},
         {End, "", 0},
         {Separator, "", 0},
-        {Item, "Pa&tients...\tCtrl+Shift+O", ID_FILE_PATIENTS},
-        {Item, "&Import Folder into Register...", ID_FILE_IMPORT_REGISTER},
+        {Item, QT_TRANSLATE_NOOP("CMainFrame", "Pa&tients...\tCtrl+Shift+O"), ID_FILE_PATIENTS},
+        {Item, QT_TRANSLATE_NOOP("CMainFrame", "&Import Folder into Register..."), ID_FILE_IMPORT_REGISTER},
         {Separator, "", 0},
-        {Item, "&Connect and Read USB device\tCtrl+R", ID_CONNECT_AND_READ},
+        {Item, QT_TRANSLATE_NOOP("CMainFrame", "&Connect and Read USB device\tCtrl+R"), ID_CONNECT_AND_READ},
         {Separator, "", 0},
-        {Item, "&Print...\tCtrl+P", ID_FILE_PRINT},
-        {Item, "Print Pre&view", ID_FILE_PRINT_PREVIEW},
-        {Item, "P&rint Setup...", ID_FILE_PRINT_SETUP},
+        {Item, QT_TRANSLATE_NOOP("CMainFrame", "&Print...\tCtrl+P"), ID_FILE_PRINT},
+        {Item, QT_TRANSLATE_NOOP("CMainFrame", "Print Pre&view"), ID_FILE_PRINT_PREVIEW},
+        {Item, QT_TRANSLATE_NOOP("CMainFrame", "P&rint Setup..."), ID_FILE_PRINT_SETUP},
         {Separator, "", 0},
-        {RecentFiles, "Recent File", ID_FILE_MRU_FILE1},
+        {RecentFiles, QT_TRANSLATE_NOOP("CMainFrame", "Recent File"), ID_FILE_MRU_FILE1},
         {Separator, "", 0},
-        {Item, "E&xit", ID_APP_EXIT},
+        {Item, QT_TRANSLATE_NOOP("CMainFrame", "E&xit"), ID_APP_EXIT},
     {End, "", 0},
-    {Popup, "&Edit", 0},
-        {Item, "&Undo\tCtrl+Z", ID_EDIT_UNDO},
+    {Popup, QT_TRANSLATE_NOOP("CMainFrame", "&Edit"), 0},
+        {Item, QT_TRANSLATE_NOOP("CMainFrame", "&Undo\tCtrl+Z"), ID_EDIT_UNDO},
         {Separator, "", 0},
-        {Item, "Cu&t\tCtrl+X", ID_EDIT_CUT},
-        {Item, "&Copy\tCtrl+C", ID_EDIT_COPY},
-        {Item, "&Paste\tCtrl+V", ID_EDIT_PASTE},
+        {Item, QT_TRANSLATE_NOOP("CMainFrame", "Cu&t\tCtrl+X"), ID_EDIT_CUT},
+        {Item, QT_TRANSLATE_NOOP("CMainFrame", "&Copy\tCtrl+C"), ID_EDIT_COPY},
+        {Item, QT_TRANSLATE_NOOP("CMainFrame", "&Paste\tCtrl+V"), ID_EDIT_PASTE},
     {End, "", 0},
-    {Popup, "&Option", 0},
-        {Popup, "Print", 0},
-            {Popup, "Hearing Evaluation", 0},
-                {Item, "Large", ID_PRINT_EVALUATION_LARGE},
-                {Item, "Small", ID_PRINT_EVALUATION_SMALL},
+    {Popup, QT_TRANSLATE_NOOP("CMainFrame", "&Option"), 0},
+        {Popup, QT_TRANSLATE_NOOP("CMainFrame", "Print"), 0},
+            {Popup, QT_TRANSLATE_NOOP("CMainFrame", "Hearing Evaluation"), 0},
+                {Item, QT_TRANSLATE_NOOP("CMainFrame", "Large"), ID_PRINT_EVALUATION_LARGE},
+                {Item, QT_TRANSLATE_NOOP("CMainFrame", "Small"), ID_PRINT_EVALUATION_SMALL},
             {End, "", 0},
-            {Popup, "Site of Lesion", 0},
-                {Item, "Large", ID_PRINT_LESION_LARGE},
-                {Item, "Small", ID_PRINT_LESION_SMALL},
+            {Popup, QT_TRANSLATE_NOOP("CMainFrame", "Site of Lesion"), 0},
+                {Item, QT_TRANSLATE_NOOP("CMainFrame", "Large"), ID_PRINT_LESION_LARGE},
+                {Item, QT_TRANSLATE_NOOP("CMainFrame", "Small"), ID_PRINT_LESION_SMALL},
             {End, "", 0},
-            {Popup, "Report", 0},
-                {Item, "Large", ID_PRINT_REPORT_LARGE},
-                {Item, "Small", ID_PRINT_REPORT_SMALL},
+            {Popup, QT_TRANSLATE_NOOP("CMainFrame", "Report"), 0},
+                {Item, QT_TRANSLATE_NOOP("CMainFrame", "Large"), ID_PRINT_REPORT_LARGE},
+                {Item, QT_TRANSLATE_NOOP("CMainFrame", "Small"), ID_PRINT_REPORT_SMALL},
             {End, "", 0},
         {End, "", 0},
-        {Item, "Clinic", ID_OPTION_CLINIC},
-        {Item, "Picture Size", ID_OPTION_PICTURE_SIZE},
+        {Item, QT_TRANSLATE_NOOP("CMainFrame", "Clinic"), ID_OPTION_CLINIC},
+        {Item, QT_TRANSLATE_NOOP("CMainFrame", "Picture Size"), ID_OPTION_PICTURE_SIZE},
         {Separator, "", 0},
-        {Item, "Clinic &Logo...", ID_OPTION_CLINIC_LOGO},
-        {Item, "&Instrument...", ID_OPTION_INSTRUMENT},
-        {Item, "&Register...", ID_OPTION_REGISTER},
+        {Item, QT_TRANSLATE_NOOP("CMainFrame", "Clinic &Logo..."), ID_OPTION_CLINIC_LOGO},
+        {Item, QT_TRANSLATE_NOOP("CMainFrame", "&Instrument..."), ID_OPTION_INSTRUMENT},
+        {Item, QT_TRANSLATE_NOOP("CMainFrame", "&Register..."), ID_OPTION_REGISTER},
     {End, "", 0},
-    {Popup, "&View", 0},
-        {Item, "&Toolbar", ID_VIEW_TOOLBAR},
-        {Item, "&Status Bar", ID_VIEW_STATUS_BAR},
-        {Item, "&Clinical Summary", ID_VIEW_CLINICAL_SUMMARY},
+    {Popup, QT_TRANSLATE_NOOP("CMainFrame", "&View"), 0},
+        {Item, QT_TRANSLATE_NOOP("CMainFrame", "&Toolbar"), ID_VIEW_TOOLBAR},
+        {Item, QT_TRANSLATE_NOOP("CMainFrame", "&Status Bar"), ID_VIEW_STATUS_BAR},
+        {Item, QT_TRANSLATE_NOOP("CMainFrame", "&Clinical Summary"), ID_VIEW_CLINICAL_SUMMARY},
     {End, "", 0},
-    {Popup, "&Help", 0},
-        {Item, "&Kel Help\tF1", ID_HELP_FINDER},
+    {Popup, QT_TRANSLATE_NOOP("CMainFrame", "&Help"), 0},
+        {Item, QT_TRANSLATE_NOOP("CMainFrame", "&Kel Help\tF1"), ID_HELP_FINDER},
         {Separator, "", 0},
-        {Item, "&About Kel...", ID_APP_ABOUT},
+        {Item, QT_TRANSLATE_NOOP("CMainFrame", "&About Kel..."), ID_APP_ABOUT},
     {End, "", 0},
 };
 
@@ -107,44 +109,57 @@ struct StringResource {
 constexpr StringResource kStrings[] = {
     {IDR_MAINFRAME, "Kel\n\nKel\n\n.kel\nKel.Document\nKel Document"},
     {IDS_APP_TITLE, "Kel"},
-    {IDS_IDLE_MESSAGE, "Ready"},
-    {ID_FILE_NEW, "Create a new document\nNew"},
-    {ID_FILE_OPEN, "Open an existing document\nOpen"},
-    {ID_FILE_SAVE, "Save the active document\nSave"},
-    {ID_FILE_SAVE_AS, "Save the active document with a new name\nSave As"},
-    {ID_FILE_PRINT_SETUP, "Change the printer and printing options\nPrint Setup"},
-    {ID_FILE_PRINT, "Print the active document\nPrint"},
-    {ID_FILE_PRINT_PREVIEW, "Display full pages\nPrint Preview"},
-    {ID_APP_EXIT, "Quit the application; prompts to save documents\nExit"},
-    {ID_APP_ABOUT, "Display program information, version number and copyright\nAbout"},
-    {ID_EDIT_UNDO, "Undo the last action\nUndo"},
-    {ID_EDIT_CUT, "Cut the selection and put it on the Clipboard\nCut"},
-    {ID_EDIT_COPY, "Copy the selection and put it on the Clipboard\nCopy"},
-    {ID_EDIT_PASTE, "Insert Clipboard contents\nPaste"},
-    {ID_NEXT_PANE, "Switch to the next window pane\nNext Pane"},
-    {ID_PREV_PANE, "Switch back to the previous window pane\nPrevious Pane"},
-    {ID_VIEW_TOOLBAR, "Show or hide the toolbar\nToggle ToolBar"},
-    {ID_VIEW_STATUS_BAR, "Show or hide the status bar\nToggle StatusBar"},
-    {ID_CONNECT_AND_READ_TEXT, "Connect and Read USB device"},
+    {IDS_IDLE_MESSAGE, QT_TRANSLATE_NOOP("CMainFrame", "Ready")},
+    {ID_FILE_NEW, QT_TRANSLATE_NOOP("CMainFrame", "Create a new document\nNew")},
+    {ID_FILE_OPEN, QT_TRANSLATE_NOOP("CMainFrame", "Open an existing document\nOpen")},
+    {ID_FILE_SAVE, QT_TRANSLATE_NOOP("CMainFrame", "Save the active document\nSave")},
+    {ID_FILE_SAVE_AS, QT_TRANSLATE_NOOP("CMainFrame", "Save the active document with a new name\nSave As")},
+    {ID_FILE_PRINT_SETUP, QT_TRANSLATE_NOOP("CMainFrame", "Change the printer and printing options\nPrint Setup")},
+    {ID_FILE_PRINT, QT_TRANSLATE_NOOP("CMainFrame", "Print the active document\nPrint")},
+    {ID_FILE_PRINT_PREVIEW, QT_TRANSLATE_NOOP("CMainFrame", "Display full pages\nPrint Preview")},
+    {ID_APP_EXIT, QT_TRANSLATE_NOOP("CMainFrame", "Quit the application; prompts to save documents\nExit")},
+    {ID_APP_ABOUT, QT_TRANSLATE_NOOP("CMainFrame", "Display program information, version number and copyright\nAbout")},
+    {ID_EDIT_UNDO, QT_TRANSLATE_NOOP("CMainFrame", "Undo the last action\nUndo")},
+    {ID_EDIT_CUT, QT_TRANSLATE_NOOP("CMainFrame", "Cut the selection and put it on the Clipboard\nCut")},
+    {ID_EDIT_COPY, QT_TRANSLATE_NOOP("CMainFrame", "Copy the selection and put it on the Clipboard\nCopy")},
+    {ID_EDIT_PASTE, QT_TRANSLATE_NOOP("CMainFrame", "Insert Clipboard contents\nPaste")},
+    {ID_NEXT_PANE, QT_TRANSLATE_NOOP("CMainFrame", "Switch to the next window pane\nNext Pane")},
+    {ID_PREV_PANE, QT_TRANSLATE_NOOP("CMainFrame", "Switch back to the previous window pane\nPrevious Pane")},
+    {ID_VIEW_TOOLBAR, QT_TRANSLATE_NOOP("CMainFrame", "Show or hide the toolbar\nToggle ToolBar")},
+    {ID_VIEW_STATUS_BAR, QT_TRANSLATE_NOOP("CMainFrame", "Show or hide the status bar\nToggle StatusBar")},
+    {ID_CONNECT_AND_READ_TEXT, QT_TRANSLATE_NOOP("CMainFrame", "Connect and Read USB device")},
     // The acquisition's button and menu item show the same text as their prompt and tooltip.
-    {ID_CONNECT_AND_READ, "Connect and Read USB device\nConnect and Read USB device"},
-    {ID_TOOLBAR_UNUSED, "Help on what is clicked: not available; F1 opens the user guide\nHelp (not available)"},
-    {ID_HELP_FINDER, "Open the Kel user guide\nKel Help"},
-    {ID_FILE_EXPORT_FHIR, "Export the examination as a FHIR R4 bundle for the patient's record\nExport FHIR R4"},
-    {ID_FILE_EXPORT_CSV, "Export the thresholds and the computed figures as CSV\nExport CSV"},
-    {ID_VIEW_CLINICAL_SUMMARY, "Show or hide the figures computed from the plotted thresholds\nClinical Summary"},
-    {ID_OPTION_CLINIC_LOGO, "Choose the clinic's logo printed at the top of every form\nClinic Logo"},
-    {ID_OPTION_INSTRUMENT, "Choose how Kel reaches the ZR70 and try the connection\nInstrument"},
-    {ID_FILE_PATIENTS, "Find a patient's examinations in the register, open one or compare two\nPatients"},
-    {ID_FILE_IMPORT_REGISTER, "Register every examination in a folder and the folders below it\nImport Folder into Register"},
-    {ID_OPTION_REGISTER, "Choose where the patients' register is kept\nRegister"},
-    {ID_INDICATOR_CAPS, "CAP"},
-    {ID_INDICATOR_NUM, "NUM"},
-    {ID_INDICATOR_SCRL, "SCRL"},
+    {ID_CONNECT_AND_READ, QT_TRANSLATE_NOOP("CMainFrame", "Connect and Read USB device\nConnect and Read USB device")},
+    {ID_TOOLBAR_UNUSED,
+     QT_TRANSLATE_NOOP("CMainFrame",
+                       "Help on what is clicked: not available; F1 opens the user guide\nHelp (not available)")},
+    {ID_HELP_FINDER, QT_TRANSLATE_NOOP("CMainFrame", "Open the Kel user guide\nKel Help")},
+    {ID_FILE_EXPORT_FHIR,
+     QT_TRANSLATE_NOOP("CMainFrame",
+                       "Export the examination as a FHIR R4 bundle for the patient's record\nExport FHIR R4")},
+    {ID_FILE_EXPORT_CSV,
+     QT_TRANSLATE_NOOP("CMainFrame", "Export the thresholds and the computed figures as CSV\nExport CSV")},
+    {ID_VIEW_CLINICAL_SUMMARY,
+     QT_TRANSLATE_NOOP("CMainFrame",
+                       "Show or hide the figures computed from the plotted thresholds\nClinical Summary")},
+    {ID_OPTION_CLINIC_LOGO,
+     QT_TRANSLATE_NOOP("CMainFrame", "Choose the clinic's logo printed at the top of every form\nClinic Logo")},
+    {ID_OPTION_INSTRUMENT,
+     QT_TRANSLATE_NOOP("CMainFrame", "Choose how Kel reaches the ZR70 and try the connection\nInstrument")},
+    {ID_FILE_PATIENTS,
+     QT_TRANSLATE_NOOP("CMainFrame",
+                       "Find a patient's examinations in the register, open one or compare two\nPatients")},
+    {ID_FILE_IMPORT_REGISTER,
+     QT_TRANSLATE_NOOP("CMainFrame",
+                       "Register every examination in a folder and the folders below it\nImport Folder into Register")},
+    {ID_OPTION_REGISTER, QT_TRANSLATE_NOOP("CMainFrame", "Choose where the patients' register is kept\nRegister")},
+    {ID_INDICATOR_CAPS, QT_TRANSLATE_NOOP("CMainFrame", "CAP")},
+    {ID_INDICATOR_NUM, QT_TRANSLATE_NOOP("CMainFrame", "NUM")},
+    {ID_INDICATOR_SCRL, QT_TRANSLATE_NOOP("CMainFrame", "SCRL")},
 };
 
 // Every entry of the recent-file list shares one prompt.
-constexpr char kRecentFilePrompt[] = "Open this document";
+constexpr char kRecentFilePrompt[] = QT_TRANSLATE_NOOP("CMainFrame", "Open this document");
 
 }
 
@@ -171,10 +186,12 @@ std::span<const int> StatusIndicators()
 QString LoadString(int id)
 {
     if (id >= ID_FILE_MRU_FILE1 && id <= ID_FILE_MRU_LAST)
-        return QString::fromLatin1(kRecentFilePrompt);
+        return QCoreApplication::translate("CMainFrame", kRecentFilePrompt);
+    // The document string is not marked for translation: its fields are names
+    // and extensions, and the one shown in file dialogs has its own text.
     for (const StringResource& s : kStrings) {
         if (s.id == id)
-            return QString::fromLatin1(s.text);
+            return QCoreApplication::translate("CMainFrame", s.text);
     }
     return QString();
 }
@@ -182,6 +199,11 @@ QString LoadString(int id)
 QString DocumentString(DocField field)
 {
     return LoadString(IDR_MAINFRAME).section('\n', int(field), int(field));
+}
+
+QString ShownDocumentTypeName()
+{
+    return QCoreApplication::translate("CMainFrame", "Kel Document");
 }
 
 QString PromptOf(int id)

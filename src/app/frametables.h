@@ -27,7 +27,7 @@ struct Accelerator {
 enum class DocField { WindowTitle, DocName, FileNewName, FilterName, FilterExt, RegFileTypeId, RegFileTypeName };
 
 // The title of a document that has no file yet.
-inline constexpr char kDefaultDocumentTitle[] = "Untitled";
+inline constexpr char kDefaultDocumentTitle[] = QT_TRANSLATE_NOOP("SdiDocument", "Untitled");
 
 std::span<const MenuEntry> MainMenu();
 // Command ids in order; 0 is a separator.
@@ -36,9 +36,12 @@ std::span<const Accelerator> Accelerators();
 // After the message pane: the lock indicators, in order.
 std::span<const int> StatusIndicators();
 
-// The string resource of an id ("" when there is none). Command strings hold
-// the status-bar prompt, then after a line break the tooltip.
+// The string resource of an id ("" when there is none), in the interface's
+// language. Command strings hold the status-bar prompt, then after a line
+// break the tooltip.
 QString LoadString(int id);
 QString DocumentString(DocField field);
+// The document type's name as the file dialogs show it, in the interface's language.
+QString ShownDocumentTypeName();
 QString PromptOf(int id);
 QString ToolTipOf(int id);

@@ -21,29 +21,40 @@ using Id = CInstrumentDlg;
 
 // In tab order: the radio group, the port, Connect, OK and Cancel.
 constexpr DialogControl kControls[] = {
-    {Ctl::Static, -1, "How Kel reaches the ZR70:", 7, 7, 256, 8},
-    {Ctl::Radio, Id::IDC_LINK_AUTO, "&Automatic: the D2XX driver, else the first FTDI serial port", 14, 19, 249, 10,
-     CtlStyle::Group},
-    {Ctl::Radio, Id::IDC_LINK_D2XX, "The vendor's &D2XX driver", 14, 32, 249, 10},
-    {Ctl::Radio, Id::IDC_LINK_SERIAL, "&Serial port:", 14, 45, 56, 10},
-    {Ctl::Radio, Id::IDC_LINK_SIM, "S&imulated instrument, to try Kel without a ZR70", 14, 58, 249, 10},
-    {Ctl::Combo, Id::IDC_PORT, "", 74, 44, 189, 100, 0, nullptr, "Port"},
+    {Ctl::Static, -1, QT_TRANSLATE_NOOP("CInstrumentDlg", "How Kel reaches the ZR70:"), 7, 7, 256, 8},
+    {Ctl::Radio, Id::IDC_LINK_AUTO,
+     QT_TRANSLATE_NOOP("CInstrumentDlg", "&Automatic: the D2XX driver, else the first FTDI serial port"), 14, 19, 249,
+     10, CtlStyle::Group},
+    {Ctl::Radio, Id::IDC_LINK_D2XX, QT_TRANSLATE_NOOP("CInstrumentDlg", "The vendor's &D2XX driver"), 14, 32, 249, 10},
+    {Ctl::Radio, Id::IDC_LINK_SERIAL, QT_TRANSLATE_NOOP("CInstrumentDlg", "&Serial port:"), 14, 45, 56, 10},
+    {Ctl::Radio, Id::IDC_LINK_SIM,
+     QT_TRANSLATE_NOOP("CInstrumentDlg", "S&imulated instrument, to try Kel without a ZR70"), 14, 58, 249, 10},
+    {Ctl::Combo, Id::IDC_PORT, "", 74, 44, 189, 100, 0, nullptr, QT_TRANSLATE_NOOP("CInstrumentDlg", "Port")},
     {Ctl::Static, Id::IDC_ENVIRONMENT, "", 7, 73, 256, 16, CtlStyle::Hidden},
-    {Ctl::Button, Id::IDC_CONNECT, "&Connect", 7, 93, 50, 14},
-    {Ctl::Static, Id::IDC_RESULT, "", 63, 94, 200, 32, 0, nullptr, "Connection test"},
-    {Ctl::DefButton, 1, "OK", 156, 130, 50, 14},
-    {Ctl::Button, 2, "Cancel", 213, 130, 50, 14},
+    {Ctl::Button, Id::IDC_CONNECT, QT_TRANSLATE_NOOP("CInstrumentDlg", "&Connect"), 7, 93, 50, 14},
+    {Ctl::Static, Id::IDC_RESULT, "", 63, 94, 200, 32, 0, nullptr,
+     QT_TRANSLATE_NOOP("CInstrumentDlg", "Connection test")},
+    {Ctl::DefButton, 1, QT_TRANSLATE_NOOP("CInstrumentDlg", "OK"), 156, 130, 50, 14},
+    {Ctl::Button, 2, QT_TRANSLATE_NOOP("CInstrumentDlg", "Cancel"), 213, 130, 50, 14},
 };
-constexpr DialogTemplate kTemplate{CInstrumentDlg::kTemplateId, "Instrument", "MS Sans Serif", 8, 270, 151, kControls};
+constexpr DialogTemplate kTemplate{CInstrumentDlg::kTemplateId,
+                                   QT_TRANSLATE_NOOP("CInstrumentDlg", "Instrument"),
+                                   "MS Sans Serif",
+                                   8,
+                                   270,
+                                   151,
+                                   kControls,
+                                   "CInstrumentDlg"};
 
 // The radio buttons' positions in their group.
 constexpr LinkChoice::Kind kKinds[] = {LinkChoice::Auto, LinkChoice::D2xx, LinkChoice::Serial, LinkChoice::Sim};
 constexpr int kSerialIndex = 2;
 
 const char kSettingKey[] = "Instrument/Link";
-const char kNoPort[] = "Choose the serial port from the list, or type its name.";
-const char kEnvironmentNote[] = "%1=%2 chooses the link while Kel runs with it set; the choice made here is kept "
-                                "for the runs without it.";
+const char kNoPort[] = QT_TRANSLATE_NOOP("CInstrumentDlg", "Choose the serial port from the list, or type its name.");
+const char kEnvironmentNote[] = QT_TRANSLATE_NOOP("CInstrumentDlg",
+                                                  "%1=%2 chooses the link while Kel runs with it set; the choice made "
+                                                  "here is kept for the runs without it.");
 
 QComboBox* PortBox(const QWidget* dialog)
 {
@@ -64,7 +75,7 @@ CInstrumentDlg::CInstrumentDlg(QSettings& settings, Connector connector, QWidget
     ShowChoice(Remembered(settings));
     if (LinkChosenByEnvironment()) {
         SetDlgItemText(this, IDC_ENVIRONMENT,
-                       QString::fromLatin1(kEnvironmentNote).arg(QLatin1String(kLinkVariable), LinkSetting()));
+                       tr(kEnvironmentNote).arg(QLatin1String(kLinkVariable), LinkSetting()));
         FindControl(this, IDC_ENVIRONMENT)->show();
     }
     // Naming a port chooses the serial link.
@@ -138,7 +149,7 @@ void CInstrumentDlg::OnConnect()
 {
     const QString choice = Choice();
     if (choice.isEmpty()) {
-        SetDlgItemText(this, IDC_RESULT, QString::fromLatin1(kNoPort));
+        SetDlgItemText(this, IDC_RESULT, tr(kNoPort));
         PortBox(this)->setFocus();
         return;
     }
@@ -151,7 +162,7 @@ void CInstrumentDlg::OnOK()
 {
     const QString choice = Choice();
     if (choice.isEmpty()) {
-        ShowMessageBox(QString::fromLatin1(kNoPort), Mb::Ok | Mb::IconWarning, this);
+        ShowMessageBox(tr(kNoPort), Mb::Ok | Mb::IconWarning, this);
         PortBox(this)->setFocus();
         return;
     }

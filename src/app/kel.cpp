@@ -38,13 +38,12 @@ constexpr int kHandOverRetryMs = 100;
 
 QString FileFilters()
 {
-    return QStringLiteral("%1 (*%2);;All Files (*)")
-        .arg(DocumentString(DocField::RegFileTypeName), DocumentString(DocField::FilterExt));
+    return CKelApp::tr("%1 (*%2);;All Files (*)").arg(ShownDocumentTypeName(), DocumentString(DocField::FilterExt));
 }
 
 QString AskFolder(QWidget* pParent, const QString& strProposal)
 {
-    QFileDialog dialog(pParent, QStringLiteral("Choose a Folder"));
+    QFileDialog dialog(pParent, CKelApp::tr("Choose a Folder"));
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly);
     dialog.setDirectory(strProposal);
@@ -58,7 +57,7 @@ QString AskFileName(QWidget* pParent, CKelApp::FileDialog kind, const QString& s
     if (kind == CKelApp::FileDialog::Folder)
         return AskFolder(pParent, strProposal);
     const bool save = kind == CKelApp::FileDialog::Save;
-    QFileDialog dialog(pParent, save ? QStringLiteral("Save As") : QStringLiteral("Open"));
+    QFileDialog dialog(pParent, save ? CKelApp::tr("Save As") : CKelApp::tr("Open"));
     dialog.setNameFilter(FileFilters());
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
@@ -154,7 +153,7 @@ std::optional<int> CKelApp::InitInstance(const QStringList& args)
         else
             OnFileNew();
     } else if (cmdInfo.m_strFileName.isEmpty()) {
-        ShowMessageBox(QStringLiteral("/p and /pt need the name of the document to print."), Mb::Ok | Mb::IconWarning);
+        ShowMessageBox(tr("/p and /pt need the name of the document to print."), Mb::Ok | Mb::IconWarning);
         return 1;
     } else {
         const StartOpen opened = OpenAtStart(cmdInfo.m_strFileName);
@@ -178,7 +177,7 @@ CKelApp::StartOpen CKelApp::OpenAtStart(const QString& strPath)
             if (!KeepUnsavedWork(strPath))
                 return StartOpen::Failed;
         } else {
-            switch (ShowMessageBox(QStringLiteral("Save changes to %1?").arg(DocumentName()),
+            switch (ShowMessageBox(tr("Save changes to %1?").arg(DocumentName()),
                                    Mb::YesNoCancel | Mb::IconQuestion, m_pMainWnd.get())) {
             case Mb::IdYes:
                 if (!DoSave(m_doc.GetPathName()))
@@ -202,13 +201,13 @@ bool CKelApp::KeepUnsavedWork(const QString& strOpening)
     const std::optional<QString> copy = m_doc.KeepRecoveryCopy(why);
     const QString opening = QDir::toNativeSeparators(SdiDocument::ReadableName(strOpening));
     if (!copy) {
-        ShowMessageBox(QStringLiteral("The examination in the working folder (%1) was not saved, and it cannot be kept: "
+        ShowMessageBox(tr("The examination in the working folder (%1) was not saved, and it cannot be kept: "
                                       "%2. \"%3\" is not opened, so that it is not lost.")
                            .arg(DocumentName(), why, opening),
                        Mb::Ok | Mb::IconError, m_pMainWnd.get());
         return false;
     }
-    ShowMessageBox(QStringLiteral("The examination in the working folder (%1) was not saved: it is kept as \"%2\" "
+    ShowMessageBox(tr("The examination in the working folder (%1) was not saved: it is kept as \"%2\" "
                                   "before \"%3\" is opened.")
                        .arg(DocumentName(), QDir::toNativeSeparators(*copy), opening),
                    Mb::Ok | Mb::IconInformation, m_pMainWnd.get());
@@ -224,7 +223,7 @@ void CKelApp::ShowResumedWork()
 
 QString CKelApp::DocumentName() const
 {
-    return m_doc.GetPathName().isEmpty() ? m_doc.GetTitle()
+    return m_doc.GetPathName().isEmpty() ? m_doc.ShownTitle()
                                          : QDir::toNativeSeparators(SdiDocument::ReadableName(m_doc.GetPathName()));
 }
 
@@ -360,7 +359,7 @@ bool CKelApp::SaveModified()
     const QString name = DocumentName();
     // Unattended (automation, a bench), No: a file dialog would wait for ever,
     // and the state files keep the examination for the next start.
-    switch (ShowMessageBox(QStringLiteral("Save changes to %1?").arg(name),
+    switch (ShowMessageBox(tr("Save changes to %1?").arg(name),
                            Mb::YesNoCancel | Mb::IconQuestion | Mb::UnattendedButton2, m_pMainWnd.get())) {
     case Mb::IdYes: return DoSave(m_doc.GetPathName());
     case Mb::IdNo: return true;

@@ -4,6 +4,7 @@
 #include "app/keldoc.h"
 #include "platform/recentfilelist.h"
 
+#include <QCoreApplication>
 #include <QSettings>
 #include <QString>
 #include <QStringList>
@@ -19,6 +20,8 @@ class CRegisterClient;
 // every New and Open. The working directory and the settings are given, so
 // that a test runs the whole application in a directory of its own.
 class CKelApp {
+    Q_DECLARE_TR_FUNCTIONS(CKelApp)
+
 public:
     static constexpr int kRecentFiles = 6;
     // The settings root: the key the application's settings live under.

@@ -41,7 +41,8 @@ int main(int argc, char* argv[])
     if (!InterfaceLanguage::Apply(app, InterfaceLanguage::Chosen(*CKelApp::DefaultSettings())))
         ShowMessageBox(QCoreApplication::translate("CKelApp", "The Persian texts of Kel cannot be loaded; Kel is shown in English."));
     if (!CodePage::SelectFromEnvironment())
-        ShowMessageBox(QStringLiteral("Unknown code page in KEL_CODEPAGE; %1 is used.").arg(CodePage::Current()));
+        ShowMessageBox(QCoreApplication::translate("CKelApp", "Unknown code page in KEL_CODEPAGE; %1 is used.")
+                           .arg(CodePage::Current()));
 
     // An export needs no window, no instrument and no working file of its own
     // (it prints its form in a folder of its own): it may run beside a Kel.

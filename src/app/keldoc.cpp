@@ -49,7 +49,7 @@ std::optional<QByteArray> ReportOf(const QString& strDocPath, QString& strFailur
     QByteArray bytes;
     QString why;
     if (NativeFile::ReadWhole(path, bytes, &why) != NativeFile::ReadResult::Read) {
-        strFailure = QStringLiteral("its report \"%1\" cannot be read (%2)")
+        strFailure = CKelDoc::tr("its report \"%1\" cannot be read (%2)")
                          .arg(QDir::toNativeSeparators(SdiDocument::ReadableName(path)), why);
         return std::nullopt;
     }
@@ -123,7 +123,7 @@ bool CKelDoc::ReadDocument(const QString& strPath, const QByteArray& bytes, QStr
     QString why;
     const int failed = NativeFile::ReplaceAll(files, &why, NativeFile::Durable::No);
     if (failed >= 0) {
-        strFailure = QStringLiteral("the working file \"%1\" cannot be written (%2)")
+        strFailure = tr("the working file \"%1\" cannot be written (%2)")
                          .arg(QDir::toNativeSeparators(files[size_t(failed)].first), why);
         return false;
     }
@@ -140,8 +140,8 @@ std::optional<SdiDocument::Files> CKelDoc::WriteDocument(const QString& strPath,
     const QByteArray document = DocumentBytes(&damaged, &held);
     if (!damaged.isEmpty()) {
         const QString question =
-            QStringLiteral("The working file of the page %1 is damaged: the document would hold only what could "
-                           "be read from it. Save the document anyway?")
+            tr("The working file of the page %1 is damaged: the document would hold only what could "
+               "be read from it. Save the document anyway?")
                 .arg(damaged.join(QStringLiteral(", ")));
         if (ShowMessageBox(question, Mb::YesNo | Mb::IconWarning | Mb::DefButton2, pOwner) != Mb::IdYes)
             return std::nullopt;
@@ -158,7 +158,7 @@ QByteArray CKelDoc::DocumentBytes(QStringList* pDamaged, QByteArray* pHeld) cons
         std::unique_ptr<CExamPage> page = block.make(m_strWorkDir);
         if (page->LoadState() == LoadResult::Damaged && pDamaged) {
             *pDamaged << QStringLiteral("%1 (\"%2\")").arg(
-                QString::fromLatin1(block.name),
+                QCoreApplication::translate("DocumentPages", block.name),
                 QDir::toNativeSeparators(page->PathOf(QString::fromLatin1(page->StateFileName()))));
         }
         // The block begins with the state file's fields: the snapshot takes
@@ -186,7 +186,7 @@ std::optional<QString> CKelDoc::KeepRecoveryCopy(QString& strWhy) const
     QString why;
     const int failed = NativeFile::ReplaceAll(files, &why);
     if (failed >= 0) {
-        strWhy = QStringLiteral("\"%1\" cannot be written (%2)")
+        strWhy = tr("\"%1\" cannot be written (%2)")
                      .arg(QDir::toNativeSeparators(files[size_t(failed)].first), why);
         return std::nullopt;
     }

@@ -18,6 +18,8 @@
 // them. What the last new, open or save left is kept in the working folder
 // (WorkBaseline), so that unsaved work is known as such after a restart.
 class CKelDoc : public SdiDocument {
+    Q_DECLARE_TR_FUNCTIONS(CKelDoc)
+
 public:
     // The report text's file beside a document: "patient.kel" keeps its
     // report in "patient.kelreport".

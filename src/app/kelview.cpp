@@ -37,11 +37,11 @@ namespace {
 constexpr DialogTemplate kTemplate{IDD_KEL_FORM, "", "MS Sans Serif", 8, 771, 473, {}};
 constexpr QRect kTabRect{7, 7, 763, 459}; // dialog units
 // What a reading with no instrument leaves in the status bar.
-constexpr char kNothingRead[] = "No instrument: nothing was read.";
+constexpr char kNothingRead[] = QT_TRANSLATE_NOOP("CKelView", "No instrument: nothing was read.");
 // What Option > Instrument's Connect says of a link that opened.
-constexpr char kConnected[] = "Connected: %1 answered.";
-constexpr char kNoAnswer[] =
-    "%1 is open, but nothing answered. Check that the ZR70 is switched on and that this is its port.";
+constexpr char kConnected[] = QT_TRANSLATE_NOOP("CKelView", "Connected: %1 answered.");
+constexpr char kNoAnswer[] = QT_TRANSLATE_NOOP(
+    "CKelView", "%1 is open, but nothing answered. Check that the ZR70 is switched on and that this is its port.");
 
 struct CommandFrame {
     std::uint8_t cmd;
@@ -72,15 +72,15 @@ struct TabPage {
 };
 
 constexpr TabPage kTabPages[] = {
-    {"&Case History", MakePage<CCaseHistory>},
-    {"&Otoscopy", MakePage<COtoscopy>},
-    {"&Primary test", MakePage<CPrimaryTest>},
-    {"PT&A", MakePage<CPTA2, &CKelView::m_pPTA>},
-    {"&Speech", MakePage<CSpeech3, &CKelView::m_pSpeech>},
-    {"Tone Decay", MakePage<CToneDecay1, &CKelView::m_pToneDecay>},
-    {"SISI Test", MakePage<CSISI3, &CKelView::m_pSISI>},
-    {"ABLB Test", MakePage<CABLB2, &CKelView::m_pABLB>},
-    {"Report", MakePage<CReport, &CKelView::m_pReport>},
+    {QT_TRANSLATE_NOOP("CKelView", "&Case History"), MakePage<CCaseHistory>},
+    {QT_TRANSLATE_NOOP("CKelView", "&Otoscopy"), MakePage<COtoscopy>},
+    {QT_TRANSLATE_NOOP("CKelView", "&Primary test"), MakePage<CPrimaryTest>},
+    {QT_TRANSLATE_NOOP("CKelView", "PT&A"), MakePage<CPTA2, &CKelView::m_pPTA>},
+    {QT_TRANSLATE_NOOP("CKelView", "&Speech"), MakePage<CSpeech3, &CKelView::m_pSpeech>},
+    {QT_TRANSLATE_NOOP("CKelView", "Tone Decay"), MakePage<CToneDecay1, &CKelView::m_pToneDecay>},
+    {QT_TRANSLATE_NOOP("CKelView", "SISI Test"), MakePage<CSISI3, &CKelView::m_pSISI>},
+    {QT_TRANSLATE_NOOP("CKelView", "ABLB Test"), MakePage<CABLB2, &CKelView::m_pABLB>},
+    {QT_TRANSLATE_NOOP("CKelView", "Report"), MakePage<CReport, &CKelView::m_pReport>},
 };
 
 template <class Page>
@@ -218,15 +218,15 @@ LinkConnection CKelView::ConnectLink(const QString& strSetting)
         return {false, failures.join(QStringLiteral("\n\n"))};
     const QString link = TheLink().Describe();
     if (!GreetInstrument())
-        return {false, QString::fromLatin1(kNoAnswer).arg(link)};
-    return {true, QString::fromLatin1(kConnected).arg(link)};
+        return {false, tr(kNoAnswer).arg(link)};
+    return {true, tr(kConnected).arg(link)};
 }
 
 void CKelView::BuildTabs()
 {
     int nIndex = 0;
     for (const TabPage& page : kTabPages)
-        m_tab->InsertItem(nIndex++, QString::fromLatin1(page.text));
+        m_tab->InsertItem(nIndex++, tr(page.text));
 }
 
 void CKelView::ResizeParentToFit()
@@ -363,7 +363,7 @@ void CKelView::OnConnectAndRead()
     const auto showSummary = qScopeGuard([&] { SetMessageText(summary); });
     const bool wasOpen = TheLink().IsOpen();
     if (!m_pLinkStatus->Reopen(m_usb)) {
-        summary = QString::fromLatin1(kNothingRead);
+        summary = tr(kNothingRead);
         ShowMessageBox(CLinkStatus::NoInstrumentText(), Mb::Ok | Mb::IconWarning, window());
         return;
     }

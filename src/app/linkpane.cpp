@@ -4,9 +4,11 @@
 
 namespace {
 
-const char kLinkTip[] = "The instrument Kel reads from; Option > Instrument... chooses how it is reached";
-const char kNoLinkTip[] = "No instrument: check the USB cable and that the ZR70 is switched on, "
-                          "then press \"Connect and Read USB device\"";
+const char kLinkTip[] =
+    QT_TRANSLATE_NOOP("CLinkPane", "The instrument Kel reads from; Option > Instrument... chooses how it is reached");
+const char kNoLinkTip[] = QT_TRANSLATE_NOOP("CLinkPane",
+                                            "No instrument: check the USB cable and that the ZR70 is switched on, "
+                                            "then press \"Connect and Read USB device\"");
 
 }
 
@@ -22,6 +24,6 @@ CLinkPane::CLinkPane(QWidget* pParent)
 void CLinkPane::SetLinkText(const QString& strText)
 {
     setText(strText);
-    setAccessibleName(QStringLiteral("Instrument: %1").arg(strText));
-    setToolTip(QString::fromLatin1(strText == QLatin1String(kNoInstrument) ? kNoLinkTip : kLinkTip));
+    setAccessibleName(tr("Instrument: %1").arg(strText));
+    setToolTip(tr(strText == QLatin1String(kNoInstrument) ? kNoLinkTip : kLinkTip));
 }

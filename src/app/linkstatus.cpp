@@ -13,30 +13,34 @@
 
 namespace {
 
-const char kNotAnswering[] = "%1, not answering";
+const char kNotAnswering[] = QT_TRANSLATE_NOOP("CLinkStatus", "%1, not answering");
 
-const char kNoInstrumentMessage[] =
+const char kNoInstrumentMessage[] = QT_TRANSLATE_NOOP(
+    "CLinkStatus",
     "No instrument is connected, so nothing was read.\n\n"
     "Check that:\n"
     "- the USB cable joins the ZR70 to this computer,\n"
     "- the ZR70 is switched on,\n"
     "- you may use its port (on Linux, your user is in the group \"dialout\"),\n"
     "- Option > Instrument... names its port (now: %1).\n\n"
-    "Then press \"Connect and Read USB device\" again.";
+    "Then press \"Connect and Read USB device\" again.");
 
 // The second line of a failed open, naming what Kel tried to open.
-const char kOpenHint[] = "Kel could not open %1. Choose the instrument's port under Option > Instrument...";
-const char kBaudRateHint[] = "Kel could not set %1 to 19200 baud. Choose the instrument's port under Option > Instrument...";
+const char kOpenHint[] = QT_TRANSLATE_NOOP(
+    "CLinkStatus", "Kel could not open %1. Choose the instrument's port under Option > Instrument...");
+const char kBaudRateHint[] = QT_TRANSLATE_NOOP(
+    "CLinkStatus", "Kel could not set %1 to 19200 baud. Choose the instrument's port under Option > Instrument...");
 // While KEL_LINK chooses the link, the menu's choice waits for a run without it.
-const char kEnvironmentHint[] = " (%1=%2 chooses the link for this run; Kel uses the menu's choice when it is not set)";
+const char kEnvironmentHint[] = QT_TRANSLATE_NOOP(
+    "CLinkStatus", "%1 (%2=%3 chooses the link for this run; Kel uses the menu's choice when it is not set)");
 
 // What the link is now, for the user: "the serial port /dev/ttyUSB0", with where the choice came from.
 QString LinkInUse()
 {
-    QString text = DescribeLinkChoice(ParseLinkChoice(TheLink().Setting()));
-    if (LinkChosenByEnvironment())
-        text += QString::fromLatin1(kEnvironmentHint).arg(QLatin1String(kLinkVariable), LinkSetting());
-    return text;
+    const QString text = DescribeLinkChoice(ParseLinkChoice(TheLink().Setting()));
+    if (!LinkChosenByEnvironment())
+        return text;
+    return CLinkStatus::tr(kEnvironmentHint).arg(text, QLatin1String(kLinkVariable), LinkSetting());
 }
 
 }
@@ -53,7 +57,7 @@ QStringList CLinkStatus::Explained(const QStringList& failures)
     QStringList explained;
     for (const QString& failure : failures) {
         const char* hint = failure == QLatin1String(kOpenFailedText) ? kOpenHint : kBaudRateHint;
-        explained << failure + u'\n' + QString::fromLatin1(hint).arg(LinkInUse());
+        explained << failure + u'\n' + tr(hint).arg(LinkInUse());
     }
     return explained;
 }
@@ -96,7 +100,7 @@ void CLinkStatus::SetAnswering(bool bAnswering)
 QString CLinkStatus::Text() const
 {
     const QString link = TheLink().Describe();
-    return TheLink().IsOpen() && !m_bAnswering ? QString::fromLatin1(kNotAnswering).arg(link) : link;
+    return TheLink().IsOpen() && !m_bAnswering ? tr(kNotAnswering).arg(link) : link;
 }
 
 void CLinkStatus::ReportKept()
@@ -108,7 +112,7 @@ void CLinkStatus::ReportKept()
 
 QString CLinkStatus::NoInstrumentText()
 {
-    return QString::fromLatin1(kNoInstrumentMessage).arg(LinkInUse());
+    return tr(kNoInstrumentMessage).arg(LinkInUse());
 }
 
 bool CLinkStatus::eventFilter(QObject* pWatched, QEvent* pEvent)

@@ -98,7 +98,7 @@ void CMainFrame::CreateMenu()
     const auto entries = MainMenu();
     while (nIndex < int(entries.size())) {
         const MenuEntry& entry = entries[nIndex++];
-        QMenu* menu = menuBar()->addMenu(QString::fromLatin1(entry.text));
+        QMenu* menu = menuBar()->addMenu(tr(entry.text));
         connect(menu, &QMenu::aboutToShow, this, &CMainFrame::OnUpdateCommandUi);
         AddMenuEntries(menu, nIndex);
         if (!m_pFileMenu)
@@ -116,10 +116,10 @@ void CMainFrame::AddMenuEntries(QMenu* pMenu, int& nIndex)
         switch (entry.kind) {
         case MenuKind::End: return;
         case MenuKind::Separator: pMenu->addSeparator(); break;
-        case MenuKind::Popup: AddMenuEntries(pMenu->addMenu(QString::fromLatin1(entry.text)), nIndex); break;
-        case MenuKind::Item: m_menuItems.insert(entry.id, AddCommand(pMenu, QString::fromLatin1(entry.text), entry.id)); break;
+        case MenuKind::Popup: AddMenuEntries(pMenu->addMenu(tr(entry.text)), nIndex); break;
+        case MenuKind::Item: m_menuItems.insert(entry.id, AddCommand(pMenu, tr(entry.text), entry.id)); break;
         case MenuKind::RecentFiles:
-            m_pRecentMarker = AddCommand(pMenu, QString::fromLatin1(entry.text), entry.id);
+            m_pRecentMarker = AddCommand(pMenu, tr(entry.text), entry.id);
             break;
         }
     }
@@ -261,7 +261,7 @@ void CMainFrame::OnUpdateFrameTitle()
     // "*": what is on screen and in the working files is not yet in the document.
     const bool modified = m_doc.IsModified() || m_pView->ShownPageEdited();
     setWindowTitle(QStringLiteral("%1%2 - %3")
-                       .arg(m_doc.GetTitle(), modified ? QStringLiteral("*") : QString(),
+                       .arg(m_doc.ShownTitle(), modified ? QStringLiteral("*") : QString(),
                             QString::fromLatin1(kApplicationTitle)));
 }
 

@@ -35,7 +35,7 @@ CPageScroller::CPageScroller(TabCtrl* pTab, QPoint pageOrigin, QSize formTab)
     setFrameShape(QFrame::NoFrame);
     setWidgetResizable(false);
     setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    setAccessibleName(QStringLiteral("Page"));
+    setAccessibleName(tr("Page"));
     // The tab control's own frame and colour show through.
     viewport()->setAutoFillBackground(false);
     setWidget(new QWidget);

@@ -26,8 +26,13 @@ namespace {
 const char kPdfSuffix[] = ".pdf";
 const char kCreator[] = "Kel";
 const char kPdfFolderKey[] = "Print/PdfFolder";
-// The preview's own print button, by its text.
+// The preview's own Print button, found by its text in the interface's language.
 const char kPreviewPrintText[] = "Print";
+
+QString PreviewPrintText()
+{
+    return QCoreApplication::translate("QPrintPreviewDialog", kPreviewPrintText);
+}
 // The preview window's height in percent of the screen's, its width in percent of its height.
 constexpr int kPreviewScreenShare = 85;
 constexpr int kPreviewAspect = 80;
@@ -126,8 +131,8 @@ bool CPrintJob::OnFilePrintDirect(const QString& strPrinter)
     const QPrinterInfo info =
         strPrinter.isEmpty() ? QPrinterInfo::defaultPrinter() : QPrinterInfo::printerInfo(strPrinter);
     if (info.isNull()) {
-        ShowMessageBox(strPrinter.isEmpty() ? QStringLiteral("There is no default printer.")
-                                            : QStringLiteral("There is no printer named \"%1\".").arg(strPrinter),
+        ShowMessageBox(strPrinter.isEmpty() ? tr("There is no default printer.")
+                                            : tr("There is no printer named \"%1\".").arg(strPrinter),
                        Mb::Ok | Mb::IconError, m_pOwner);
         return false;
     }
@@ -154,7 +159,7 @@ void CPrintJob::OnFilePrintPreview()
         preview->resize(height * kPreviewAspect / 100, height);
     }
     auto* note = new QLabel(preview);
-    note->setAccessibleName(QStringLiteral("Print preview note"));
+    note->setAccessibleName(tr("Print preview note"));
     note->setWordWrap(true);
     note->hide();
     preview->layout()->addWidget(note);
@@ -170,14 +175,14 @@ void CPrintJob::TakePreviewPrint(QPrintPreviewDialog* pPreview)
 {
     QAction* print = nullptr;
     for (QAction* action : pPreview->findChildren<QAction*>()) {
-        if (action->text() == QLatin1String(kPreviewPrintText))
+        if (action->text() == PreviewPrintText())
             print = action;
     }
     if (print) {
         // Its own printing would ask for a PDF's name in a dialog of its own, untitled.
         QObject::disconnect(print, nullptr, pPreview, nullptr);
     } else {
-        print = new QAction(QString::fromLatin1(kPreviewPrintText), pPreview);
+        print = new QAction(PreviewPrintText(), pPreview);
         pPreview->addAction(print);
     }
     print->setShortcut(QKeySequence::Print);

@@ -3,6 +3,7 @@
 
 #include "report/formprinter.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPointer>
 #include <QPrintPreviewDialog>
@@ -24,6 +25,8 @@ class QWidget;
 // patient, the form); a PDF names Kel as its creator and the audiologist of
 // Option > Clinic as its author.
 class CPrintJob {
+    Q_DECLARE_TR_FUNCTIONS(CPrintJob)
+
 public:
     // pOwner owns the dialogs; the working directory and the document's PDF
     // (the folder for a PDF until one was printed, and with its name the

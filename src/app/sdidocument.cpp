@@ -56,21 +56,21 @@ bool SdiDocument::OpenDocument(const QString& strPath, QWidget* pOwner)
     case NativeFile::ReadResult::Read: break;
     case NativeFile::ReadResult::CannotOpen:
     case NativeFile::ReadResult::NotRegularFile:
-        ShowMessageBox(QStringLiteral("Cannot open the document \"%1\": %2.").arg(Shown(strPath), why),
+        ShowMessageBox(tr("Cannot open the document \"%1\": %2.").arg(Shown(strPath), why),
                        Mb::Ok | Mb::IconWarning, pOwner);
         return false;
     case NativeFile::ReadResult::ReadError:
     case NativeFile::ReadResult::TooLarge:
-        ShowMessageBox(QStringLiteral("Cannot read the document \"%1\": %2.").arg(Shown(strPath), why),
+        ShowMessageBox(tr("Cannot read the document \"%1\": %2.").arg(Shown(strPath), why),
                        Mb::Ok | Mb::IconWarning, pOwner);
         return false;
     }
     QString failure;
     if (!ReadDocument(strPath, bytes, failure)) {
         const QString reason = failure.isEmpty()
-            ? QStringLiteral("it is damaged or it is not a Kel document")
+            ? tr("it is damaged or it is not a Kel document")
             : failure;
-        ShowMessageBox(QStringLiteral("The document \"%1\" cannot be opened: %2. Nothing was changed.")
+        ShowMessageBox(tr("The document \"%1\" cannot be opened: %2. Nothing was changed.")
                            .arg(Shown(strPath), reason),
                        Mb::Ok | Mb::IconWarning, pOwner);
         return false;
@@ -90,9 +90,9 @@ bool SdiDocument::SaveDocument(const QString& strPath, QWidget* pOwner)
     const int failed = NativeFile::ReplaceAll(*files, &why);
     if (failed >= 0) {
         const QString text = failed == 0
-            ? QStringLiteral("The document \"%1\" could not be saved: %2.").arg(Shown(strPath), why)
-            : QStringLiteral("The document \"%1\" could not be saved: \"%2\", which goes with it, cannot be "
-                             "written (%3).")
+            ? tr("The document \"%1\" could not be saved: %2.").arg(Shown(strPath), why)
+            : tr("The document \"%1\" could not be saved: \"%2\", which goes with it, cannot be "
+                 "written (%3).")
                   .arg(Shown(strPath), Shown(files->at(size_t(failed)).first), why);
         ShowMessageBox(text, Mb::Ok | Mb::IconWarning, pOwner);
         return false;

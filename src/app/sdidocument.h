@@ -4,6 +4,7 @@
 #include "app/frametables.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QSet>
 #include <QString>
 
@@ -17,6 +18,8 @@ class QWidget;
 // since the last new, open or save; this class does the file work and tells
 // the user about failures.
 class SdiDocument {
+    Q_DECLARE_TR_FUNCTIONS(SdiDocument)
+
 public:
     // Files by path and their whole contents.
     using Files = std::vector<std::pair<QString, QByteArray>>;
@@ -25,8 +28,11 @@ public:
 
     // Empty until the document has been opened from or saved to a file.
     const QString& GetPathName() const { return m_strPathName; }
-    // The file's name, or "Untitled" for a document without one.
+    // The file's name, or "Untitled" for a document without one; file names
+    // made from it and exports keep it as written.
     const QString& GetTitle() const { return m_strTitle; }
+    // The title as windows show it: "Untitled" in the interface's language.
+    QString ShownTitle() const { return m_strPathName.isEmpty() ? tr(kDefaultDocumentTitle) : m_strTitle; }
     // A file name as the user reads it: bytes that are not UTF-8 (a name
     // from a Windows-1256 system) in the program's code page.
     static QString ReadableName(const QString& strPath);

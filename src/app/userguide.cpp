@@ -3,6 +3,7 @@
 #include "platform/interfacelanguage.h"
 #include "platform/messagebox.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
@@ -14,8 +15,9 @@ namespace {
 // then as cmake --install and the build lay them out.
 constexpr const char* kGuideFolders[] = {".", "../share/kel/guide", "../../docs"};
 
-const char kMissing[] = "The user guide was not found. Kel looked for it here:\n%1";
-const char kNoViewer[] = "No program on this computer opened the user guide. It is the file:\n%1";
+const char kMissing[] = QT_TRANSLATE_NOOP("UserGuide", "The user guide was not found. Kel looked for it here:\n%1");
+const char kNoViewer[] =
+    QT_TRANSLATE_NOOP("UserGuide", "No program on this computer opened the user guide. It is the file:\n%1");
 
 }
 
@@ -48,12 +50,12 @@ void Open(const QString& strProgramDir, QWidget* pOwner)
 {
     const QString path = Find(strProgramDir);
     if (path.isEmpty()) {
-        ShowMessageBox(QString::fromLatin1(kMissing).arg(Candidates(strProgramDir).join('\n')),
+        ShowMessageBox(QCoreApplication::translate("UserGuide", kMissing).arg(Candidates(strProgramDir).join('\n')),
                        Mb::Ok | Mb::IconWarning, pOwner);
         return;
     }
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
-        ShowMessageBox(QString::fromLatin1(kNoViewer).arg(path), Mb::Ok | Mb::IconWarning, pOwner);
+        ShowMessageBox(QCoreApplication::translate("UserGuide", kNoViewer).arg(path), Mb::Ok | Mb::IconWarning, pOwner);
 }
 
 }
