@@ -5,6 +5,7 @@
 
 #include <QLabel>
 #include <QLinearGradient>
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPushButton>
 
@@ -76,12 +77,12 @@ void DrawTexts(QPainter& p)
     p.setFont(font);
     p.setPen(QColor(40, 40, 40));
     p.drawText(QRectF(237, 112, 180, 60), Qt::AlignLeft | Qt::TextWordWrap,
-               QStringLiteral("Companion of the ZR70 clinical audiometer"));
+               QCoreApplication::translate("CAboutDlg", "Companion of the ZR70 clinical audiometer"));
     font.setPixelSize(13);
     p.setFont(font);
-    p.drawText(QRectF(237, 172, 180, 20), Qt::AlignLeft, QStringLiteral("Version %1").arg(KEL_VERSION));
+    p.drawText(QRectF(237, 172, 180, 20), Qt::AlignLeft, QCoreApplication::translate("CAboutDlg", "Version %1").arg(QStringLiteral(KEL_VERSION)));
     p.drawText(QRectF(20, 282, 383, 24), Qt::AlignHCenter | Qt::AlignVCenter,
-               QStringLiteral("Hearing tests, audiograms and report forms"));
+               QCoreApplication::translate("CAboutDlg", "Hearing tests, audiograms and report forms"));
 }
 
 }

@@ -37,8 +37,9 @@ int main(int argc, char* argv[])
         DisplayChoice::OffscreenWithoutDisplay();
     GuardedApplication app(argc, argv);
     FontMapper::RegisterFonts();
-    // The interface's language, before the first window or message.
-    if (!InterfaceLanguage::Apply(app, InterfaceLanguage::Chosen(*CKelApp::DefaultSettings())))
+    // The interface's language, before the first window or message; an
+    // export's output is read by scripts and stays as written.
+    if (!exporting && !InterfaceLanguage::Apply(app, InterfaceLanguage::Chosen(*CKelApp::DefaultSettings())))
         ShowMessageBox(QCoreApplication::translate("CKelApp", "The Persian texts of Kel cannot be loaded; Kel is shown in English."));
     if (!CodePage::SelectFromEnvironment())
         ShowMessageBox(QCoreApplication::translate("CKelApp", "Unknown code page in KEL_CODEPAGE; %1 is used.")
