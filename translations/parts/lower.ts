@@ -218,19 +218,19 @@
     </message>
     <message>
         <source>Software will be inistall at specified destination directory</source>
-        <translation>نرم‌افزار در پوشهٔ مقصد مشخص‌شده نصب می‌شود</translation>
+        <translation>نرم‌افزار در پوشهٔ مقصد زیر نصب می‌شود</translation>
     </message>
     <message>
         <source>E&amp;xit Setup</source>
-        <translation>خروج از نصب (&amp;X)</translation>
+        <translation>خروج (&amp;X)</translation>
     </message>
     <message>
         <source>Setup will add items to the group shown in the Start menu. </source>
-        <translation>برنامهٔ نصب گزینه‌هایی به گروهِ نشان‌داده‌شده در منوی شروع می‌افزاید. </translation>
+        <translation>نصب، گزینه‌ها را به این گروه منوی شروع می‌افزاید. </translation>
     </message>
     <message>
         <source>You can enter a new group name below</source>
-        <translation>می‌توانید نام گروه تازه‌ای را در زیر وارد کنید</translation>
+        <translation>نام گروه تازه را می‌توانید در زیر وارد کنید</translation>
     </message>
     <message>
         <source>&amp;Continue</source>
