@@ -3,14 +3,15 @@
 #include "platform/messagebox.h"
 #include "platform/nativefile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 QString WriteFailureText(WriteFailure failure)
 {
     switch (failure) {
-    case WriteFailure::DriveC: return QStringLiteral("Fail writing on drive C:");
-    case WriteFailure::Disk: return QStringLiteral("Fail writing on Disk");
-    case WriteFailure::FailingDisk: return QStringLiteral("Failing to write on disk");
+    case WriteFailure::DriveC: return QCoreApplication::translate("WorkingFile", "Fail writing on drive C:");
+    case WriteFailure::Disk: return QCoreApplication::translate("WorkingFile", "Fail writing on Disk");
+    case WriteFailure::FailingDisk: return QCoreApplication::translate("WorkingFile", "Failing to write on disk");
     case WriteFailure::Silent: break;
     }
     return QString();
@@ -69,8 +70,9 @@ LoadResult LoadWorkingFile(const QString& path, const std::function<void(Archive
 
 QString DamagedFileText(const QString& path)
 {
-    return QStringLiteral("The file \"%1\" ends before all of its values: it is damaged. "
-                          "The values it holds are shown; the rest are left as they were. %2")
+    return QCoreApplication::translate("WorkingFile",
+                                       "The file \"%1\" ends before all of its values: it is damaged. "
+                                       "The values it holds are shown; the rest are left as they were. %2")
         .arg(QDir::toNativeSeparators(path), DamagedCopyText(path));
 }
 
@@ -81,8 +83,9 @@ QString DamagedCopyPath(const QString& path)
 
 QString DamagedCopyText(const QString& path)
 {
-    return QStringLiteral("The file stays as it is until something on the page is changed; it is then kept as "
-                          "\"%1\".")
+    return QCoreApplication::translate("WorkingFile",
+                                       "The file stays as it is until something on the page is changed; it is "
+                                       "then kept as \"%1\".")
         .arg(QDir::toNativeSeparators(DamagedCopyPath(path)));
 }
 

@@ -1,50 +1,84 @@
 #include "clinical/summarytext.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
+#include <iterator>
 #include <cmath>
 
 namespace Clinical {
 namespace {
 
-const char* const kEarNames[] = {"Right", "Left"};
-const char* const kEarLabels[] = {"Right ear", "Left ear"};
-const char* const kConductionNames[] = {"Air conduction", "Bone conduction"};
-const char* const kGradeNames[] = {"Normal", "Mild",    "Moderate", "Moderately severe",
-                                   "Severe", "Profound", "Complete", "Unilateral"};
-const char* const kTypeNames[] = {"Normal", "Conductive", "Sensorineural", "Mixed"};
+constexpr char kContext[] = "SummaryText";
+
+const char* const kEarNames[] = {QT_TRANSLATE_NOOP("SummaryText", "Right"), QT_TRANSLATE_NOOP("SummaryText", "Left")};
+const char* const kEarLabels[] = {QT_TRANSLATE_NOOP("SummaryText", "Right ear"),
+                                  QT_TRANSLATE_NOOP("SummaryText", "Left ear")};
+const char* const kConductionNames[] = {QT_TRANSLATE_NOOP("SummaryText", "Air conduction"),
+                                        QT_TRANSLATE_NOOP("SummaryText", "Bone conduction")};
+const char* const kGradeNames[] = {
+    QT_TRANSLATE_NOOP("SummaryText", "Normal"),   QT_TRANSLATE_NOOP("SummaryText", "Mild"),
+    QT_TRANSLATE_NOOP("SummaryText", "Moderate"), QT_TRANSLATE_NOOP("SummaryText", "Moderately severe"),
+    QT_TRANSLATE_NOOP("SummaryText", "Severe"),   QT_TRANSLATE_NOOP("SummaryText", "Profound"),
+    QT_TRANSLATE_NOOP("SummaryText", "Complete"), QT_TRANSLATE_NOOP("SummaryText", "Unilateral")};
+const char* const kTypeNames[] = {QT_TRANSLATE_NOOP("SummaryText", "Normal"),
+                                  QT_TRANSLATE_NOOP("SummaryText", "Conductive"),
+                                  QT_TRANSLATE_NOOP("SummaryText", "Sensorineural"),
+                                  QT_TRANSLATE_NOOP("SummaryText", "Mixed")};
 
 struct ReasonText {
     Clinical::LeftOutReason reason;
     const char* text;
 };
 constexpr ReasonText kReasons[] = {
-    {LeftOutReason::ThirdSeries, "the third series, drawn with the triangle whatever it holds"},
-    {LeftOutReason::SoundField, "sound field, not one ear's threshold"},
-    {LeftOutReason::OtherSymbol, "a symbol that marks no air or bone threshold"},
-    {LeftOutReason::NoSymbol, "plotted without a symbol"},
-    {LeftOutReason::UnknownCode, "a code the audiogram has no symbol for"},
-    {LeftOutReason::OtherEar, "a symbol of the other ear"},
-    {LeftOutReason::Conflicting, "two different thresholds of one kind at this frequency"},
-    {LeftOutReason::MaskedCounts, "unmasked; the masked threshold at this frequency counts"},
+    {LeftOutReason::ThirdSeries,
+     QT_TRANSLATE_NOOP("SummaryText", "the third series, drawn with the triangle whatever it holds")},
+    {LeftOutReason::SoundField, QT_TRANSLATE_NOOP("SummaryText", "sound field, not one ear's threshold")},
+    {LeftOutReason::OtherSymbol, QT_TRANSLATE_NOOP("SummaryText", "a symbol that marks no air or bone threshold")},
+    {LeftOutReason::NoSymbol, QT_TRANSLATE_NOOP("SummaryText", "plotted without a symbol")},
+    {LeftOutReason::UnknownCode, QT_TRANSLATE_NOOP("SummaryText", "a code the audiogram has no symbol for")},
+    {LeftOutReason::OtherEar, QT_TRANSLATE_NOOP("SummaryText", "a symbol of the other ear")},
+    {LeftOutReason::Conflicting,
+     QT_TRANSLATE_NOOP("SummaryText", "two different thresholds of one kind at this frequency")},
+    {LeftOutReason::MaskedCounts,
+     QT_TRANSLATE_NOOP("SummaryText", "unmasked; the masked threshold at this frequency counts")},
 };
 
 constexpr char kGreaterOrEqual[] = "\u2265 ";
 constexpr char kLessOrEqual[] = "\u2264 ";
-constexpr char kHighFrequencyAverage[] = "High-frequency average";
-constexpr char kPureToneAverage[] = "Pure-tone average";
+constexpr char kHighFrequencyAverage[] = QT_TRANSLATE_NOOP("SummaryText", "High-frequency average");
+constexpr char kPureToneAverage[] = QT_TRANSLATE_NOOP("SummaryText", "Pure-tone average");
 // A set whose every frequency is at least this is a high-frequency average.
 constexpr int kHighFrequencyFrom = 2000;
 
 const char* const kLegend[] = {
-    "\u2265: a no-response threshold entered at its level; the true figure may be higher.",
-    "\u2264: an air-bone gap over a bone-conduction no-response; the true gap may be smaller.",
-    "Both ears: the better ear's average; the WHO 2021 grade of the better ear (unilateral when the "
-    "better ear is under 20 dB and the worse 35 dB or more); the handicap (5 \u00D7 better ear + worse ear) / 6.",
-    "WHO 2021 grade from the 500/1000/2000/4000 Hz air-conduction average; hearing handicap (AAO-HNS/AMA 1979) "
-    "from the 500/1000/2000/3000 Hz average: 1.5 % a dB above 25 dB, 100 % from 92 dB.",
-    "Where a masked and an unmasked threshold of one kind share a frequency, the masked one counts.",
+    QT_TRANSLATE_NOOP("SummaryText",
+                      "\u2265: a no-response threshold entered at its level; the true figure may be higher."),
+    QT_TRANSLATE_NOOP("SummaryText",
+                      "\u2264: an air-bone gap over a bone-conduction no-response; the true gap may be smaller."),
+    QT_TRANSLATE_NOOP("SummaryText",
+                      "Both ears: the better ear's average; the WHO 2021 grade of the better ear (unilateral when "
+                      "the better ear is under 20 dB and the worse 35 dB or more); the handicap (5 \u00D7 better "
+                      "ear + worse ear) / 6."),
+    QT_TRANSLATE_NOOP("SummaryText",
+                      "WHO 2021 grade from the 500/1000/2000/4000 Hz air-conduction average; hearing handicap "
+                      "(AAO-HNS/AMA 1979) from the 500/1000/2000/3000 Hz average: 1.5 % a dB above 25 dB, 100 % "
+                      "from 92 dB."),
+    QT_TRANSLATE_NOOP("SummaryText",
+                      "Where a masked and an unmasked threshold of one kind share a frequency, the masked one counts."),
 };
 
+// A text of this unit as the reader reads it: a record's in English, a window's translated.
+QString Say(Text::For reader, const char* text)
+{
+    return reader == Text::For::Window ? QCoreApplication::translate(kContext, text) : QString::fromUtf8(text);
+}
+
+}
+
+QString Text::Heading(For reader)
+{
+    return Say(reader, kHeading);
 }
 
 QString Text::Number(double value)
@@ -67,50 +101,63 @@ QString Text::Figure(Range range)
     return QString::fromUtf8(kGreaterOrEqual) + Number(range.low);
 }
 
-QString Text::Frequencies(std::span<const int> hz)
+QString Text::Frequencies(std::span<const int> hz, For reader)
 {
     QStringList numbers;
     for (int f : hz)
         numbers << QString::number(f);
-    return numbers.join(u'/') + QStringLiteral(" Hz");
+    return Say(reader, QT_TRANSLATE_NOOP("SummaryText", "%1 Hz")).arg(numbers.join(u'/'));
 }
 
-QString Text::Frequencies(const std::vector<int>& hz)
+QString Text::Frequencies(const std::vector<int>& hz, For reader)
 {
-    return Frequencies(std::span<const int>(hz));
+    return Frequencies(std::span<const int>(hz), reader);
 }
 
-QString Text::EarName(Ear ear)
+QString Text::EarName(Ear ear, For reader)
 {
-    return QString::fromLatin1(kEarNames[size_t(ear)]);
+    return Say(reader, kEarNames[size_t(ear)]);
 }
 
-QString Text::EarLabel(Ear ear)
+QString Text::EarLabel(Ear ear, For reader)
 {
-    return QString::fromLatin1(kEarLabels[size_t(ear)]);
+    return Say(reader, kEarLabels[size_t(ear)]);
 }
 
-QString Text::ConductionName(Conduction conduction)
+QString Text::ConductionName(Conduction conduction, For reader)
 {
-    return QString::fromLatin1(kConductionNames[size_t(conduction)]);
+    return Say(reader, kConductionNames[size_t(conduction)]);
 }
 
-QString Text::Grade(const GradeFigure& grade)
+QString Text::Grade(const GradeFigure& grade, For reader)
 {
-    const QString name = QString::fromLatin1(kGradeNames[size_t(grade.grade)]);
+    const QString name = Say(reader, kGradeNames[size_t(grade.grade)]);
     return grade.atLeast ? QString::fromUtf8(kGreaterOrEqual) + name : name;
 }
 
-QString Text::TypeName(LossType type)
+QString Text::TypeName(LossType type, For reader)
 {
-    return QString::fromLatin1(kTypeNames[size_t(type)]);
+    return Say(reader, kTypeNames[size_t(type)]);
 }
 
-QString Text::LeftOutReason(Clinical::LeftOutReason reason)
+QString Text::ShownWord(const QString& recorded)
+{
+    const QString prefix = QString::fromUtf8(kGreaterOrEqual);
+    const bool atLeast = recorded.startsWith(prefix);
+    const QString word = atLeast ? recorded.mid(prefix.size()) : recorded;
+    const auto known = [&word](const char* name) { return word == QLatin1String(name); };
+    if (std::none_of(std::begin(kGradeNames), std::end(kGradeNames), known)
+        && std::none_of(std::begin(kTypeNames), std::end(kTypeNames), known))
+        return recorded;
+    const QString shown = QCoreApplication::translate(kContext, word.toLatin1().constData());
+    return atLeast ? prefix + shown : shown;
+}
+
+QString Text::LeftOutReason(Clinical::LeftOutReason reason, For reader)
 {
     for (const ReasonText& r : kReasons) {
         if (r.reason == reason)
-            return QString::fromLatin1(r.text);
+            return Say(reader, r.text);
     }
     return QString();
 }
@@ -118,24 +165,30 @@ QString Text::LeftOutReason(Clinical::LeftOutReason reason)
 namespace {
 
 // "symbol Δ", or "code 57" for a code without one.
-QString SymbolOf(int code)
+QString SymbolOf(int code, Text::For reader)
 {
     const QString symbol = QString::fromUtf8(GlyphMeanings::Read(code).meaning.symbol);
-    return symbol.isEmpty() ? QStringLiteral("code %1").arg(code) : QStringLiteral("symbol %1").arg(symbol);
+    return symbol.isEmpty() ? Say(reader, QT_TRANSLATE_NOOP("SummaryText", "code %1")).arg(QString::number(code))
+                            : Say(reader, QT_TRANSLATE_NOOP("SummaryText", "symbol %1")).arg(symbol);
 }
 
-}
-
-QString Text::LeftOut(const LeftOutPoint& point)
+// "500 Hz 100 dB": a point of the audiogram.
+QString Place(int hz, int level, Text::For reader)
 {
-    return QStringLiteral("%1, %2 Hz, %3 dB, %4: %5")
-        .arg(EarLabel(point.ear))
-        .arg(kFrequencyHz[size_t(point.frequency)])
-        .arg(point.level)
-        .arg(SymbolOf(point.code), LeftOutReason(point.reason));
+    return Say(reader, QT_TRANSLATE_NOOP("SummaryText", "%1 Hz %2 dB"))
+        .arg(QString::number(hz), QString::number(level));
 }
 
-QStringList Text::LeftOutLines(const std::vector<LeftOutPoint>& points)
+}
+
+QString Text::LeftOut(const LeftOutPoint& point, For reader)
+{
+    return Say(reader, QT_TRANSLATE_NOOP("SummaryText", "%1, %2 Hz, %3 dB, %4: %5"))
+        .arg(EarLabel(point.ear, reader), QString::number(kFrequencyHz[size_t(point.frequency)]),
+             QString::number(point.level), SymbolOf(point.code, reader), LeftOutReason(point.reason, reader));
+}
+
+QStringList Text::LeftOutLines(const std::vector<LeftOutPoint>& points, For reader)
 {
     struct Group {
         Ear ear;
@@ -145,122 +198,132 @@ QStringList Text::LeftOutLines(const std::vector<LeftOutPoint>& points)
     };
     std::vector<Group> groups;
     for (const LeftOutPoint& point : points) {
-        const QString symbol = SymbolOf(point.code);
+        const QString symbol = SymbolOf(point.code, reader);
         auto group = std::find_if(groups.begin(), groups.end(), [&](const Group& g) {
             return g.ear == point.ear && g.symbol == symbol && g.reason == point.reason;
         });
         if (group == groups.end())
             group = groups.insert(groups.end(), Group{point.ear, symbol, point.reason, {}});
-        group->places << QStringLiteral("%1 Hz %2 dB").arg(kFrequencyHz[size_t(point.frequency)]).arg(point.level);
+        group->places << Place(kFrequencyHz[size_t(point.frequency)], point.level, reader);
     }
     QStringList lines;
     for (const Group& g : groups)
-        lines << QStringLiteral("Left out, %1, %2 at %3: %4.")
-                     .arg(EarLabel(g.ear).toLower(), g.symbol, g.places.join(QStringLiteral(", ")),
-                          LeftOutReason(g.reason));
+        lines << Say(reader, QT_TRANSLATE_NOOP("SummaryText", "Left out, %1, %2 at %3: %4."))
+                     .arg(EarLabel(g.ear, reader).toLower(), g.symbol, g.places.join(QStringLiteral(", ")),
+                          LeftOutReason(g.reason, reader));
     return lines;
 }
 
-QString Text::AverageKind(const std::vector<int>& frequencies)
+QString Text::AverageKind(const std::vector<int>& frequencies, For reader)
 {
     const bool high = !frequencies.empty()
         && std::all_of(frequencies.begin(), frequencies.end(), [](int hz) { return hz >= kHighFrequencyFrom; });
-    return QLatin1String(high ? kHighFrequencyAverage : kPureToneAverage);
+    return Say(reader, high ? kHighFrequencyAverage : kPureToneAverage);
 }
 
-QString Text::AverageName(const std::vector<int>& frequencies)
+QString Text::AverageName(const std::vector<int>& frequencies, For reader)
 {
-    return QStringLiteral("%1 %2").arg(AverageKind(frequencies), Frequencies(frequencies));
+    return QStringLiteral("%1 %2").arg(AverageKind(frequencies, reader), Frequencies(frequencies, reader));
 }
 
-QString Text::Missing(const Average& average, Conduction conduction)
+QString Text::Missing(const Average& average, Conduction conduction, For reader)
 {
-    return QStringLiteral("no %1 threshold at %2")
-        .arg(ConductionName(conduction).toLower(), Frequencies(average.missing));
+    return Say(reader, QT_TRANSLATE_NOOP("SummaryText", "no %1 threshold at %2"))
+        .arg(ConductionName(conduction, reader).toLower(), Frequencies(average.missing, reader));
 }
 
-QString Text::AverageValue(const Average& average, Conduction conduction)
+QString Text::AverageValue(const Average& average, Conduction conduction, For reader)
 {
     if (average.value)
-        return Figure(*average.value) + QStringLiteral(" dB");
-    return QStringLiteral("none: ") + Missing(average, conduction);
+        return Say(reader, QT_TRANSLATE_NOOP("SummaryText", "%1 dB")).arg(Figure(*average.value));
+    return Say(reader, QT_TRANSLATE_NOOP("SummaryText", "none: %1")).arg(Missing(average, conduction, reader));
 }
 
-QString Text::Type(const TypeFigure& type)
+QString Text::Type(const TypeFigure& type, For reader)
 {
     if (type.type)
-        return TypeName(*type.type);
+        return TypeName(*type.type, reader);
     if (type.why == TypeGap::OpenBound)
-        return QStringLiteral("open: a no-response threshold leaves it undecided");
-    return QStringLiteral("none: it needs air and bone conduction thresholds at %1")
-        .arg(Frequencies(type.air.frequencies));
+        return Say(reader, QT_TRANSLATE_NOOP("SummaryText", "open: a no-response threshold leaves it undecided"));
+    return Say(reader, QT_TRANSLATE_NOOP("SummaryText", "none: it needs air and bone conduction thresholds at %1"))
+        .arg(Frequencies(type.air.frequencies, reader));
 }
 
-QString Text::TypeRule(const ClinicalSettings& settings)
+QString Text::TypeRule(const ClinicalSettings& settings, For reader)
 {
-    return QStringLiteral("Type of loss: normal when the WHO grade is normal; otherwise from the %1 averages: "
-                          "an air-bone gap of %2 dB or more is conductive with a bone-conduction average up to "
-                          "%3 dB HL and mixed above it; a smaller gap is sensorineural.")
-        .arg(Frequencies(settings.typeFrequencies), Number(settings.gapLimit), Number(settings.normalBoneLimit));
+    return Say(reader, QT_TRANSLATE_NOOP("SummaryText",
+                                         "Type of loss: normal when the WHO grade is normal; otherwise from the %1 "
+                                         "averages: an air-bone gap of %2 dB or more is conductive with a "
+                                         "bone-conduction average up to %3 dB HL and mixed above it; a smaller gap "
+                                         "is sensorineural."))
+        .arg(Frequencies(settings.typeFrequencies, reader), Number(settings.gapLimit),
+             Number(settings.normalBoneLimit));
 }
 
-QStringList Text::Legend()
+QStringList Text::Legend(For reader)
 {
     QStringList lines;
     for (const char* line : kLegend)
-        lines << QString::fromUtf8(line);
+        lines << Say(reader, line);
     return lines;
 }
 
 namespace {
 
-QString EarLine(const ClinicalSummary& summary, Ear ear)
+QString EarLine(const ClinicalSummary& summary, Ear ear, Text::For reader)
 {
     const EarSummary& s = summary.Of(ear);
     QStringList parts;
     for (const Average& average : s.averages)
-        parts << QStringLiteral("%1 %2").arg(Text::AverageName(average.frequencies), Text::AverageValue(average));
-    parts << QStringLiteral("WHO 2021 grade %1").arg(s.grade ? Text::Grade(*s.grade) : Text::AverageValue(s.gradeAverage));
-    parts << QStringLiteral("hearing handicap %1")
-                 .arg(s.handicap ? Text::Figure(*s.handicap) + QStringLiteral(" %") : Text::AverageValue(s.handicapAverage));
-    parts << QStringLiteral("type of loss %1").arg(Text::Type(s.type));
+        parts << QStringLiteral("%1 %2").arg(Text::AverageName(average.frequencies, reader),
+                                             Text::AverageValue(average, Conduction::Air, reader));
+    parts << Say(reader, QT_TRANSLATE_NOOP("SummaryText", "WHO 2021 grade %1"))
+                 .arg(s.grade ? Text::Grade(*s.grade, reader)
+                              : Text::AverageValue(s.gradeAverage, Conduction::Air, reader));
+    parts << Say(reader, QT_TRANSLATE_NOOP("SummaryText", "hearing handicap %1"))
+                 .arg(s.handicap ? Say(reader, QT_TRANSLATE_NOOP("SummaryText", "%1 %")).arg(Text::Figure(*s.handicap))
+                                 : Text::AverageValue(s.handicapAverage, Conduction::Air, reader));
+    parts << Say(reader, QT_TRANSLATE_NOOP("SummaryText", "type of loss %1")).arg(Text::Type(s.type, reader));
     QStringList gaps;
     for (int f = 0; f < kFrequencies; ++f) {
         if (const auto& gap = s.gaps[size_t(f)])
-            gaps << QStringLiteral("%1 Hz %2 dB").arg(kFrequencyHz[size_t(f)]).arg(Text::Figure(*gap));
+            gaps << Say(reader, QT_TRANSLATE_NOOP("SummaryText", "%1 Hz %2 dB"))
+                        .arg(QString::number(kFrequencyHz[size_t(f)]), Text::Figure(*gap));
     }
     if (!gaps.isEmpty())
-        parts << QStringLiteral("air-bone gap ") + gaps.join(QStringLiteral(", "));
-    return QStringLiteral("%1: %2.").arg(Text::EarLabel(ear), parts.join(QStringLiteral("; ")));
+        parts << Say(reader, QT_TRANSLATE_NOOP("SummaryText", "air-bone gap %1")).arg(gaps.join(QStringLiteral(", ")));
+    return QStringLiteral("%1: %2.").arg(Text::EarLabel(ear, reader), parts.join(QStringLiteral("; ")));
 }
 
-QString BothEarsLine(const ClinicalSummary& summary)
+QString BothEarsLine(const ClinicalSummary& summary, Text::For reader)
 {
     const BothEarsSummary& both = summary.both;
     QStringList parts;
     for (size_t i = 0; i < both.betterAverages.size(); ++i) {
         if (const auto& value = both.betterAverages[i])
-            parts << QStringLiteral("%1 of the better ear %2 dB")
-                         .arg(Text::AverageName(summary.settings.averageSets[i]), Text::Figure(*value));
+            parts << Say(reader, QT_TRANSLATE_NOOP("SummaryText", "%1 of the better ear %2 dB"))
+                         .arg(Text::AverageName(summary.settings.averageSets[i], reader), Text::Figure(*value));
     }
     if (both.grade)
-        parts << QStringLiteral("WHO 2021 grade %1").arg(Text::Grade(*both.grade));
+        parts << Say(reader, QT_TRANSLATE_NOOP("SummaryText", "WHO 2021 grade %1"))
+                     .arg(Text::Grade(*both.grade, reader));
     if (both.handicap)
-        parts << QStringLiteral("hearing handicap %1 %").arg(Text::Figure(*both.handicap));
+        parts << Say(reader, QT_TRANSLATE_NOOP("SummaryText", "hearing handicap %1 %"))
+                     .arg(Text::Figure(*both.handicap));
     if (parts.isEmpty())
-        return QStringLiteral("Both ears: none; each ear needs its thresholds.");
-    return QStringLiteral("Both ears: %1.").arg(parts.join(QStringLiteral("; ")));
+        return Say(reader, QT_TRANSLATE_NOOP("SummaryText", "Both ears: none; each ear needs its thresholds."));
+    return Say(reader, QT_TRANSLATE_NOOP("SummaryText", "Both ears: %1.")).arg(parts.join(QStringLiteral("; ")));
 }
 
 }
 
-QStringList Text::Lines(const ClinicalSummary& summary)
+QStringList Text::Lines(const ClinicalSummary& summary, For reader)
 {
-    QStringList lines{QString::fromLatin1(kHeading)};
+    QStringList lines{Heading(reader)};
     for (Ear ear : {Ear::Right, Ear::Left})
-        lines << EarLine(summary, ear);
-    lines << BothEarsLine(summary);
-    lines << LeftOutLines(summary.audiogram.leftOut) << TypeRule(summary.settings);
+        lines << EarLine(summary, ear, reader);
+    lines << BothEarsLine(summary, reader);
+    lines << LeftOutLines(summary.audiogram.leftOut, reader) << TypeRule(summary.settings, reader);
     return lines;
 }
 

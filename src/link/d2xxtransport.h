@@ -3,12 +3,15 @@
 
 #include "link/transport.h"
 
+#include <QCoreApplication>
 #include <QLibrary>
 #include <QString>
 
 #include <memory>
 
 class D2xxTransport : public Transport {
+    Q_DECLARE_TR_FUNCTIONS(D2xxTransport)
+
 public:
     // The library's name as the loader looks it up, then in the program's
     // folder and the user's library folder; tests pass a stand-in's path.
@@ -20,7 +23,7 @@ public:
     int SetBaudRate(std::uint32_t baud) override;
     void WriteByte(std::uint8_t byte) override;
     bool ReadByte(std::uint8_t& byte) override;
-    QString Describe() const override { return QStringLiteral("ZR70 through the D2XX driver"); }
+    QString Describe() const override { return tr("ZR70 through the D2XX driver"); }
 
 private:
     struct Api;

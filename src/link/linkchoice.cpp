@@ -7,7 +7,7 @@
 #include "link/simtransport.h"
 #include "platform/ticks.h"
 
-#include <QtGlobal>
+#include <QCoreApplication>
 
 #include <cstdio>
 
@@ -25,11 +25,12 @@ struct Description {
     const char* text;
 };
 constexpr Description kDescriptions[] = {
-    {LinkChoice::Auto, "a ZR70 (looked for: the D2XX driver, then an FTDI serial port)"},
-    {LinkChoice::D2xx, "the ZR70 through the D2XX driver"},
-    {LinkChoice::Serial, "the serial port %1"},
-    {LinkChoice::Sim, "the simulated instrument"},
-    {LinkChoice::Unknown, "a link Kel does not know"},
+    {LinkChoice::Auto,
+     QT_TRANSLATE_NOOP("LinkChoice", "a ZR70 (looked for: the D2XX driver, then an FTDI serial port)")},
+    {LinkChoice::D2xx, QT_TRANSLATE_NOOP("LinkChoice", "the ZR70 through the D2XX driver")},
+    {LinkChoice::Serial, QT_TRANSLATE_NOOP("LinkChoice", "the serial port %1")},
+    {LinkChoice::Sim, QT_TRANSLATE_NOOP("LinkChoice", "the simulated instrument")},
+    {LinkChoice::Unknown, QT_TRANSLATE_NOOP("LinkChoice", "a link Kel does not know")},
 };
 
 constexpr Keyword kKeywords[] = {
@@ -83,7 +84,7 @@ QString DescribeLinkChoice(const LinkChoice& choice)
 {
     for (const Description& d : kDescriptions) {
         if (d.kind == choice.kind) {
-            const QString text = QString::fromLatin1(d.text);
+            const QString text = QCoreApplication::translate("LinkChoice", d.text);
             return choice.kind == LinkChoice::Serial ? text.arg(choice.port) : text;
         }
     }

@@ -36,7 +36,7 @@ bool LinkHandle::ReadByte(std::uint8_t& byte)
 
 QString LinkHandle::Describe() const
 {
-    return m_open ? m_transport->Describe() : QString::fromLatin1(kNoInstrument);
+    return m_open ? m_transport->Describe() : tr(kNoInstrument);
 }
 
 void LinkHandle::Install(std::unique_ptr<Transport> transport, bool opened)

@@ -3,9 +3,13 @@
 
 #include "link/transport.h"
 
+#include <QCoreApplication>
+
 #include <memory>
 
 class LinkHandle {
+    Q_DECLARE_TR_FUNCTIONS(LinkHandle)
+
 public:
     // Opens the installed transport, or first installs the one the run's
     // setting names (KEL_LINK, else the remembered choice).
@@ -42,8 +46,8 @@ private:
     int m_status = LinkStatus::Ok;
 };
 
-// What the user is told while the link is not open.
-inline constexpr char kNoInstrument[] = "no instrument";
+// What the user is told while the link is not open (shown as LinkHandle::tr of it).
+inline constexpr char kNoInstrument[] = QT_TRANSLATE_NOOP("LinkHandle", "no instrument");
 
 // The one link every CUSBComm, SendCommand and QueryByte uses.
 LinkHandle& TheLink();

@@ -33,7 +33,7 @@ QString SerialTransport::Describe() const
     if (!location.contains('/'))
         location.prepend(QStringLiteral("/dev/"));
 #endif
-    return QStringLiteral("ZR70 on %1").arg(location);
+    return tr("ZR70 on %1").arg(location);
 }
 
 int SerialTransport::Open()

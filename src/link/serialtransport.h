@@ -3,10 +3,13 @@
 
 #include "link/transport.h"
 
+#include <QCoreApplication>
 #include <QSerialPort>
 #include <QString>
 
 class SerialTransport : public Transport {
+    Q_DECLARE_TR_FUNCTIONS(SerialTransport)
+
 public:
     explicit SerialTransport(const QString& port);
 

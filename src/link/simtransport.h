@@ -5,9 +5,13 @@
 #include "link/siminstrument.h"
 #include "link/transport.h"
 
+#include <QCoreApplication>
+
 #include <memory>
 
 class SimTransport : public Transport {
+    Q_DECLARE_TR_FUNCTIONS(SimTransport)
+
 public:
     SimTransport(std::shared_ptr<SimInstrument> instrument, bool paced);
 
@@ -15,7 +19,7 @@ public:
     int SetBaudRate(std::uint32_t baud) override;
     void WriteByte(std::uint8_t byte) override;
     bool ReadByte(std::uint8_t& byte) override;
-    QString Describe() const override { return QStringLiteral("simulated ZR70"); }
+    QString Describe() const override { return tr("simulated ZR70"); }
 
 private:
     std::shared_ptr<SimInstrument> m_instrument;

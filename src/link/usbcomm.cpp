@@ -8,7 +8,7 @@
 
 namespace {
 
-const char kReceiveTimeout[] = "Receive packet timeout.%1 ms";
+const char kReceiveTimeout[] = QT_TRANSLATE_NOOP("CUSBComm", "Receive packet timeout.%1 ms");
 
 void WriteFrame(const Protocol::Bytes& frame)
 {
@@ -53,10 +53,10 @@ QStringList CUSBComm::TryOpenLink()
 {
     QStringList failures;
     if (TheLink().Open() != LinkStatus::Ok)
-        failures << QString::fromLatin1(kOpenFailedText);
+        failures << tr(kOpenFailedText);
     // The baud rate is set even when the open failed, and then fails as well.
     if (TheLink().SetBaudRate(Protocol::kBaudRate) != LinkStatus::Ok)
-        failures << QString::fromLatin1(kBaudRateFailedText);
+        failures << tr(kBaudRateFailedText);
     return failures;
 }
 
@@ -76,7 +76,7 @@ int CUSBComm::ReceivePacket()
 
 QString CUSBComm::TimeoutText() const
 {
-    return QString::fromLatin1(kReceiveTimeout).arg(m_nElapsedMs);
+    return tr(kReceiveTimeout).arg(QString::number(m_nElapsedMs));
 }
 
 int CUSBComm::ReceivePacketUnreported()

@@ -1,6 +1,7 @@
 // The instrument link as the program uses it: command frames, one-byte queries and checksummed packets.
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -21,12 +22,15 @@ std::int8_t QueryByte(std::uint8_t cmd);
 // The same; false when no byte came within one read time-out.
 bool QueryByteAnswered(std::uint8_t cmd, std::uint8_t& answer);
 
-// What an open that failed tells the user: the driver's open, then its baud rate.
-inline constexpr char kOpenFailedText[] = "USB Port Error";
-inline constexpr char kBaudRateFailedText[] = "Set baud rate Error";
+// What an open that failed tells the user: the driver's open, then its baud
+// rate. TryOpenLink gives them translated (CUSBComm::tr of these).
+inline constexpr char kOpenFailedText[] = QT_TRANSLATE_NOOP("CUSBComm", "USB Port Error");
+inline constexpr char kBaudRateFailedText[] = QT_TRANSLATE_NOOP("CUSBComm", "Set baud rate Error");
 
 // A packet exchange. Every object uses the one link of the process.
 class CUSBComm {
+    Q_DECLARE_TR_FUNCTIONS(CUSBComm)
+
 public:
     CUSBComm();
     virtual ~CUSBComm();

@@ -9,10 +9,12 @@ bool CallGuarded(const std::function<bool()>& handler)
     try {
         return handler();
     } catch (const std::exception& e) {
-        ShowMessageBox(QStringLiteral("The last action was stopped: %1.").arg(QString::fromLocal8Bit(e.what())),
+        ShowMessageBox(QCoreApplication::translate("GuardedApplication", "The last action was stopped: %1.")
+                           .arg(QString::fromLocal8Bit(e.what())),
                        Mb::Ok | Mb::IconWarning);
     } catch (...) {
-        ShowMessageBox(QStringLiteral("The last action was stopped by an unexpected failure."),
+        ShowMessageBox(QCoreApplication::translate("GuardedApplication",
+                                                   "The last action was stopped by an unexpected failure."),
                        Mb::Ok | Mb::IconWarning);
     }
     return false;

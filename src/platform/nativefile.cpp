@@ -3,6 +3,8 @@
 #include "platform/inplacerewrite.h"
 #include "platform/temporaryfile.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
@@ -171,14 +173,15 @@ namespace {
 NativeFile::ReadResult TooLarge(QString* errorText, qint64 limit)
 {
     if (errorText)
-        *errorText = QStringLiteral("it is larger than %1 bytes").arg(limit);
+        *errorText =
+            QCoreApplication::translate("NativeFile", "it is larger than %1 bytes").arg(QString::number(limit));
     return NativeFile::ReadResult::TooLarge;
 }
 
 NativeFile::ReadResult NotRegular(QString* errorText)
 {
     if (errorText)
-        *errorText = QStringLiteral("it is not a regular file");
+        *errorText = QCoreApplication::translate("NativeFile", "it is not a regular file");
     return NativeFile::ReadResult::NotRegularFile;
 }
 
@@ -306,7 +309,7 @@ struct Staged {
 void SetText(QString* errorText, const char* text)
 {
     if (errorText)
-        *errorText = QString::fromLatin1(text);
+        *errorText = QCoreApplication::translate("NativeFile", text);
 }
 
 bool Stage(const QString& path, const QByteArray& bytes, NativeFile::Durable durable, Staged& staged,
@@ -326,11 +329,11 @@ bool Stage(const QString& path, const QByteArray& bytes, NativeFile::Durable dur
         exists = ::stat(staged.target.constData(), &st) == 0;
     }
     if (exists && !S_ISREG(st.st_mode)) {
-        SetText(errorText, "it is not a regular file");
+        SetText(errorText, QT_TRANSLATE_NOOP("NativeFile", "it is not a regular file"));
         return false;
     }
     if (exists && IsReadOnly(staged.target, st)) {
-        SetText(errorText, "the file is read-only");
+        SetText(errorText, QT_TRANSLATE_NOOP("NativeFile", "the file is read-only"));
         return false;
     }
     const int fd = TemporaryFile::Create(staged.target, exists ? &st : nullptr, staged.temp);

@@ -3,6 +3,7 @@
 #include "platform/nativefile.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 namespace {
@@ -71,7 +72,7 @@ bool SetAuthor(const QString& strPath, const QString& strAuthor, QString* pError
     const qsizetype end = open < 0 ? -1 : pdf.indexOf("endobj", open);
     if (end < 0 || !pdf.mid(object, head.size()).startsWith(head)) {
         if (pError)
-            *pError = QStringLiteral("it is not a PDF file as Kel writes them");
+            *pError = QCoreApplication::translate("PdfInfo", "it is not a PDF file as Kel writes them");
         return false;
     }
     // The information again, with the author first, then what it held.

@@ -3,6 +3,7 @@
 #include "platform/nativefile.h"
 #include "platform/workdir.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
@@ -116,8 +117,8 @@ QString SingleInstance::HolderText() const
     qint64 pid = 0;
     QString host;
     if (!m_lock->getLockInfo(&pid, &host, nullptr))
-        return QStringLiteral("another program");
-    return QStringLiteral("process %1 on %2").arg(pid).arg(host.isEmpty() ? QStringLiteral("this computer") : host);
+        return tr("another program");
+    return tr("process %1 on %2").arg(QString::number(pid), host.isEmpty() ? tr("this computer") : host);
 }
 
 bool SingleInstance::Listen(QString* pError)
@@ -192,21 +193,21 @@ bool SingleInstance::HandOver(const QString& strPath, int nTimeoutMs, QString* p
     };
     const QByteArray path = FileName::Encode(strPath);
     if (path.size() > kMaxPathBytes)
-        return fail(QStringLiteral("the document's name is too long"));
+        return fail(tr("the document's name is too long"));
     const QString socketPath = SocketPath();
     if (socketPath.isEmpty())
-        return fail(QStringLiteral("there is no private folder for its socket"));
+        return fail(tr("there is no private folder for its socket"));
     QLocalSocket socket;
     socket.connectToServer(socketPath);
     if (!socket.waitForConnected(nTimeoutMs))
         return fail(socket.errorString());
     qint64 peer = 0;
     if (!PeerIsThisUser(socket.socketDescriptor(), &peer))
-        return fail(QStringLiteral("its socket belongs to another user"));
+        return fail(tr("its socket belongs to another user"));
     qint64 holder = 0;
     QString host;
     if (m_lock->getLockInfo(&holder, &host, nullptr) && host == QSysInfo::machineHostName() && holder != peer)
-        return fail(QStringLiteral("its socket belongs to another program than the one that holds the folder"));
+        return fail(tr("its socket belongs to another program than the one that holds the folder"));
     QByteArray request(kMagic, kMagicSize);
     char size[4];
     qToBigEndian<quint32>(quint32(path.size()), size);
@@ -217,6 +218,6 @@ bool SingleInstance::HandOver(const QString& strPath, int nTimeoutMs, QString* p
     while (socket.bytesAvailable() < kAcceptedSize && socket.waitForReadyRead(nTimeoutMs)) {
     }
     if (socket.read(kAcceptedSize) != QByteArrayView(kAccepted, kAcceptedSize))
-        return fail(QStringLiteral("it did not take the document"));
+        return fail(tr("it did not take the document"));
     return true;
 }

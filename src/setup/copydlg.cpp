@@ -45,7 +45,7 @@ void CCopyDlg::OnSetup()
 
 void CCopyDlg::OnCancel()
 {
-    ShowMessageBox(QStringLiteral("Setup is Canceled!"), Mb::Ok, this);
+    ShowMessageBox(tr("Setup is Canceled!"), Mb::Ok, this);
     m_bCancelled = true;
     reject();
 }

@@ -2,6 +2,7 @@
 
 #include "platform/nativefile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 bool CopyFileOver(const QString& source, const QString& target, QString* pError)
@@ -17,9 +18,9 @@ bool CopyFileOver(const QString& source, const QString& target, QString* pError)
     case NativeFile::ReadResult::Read: break;
     case NativeFile::ReadResult::CannotOpen:
         if (!QFile::exists(source))
-            return fail(QStringLiteral("it is not on the installation medium"));
+            return fail(QCoreApplication::translate("FileCopy", "it is not on the installation medium"));
         [[fallthrough]];
-    default: return fail(QStringLiteral("it cannot be read (%1)").arg(why));
+    default: return fail(QCoreApplication::translate("FileCopy", "it cannot be read (%1)").arg(why));
     }
     // A copy from a read-only medium is read-only too: setup replaces its own files all the same.
     const QFile::Permissions existing = QFile::permissions(target);
@@ -30,7 +31,7 @@ bool CopyFileOver(const QString& source, const QString& target, QString* pError)
     if (!NativeFile::Replace(target, bytes, &why)) {
         if (madeWritable)
             QFile::setPermissions(target, existing);
-        return fail(QStringLiteral("\"%1\" cannot be written (%2)").arg(target, why));
+        return fail(QCoreApplication::translate("FileCopy", "\"%1\" cannot be written (%2)").arg(target, why));
     }
     QFile::setPermissions(target, QFile::permissions(source));
     return true;

@@ -37,7 +37,7 @@ void CGroupDlg::OnContinue()
 
 void CGroupDlg::OnCancel()
 {
-    ShowMessageBox(QStringLiteral("Setup is Canceled!"), Mb::Ok, this);
+    ShowMessageBox(tr("Setup is Canceled!"), Mb::Ok, this);
     m_bCancelled = true;
     reject();
 }

@@ -41,7 +41,7 @@ void CInstaller::Run()
 {
     m_strSource = QDir::currentPath();
     if (m_strSource.isEmpty())
-        ShowMessageBox(QStringLiteral("can not copy the file"), Mb::Ok, m_pOwner);
+        ShowMessageBox(tr("can not copy the file"), Mb::Ok, m_pOwner);
     for (const InstallStep& step : InstallSteps())
         RunStep(step);
 }
@@ -53,7 +53,7 @@ void CInstaller::RunStep(const InstallStep& step)
     case StepKind::Copy:
         for (const char* name : step.names) {
             const bool copied = Copy(name, m_strDestination,
-                                     QStringLiteral("copying \\%1 to %2\\%1").arg(FileName(name), m_strDestination));
+                                     tr("copying \\%1 to %2\\%1").arg(FileName(name), m_strDestination));
             if (FileName(name) == QLatin1String(SetupFiles::kProgram))
                 m_bProgramCopied = copied;
         }
@@ -62,7 +62,7 @@ void CInstaller::RunStep(const InstallStep& step)
         for (const char* name : step.names) {
             const SeedFile* seed = SeedFiles::Find(FileName(name));
             if (seed && !SeedFiles::Write(m_strDestination, *seed))
-                m_failures << QStringLiteral("%1: it cannot be written in \"%2\"").arg(FileName(name), m_strDestination);
+                m_failures << tr("%1: it cannot be written in \"%2\"").arg(FileName(name), m_strDestination);
         }
         break;
     case StepKind::MenuEntry:
@@ -73,7 +73,7 @@ void CInstaller::RunStep(const InstallStep& step)
         // The user's library folder, unlike the system folder, may not exist yet.
         QDir().mkpath(m_places.systemFolder);
         for (const char* name : step.names)
-            Copy(name, m_places.systemFolder, QStringLiteral("copying \\%1 to windows\\stystem").arg(FileName(name)));
+            Copy(name, m_places.systemFolder, tr("copying \\%1 to windows\\stystem").arg(FileName(name)));
         break;
     case StepKind::RecordPath:
         for (const char* name : step.names)
@@ -86,20 +86,19 @@ void CInstaller::RunStep(const InstallStep& step)
 void CInstaller::Complete()
 {
     if (!m_failures.isEmpty()) {
-        ShowMessageBox(QStringLiteral("Setup could not put these files in place:\n%1").arg(m_failures.join(u'\n')),
+        ShowMessageBox(tr("Setup could not put these files in place:\n%1").arg(m_failures.join(u'\n')),
                        Mb::Ok | Mb::IconWarning, m_pOwner);
     }
     if (m_bProgramCopied && m_bMenuEntry) {
-        ShowMessageBox(QStringLiteral("Installation Complete."), Mb::Ok, m_pOwner);
+        ShowMessageBox(tr("Installation Complete."), Mb::Ok, m_pOwner);
         return;
     }
     const QString program = FileName(SetupFiles::kProgram);
     const QString why = m_bProgramCopied
-        ? QStringLiteral("the menu has no entry for Kel")
-        : QStringLiteral("the program \"%1\" is not in \"%2\", and the menu has no entry for it")
+        ? tr("the menu has no entry for Kel")
+        : tr("the program \"%1\" is not in \"%2\", and the menu has no entry for it")
               .arg(program, m_strDestination);
-    ShowMessageBox(QStringLiteral("The installation is not complete: %1. Run setup again from a complete "
-                                  "installation medium.")
+    ShowMessageBox(tr("The installation is not complete: %1. Run setup again from a complete installation medium.")
                        .arg(why),
                    Mb::Ok | Mb::IconError, m_pOwner);
 }
@@ -125,22 +124,22 @@ bool CInstaller::Copy(const char* name, const QString& folder, const QString& st
 // once the program is there.
 void CInstaller::AddMenuEntry(const char* name)
 {
-    m_observer.ShowStatus(QStringLiteral("copying \\%1 to start menu%1").arg(FileName(name)));
+    m_observer.ShowStatus(tr("copying \\%1 to start menu%1").arg(FileName(name)));
     if (!m_bProgramCopied)
         return;
     m_bMenuEntry = DesktopIntegration(m_places, m_strDestination, m_strGroup)
                        .Install(Source(SetupFiles::kIcon), Source(SetupFiles::kMimePackage));
     if (!m_bMenuEntry)
-        m_failures << QStringLiteral("%1: its menu entry cannot be written in \"%2\"")
+        m_failures << tr("%1: its menu entry cannot be written in \"%2\"")
                           .arg(FileName(name), m_places.GroupFolder(m_strGroup));
 }
 
 void CInstaller::RecordPath(const char* name)
 {
-    m_observer.ShowStatus(QStringLiteral("copying \\%1 to windows\\").arg(FileName(name)));
+    m_observer.ShowStatus(tr("copying \\%1 to windows\\").arg(FileName(name)));
     const QString folder = m_places.WindowsFolder();
     QDir().mkpath(folder);
     if (!SaveWorkingFile(folder + u'/' + FileName(name),
                          [this](ArchiveWriter& ar) { ar.WriteString(m_strDestination); }, WriteFailure::Silent))
-        m_failures << QStringLiteral("%1: it cannot be written in \"%2\"").arg(FileName(name), folder);
+        m_failures << tr("%1: it cannot be written in \"%2\"").arg(FileName(name), folder);
 }

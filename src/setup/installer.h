@@ -4,6 +4,7 @@
 #include "setup/installplaces.h"
 #include "setup/installsteps.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -27,6 +28,8 @@ public:
 QString MediumSourcePath(const QString& sourceFolder, const QString& name);
 
 class CInstaller {
+    Q_DECLARE_TR_FUNCTIONS(CInstaller)
+
 public:
     CInstaller(const InstallPlaces& places, const QString& destination, const QString& group,
                InstallObserver& observer, QWidget* owner = nullptr);

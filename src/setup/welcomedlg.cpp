@@ -35,8 +35,8 @@ void CWelcomeDlg::OnBegin()
     // A relative folder would be taken from wherever setup runs (the
     // installation medium), and the menu entry could not find the program by it.
     if (!QDir::isAbsolutePath(folder)) {
-        ShowMessageBox(QStringLiteral("The destination folder must be a full path, beginning with \"/\" (such as "
-                                      "\"%1\"): \"%2\" is not.")
+        ShowMessageBox(tr("The destination folder must be a full path, beginning with \"/\" (such as "
+                          "\"%1\"): \"%2\" is not.")
                            .arg(m_strDefault, folder),
                        Mb::Ok | Mb::IconWarning, this);
         return;
@@ -45,7 +45,7 @@ void CWelcomeDlg::OnBegin()
     // Every file goes into this folder: an install without it would copy
     // nothing and still report itself complete.
     if (!QDir().mkpath(m_strDestination)) {
-        ShowMessageBox(QStringLiteral("can not create the folder"), Mb::Ok | Mb::IconError, this);
+        ShowMessageBox(tr("can not create the folder"), Mb::Ok | Mb::IconError, this);
         return;
     }
     m_bBegin = true;
@@ -54,9 +54,8 @@ void CWelcomeDlg::OnBegin()
 
 void CWelcomeDlg::OnExitSetup()
 {
-    if (ShowCaptionedMessageBox(QStringLiteral("Cilinical audiometer setup"),
-                                QStringLiteral("Are you sure yo want to exit?"), Mb::YesNo | Mb::IconQuestion,
-                                this) != Mb::IdYes)
+    if (ShowCaptionedMessageBox(tr("Cilinical audiometer setup"), tr("Are you sure yo want to exit?"),
+                                Mb::YesNo | Mb::IconQuestion, this) != Mb::IdYes)
         return;
     m_bExit = false;
     reject();

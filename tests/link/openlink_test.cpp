@@ -7,6 +7,7 @@
 #include "link/simtransport.h"
 #include "link/simulatedlink.h"
 #include "link/usbcomm.h"
+#include "markingtranslator.h"
 #include "platform/messagebox.h"
 
 #include <QElapsedTimer>
@@ -85,6 +86,22 @@ TEST_F(OpenLinkTest, TheLinkSaysWhatItReaches)
         TheLink().Install(c.make(), c.opened);
         EXPECT_EQ(TheLink().Describe().toStdString(), c.text);
     }
+}
+
+// What reaches the status bar and the message boxes is in the interface's
+// language; the failures are the translations of the texts callers look for.
+TEST_F(OpenLinkTest, TheUserReadsTheLinkInTheInterfacesLanguage)
+{
+    const MarkingTranslator translator({QStringLiteral("CUSBComm"), QStringLiteral("LinkHandle"),
+                                        QStringLiteral("SerialTransport"), QStringLiteral("LinkChoice")});
+    TheLink().Install(std::make_unique<ScriptedTransport>(LinkStatus::DeviceNotFound, LinkStatus::Ok, &m_writes), false);
+    EXPECT_EQ(CUSBComm().TryOpenLink(), (QStringList{"[USB Port Error]", "[Set baud rate Error]"}));
+    EXPECT_EQ(CUSBComm::tr(kOpenFailedText), QStringLiteral("[USB Port Error]"));
+    EXPECT_EQ(TheLink().Describe(), QStringLiteral("[no instrument]"));
+    TheLink().Install(std::make_unique<SerialTransport>("/dev/ttyUSB0"), true);
+    EXPECT_EQ(TheLink().Describe(), QStringLiteral("[ZR70 on /dev/ttyUSB0]"));
+    EXPECT_EQ(DescribeLinkChoice(ParseLinkChoice(QStringLiteral("serial:/dev/ttyS%1"))),
+              QStringLiteral("[the serial port /dev/ttyS%1]"));
 }
 
 TEST_F(OpenLinkTest, ALinkThatNeverOpenedIgnoresWritesAndWaitsOnReads)

@@ -1,5 +1,6 @@
 // setup's dialogs: what each button does, the way from the splash through the dialogs, accessible controls.
 #include "dialogchecks.h"
+#include "markingtranslator.h"
 #include "setupfixture.h"
 
 #include "platform/messagebox.h"
@@ -69,6 +70,24 @@ TEST_F(SetupTest, WelcomeRefusesAFolderThatIsNoFullPath)
         EXPECT_TRUE(welcome.isVisible());
     }
     EXPECT_EQ(QDir(Root()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"home"});
+}
+
+// The installer speaks the interface's language; what the user typed stays as typed.
+TEST_F(SetupTest, WelcomeSpeaksTheInterfacesLanguage)
+{
+    const MarkingTranslator translator({QStringLiteral("SetupTemplates"), QStringLiteral("CWelcomeDlg")});
+    ASSERT_TRUE(QDir::setCurrent(Root()));
+    CWelcomeDlg welcome(Destination());
+    EXPECT_EQ(welcome.windowTitle(), "[Clinical audiometer setup]");
+    EXPECT_EQ(qobject_cast<QAbstractButton*>(FindControl(&welcome, IDCANCEL))->text(), "[E&xit Setup]");
+    EXPECT_EQ(FindControl(&welcome, IDC_FOLDER)->accessibleName(), "[Directory]");
+    SetDlgItemText(&welcome, IDC_FOLDER, "Kel %1");
+    welcome.show();
+    MessageCapture messages;
+    Click(welcome, IDC_BEGIN);
+    EXPECT_EQ(messages.Texts(),
+              QStringList{"[The destination folder must be a full path, beginning with \"/\" (such as \"" + Destination()
+                          + "\"): \"Kel %1\" is not.]"});
 }
 
 TEST_F(SetupTest, ExitSetupAnsweredNoKeepsTheWelcomeDialog)

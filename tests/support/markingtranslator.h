@@ -9,22 +9,35 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QString>
+#include <QStringList>
 #include <QTranslator>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
-// Installed for its lifetime: "Name" in any context comes back as "‹Name›".
+// Installed for its lifetime: "Name" in any context comes back as "‹Name›";
+// or, given contexts, "Name" in one of those comes back as "[Name]" and others are left alone.
 class MarkingTranslator : public QTranslator {
 public:
     MarkingTranslator() { QCoreApplication::installTranslator(this); }
+    explicit MarkingTranslator(QStringList contexts)
+        : m_contexts(std::move(contexts))
+    {
+        QCoreApplication::installTranslator(this);
+    }
     ~MarkingTranslator() override { QCoreApplication::removeTranslator(this); }
     MarkingTranslator(const MarkingTranslator&) = delete;
     MarkingTranslator& operator=(const MarkingTranslator&) = delete;
 
-    QString translate(const char*, const char* sourceText, const char* = nullptr, int = -1) const override
+    QString translate(const char* context, const char* sourceText, const char* = nullptr, int = -1) const override
     {
-        return sourceText && *sourceText ? Mark(QString::fromUtf8(sourceText)) : QString();
+        if (!sourceText || !*sourceText)
+            return QString();
+        if (m_contexts.isEmpty())
+            return Mark(QString::fromUtf8(sourceText));
+        if (!m_contexts.contains(QLatin1String(context)))
+            return QString();
+        return u'[' + QString::fromUtf8(sourceText) + u']';
     }
     bool isEmpty() const override { return false; }
 
@@ -33,6 +46,9 @@ public:
     {
         return text.startsWith(QChar(0x2039)) && text.endsWith(QChar(0x203a));
     }
+
+private:
+    QStringList m_contexts;
 };
 
 // Every text a control of the window shows went through the translation, and
