@@ -51,12 +51,12 @@ QString Shown(const char* text)
 
 QString Or(const std::optional<Range>& value, const QString& suffix = QString())
 {
-    return value ? Text::Figure(*value) + suffix : Shown(kNone);
+    return value ? ShownDate::Digits(Text::Figure(*value)) + suffix : Shown(kNone);
 }
 
 QString Or(const std::optional<GradeFigure>& grade)
 {
-    return grade ? Text::Grade(*grade) : Shown(kNone);
+    return grade ? Text::Grade(*grade, Text::For::Window) : Shown(kNone);
 }
 
 std::vector<Row> RowsOf(const ClinicalSummary& s)
@@ -66,22 +66,22 @@ std::vector<Row> RowsOf(const ClinicalSummary& s)
     std::vector<Row> rows;
     for (size_t i = 0; i < s.settings.averageSets.size(); ++i)
         rows.push_back({Shown(kAverageRow)
-                            .arg(Text::AverageKind(s.settings.averageSets[i]), Text::Frequencies(s.settings.averageSets[i])),
+                            .arg(Text::AverageKind(s.settings.averageSets[i], Text::For::Window), Text::Frequencies(s.settings.averageSets[i], Text::For::Window)),
                         {Or(right.averages[i].value), Or(left.averages[i].value),
-                         s.both.betterAverages[i] ? Text::Figure(*s.both.betterAverages[i]) : QString()}});
-    rows.push_back({Shown(kGradeRow).arg(Text::Frequencies(kGradeFrequencies)),
-                    {Or(right.grade), Or(left.grade), s.both.grade ? Text::Grade(*s.both.grade) : QString()}});
-    rows.push_back({Shown(kHandicapRow).arg(Text::Frequencies(kHandicapFrequencies)),
-                    {Or(right.handicap), Or(left.handicap), s.both.handicap ? Text::Figure(*s.both.handicap) : QString()}});
-    const auto type = [](const TypeFigure& t) { return t.type ? Text::TypeName(*t.type) : Shown(kNone); };
-    rows.push_back({Shown(kTypeRow).arg(Text::Frequencies(s.settings.typeFrequencies)),
+                         s.both.betterAverages[i] ? ShownDate::Digits(Text::Figure(*s.both.betterAverages[i])) : QString()}});
+    rows.push_back({Shown(kGradeRow).arg(Text::Frequencies(kGradeFrequencies, Text::For::Window)),
+                    {Or(right.grade), Or(left.grade), s.both.grade ? Text::Grade(*s.both.grade, Text::For::Window) : QString()}});
+    rows.push_back({Shown(kHandicapRow).arg(Text::Frequencies(kHandicapFrequencies, Text::For::Window)),
+                    {Or(right.handicap), Or(left.handicap), s.both.handicap ? ShownDate::Digits(Text::Figure(*s.both.handicap)) : QString()}});
+    const auto type = [](const TypeFigure& t) { return t.type ? Text::TypeName(*t.type, Text::For::Window) : Shown(kNone); };
+    rows.push_back({Shown(kTypeRow).arg(Text::Frequencies(s.settings.typeFrequencies, Text::For::Window)),
                     {type(right.type), type(left.type), QString()}});
     for (int f = 0; f < kFrequencies; ++f) {
         const auto& r = right.gaps[size_t(f)];
         const auto& l = left.gaps[size_t(f)];
         if (r || l)
             rows.push_back({Shown(kGapRow).arg(ShownDate::Number(kFrequencyHz[size_t(f)])),
-                            {r ? Text::Figure(*r) : QString(), l ? Text::Figure(*l) : QString(), QString()}});
+                            {r ? ShownDate::Digits(Text::Figure(*r)) : QString(), l ? ShownDate::Digits(Text::Figure(*l)) : QString(), QString()}});
     }
     return rows;
 }
@@ -92,21 +92,21 @@ QStringList GapsOf(const ClinicalSummary& s)
     QStringList notes;
     for (Ear ear : {Ear::Right, Ear::Left}) {
         const EarSummary& e = s.Of(ear);
-        const QString label = Text::EarLabel(ear);
+        const QString label = Text::EarLabel(ear, Text::For::Window);
         for (const Average& average : e.averages) {
             if (!average.value)
                 notes << QCoreApplication::translate("CClinicalDock", "%1, %2: %3")
-                             .arg(label, Text::AverageName(average.frequencies), Text::AverageValue(average));
+                             .arg(label, Text::AverageName(average.frequencies, Text::For::Window), Text::AverageValue(average, Conduction::Air, Text::For::Window));
         }
         if (!e.grade)
             notes << QCoreApplication::translate("CClinicalDock", "%1, WHO 2021 grade: %2")
-                         .arg(label, Text::AverageValue(e.gradeAverage));
+                         .arg(label, Text::AverageValue(e.gradeAverage, Conduction::Air, Text::For::Window));
         if (!e.handicap)
             notes << QCoreApplication::translate("CClinicalDock", "%1, hearing handicap: %2")
-                         .arg(label, Text::AverageValue(e.handicapAverage));
+                         .arg(label, Text::AverageValue(e.handicapAverage, Conduction::Air, Text::For::Window));
         if (!e.type.type)
             notes << QCoreApplication::translate("CClinicalDock", "%1, type of loss: %2")
-                         .arg(label, Text::Type(e.type));
+                         .arg(label, Text::Type(e.type, Text::For::Window));
     }
     return notes;
 }
@@ -120,7 +120,7 @@ void ShowRows(QTableWidget& table, const std::vector<Row>& rows)
         const Row& row = rows[size_t(r)];
         const QString texts[] = {row.label, row.cells[0], row.cells[1], row.cells[2]};
         for (int c = 0; c < int(std::size(texts)); ++c) {
-            auto* item = new QTableWidgetItem(texts[c]);
+            auto* item = new QTableWidgetItem(ShownDate::Digits(texts[c]));
             item->setForeground(colours[c]);
             table.setItem(r, c, item);
         }
@@ -188,7 +188,7 @@ void CClinicalDock::Fill()
     pta.LoadState();
     const ClinicalSummary summary = Summarize(pta, ClinicalSettings::Load(m_settings));
     ShowRows(*m_pTable, RowsOf(summary));
-    const QStringList notes = GapsOf(summary) + Text::LeftOutLines(summary.audiogram.leftOut)
-        + QStringList{Text::TypeRule(summary.settings)} + Text::Legend();
-    m_pNotes->setPlainText(notes.join(u'\n'));
+    const QStringList notes = GapsOf(summary) + Text::LeftOutLines(summary.audiogram.leftOut, Text::For::Window)
+        + QStringList{Text::TypeRule(summary.settings, Text::For::Window)} + Text::Legend(Text::For::Window);
+    m_pNotes->setPlainText(ShownDate::Digits(notes.join(u'\n')));
 }

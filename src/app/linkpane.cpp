@@ -18,12 +18,12 @@ CLinkPane::CLinkPane(QWidget* pParent)
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setAlignment(Qt::AlignCenter);
     setMargin(2);
-    SetLinkText(QString::fromLatin1(kNoInstrument));
+    SetLinkText(LinkHandle::tr(kNoInstrument));
 }
 
 void CLinkPane::SetLinkText(const QString& strText)
 {
     setText(strText);
     setAccessibleName(tr("Instrument: %1").arg(strText));
-    setToolTip(tr(strText == QLatin1String(kNoInstrument) ? kNoLinkTip : kLinkTip));
+    setToolTip(tr(strText == LinkHandle::tr(kNoInstrument) ? kNoLinkTip : kLinkTip));
 }

@@ -56,7 +56,7 @@ QStringList CLinkStatus::Explained(const QStringList& failures)
 {
     QStringList explained;
     for (const QString& failure : failures) {
-        const char* hint = failure == QLatin1String(kOpenFailedText) ? kOpenHint : kBaudRateHint;
+        const char* hint = failure == CUSBComm::tr(kOpenFailedText) ? kOpenHint : kBaudRateHint;
         explained << failure + u'\n' + tr(hint).arg(LinkInUse());
     }
     return explained;

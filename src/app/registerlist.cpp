@@ -2,6 +2,7 @@
 
 #include "register/registerstamp.h"
 #include "register/searchkey.h"
+#include "clinical/summarytext.h"
 #include "platform/showndate.h"
 
 #include <QCoreApplication>
@@ -149,8 +150,9 @@ void CRegisterList::SetExaminations(const std::vector<ExamRow>& rows)
         const double left = FigureOrder(figures.averageLeft);
         QList<QStandardItem*> cells = {
             Cell(row.identity.date, RegisterStamp::TimeText(row.createdAt)), Cell(row.identity.audiologist),
-            Cell(figures.averageRight, right), Cell(figures.averageLeft, left),
-            Cell(figures.gradeRight, right), Cell(figures.gradeLeft, left),
+            Cell(ShownDate::Digits(figures.averageRight), right), Cell(ShownDate::Digits(figures.averageLeft), left),
+            Cell(Clinical::Text::ShownWord(figures.gradeRight), right),
+            Cell(Clinical::Text::ShownWord(figures.gradeLeft), left),
             Cell(QDir::toNativeSeparators(row.path)), Cell(row.host),
             Cell(LocalTime(row.savedAt), RegisterStamp::TimeText(row.savedAt))};
         for (int c = kFirstAverageColumn; c < kFirstAverageColumn + 2; ++c)

@@ -34,6 +34,27 @@ QString Date(const QDate& date)
     return QLocale().toString(date, QLocale::ShortFormat);
 }
 
+QString Digits(const QString& figure)
+{
+    if (!InterfaceLanguage::IsPersian())
+        return figure;
+    const QLocale locale;
+    const QString zero = locale.zeroDigit();
+    QString shown;
+    shown.reserve(figure.size());
+    for (qsizetype i = 0; i < figure.size(); ++i) {
+        const QChar c = figure.at(i);
+        const bool betweenDigits = i > 0 && i + 1 < figure.size() && figure.at(i - 1).isDigit() && figure.at(i + 1).isDigit();
+        if (c >= u'0' && c <= u'9' && zero.size() == 1)
+            shown += QChar(zero.at(0).unicode() + (c.unicode() - u'0'));
+        else if (c == u'.' && betweenDigits)
+            shown += locale.decimalPoint();
+        else
+            shown += c;
+    }
+    return shown;
+}
+
 QString Number(qint64 number)
 {
     if (InterfaceLanguage::IsPersian())

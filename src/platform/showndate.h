@@ -15,5 +15,7 @@ QString DateTime(const QDateTime& time);
 QString Date(const QDate& date);
 // A whole number written in the interface's digits.
 QString Number(qint64 number);
+// A figure Kel wrote ("38.75", "≥ 46.25 dB") with the interface's digits and decimal separator.
+QString Digits(const QString& figure);
 
 }

@@ -66,6 +66,9 @@ TEST_F(MainFrameTest, TheMenusHoldTheirItemsInOrder)
                            "&Option/Clinic=32799", "&Option/Picture Size=32798", "&Option/-",
                            "&Option/Clinic &Logo...=33001", "&Option/&Instrument...=33000",
                            "&Option/&Register...=33102"}));
+    EXPECT_EQ(MenuOf(Frame(), 3),
+              QStringList({"&View/&Toolbar=59392", "&View/&Status Bar=59393", "&View/&Clinical Summary=33202",
+                           "&View/-", "&View/&Language/English=33400", QStringLiteral(u"&View/&Language/فارسی=33401")}));
     EXPECT_EQ(MenuOf(Frame(), 4),
               QStringList({"&Help/&Kel Help\tF1=57667", "&Help/-", "&Help/&About Kel...=57664"}));
     EXPECT_EQ(Frame().MenuItem(57600)->statusTip(), "Create a new document");

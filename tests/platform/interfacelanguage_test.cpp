@@ -54,11 +54,13 @@ TEST(ShownDate, PersianShowsSolarHijriDatesInPersianDigitsAndEnglishIsUnchanged)
             EXPECT_EQ(ShownDate::Date(date), QString::fromUtf16(text)) << date.toString(Qt::ISODate).toStdString();
         EXPECT_EQ(ShownDate::DateTime(QDateTime(QDate(2025, 3, 21), QTime(9, 30))), QStringLiteral(u"۱۴۰۴/۰۱/۰۱ ۰۹:۳۰"));
         EXPECT_EQ(ShownDate::Number(1404), QStringLiteral(u"۱٬۴۰۴"));
+        EXPECT_EQ(ShownDate::Digits(QStringLiteral(u"≥ 46.25 dB, 500/1000 Hz.")), QStringLiteral(u"≥ ۴۶٫۲۵ dB, ۵۰۰/۱۰۰۰ Hz."));
     }
     const LocaleFor english(QLocale(QLocale::English, QLocale::UnitedStates));
     const QDateTime time(QDate(2025, 3, 21), QTime(9, 30));
     EXPECT_EQ(ShownDate::DateTime(time), QLocale().toString(time, QLocale::ShortFormat));
     EXPECT_EQ(ShownDate::Number(1404), QStringLiteral("1404"));
+    EXPECT_EQ(ShownDate::Digits(QStringLiteral("46.25")), QStringLiteral("46.25"));
 }
 
 // A catalogue of a few texts, as lrelease would make it.
