@@ -66,7 +66,7 @@
     </message>
     <message>
         <source>The ZR70 did not answer in time while Kel was reading %1.</source>
-        <translation>ZR70 هنگامی که Kel %1 را می‌خواند به‌موقع پاسخ نداد.</translation>
+        <translation>‏ZR70 هنگامی که Kel %1 را می‌خواند به‌موقع پاسخ نداد.</translation>
     </message>
     <message>
         <source>The ZR70&apos;s answer for %1 came with a wrong checksum: Kel took its values as they came. Check them on the page, or read again.</source>
@@ -74,7 +74,7 @@
     </message>
     <message>
         <source>%1 and %2</source>
-        <translation>%1 و %2</translation>
+        <translation>‏%1 و %2</translation>
     </message>
     <message>
         <source>, </source>
@@ -138,7 +138,7 @@
 Go on with the remaining tests (%2)? Yes goes on; No stops here and keeps the tests already read.
 
 %3</source>
-        <translation>ZR70 هنگامی که Kel %1 را می‌خواند دیگر پاسخ نداد.
+        <translation>‏ZR70 هنگامی که Kel %1 را می‌خواند دیگر پاسخ نداد.
 
 خواندن آزمون‌های باقی‌مانده (%2) ادامه یابد؟ «بله» ادامه می‌دهد؛ «خیر» همین‌جا می‌ایستد و آزمون‌های خوانده‌شده را نگه می‌دارد.
 
@@ -498,11 +498,11 @@ Go on with the remaining tests (%2)? Yes goes on; No stops here and keeps the te
     </message>
     <message>
         <source>arm.bmp, %1</source>
-        <translation>arm.bmp، %1</translation>
+        <translation>‏arm.bmp، %1</translation>
     </message>
     <message>
         <source>%1, %2 (kept as arm.bmp on OK)</source>
-        <translation>%1، %2 (با تأیید، با نام arm.bmp نگه داشته می‌شود)</translation>
+        <translation>‏%1، %2 (با تأیید، با نام arm.bmp نگه داشته می‌شود)</translation>
     </message>
     <message>
         <source>No logo (arm.bmp is removed on OK).</source>
@@ -510,11 +510,11 @@ Go on with the remaining tests (%2)? Yes goes on; No stops here and keeps the te
     </message>
     <message>
         <source>Kel cannot use &quot;%1&quot; as the logo: %2.</source>
-        <translation>Kel نمی‌تواند &quot;%1&quot; را به‌عنوان نشان به کار ببرد: %2.</translation>
+        <translation>‏Kel نمی‌تواند &quot;%1&quot; را به‌عنوان نشان به کار ببرد: %2.</translation>
     </message>
     <message>
         <source>%1 x %2 pixels</source>
-        <translation>%1 × %2 پیکسل</translation>
+        <translation>‏%1 × %2 پیکسل</translation>
     </message>
 </context>
 <context>
@@ -558,7 +558,7 @@ Go on with the remaining tests (%2)? Yes goes on; No stops here and keeps the te
     <message>
         <source>%1, dB HL
 %2</source>
-        <translation>%1، dB HL
+        <translation>‏%1، dB HL
 %2</translation>
     </message>
     <message>
@@ -572,7 +572,7 @@ Go on with the remaining tests (%2)? Yes goes on; No stops here and keeps the te
 AAO-HNS/AMA 1979
 %1</source>
         <translation>معلولیت شنوایی، ٪
-AAO-HNS/AMA ۱۹۷۹
+‏AAO-HNS/AMA ۱۹۷۹
 %1</translation>
     </message>
     <message>
@@ -585,23 +585,23 @@ AAO-HNS/AMA ۱۹۷۹
         <source>Air-bone gap, dB
 %1 Hz</source>
         <translation>فاصلهٔ هوایی-استخوانی، دسی‌بل
-%1 هرتز</translation>
+‏%1 هرتز</translation>
     </message>
     <message>
         <source>%1, %2: %3</source>
-        <translation>%1، %2: %3</translation>
+        <translation>‏%1، %2: %3</translation>
     </message>
     <message>
         <source>%1, WHO 2021 grade: %2</source>
-        <translation>%1، درجهٔ WHO ۲۰۲۱: %2</translation>
+        <translation>‏%1، درجهٔ WHO ۲۰۲۱: %2</translation>
     </message>
     <message>
         <source>%1, hearing handicap: %2</source>
-        <translation>%1، معلولیت شنوایی: %2</translation>
+        <translation>‏%1، معلولیت شنوایی: %2</translation>
     </message>
     <message>
         <source>%1, type of loss: %2</source>
-        <translation>%1، نوع کم‌شنوایی: %2</translation>
+        <translation>‏%1، نوع کم‌شنوایی: %2</translation>
     </message>
 </context>
 <context>
@@ -658,11 +658,11 @@ Cancel: the register keeps the one saved on %3; this save is in its file only.</
     <name>CFolderClaim</name>
     <message>
         <source>Kel is already working in the folder &quot;%1&quot; (%2), but it does not answer: %3. Close that Kel, or end that process, and start Kel again.</source>
-        <translation>Kel هم‌اکنون در پوشهٔ «%1» (%2) کار می‌کند، اما پاسخ نمی‌دهد: %3. آن Kel را ببندید یا آن فرایند را پایان دهید، سپس Kel را دوباره اجرا کنید.</translation>
+        <translation>‏Kel هم‌اکنون در پوشهٔ «%1» (%2) کار می‌کند، اما پاسخ نمی‌دهد: %3. آن Kel را ببندید یا آن فرایند را پایان دهید، سپس Kel را دوباره اجرا کنید.</translation>
     </message>
     <message>
         <source>Kel is working in the folder &quot;%1&quot; (%2), and a folder of the print&apos;s own cannot be made in &quot;%3&quot;: nothing was printed.</source>
-        <translation>Kel در پوشهٔ «%1» (%2) کار می‌کند و پوشهٔ جداگانه‌ای برای چاپ در «%3» ساخته نمی‌شود: چیزی چاپ نشد.</translation>
+        <translation>‏Kel در پوشهٔ «%1» (%2) کار می‌کند و پوشهٔ جداگانه‌ای برای چاپ در «%3» ساخته نمی‌شود: چیزی چاپ نشد.</translation>
     </message>
 </context>
 <context>
@@ -739,7 +739,7 @@ Cancel: the register keeps the one saved on %3; this save is in its file only.</
     </message>
     <message>
         <source>%1 of %2: %3</source>
-        <translation>%1 از %2: %3</translation>
+        <translation>‏%1 از %2: %3</translation>
     </message>
     <message>
         <source>The import was cancelled; what was registered stays in the register.</source>
@@ -772,7 +772,7 @@ Cancel: the register keeps the one saved on %3; this save is in its file only.</
     </message>
     <message>
         <source>%1: it cannot be written in &quot;%2&quot;</source>
-        <translation>%1: نوشتن آن در «%2» ممکن نیست</translation>
+        <translation>‏%1: نوشتن آن در «%2» ممکن نیست</translation>
     </message>
     <message>
         <source>copying \%1 to windows\stystem</source>
@@ -806,7 +806,7 @@ Cancel: the register keeps the one saved on %3; this save is in its file only.</
     </message>
     <message>
         <source>%1: its menu entry cannot be written in &quot;%2&quot;</source>
-        <translation>%1: گزینهٔ منوی آن در «%2» نوشته نمی‌شود</translation>
+        <translation>‏%1: گزینهٔ منوی آن در «%2» نوشته نمی‌شود</translation>
     </message>
     <message>
         <source>copying \%1 to windows\</source>
@@ -865,7 +865,7 @@ Cancel: the register keeps the one saved on %3; this save is in its file only.</
     </message>
     <message>
         <source>%1=%2 chooses the link while Kel runs with it set; the choice made here is kept for the runs without it.</source>
-        <translation>تا وقتی Kel با %1=%2 اجرا می‌شود، همین مقدار اتصال را تعیین می‌کند؛ انتخاب این‌جا برای اجراهای بدون آن نگه داشته می‌شود.</translation>
+        <translation>‏%1=%2 اتصال این اجرا را تعیین می‌کند؛ انتخاب این‌جا برای اجراهای بدون آن می‌ماند.</translation>
     </message>
 </context>
 <context>
@@ -876,7 +876,7 @@ Cancel: the register keeps the one saved on %3; this save is in its file only.</
     </message>
     <message>
         <source>%1 (*%2);;All Files (*)</source>
-        <translation>%1 (*%2);;همهٔ فایل‌ها (*)</translation>
+        <translation>‏%1 (*%2);;همهٔ فایل‌ها (*)</translation>
     </message>
     <message>
         <source>Choose a Folder</source>
@@ -892,7 +892,7 @@ Cancel: the register keeps the one saved on %3; this save is in its file only.</
     </message>
     <message>
         <source>/p and /pt need the name of the document to print.</source>
-        <translation>/p و /pt به نام سندی که باید چاپ شود نیاز دارند.</translation>
+        <translation>‏/p و /pt به نام سندی که باید چاپ شود نیاز دارند.</translation>
     </message>
     <message>
         <source>Save changes to %1?</source>
@@ -942,7 +942,7 @@ Cancel: the register keeps the one saved on %3; this save is in its file only.</
     </message>
     <message>
         <source>%1 is open, but nothing answered. Check that the ZR70 is switched on and that this is its port.</source>
-        <translation>%1 باز است، اما پاسخی نیامد. بررسی کنید که ZR70 روشن باشد و این درگاه همان درگاه آن باشد.</translation>
+        <translation>‏%1 باز است، اما پاسخی نیامد. بررسی کنید که ZR70 روشن باشد و این درگاه همان درگاه آن باشد.</translation>
     </message>
     <message>
         <source>&amp;Case History</source>
@@ -1000,7 +1000,7 @@ Cancel: the register keeps the one saved on %3; this save is in its file only.</
     <name>CLinkStatus</name>
     <message>
         <source>%1, not answering</source>
-        <translation>%1، بدون پاسخ</translation>
+        <translation>‏%1، بدون پاسخ</translation>
     </message>
     <message>
         <source>No instrument is connected, so nothing was read.
@@ -1016,7 +1016,7 @@ Then press &quot;Connect and Read USB device&quot; again.</source>
 
 بررسی کنید که:
 - کابل USB دستگاه ZR70 را به این رایانه وصل کرده باشد،
-- ZR70 روشن باشد،
+‏- ZR70 روشن باشد،
 - اجازهٔ استفاده از درگاه آن را داشته باشید (در لینوکس، کاربر شما در گروه «dialout» باشد)،
 - «تنظیمات &gt; دستگاه...» درگاه آن را نام برده باشد (اکنون: %1).
 
@@ -1024,15 +1024,15 @@ Then press &quot;Connect and Read USB device&quot; again.</source>
     </message>
     <message>
         <source>Kel could not open %1. Choose the instrument&apos;s port under Option &gt; Instrument...</source>
-        <translation>Kel نتوانست %1 را باز کند. درگاه دستگاه را در «تنظیمات &gt; دستگاه...» انتخاب کنید.</translation>
+        <translation>‏Kel نتوانست %1 را باز کند. درگاه دستگاه را در «تنظیمات &gt; دستگاه...» انتخاب کنید.</translation>
     </message>
     <message>
         <source>Kel could not set %1 to 19200 baud. Choose the instrument&apos;s port under Option &gt; Instrument...</source>
-        <translation>Kel نتوانست سرعت %1 را روی ۱۹۲۰۰ باود تنظیم کند. درگاه دستگاه را در «تنظیمات &gt; دستگاه...» انتخاب کنید.</translation>
+        <translation>‏Kel نتوانست سرعت %1 را روی ۱۹۲۰۰ باود تنظیم کند. درگاه دستگاه را در «تنظیمات &gt; دستگاه...» انتخاب کنید.</translation>
     </message>
     <message>
         <source>%1 (%2=%3 chooses the link for this run; Kel uses the menu&apos;s choice when it is not set)</source>
-        <translation>%1 (%2=%3 اتصال این اجرا را تعیین می‌کند؛ Kel وقتی این متغیر تنظیم نشده باشد انتخاب منو را به کار می‌برد)</translation>
+        <translation>‏%1 (%2=%3 اتصال این اجرا را تعیین می‌کند؛ Kel وقتی این متغیر تنظیم نشده باشد انتخاب منو را به کار می‌برد)</translation>
     </message>
 </context>
 <context>
@@ -1483,7 +1483,7 @@ Persian</source>
     </message>
     <message>
         <source>%1 asks for a password. Kel keeps it until it ends and stores it nowhere; to be asked no more, put it into ~/.pgpass.</source>
-        <translation>%1 گذرواژه می‌خواهد. Kel آن را تا پایان کار خود نگه می‌دارد و هیچ‌جا ذخیره نمی‌کند؛ برای اینکه دیگر پرسیده نشود، آن را در ~/.pgpass بگذارید.</translation>
+        <translation>‏%1 گذرواژه می‌خواهد. Kel آن را تا پایان کار خود نگه می‌دارد و هیچ‌جا ذخیره نمی‌کند؛ برای اینکه دیگر پرسیده نشود، آن را در ~/.pgpass بگذارید.</translation>
     </message>
     <message>
         <source>&amp;Password:</source>
@@ -1546,7 +1546,7 @@ Persian</source>
     </message>
     <message>
         <source>The first %1 patients are listed: type more to find others.</source>
-        <translation>%1 بیمار نخست فهرست شده‌اند: برای یافتن دیگران، بیشتر تایپ کنید.</translation>
+        <translation>‏%1 بیمار نخست فهرست شده‌اند: برای یافتن دیگران، بیشتر تایپ کنید.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; %2.
@@ -1648,15 +1648,15 @@ Restore the register&apos;s copy of this examination (saved on %3 by %4, %5) int
     </message>
     <message>
         <source>%1 right %2 Hz</source>
-        <translation>%1 راست %2 هرتز</translation>
+        <translation>‏%1 راست %2 هرتز</translation>
     </message>
     <message>
         <source>%1 left %2 Hz</source>
-        <translation>%1 چپ %2 هرتز</translation>
+        <translation>‏%1 چپ %2 هرتز</translation>
     </message>
     <message>
         <source>%1 %2 Hz</source>
-        <translation>%1 %2 هرتز</translation>
+        <translation>‏%1 %2 هرتز</translation>
     </message>
     <message>
         <source>%1 result</source>
@@ -1741,11 +1741,11 @@ Restore the register&apos;s copy of this examination (saved on %3 by %4, %5) int
     </message>
     <message>
         <source>The server&apos;s password is never stored by Kel: it is read from ~/.pgpass, or Kel asks for it once a session. &quot;Setting up the clinic&apos;s server&quot; in the user guide tells the clinic&apos;s IT person what to prepare.</source>
-        <translation>Kel هرگز گذرواژهٔ سرور را ذخیره نمی‌کند: گذرواژه از ~/.pgpass خوانده می‌شود، یا Kel در هر نشست یک بار آن را می‌پرسد. بخش «راه‌اندازی سرور کلینیک» در راهنمای کاربر به مسئول فناوری اطلاعات کلینیک می‌گوید چه چیزی را آماده کند.</translation>
+        <translation>‏Kel هرگز گذرواژهٔ سرور را ذخیره نمی‌کند: گذرواژه از ~/.pgpass خوانده می‌شود، یا Kel در هر نشست یک بار آن را می‌پرسد. بخش «راه‌اندازی سرور کلینیک» در راهنمای کاربر به مسئول فناوری اطلاعات کلینیک می‌گوید چه چیزی را آماده کند.</translation>
     </message>
     <message>
         <source>KEL_REGISTER is set in this program&apos;s environment: it is used instead of what is chosen here.</source>
-        <translation>KEL_REGISTER در محیط این برنامه تعیین شده است: به‌جای آنچه اینجا انتخاب می‌شود، همان به کار می‌رود.</translation>
+        <translation>‏KEL_REGISTER در محیط این برنامه تعیین شده است: به‌جای آنچه اینجا انتخاب می‌شود، همان به کار می‌رود.</translation>
     </message>
     <message>
         <source>Where the register is</source>
@@ -1832,11 +1832,11 @@ Restore the register&apos;s copy of this examination (saved on %3 by %4, %5) int
     </message>
     <message>
         <source>PTA right</source>
-        <translation>PTA راست</translation>
+        <translation>‏PTA راست</translation>
     </message>
     <message>
         <source>PTA left</source>
-        <translation>PTA چپ</translation>
+        <translation>‏PTA چپ</translation>
     </message>
     <message>
         <source>Grade right</source>
@@ -2010,7 +2010,7 @@ Restore the register&apos;s copy of this examination (saved on %3 by %4, %5) int
     <name>D2xxTransport</name>
     <message>
         <source>ZR70 through the D2XX driver</source>
-        <translation>ZR70 از راه درایور D2XX</translation>
+        <translation>‏ZR70 از راه درایور D2XX</translation>
     </message>
 </context>
 <context>
@@ -2116,7 +2116,7 @@ Restore the register&apos;s copy of this examination (saved on %3 by %4, %5) int
     </message>
     <message>
         <source>CSV (*.csv);;All Files (*)</source>
-        <translation>CSV (*.csv);;همهٔ فایل‌ها (*)</translation>
+        <translation>‏CSV (*.csv);;همهٔ فایل‌ها (*)</translation>
     </message>
     <message>
         <source>The examination was not exported: %1.</source>
@@ -2243,7 +2243,7 @@ Restore the register&apos;s copy of this examination (saved on %3 by %4, %5) int
     </message>
     <message>
         <source>%1: %2   %3   saved %4 by %5</source>
-        <translation>%1: %2   %3   ذخیره‌شده در %4 توسط %5</translation>
+        <translation>‏%1: %2   %3   ذخیره‌شده در %4 توسط %5</translation>
     </message>
     <message>
         <source>(no date)</source>
@@ -2262,7 +2262,7 @@ Restore the register&apos;s copy of this examination (saved on %3 by %4, %5) int
     <name>LanguageMenu</name>
     <message>
         <source>Kel will show its windows in the language you chose from its next start.</source>
-        <translation>Kel از اجرای بعدی، پنجره‌هایش را به زبانی که انتخاب کردید نشان می‌دهد.</translation>
+        <translation>‏Kel از اجرای بعدی، پنجره‌هایش را به زبانی که انتخاب کردید نشان می‌دهد.</translation>
     </message>
 </context>
 <context>
@@ -2273,7 +2273,7 @@ Restore the register&apos;s copy of this examination (saved on %3 by %4, %5) int
     </message>
     <message>
         <source>the ZR70 through the D2XX driver</source>
-        <translation>ZR70 از راه درایور D2XX</translation>
+        <translation>‏ZR70 از راه درایور D2XX</translation>
     </message>
     <message>
         <source>the serial port %1</source>
@@ -2388,7 +2388,7 @@ Restore the register&apos;s copy of this examination (saved on %3 by %4, %5) int
     </message>
     <message>
         <source>%1 cannot be read: %2. The register is off.</source>
-        <translation>%1 خوانده نمی‌شود: %2. دفتر بیماران خاموش است.</translation>
+        <translation>‏%1 خوانده نمی‌شود: %2. دفتر بیماران خاموش است.</translation>
     </message>
 </context>
 <context>
@@ -2410,7 +2410,7 @@ Restore the register&apos;s copy of this examination (saved on %3 by %4, %5) int
     <name>RegisterFault</name>
     <message>
         <source>%1 is turned off.</source>
-        <translation>%1 خاموش است.</translation>
+        <translation>‏%1 خاموش است.</translation>
     </message>
     <message>
         <source>Option &gt; Register... (or KEL_REGISTER) turns it on.</source>
@@ -2418,7 +2418,7 @@ Restore the register&apos;s copy of this examination (saved on %3 by %4, %5) int
     </message>
     <message>
         <source>Kel cannot use %1: %2.</source>
-        <translation>Kel نمی‌تواند از %1 استفاده کند: %2.</translation>
+        <translation>‏Kel نمی‌تواند از %1 استفاده کند: %2.</translation>
     </message>
     <message>
         <source>Install the package named, or ask the clinic&apos;s IT person to.</source>
@@ -2426,7 +2426,7 @@ Restore the register&apos;s copy of this examination (saved on %3 by %4, %5) int
     </message>
     <message>
         <source>Kel cannot make %1: %2.</source>
-        <translation>Kel نمی‌تواند %1 را بسازد: %2.</translation>
+        <translation>‏Kel نمی‌تواند %1 را بسازد: %2.</translation>
     </message>
     <message>
         <source>Check that the folder can be written to, or choose another register under Option &gt; Register....</source>
@@ -2434,7 +2434,7 @@ Restore the register&apos;s copy of this examination (saved on %3 by %4, %5) int
     </message>
     <message>
         <source>%1 is damaged or is not a register (%2).</source>
-        <translation>%1 آسیب دیده است یا دفتر بیماران نیست (%2).</translation>
+        <translation>‏%1 آسیب دیده است یا دفتر بیماران نیست (%2).</translation>
     </message>
     <message>
         <source>Move the file aside (Kel then starts a new register) or put back a copy from the backup.</source>
@@ -2442,7 +2442,7 @@ Restore the register&apos;s copy of this examination (saved on %3 by %4, %5) int
     </message>
     <message>
         <source>%1 holds a database that is not a Kel register.</source>
-        <translation>%1 پایگاه داده‌ای دارد که دفتر بیماران Kel نیست.</translation>
+        <translation>‏%1 پایگاه داده‌ای دارد که دفتر بیماران Kel نیست.</translation>
     </message>
     <message>
         <source>Choose another file or database under Option &gt; Register....</source>
@@ -2450,7 +2450,7 @@ Restore the register&apos;s copy of this examination (saved on %3 by %4, %5) int
     </message>
     <message>
         <source>Kel cannot reach %1: %2.</source>
-        <translation>Kel به %1 دسترسی ندارد: %2.</translation>
+        <translation>‏Kel به %1 دسترسی ندارد: %2.</translation>
     </message>
     <message>
         <source>Check that the server is running and that this PC can reach it, or ask the clinic&apos;s IT person.</source>
@@ -2474,7 +2474,7 @@ Restore the register&apos;s copy of this examination (saved on %3 by %4, %5) int
     </message>
     <message>
         <source>%1 asks for a password.</source>
-        <translation>%1 گذرواژه می‌خواهد.</translation>
+        <translation>‏%1 گذرواژه می‌خواهد.</translation>
     </message>
     <message>
         <source>Put it into ~/.pgpass, or type it when Kel asks for it.</source>
@@ -2482,7 +2482,7 @@ Restore the register&apos;s copy of this examination (saved on %3 by %4, %5) int
     </message>
     <message>
         <source>%1 did not answer in time: %2.</source>
-        <translation>%1 به‌موقع پاسخ نداد: %2.</translation>
+        <translation>‏%1 به‌موقع پاسخ نداد: %2.</translation>
     </message>
     <message>
         <source>Try again later; if it goes on, ask the clinic&apos;s IT person to look at the server or the network.</source>
@@ -2490,15 +2490,15 @@ Restore the register&apos;s copy of this examination (saved on %3 by %4, %5) int
     </message>
     <message>
         <source>%1 was made by a newer Kel (%2); this Kel does not write into it.</source>
-        <translation>%1 با Kel جدیدتری ساخته شده است (%2)؛ این Kel در آن نمی‌نویسد.</translation>
+        <translation>‏%1 با Kel جدیدتری ساخته شده است (%2)؛ این Kel در آن نمی‌نویسد.</translation>
     </message>
     <message>
         <source>Install the newer Kel on this PC.</source>
-        <translation>Kel جدیدتر را روی این رایانه نصب کنید.</translation>
+        <translation>‏Kel جدیدتر را روی این رایانه نصب کنید.</translation>
     </message>
     <message>
         <source>%1 reported an error: %2.</source>
-        <translation>%1 خطایی گزارش کرد: %2.</translation>
+        <translation>‏%1 خطایی گزارش کرد: %2.</translation>
     </message>
     <message>
         <source>If it goes on, ask the clinic&apos;s IT person.</source>
@@ -2506,7 +2506,7 @@ Restore the register&apos;s copy of this examination (saved on %3 by %4, %5) int
     </message>
     <message>
         <source>%1 %2 Kel goes on working with the files.</source>
-        <translation>%1 %2 Kel با فایل‌ها به کار ادامه می‌دهد.</translation>
+        <translation>‏%1 %2 Kel با فایل‌ها به کار ادامه می‌دهد.</translation>
     </message>
 </context>
 <context>
@@ -2551,7 +2551,7 @@ Restore the register&apos;s copy of this examination (saved on %3 by %4, %5) int
     <name>SerialTransport</name>
     <message>
         <source>ZR70 on %1</source>
-        <translation>ZR70 روی %1</translation>
+        <translation>‏ZR70 روی %1</translation>
     </message>
 </context>
 <context>
@@ -2625,7 +2625,7 @@ Restore the register&apos;s copy of this examination (saved on %3 by %4, %5) int
     <name>SimTransport</name>
     <message>
         <source>simulated ZR70</source>
-        <translation>ZR70 شبیه‌سازی‌شده</translation>
+        <translation>‏ZR70 شبیه‌سازی‌شده</translation>
     </message>
 </context>
 <context>
@@ -2795,7 +2795,7 @@ Restore the register&apos;s copy of this examination (saved on %3 by %4, %5) int
     </message>
     <message>
         <source>%1 Hz</source>
-        <translation>%1 هرتز</translation>
+        <translation>‏%1 هرتز</translation>
     </message>
     <message>
         <source>code %1</source>
@@ -2807,11 +2807,11 @@ Restore the register&apos;s copy of this examination (saved on %3 by %4, %5) int
     </message>
     <message>
         <source>%1 Hz %2 dB</source>
-        <translation>%1 هرتز %2 دسی‌بل</translation>
+        <translation>‏%1 هرتز %2 دسی‌بل</translation>
     </message>
     <message>
         <source>%1, %2 Hz, %3 dB, %4: %5</source>
-        <translation>%1، %2 هرتز، %3 دسی‌بل، %4: %5</translation>
+        <translation>‏%1، %2 هرتز، %3 دسی‌بل، %4: %5</translation>
     </message>
     <message>
         <source>Left out, %1, %2 at %3: %4.</source>
@@ -2823,7 +2823,7 @@ Restore the register&apos;s copy of this examination (saved on %3 by %4, %5) int
     </message>
     <message>
         <source>%1 dB</source>
-        <translation>%1 دسی‌بل</translation>
+        <translation>‏%1 دسی‌بل</translation>
     </message>
     <message>
         <source>none: %1</source>
@@ -2851,7 +2851,7 @@ Restore the register&apos;s copy of this examination (saved on %3 by %4, %5) int
     </message>
     <message>
         <source>%1 %</source>
-        <translation>%1٪</translation>
+        <translation>‏%1٪</translation>
     </message>
     <message>
         <source>type of loss %1</source>
@@ -2863,7 +2863,7 @@ Restore the register&apos;s copy of this examination (saved on %3 by %4, %5) int
     </message>
     <message>
         <source>%1 of the better ear %2 dB</source>
-        <translation>%1 گوش بهتر %2 دسی‌بل</translation>
+        <translation>‏%1 گوش بهتر %2 دسی‌بل</translation>
     </message>
     <message>
         <source>hearing handicap %1 %</source>

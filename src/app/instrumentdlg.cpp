@@ -3,6 +3,7 @@
 #include "link/autotransport.h"
 #include "link/linkchoice.h"
 #include "link/linkhandle.h"
+#include "platform/dialogfit.h"
 #include "platform/dialogtemplate.h"
 #include "platform/messagebox.h"
 #include "platform/modaldialog.h"
@@ -77,6 +78,8 @@ CInstrumentDlg::CInstrumentDlg(QSettings& settings, Connector connector, QWidget
         SetDlgItemText(this, IDC_ENVIRONMENT,
                        tr(kEnvironmentNote).arg(QLatin1String(kLinkVariable), LinkSetting()));
         FindControl(this, IDC_ENVIRONMENT)->show();
+        // The note gets the room its text needs in the font at hand, as the template's own texts did.
+        DialogFit::FitTexts(this);
     }
     // Naming a port chooses the serial link.
     QComboBox* ports = PortBox(this);

@@ -14,8 +14,7 @@ PainterDC::PainterDC(QPainter& painter)
     , m_painter(painter)
     , m_deviceWidth(painter.device()->width())
 {
-    m_painter.setRenderHint(QPainter::TextAntialiasing, true);
-    m_painter.setRenderHint(QPainter::Antialiasing, false);
+    Prepare();
 }
 
 PainterDC::PainterDC(QPainter& painter, int dpi)
@@ -23,8 +22,16 @@ PainterDC::PainterDC(QPainter& painter, int dpi)
     , m_painter(painter)
     , m_deviceWidth(painter.device()->width())
 {
+    Prepare();
+}
+
+void PainterDC::Prepare()
+{
     m_painter.setRenderHint(QPainter::TextAntialiasing, true);
     m_painter.setRenderHint(QPainter::Antialiasing, false);
+    // Pages and forms are drawn left to right whatever language the windows
+    // speak: right to left, "-10" would read "10-" and ".125" "125.".
+    m_painter.setLayoutDirection(Qt::LeftToRight);
 }
 
 int PainterDC::ThinPenPixels() const

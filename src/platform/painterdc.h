@@ -24,6 +24,8 @@ protected:
     void OnPicture(int x, int y, int width, int height, const QImage& image) override;
 
 private:
+    // The painter as every page and form is drawn: text antialiased, lines not, left to right.
+    void Prepare();
     QPoint Device(int x, int y) const;
     // The device x of a vertical edge between pixels (mirrored: counted from the right edge).
     int DeviceEdgeX(int x) const;

@@ -3,6 +3,7 @@
 #include "platform/recordingdc.h"
 #include "platform/symbolcharset.h"
 
+#include <QWidget>
 #include <QImage>
 #include <QPainter>
 #include <gtest/gtest.h>
@@ -95,6 +96,25 @@ TEST(PainterDC, MirroredLayoutRunsFromTheRightEdge)
     dc.Rectangle(0, 0, 300, -300); // 20 x 20 pixels
     painter.end();
     EXPECT_EQ(Bounds(image, qRgb(255, 255, 0)), QRect(180, 0, 20, 20));
+}
+
+TEST(PainterDC, TextsReadTheSameOnAPainterOfAWindowThatRunsRightToLeft)
+{
+    // A page's painter takes its window's direction, right to left when the windows speak Persian;
+    // "-10" and ".125" as the audiogram's scales write them would then read "10-" and "125.".
+    const auto draw = [](Qt::LayoutDirection direction) {
+        QImage image = WhiteImage(200, 40);
+        QPainter painter(&image);
+        painter.setLayoutDirection(direction);
+        PainterDC dc(painter);
+        dc.SelectFont({"Arial", -16});
+        dc.TextOut(10, 10, "-10 .125");
+        painter.end();
+        return image;
+    };
+    const QImage leftToRight = draw(Qt::LeftToRight);
+    EXPECT_FALSE(InkBounds(leftToRight).isEmpty());
+    EXPECT_EQ(draw(Qt::RightToLeft), leftToRight);
 }
 
 TEST(PainterDC, ThinPensStayVisibleOnAPrinter)
