@@ -35,6 +35,9 @@ CPageScroller::CPageScroller(TabCtrl* pTab, QPoint pageOrigin, QSize formTab)
     setFrameShape(QFrame::NoFrame);
     setWidgetResizable(false);
     setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    // The pages are forms laid out left to right as they print: a page too
+    // wide for the window shows its start, on the left, in any language.
+    setLayoutDirection(Qt::LeftToRight);
     setAccessibleName(tr("Page"));
     // The tab control's own frame and colour show through.
     viewport()->setAutoFillBackground(false);

@@ -138,9 +138,13 @@ TEST_F(PersianTest, PagesKeepTheirLayoutWithTheirLabelsWhole)
         SCOPED_TRACE(View().Tab().GetItemText(tab).toStdString());
         EXPECT_EQ(page->layoutDirection(), Qt::LeftToRight);
         CheckTextsFit(page);
-        for (const QWidget* control : page->findChildren<QWidget*>()) {
-            if (KeptUntranslated(control))
-                kept << View().Tab().GetItemText(tab) + ": " + GetDlgItemText(page, control->objectName().toInt());
+        for (const QLabel* label : page->findChildren<QLabel*>()) {
+            if (KeptUntranslated(label))
+                kept << View().Tab().GetItemText(tab) + ": " + label->text();
+        }
+        for (const QAbstractButton* button : page->findChildren<QAbstractButton*>()) {
+            if (KeptUntranslated(button))
+                kept << View().Tab().GetItemText(tab) + ": " + button->text();
         }
     }
     // What stays English for want of room, for the record of the translation.
