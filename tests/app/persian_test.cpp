@@ -1,23 +1,16 @@
 // Kel in Persian: the menus, the toolbar, the dialogs and a message speak Persian right to left, nothing cut; the pages keep their layout.
 #include "appfixture.h"
 #include "dialogchecks.h"
+#include "everydialog.h"
 
-#include "app/aboutdlg.h"
-#include "app/instrumentdlg.h"
 #include "app/kelview.h"
 #include "app/mainfrm.h"
 #include "app/resource.h"
-#include "pages/abcme.h"
-#include "pages/bing.h"
 #include "pages/page.h"
-#include "pages/webber.h"
 #include "platform/dialogtemplate.h"
 #include "platform/interfacelanguage.h"
 #include "platform/messagebox.h"
 #include "platform/tabctrl.h"
-#include "report/audiologyst.h"
-#include "report/cliniclogodlg.h"
-#include "report/picturesize.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -73,13 +66,6 @@ void EnglishItems(const QMenu* menu, const QString& path, QStringList& out)
     }
 }
 
-std::unique_ptr<QDialog> FromTemplate(const DialogTemplate& tpl)
-{
-    auto dialog = std::make_unique<QDialog>();
-    BuildDialog(dialog.get(), tpl);
-    return dialog;
-}
-
 TEST_F(PersianTest, EveryMenuItemAndToolbarTipSpeaksPersianRightToLeft)
 {
     Start();
@@ -104,18 +90,7 @@ TEST_F(PersianTest, EveryMenuItemAndToolbarTipSpeaksPersianRightToLeft)
 TEST_F(PersianTest, EveryDialogSpeaksPersianWithItsTextsWholeAndItsKeys)
 {
     QSettings settings(PathOf("/dialogs.ini"), QSettings::IniFormat);
-    const auto connect = [](const QString&) { return LinkConnection{true, QStringLiteral("Connected.")}; };
-    const std::pair<const char*, DialogMaker> dialogs[] = {
-        {"Result", [] { return std::unique_ptr<QDialog>(new CBing); }},
-        {"Primary Test", [] { return std::unique_ptr<QDialog>(new CAbcme); }},
-        {"Webber", [] { return std::unique_ptr<QDialog>(new CWebber); }},
-        {"Clinic", [] { return FromTemplate(CAudiologist::Template()); }},
-        {"Picture Size Selection", [] { return FromTemplate(CPictureSize::Template()); }},
-        {"About", [] { return std::unique_ptr<QDialog>(new CAboutDlg); }},
-        {"Instrument", [&] { return std::unique_ptr<QDialog>(new CInstrumentDlg(settings, connect)); }},
-        {"Clinic Logo", [this] { return std::unique_ptr<QDialog>(new CClinicLogoDlg(nullptr, Dir())); }},
-    };
-    for (const auto& [caption, make] : dialogs) {
+    for (const auto& [caption, make] : EveryDialog(settings, Dir())) {
         SCOPED_TRACE(caption);
         CheckDialog(make);
         const std::unique_ptr<QDialog> dialog = make();

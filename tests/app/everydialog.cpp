@@ -1,0 +1,41 @@
+#include "everydialog.h"
+
+#include "app/aboutdlg.h"
+#include "app/instrumentdlg.h"
+#include "pages/abcme.h"
+#include "pages/bing.h"
+#include "pages/webber.h"
+#include "platform/dialogtemplate.h"
+#include "report/audiologyst.h"
+#include "report/cliniclogodlg.h"
+#include "report/picturesize.h"
+
+#include <QDialog>
+#include <QSettings>
+
+namespace {
+
+// The settings dialogs are run from their templates by one function; the keys are the builder's.
+std::unique_ptr<QDialog> FromTemplate(const DialogTemplate& tpl)
+{
+    auto dialog = std::make_unique<QDialog>();
+    BuildDialog(dialog.get(), tpl);
+    return dialog;
+}
+
+}
+
+std::vector<NamedDialog> EveryDialog(QSettings& settings, const QString& strWorkDir)
+{
+    const auto connect = [](const QString&) { return LinkConnection{true, QStringLiteral("Connected.")}; };
+    return {
+        {"Result", [] { return std::unique_ptr<QDialog>(new CBing); }},
+        {"Primary Test", [] { return std::unique_ptr<QDialog>(new CAbcme); }},
+        {"Webber", [] { return std::unique_ptr<QDialog>(new CWebber); }},
+        {"Clinic", [] { return FromTemplate(CAudiologist::Template()); }},
+        {"Picture Size Selection", [] { return FromTemplate(CPictureSize::Template()); }},
+        {"About", [] { return std::unique_ptr<QDialog>(new CAboutDlg); }},
+        {"Instrument", [&settings, connect] { return std::unique_ptr<QDialog>(new CInstrumentDlg(settings, connect)); }},
+        {"Clinic Logo", [strWorkDir] { return std::unique_ptr<QDialog>(new CClinicLogoDlg(nullptr, strWorkDir)); }},
+    };
+}
