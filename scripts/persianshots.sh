@@ -31,8 +31,9 @@ openbox >/dev/null 2>&1 &
 pids+=($!)
 sleep 1
 
-mkdir -p "$run/work" "$run/config"
-(cd "$run/work" && exec env XDG_CONFIG_HOME="$run/config" LANG=fa_IR.UTF-8 LC_ALL= LANGUAGE= KEL_LINK=sim \
+folder="$run/folder"
+mkdir -p "$folder" "$run/config"
+(cd "$folder" && exec env XDG_CONFIG_HOME="$run/config" LANG=fa_IR.UTF-8 LC_ALL= LANGUAGE= KEL_LINK=sim \
   "$root/build/src/app/kel") >"$run/kel.log" 2>&1 &
 kel=$!
 pids+=("$kel")
@@ -47,10 +48,10 @@ shoot() {
 
 xdotool key ctrl+r
 for _ in $(seq 100); do
-  [ -f "$run/work/ablb_test.tmp" ] && break
+  [ -f "$folder/ablb_test.tmp" ] && break
   sleep 0.1
 done
-[ -f "$run/work/ablb_test.tmp" ] || { echo "persianshots: the reading wrote no ABLB file" >&2; exit 1; }
+[ -f "$folder/ablb_test.tmp" ] || { echo "persianshots: the reading wrote no ABLB file" >&2; exit 1; }
 xdotool key ctrl+Tab ctrl+Tab ctrl+Tab
 xdotool mousemove 1270 1010
 shoot fa-main.png
