@@ -51,7 +51,7 @@ QString Shown(const char* text)
 
 QString Or(const std::optional<Range>& value, const QString& suffix = QString())
 {
-    return value ? ShownDate::Digits(Text::Figure(*value)) + suffix : Shown(kNone);
+    return value ? Text::Figure(*value) + suffix : Shown(kNone);
 }
 
 QString Or(const std::optional<GradeFigure>& grade)
@@ -68,11 +68,11 @@ std::vector<Row> RowsOf(const ClinicalSummary& s)
         rows.push_back({Shown(kAverageRow)
                             .arg(Text::AverageKind(s.settings.averageSets[i], Text::For::Window), Text::Frequencies(s.settings.averageSets[i], Text::For::Window)),
                         {Or(right.averages[i].value), Or(left.averages[i].value),
-                         s.both.betterAverages[i] ? ShownDate::Digits(Text::Figure(*s.both.betterAverages[i])) : QString()}});
+                         s.both.betterAverages[i] ? Text::Figure(*s.both.betterAverages[i]) : QString()}});
     rows.push_back({Shown(kGradeRow).arg(Text::Frequencies(kGradeFrequencies, Text::For::Window)),
                     {Or(right.grade), Or(left.grade), s.both.grade ? Text::Grade(*s.both.grade, Text::For::Window) : QString()}});
     rows.push_back({Shown(kHandicapRow).arg(Text::Frequencies(kHandicapFrequencies, Text::For::Window)),
-                    {Or(right.handicap), Or(left.handicap), s.both.handicap ? ShownDate::Digits(Text::Figure(*s.both.handicap)) : QString()}});
+                    {Or(right.handicap), Or(left.handicap), s.both.handicap ? Text::Figure(*s.both.handicap) : QString()}});
     const auto type = [](const TypeFigure& t) { return t.type ? Text::TypeName(*t.type, Text::For::Window) : Shown(kNone); };
     rows.push_back({Shown(kTypeRow).arg(Text::Frequencies(s.settings.typeFrequencies, Text::For::Window)),
                     {type(right.type), type(left.type), QString()}});
@@ -81,7 +81,7 @@ std::vector<Row> RowsOf(const ClinicalSummary& s)
         const auto& l = left.gaps[size_t(f)];
         if (r || l)
             rows.push_back({Shown(kGapRow).arg(ShownDate::Number(kFrequencyHz[size_t(f)])),
-                            {r ? ShownDate::Digits(Text::Figure(*r)) : QString(), l ? ShownDate::Digits(Text::Figure(*l)) : QString(), QString()}});
+                            {r ? Text::Figure(*r) : QString(), l ? Text::Figure(*l) : QString(), QString()}});
     }
     return rows;
 }

@@ -47,7 +47,7 @@ CConflictDlg::CConflictDlg(QWidget* pParent, const QString& strFile, const Patie
     : QDialog(pParent)
 {
     setWindowTitle(tr(kCaption));
-    const QString when = ShownDate::DateTime(change.savedAt.toLocalTime());
+    const QString when = ShownDate::DateTime(change.savedAt);
     auto* text = new QLabel(tr(kQuestion).arg(PatientName(identity), change.savedBy, change.host,
                                                                 when, strFile),
                             this);

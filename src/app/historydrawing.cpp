@@ -83,7 +83,7 @@ QString ExamLine(const char* which, const ExamRow& row)
     return QCoreApplication::translate("HistoryDrawing", "%1: %2   %3   saved %4 by %5")
         .arg(Shown(which),
              row.identity.date.isEmpty() ? QCoreApplication::translate("HistoryDrawing", "(no date)") : row.identity.date,
-             QDir::toNativeSeparators(row.path), ShownDate::DateTime(row.savedAt.toLocalTime()),
+             QDir::toNativeSeparators(row.path), ShownDate::DateTime(row.savedAt),
              row.savedBy);
 }
 

@@ -36,11 +36,6 @@ constexpr char kGeometryKey[] = "Register/PatientsWindow";
 // A pause in the typing before the register is asked.
 constexpr int kTypingPauseMs = 150;
 
-QString LocalTime(const QDateTime& time)
-{
-    return ShownDate::DateTime(time.toLocalTime());
-}
-
 // The file as the system names it (bytes that are not UTF-8 kept).
 QString FileOf(const ExamRow& row)
 {
@@ -250,7 +245,7 @@ void CPatientsWnd::OnOpen()
                  there                         ? tr("has changed since the examination was registered")
                      : QFileInfo::exists(file) ? tr("cannot be read on this PC")
                                                : tr("is not there"),
-                 row.host, row.savedBy, LocalTime(row.savedAt));
+                 row.host, row.savedBy, ShownDate::DateTime(row.savedAt));
     if (ShowMessageBox(question, Mb::YesNo | Mb::IconQuestion, this) == Mb::IdYes)
         m_nRestoreTicket = m_client.FetchDocument(row.id);
 }

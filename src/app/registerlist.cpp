@@ -74,11 +74,6 @@ double FigureOrder(const QString& figure)
     return ok ? value * 4 + side : -1e9;
 }
 
-QString LocalTime(const QDateTime& time)
-{
-    return ShownDate::DateTime(time.toLocalTime());
-}
-
 }
 
 CRegisterList::CRegisterList(Kind kind, const QString& strName, QWidget* pParent)
@@ -154,7 +149,7 @@ void CRegisterList::SetExaminations(const std::vector<ExamRow>& rows)
             Cell(Clinical::Text::ShownWord(figures.gradeRight), right),
             Cell(Clinical::Text::ShownWord(figures.gradeLeft), left),
             Cell(QDir::toNativeSeparators(row.path)), Cell(row.host),
-            Cell(LocalTime(row.savedAt), RegisterStamp::TimeText(row.savedAt))};
+            Cell(ShownDate::DateTime(row.savedAt), RegisterStamp::TimeText(row.savedAt))};
         for (int c = kFirstAverageColumn; c < kFirstAverageColumn + 2; ++c)
             cells[c]->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         cells[kFileColumn]->setToolTip(QDir::toNativeSeparators(row.path));

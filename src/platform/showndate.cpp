@@ -22,9 +22,10 @@ namespace ShownDate {
 
 QString DateTime(const QDateTime& time)
 {
+    const QDateTime local = time.toLocalTime();
     if (InterfaceLanguage::IsPersian())
-        return QLocale().toString(time, QString::fromLatin1(kPersianDateTime), Jalali());
-    return QLocale().toString(time, QLocale::ShortFormat);
+        return QLocale().toString(local, QString::fromLatin1(kPersianDateTime), Jalali());
+    return QLocale().toString(local, QLocale::ShortFormat);
 }
 
 QString Date(const QDate& date)

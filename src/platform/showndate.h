@@ -7,7 +7,7 @@
 
 namespace ShownDate {
 
-// A local date and time in lists and summaries: the locale's short form in
+// A moment as the local date and time, in lists and summaries: the locale's short form in
 // English; in Persian the Solar Hijri date and the time in Persian digits
 // ("۱۴۰۴/۰۱/۰۱ ۰۹:۳۰").
 QString DateTime(const QDateTime& time);
