@@ -2137,6 +2137,10 @@ Restore the register&apos;s copy of this examination (saved on %3 by %4, %5) int
         <source>it is not a folder that can be read</source>
         <translation>پوشه‌ای خواندنی نیست</translation>
     </message>
+    <message>
+        <source>the register refuses it (%1)</source>
+        <translation>دفتر بیماران آن را نمی‌پذیرد (%1)</translation>
+    </message>
 </context>
 <context>
     <name>FormPdf</name>
@@ -2507,6 +2511,26 @@ Restore the register&apos;s copy of this examination (saved on %3 by %4, %5) int
     <message>
         <source>%1 %2 Kel goes on working with the files.</source>
         <translation>‏%1 %2 Kel با فایل‌ها به کار ادامه می‌دهد.</translation>
+    </message>
+    <message>
+        <source>The register on %1 does not answer (%2 s).</source>
+        <translation>دفتر بیماران روی %1 پاسخ نمی‌دهد (%2 ثانیه).</translation>
+    </message>
+    <message>
+        <source>Kel tries again at the next call; if it goes on, ask the clinic&apos;s IT person to look at the server.</source>
+        <translation>‏Kel در درخواست بعدی دوباره تلاش می‌کند؛ اگر ادامه یافت، از مسئول فناوری اطلاعات کلینیک بخواهید سرور را بررسی کند.</translation>
+    </message>
+    <message>
+        <source>The login to %1 worked but this role may not write: %2.</source>
+        <translation>ورود به %1 انجام شد ولی این نقش اجازهٔ نوشتن ندارد: %2.</translation>
+    </message>
+    <message>
+        <source>Ask the clinic&apos;s IT person to give the role the right to write, or choose another user under Option &gt; Register....</source>
+        <translation>از مسئول فناوری اطلاعات کلینیک بخواهید به این نقش اجازهٔ نوشتن بدهد، یا کاربر دیگری را در تنظیمات &gt; دفتر بیماران... انتخاب کنید.</translation>
+    </message>
+    <message>
+        <source>this PC</source>
+        <translation>همین رایانه</translation>
     </message>
 </context>
 <context>

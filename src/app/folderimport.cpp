@@ -30,6 +30,13 @@ std::optional<ExamEntry> ReadRecord(const QString& file, const Clinical::Clinica
     return ExamDocument::Record(bytes, file, QFileInfo(file).lastModified(), clinical, &why);
 }
 
+// The faults of the register itself, after which no document can be registered.
+// Only an engine's error about the statement ("Failed") may be the document's.
+bool RegisterGone(const RegisterFault& fault)
+{
+    return fault.kind != RegisterFault::Kind::Failed;
+}
+
 void Count(const RegisterOutcome& outcome, ImportSummary& summary)
 {
     if (outcome.result == RegisterOutcome::Result::Registered)
@@ -69,6 +76,36 @@ QStringList FolderImport::DocumentsBelow(const QStringList& folders, const Refus
     return files;
 }
 
+bool FolderImport::RegisterBatch(RegisterStore& store, std::span<const ExamEntry> batch, const QStringList& files,
+                                 const Refusal& refused, ImportSummary& summary)
+{
+    const std::vector<RegisterOutcome> outcomes = store.ImportAll(batch);
+    if (outcomes.empty() || outcomes.front().result != RegisterOutcome::Result::Failed) {
+        for (const RegisterOutcome& outcome : outcomes)
+            Count(outcome, summary);
+        return true;
+    }
+    if (RegisterGone(outcomes.front().fault)) {
+        summary.fault = outcomes.front().fault;
+        return false;
+    }
+    // One document the engine refuses fails its whole batch: each one alone
+    // now, so that only that one is refused, by name.
+    for (size_t i = 0; i < batch.size(); ++i) {
+        const RegisterOutcome outcome = store.Import(batch[i]);
+        if (outcome.result != RegisterOutcome::Result::Failed) {
+            Count(outcome, summary);
+        } else if (RegisterGone(outcome.fault)) {
+            summary.fault = outcome.fault;
+            return false;
+        } else {
+            ++summary.refused;
+            refused(files[qsizetype(i)], tr("the register refuses it (%1)").arg(outcome.fault.detail));
+        }
+    }
+    return true;
+}
+
 ImportSummary FolderImport::Run(RegisterStore& store, const QStringList& files,
                                 const Clinical::ClinicalSettings& clinical, const Progress& progress, const Refusal& refused, const std::atomic<bool>* cancel)
 {
@@ -81,23 +118,20 @@ ImportSummary FolderImport::Run(RegisterStore& store, const QStringList& files,
             break;
         }
         std::vector<ExamEntry> batch;
+        QStringList batchFiles;
         const int end = std::min(total, done + kBatch);
         for (int i = done; i < end; ++i) {
             QString why;
             if (std::optional<ExamEntry> record = ReadRecord(files[i], clinical, why)) {
                 batch.push_back(std::move(*record));
+                batchFiles << files[i];
             } else {
                 ++summary.refused;
                 refused(files[i], why);
             }
         }
-        for (const RegisterOutcome& outcome : store.ImportAll(batch)) {
-            if (outcome.result == RegisterOutcome::Result::Failed) {
-                summary.fault = outcome.fault;
-                return summary;
-            }
-            Count(outcome, summary);
-        }
+        if (!RegisterBatch(store, batch, batchFiles, refused, summary))
+            return summary;
         for (int i = done; i < end; ++i)
             progress(i + 1, total, files[i]);
         done = end;

@@ -8,6 +8,7 @@
 #include "register/registerconnection.h"
 #include "register/registerstore.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QThread>
@@ -36,7 +37,7 @@ CRegisterClient::CRegisterClient(const RegisterConfig& config, const Clinical::C
 
 CRegisterClient::~CRegisterClient()
 {
-    Stop();
+    Stop(std::chrono::seconds(m_config.deadlineSeconds + 1));
 }
 
 void CRegisterClient::Start()
@@ -49,15 +50,36 @@ void CRegisterClient::Start()
     m_pWorker->moveToThread(m_pThread);
     // The worker and its connection end on their own thread.
     connect(m_pThread, &QThread::finished, m_pWorker, &QObject::deleteLater);
+    // Answers reach this client while it lives, and no longer.
+    m_pWorker->ConnectTo(this);
+    if (m_documentExam)
+        Run([w = m_pWorker, path = m_strDocumentPath, exam = *m_documentExam] { w->Adopt(path, exam); });
     m_pThread->start();
 }
 
-void CRegisterClient::Stop()
+namespace {
+
+// A thread that ends within the wait is deleted; one still waiting on the
+// register deletes itself when it ends (or ends with the program).
+void Release(QThread* pThread, std::chrono::milliseconds wait)
+{
+    if (pThread->wait(QDeadlineTimer(wait))) {
+        delete pThread;
+        return;
+    }
+    pThread->setParent(nullptr);
+    QObject::connect(pThread, &QThread::finished, pThread, &QObject::deleteLater);
+    if (pThread->isFinished())
+        pThread->deleteLater();
+}
+
+}
+
+void CRegisterClient::Stop(std::chrono::milliseconds wait)
 {
     CancelImport();
     if (m_pImport) {
-        m_pImport->wait();
-        delete m_pImport;
+        Release(m_pImport, wait);
         m_pImport = nullptr;
     }
     if (!m_pThread)
@@ -65,8 +87,7 @@ void CRegisterClient::Stop()
     m_pWorker->m_bClosing = true;
     // After the jobs already posted: the save in hand is registered first.
     QMetaObject::invokeMethod(m_pWorker, [] { QThread::currentThread()->quit(); }, Qt::QueuedConnection);
-    m_pThread->wait();
-    delete m_pThread;
+    Release(m_pThread, wait);
     m_pThread = nullptr;
     m_pWorker = nullptr;
 }
@@ -80,7 +101,17 @@ void CRegisterClient::Run(Job&& job)
 
 void CRegisterClient::Reconfigure(const RegisterConfig& config)
 {
-    Stop();
+    RegisterConfig chosen = config;
+    chosen.password = m_config.password;
+    if (chosen == m_config) {
+        emit Available();
+        return;
+    }
+    // The old worker finishes what it holds on its own; nothing here waits for it.
+    Stop(std::chrono::milliseconds(0));
+    if (chosen.engine != m_config.engine || chosen.host != m_config.host || chosen.port != m_config.port
+        || chosen.database != m_config.database || chosen.file != m_config.file)
+        m_documentExam.reset(); // another register: the document is not known there
     m_config = config;
     m_told.clear();
     m_bPasswordAsked = false;
@@ -122,8 +153,12 @@ int CRegisterClient::FetchDocument(const QString& examId)
     return ticket;
 }
 
-void CRegisterClient::OnRegistered(const QString& path)
+void CRegisterClient::OnRegistered(const QString& path, const std::optional<ExamVersion>& exam)
 {
+    m_strDocumentPath = path;
+    m_documentExam = exam;
+    if (exam)
+        Run([w = m_pWorker, path, exam = *exam] { w->Adopt(path, exam); });
     emit Registered(path);
 }
 
@@ -192,9 +227,9 @@ bool CRegisterClient::StartImport(const QStringList& folders)
     delete m_pImport; // the last one, finished
     m_importCancel = std::make_shared<std::atomic<bool>>(false);
     m_pImport = QThread::create([this, config = m_config, clinical = m_clinical, folders, cancel = m_importCancel] {
-        auto post = [this](auto&& reply) {
-            QMetaObject::invokeMethod(this, std::forward<decltype(reply)>(reply), Qt::QueuedConnection);
-        };
+        CRegisterAnswers answers;
+        answers.ConnectTo(this);
+        auto post = [&answers](auto&& reply) { emit answers.Answer(std::forward<decltype(reply)>(reply)); };
         auto refused = [&](const QString& file, const QString& why) {
             post([this, file, why] { emit ImportRefused(file, why); });
         };

@@ -13,7 +13,9 @@
 #include <QSet>
 
 #include <atomic>
+#include <chrono>
 #include <functional>
+#include <optional>
 #include <memory>
 #include <vector>
 
@@ -33,13 +35,16 @@ public:
     // pOwner owns the message boxes and the questions; clinical: the
     // settings the registered examinations' figures are computed under.
     CRegisterClient(const RegisterConfig& config, const Clinical::ClinicalSettings& clinical, QWidget* pOwner);
-    // Lets the registration in hand finish (each wait is bounded by the
-    // register's time-outs), then ends the register's threads.
+    // Lets the registration in hand finish for at most the register's
+    // deadline and a second, then ends the register's threads (a thread still
+    // waiting on the register is left to end with the program).
     ~CRegisterClient() override;
 
     const RegisterConfig& Config() const { return m_config; }
     bool IsOff() const { return m_config.engine == RegisterConfig::Engine::Off; }
-    // Another register, chosen under Option > Register...
+    // Another register, chosen under Option > Register...; the one in use
+    // ends on its own, never waited for. The same register chosen again
+    // changes nothing.
     void Reconfigure(const RegisterConfig& config);
 
     // After a successful open (the bytes read) and save (the bytes written).
@@ -61,7 +66,7 @@ public:
     std::function<void(const QString&)> m_showStatus;
 
     // The worker's answers, on the window's thread.
-    void OnRegistered(const QString& path);
+    void OnRegistered(const QString& path, const std::optional<ExamVersion>& exam);
     void OnRegistrationFault(const QString& path, const RegisterFault& fault, bool bSave);
     void OnConflict(const QString& path, const PatientIdentity& identity, const ExamChange& change);
 
@@ -80,7 +85,8 @@ signals:
 
 private:
     void Start();
-    void Stop();
+    // Tells the register's threads to end, waiting for them at most so long.
+    void Stop(std::chrono::milliseconds wait);
     template <class Job>
     void Run(Job&& job);
     // A fault's message box, once per kind until another register is chosen.
@@ -97,4 +103,7 @@ private:
     int m_nTicket = 0;
     QSet<int> m_told;
     bool m_bPasswordAsked = false;
+    // The open document as the register last knew it, for the next worker.
+    QString m_strDocumentPath;
+    std::optional<ExamVersion> m_documentExam;
 };

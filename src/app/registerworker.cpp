@@ -8,11 +8,28 @@
 #include "register/registerstore.h"
 
 #include <QThread>
+#include <QTimer>
+
+#include <algorithm>
 
 namespace {
 
-// The worker's connection; one worker runs at a time.
-constexpr char kConnectionName[] = "kel-register";
+// The workers' connections: a worker told to end may still finish its
+// registration while the next one starts.
+constexpr char kConnectionName[] = "kel-register-%1";
+std::atomic<int> g_nWorkers;
+
+// Tries again after 0 s (a connection the server dropped, as at its
+// restart, is made anew at once), then 1, 2, 4 ... s, at most a minute.
+constexpr int kFirstRetryMs = 1000;
+constexpr int kLongestRetryMs = 60000;
+
+// The faults after which the same registration may well succeed later.
+bool Passing(const RegisterFault& fault)
+{
+    using Kind = RegisterFault::Kind;
+    return fault.kind == Kind::Unreachable || fault.kind == Kind::NotAnswering || fault.kind == Kind::TimedOut;
+}
 
 }
 
@@ -20,7 +37,8 @@ CRegisterWorker::CRegisterWorker(CRegisterClient* pClient, const RegisterConfig&
                                  const Clinical::ClinicalSettings& clinical)
     : m_pClient(pClient)
     , m_clinical(clinical)
-    , m_connection(std::make_unique<RegisterConnection>(config, QLatin1String(kConnectionName)))
+    , m_connection(std::make_unique<RegisterConnection>(
+          config, QString::fromLatin1(kConnectionName).arg(g_nWorkers.fetch_add(1) + 1)))
 {
 }
 
@@ -29,12 +47,63 @@ CRegisterWorker::~CRegisterWorker() = default;
 template <class Reply>
 void CRegisterWorker::Post(Reply&& reply)
 {
-    QMetaObject::invokeMethod(m_pClient, std::forward<Reply>(reply), Qt::QueuedConnection);
+    emit Answer(std::function<void()>(std::forward<Reply>(reply)));
 }
 
 void CRegisterWorker::ReplyFault(const QString& path, const RegisterFault& fault, bool bSave)
 {
     Post([client = m_pClient, path, fault, bSave] { client->OnRegistrationFault(path, fault, bSave); });
+    RetryLater(fault);
+}
+
+void CRegisterWorker::ReplyRegistered(const QString& path)
+{
+    m_nRetryDelayMs = 0;
+    Post([client = m_pClient, path, exam = m_exam] { client->OnRegistered(path, exam); });
+}
+
+void CRegisterWorker::RetryLater(const RegisterFault& fault)
+{
+    if (m_bClosing || m_bRetryPlanned || !Passing(fault))
+        return;
+    m_bRetryPlanned = true;
+    const int delay = m_nRetryDelayMs;
+    m_nRetryDelayMs = std::min(kLongestRetryMs, std::max(kFirstRetryMs, m_nRetryDelayMs * 2));
+    QTimer::singleShot(delay, this, [this] {
+        m_bRetryPlanned = false;
+        if (!m_bClosing)
+            Retry();
+    });
+}
+
+void CRegisterWorker::CheckUnacknowledged(RegisterStore& store)
+{
+    if (m_strUnackedSha.isEmpty())
+        return;
+    RegisterFault fault;
+    const std::optional<ExamVersion> found = store.Find(m_strUnackedSha, fault);
+    if (fault)
+        return;
+    // Written after all: the examination is at that version now, and what
+    // is registered next is its next version (never a second examination).
+    if (found && (!m_unackedBase || found->id == m_unackedBase->id)) {
+        m_exam = found;
+        // The save in hand is the one written: it is that version, not a new examination.
+        if (m_pending && RegisterStamp::Sha256(m_pending->bytes) == m_strUnackedSha)
+            m_pending->bNewExamination = false;
+    }
+    m_strUnackedSha.clear();
+    m_unackedBase.reset();
+}
+
+void CRegisterWorker::Adopt(const QString& path, const ExamVersion& exam)
+{
+    // A worker ending after this one started may have registered a later version.
+    const bool later = path == m_strPath && m_exam && m_exam->id == exam.id && m_exam->version < exam.version;
+    if (!m_strPath.isEmpty() && !later)
+        return;
+    m_strPath = path;
+    m_exam = exam;
 }
 
 bool CRegisterWorker::EnsureOpen(RegisterFault& fault, bool bWriting)
@@ -97,7 +166,7 @@ void CRegisterWorker::RegisterOpened()
     }
     const QString path = m_opened->path;
     m_opened.reset();
-    Post([client = m_pClient, path] { client->OnRegistered(path); });
+    ReplyRegistered(path);
 }
 
 void CRegisterWorker::Saved(const QByteArray& bytes, const QString& path, bool bSameFile)
@@ -132,6 +201,7 @@ void CRegisterWorker::RegisterPending()
         return;
     }
     RegisterStore store(*m_connection);
+    CheckUnacknowledged(store);
     // Opened while the register could not be reached: which examination it is, now.
     if (!m_exam && !m_pending->bNewExamination && !m_strOpenedSha.isEmpty())
         m_exam = store.Find(m_strOpenedSha, fault);
@@ -146,7 +216,7 @@ void CRegisterWorker::RegisterPending()
         m_exam = outcome.exam;
         m_strOpenedSha.clear();
         m_pending.reset();
-        Post([client = m_pClient, path] { client->OnRegistered(path); });
+        ReplyRegistered(path);
         break;
     case RegisterOutcome::Result::Conflict:
         m_bConflict = true;
@@ -155,7 +225,14 @@ void CRegisterWorker::RegisterPending()
             client->OnConflict(path, identity, change);
         });
         break;
-    case RegisterOutcome::Result::Failed: ReplyFault(path, outcome.fault, true); break;
+    case RegisterOutcome::Result::Failed:
+        // The connection went while writing: the commit may have reached the register.
+        if (Passing(outcome.fault) && !fault) {
+            m_strUnackedSha = record->sha256;
+            m_unackedBase = update ? m_exam : std::nullopt;
+        }
+        ReplyFault(path, outcome.fault, true);
+        break;
     }
 }
 

@@ -1,6 +1,7 @@
 // The register's own thread: registers the open document's saves and opens, and answers the windows' questions, with a connection of its own.
 #pragma once
 
+#include "app/registeranswers.h"
 #include "clinical/clinicalsettings.h"
 #include "register/registerconfig.h"
 #include "register/registerfault.h"
@@ -12,11 +13,13 @@
 #include <QString>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <optional>
 
 class CRegisterClient;
 class RegisterConnection;
+class RegisterStore;
 
 // What the user answers when another PC saved the examination meanwhile.
 enum class ConflictChoice { KeepBoth, Replace, Cancel };
@@ -26,7 +29,7 @@ enum class ConflictChoice { KeepBoth, Replace, Cancel };
 // knows which examination the open document is, so that its next save
 // writes that examination's next version; a save the register could not take
 // waits here for the next save, which tries again with its own bytes.
-class CRegisterWorker : public QObject {
+class CRegisterWorker : public CRegisterAnswers {
     Q_OBJECT
 public:
     // clinical: the settings the figures of what is registered are computed under.
@@ -34,6 +37,9 @@ public:
     ~CRegisterWorker() override;
 
     void SetPassword(const QString& password);
+    // The open document, as a worker before this one knew it: the next save
+    // is that examination's next version.
+    void Adopt(const QString& path, const ExamVersion& exam);
     // A document was opened: it is the examination its SHA-256 says, or a new one.
     void Opened(const QByteArray& bytes, const QString& path, const QDateTime& fileTime);
     // A document was saved: the next version of the open examination when
@@ -66,6 +72,11 @@ private:
     template <class Reply>
     void Post(Reply&& reply);
     void ReplyFault(const QString& path, const RegisterFault& fault, bool bSave);
+    void ReplyRegistered(const QString& path);
+    // A register that went away is tried again, sooner first, until it answers.
+    void RetryLater(const RegisterFault& fault);
+    // A write whose commit was not acknowledged: in the register or not.
+    void CheckUnacknowledged(RegisterStore& store);
 
     CRegisterClient* m_pClient;
     Clinical::ClinicalSettings m_clinical;
@@ -79,4 +90,10 @@ private:
     bool m_bConflict = false;         // the user is being asked about m_pending
     std::optional<ExamChange> m_change;
     std::optional<RegisterFault> m_closingFault; // the register could not be reached while the program ends
+    bool m_bRetryPlanned = false;
+    int m_nRetryDelayMs = 0;
+    // The SHA-256 of a registration whose commit went unanswered, and the
+    // examination it was the next version of (none: a new examination).
+    QString m_strUnackedSha;
+    std::optional<ExamVersion> m_unackedBase;
 };

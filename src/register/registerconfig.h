@@ -22,6 +22,10 @@ struct RegisterConfig {
     // Further client-library options of a connection string ("sslmode=require"),
     // as "key=value" pairs separated by blanks.
     QString options;
+    // How long one call to a server may take before Kel gives the connection
+    // up and says that the register does not answer.
+    static constexpr int kDefaultDeadlineSeconds = 10;
+    int deadlineSeconds = kDefaultDeadlineSeconds;
     // Whether KEL_REGISTER chose it, rather than the settings.
     bool fromEnvironment = false;
 
@@ -60,5 +64,9 @@ RegisterConfig Choose(const QString& environmentValue, QSettings& settings, QStr
 // address. "off" (any case) turns the register off. False, with the reason in
 // strError, for anything else.
 bool ParseConnectionString(const QString& text, RegisterConfig& config, QString& strError);
+
+// A text that may hold a connection string, with every password in it (a
+// postgresql:// address's and a password=... pair's) shown as "***".
+QString Masked(const QString& text);
 
 }

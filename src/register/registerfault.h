@@ -20,6 +20,8 @@ struct RegisterFault {
         LoginRefused,   // the server refuses the user or the password
         PasswordNeeded, // the server asks for a password Kel does not have
         TimedOut,       // the server or the file did not answer in time
+        NotAnswering,   // a call outlived its deadline: the connection was given up
+        ReadOnlyRole,   // the login worked but this role may not write
         NewerSchema,    // made by a newer Kel: never written into
         Failed,         // anything else the engine reports
     };
