@@ -1720,6 +1720,10 @@ Restore the register&apos;s copy of this examination (saved on %3 by %4, %5) int
         <source>The examination is saved in its file &quot;%1&quot;; the register keeps the version saved on %2.</source>
         <translation>معاینه در فایل خود «%1» ذخیره شد؛ دفتر بیماران نسخهٔ ذخیره‌شده روی %2 را نگه می‌دارد.</translation>
     </message>
+    <message>
+        <source>The examination is saved in its file &quot;%1&quot;; Kel registers it as soon as the register answers.</source>
+        <translation>معاینه در فایل خود «%1» ذخیره شد؛ ‏Kel به محض پاسخ دادن دفتر بیماران آن را ثبت می‌کند.</translation>
+    </message>
 </context>
 <context>
     <name>CRegisterDlg</name>

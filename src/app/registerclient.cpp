@@ -176,6 +176,9 @@ void CRegisterClient::OnRegistrationFault(const QString& path, const RegisterFau
         if (fault.kind == RegisterFault::Kind::NewerSchema)
             m_showStatus(tr("The examination is in its file \"%1\"; the register, made by a newer Kel, "
                             "is not written to.").arg(Shown(path)));
+        else if (bSave && fault.IsPassing())
+            m_showStatus(tr("The examination is saved in its file \"%1\"; Kel registers it as soon as "
+                            "the register answers.").arg(Shown(path)));
         else if (bSave)
             m_showStatus(tr("The examination is saved in its file \"%1\"; it will be registered at "
                             "the next save.").arg(Shown(path)));

@@ -24,13 +24,6 @@ std::atomic<int> g_nWorkers;
 constexpr int kFirstRetryMs = 1000;
 constexpr int kLongestRetryMs = 60000;
 
-// The faults after which the same registration may well succeed later.
-bool Passing(const RegisterFault& fault)
-{
-    using Kind = RegisterFault::Kind;
-    return fault.kind == Kind::Unreachable || fault.kind == Kind::NotAnswering || fault.kind == Kind::TimedOut;
-}
-
 }
 
 CRegisterWorker::CRegisterWorker(CRegisterClient* pClient, const RegisterConfig& config,
@@ -64,7 +57,7 @@ void CRegisterWorker::ReplyRegistered(const QString& path)
 
 void CRegisterWorker::RetryLater(const RegisterFault& fault)
 {
-    if (m_bClosing || m_bRetryPlanned || !Passing(fault))
+    if (m_bClosing || m_bRetryPlanned || !fault.IsPassing())
         return;
     m_bRetryPlanned = true;
     const int delay = m_nRetryDelayMs;
@@ -227,7 +220,7 @@ void CRegisterWorker::RegisterPending()
         break;
     case RegisterOutcome::Result::Failed:
         // The connection went while writing: the commit may have reached the register.
-        if (Passing(outcome.fault) && !fault) {
+        if (outcome.fault.IsPassing() && !fault) {
             m_strUnackedSha = record->sha256;
             m_unackedBase = update ? m_exam : std::nullopt;
         }

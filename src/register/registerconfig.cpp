@@ -229,6 +229,8 @@ RegisterConfig Choose(const QString& environmentValue, QSettings& settings, QStr
         config.engine = RegisterConfig::Engine::Off;
     }
     config.fromEnvironment = true;
+    // The settings' deadline holds for KEL_REGISTER's server too.
+    config.deadlineSeconds = Read(settings).deadlineSeconds;
     return config;
 }
 
@@ -241,8 +243,6 @@ bool ParseConnectionString(const QString& text, RegisterConfig& config, QString&
         return true;
     }
     config.engine = RegisterConfig::Engine::Server;
-    // The setting's deadline holds for KEL_REGISTER's server too.
-    config.deadlineSeconds = RegisterConfig::kDefaultDeadlineSeconds;
     if (trimmed.startsWith(QLatin1String("postgresql://")) || trimmed.startsWith(QLatin1String("postgres://")))
         return ParseAddress(trimmed, config, strError);
     return ParsePairs(trimmed, config, strError);

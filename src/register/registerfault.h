@@ -30,6 +30,9 @@ struct RegisterFault {
     QString detail; // the engine's own words, or the versions of a newer schema
 
     explicit operator bool() const { return kind != Kind::None; }
+    // A register that went away or did not answer: the same call may well
+    // succeed later, without anything being changed.
+    bool IsPassing() const { return kind == Kind::Unreachable || kind == Kind::NotAnswering || kind == Kind::TimedOut; }
 
     // One message: what happened to which register, what to do, and that Kel
     // goes on working with the files.
