@@ -1,7 +1,6 @@
 #include "app/acquisition.h"
 
 #include "app/answerlayout.h"
-#include "app/kelview.h"
 #include "link/protocol.h"
 #include "link/usbcomm.h"
 #include "pages/ablb2.h"
@@ -28,7 +27,7 @@ const char kTestDamaged[] = QT_TRANSLATE_NOOP("CAcquisition",
                                               "The ZR70's answer for %1 came with a wrong checksum: Kel took its "
                                               "values as they came. Check them on the page, or read again.");
 
-// Puts a window-less page in a view slot and empties the slot again however the step ends.
+// Puts the step's page in its place and empties the place again however the step ends.
 template <class Page>
 class SlotLoan {
 public:
@@ -62,23 +61,23 @@ QString PacketErrorText(const PacketRecord& rx)
 const CAcquisition::Step CAcquisition::kSteps[CAcquisition::kTests] = {
     {QT_TRANSLATE_NOOP("CAcquisition", "pure-tone audiometry"),
      QT_TRANSLATE_NOOP("CAcquisition", "Reading pure-tone audiometry..."),
-     &CAcquisition::OnSlot<CPTA2, &CKelView::m_pPTA, &CAcquisition::ReadPTA>},
+     &CAcquisition::OnSlot<CPTA2, &AcquisitionPages::pta, &CAcquisition::ReadPTA>},
     {QT_TRANSLATE_NOOP("CAcquisition", "speech audiometry"),
      QT_TRANSLATE_NOOP("CAcquisition", "Reading speech audiometry..."),
-     &CAcquisition::OnSlot<CSpeech3, &CKelView::m_pSpeech, &CAcquisition::ReadSpeech>},
+     &CAcquisition::OnSlot<CSpeech3, &AcquisitionPages::speech, &CAcquisition::ReadSpeech>},
     {QT_TRANSLATE_NOOP("CAcquisition", "tone decay"),
      QT_TRANSLATE_NOOP("CAcquisition", "Reading tone decay..."),
-     &CAcquisition::OnSlot<CToneDecay1, &CKelView::m_pToneDecay, &CAcquisition::ReadToneDecay>},
+     &CAcquisition::OnSlot<CToneDecay1, &AcquisitionPages::toneDecay, &CAcquisition::ReadToneDecay>},
     {QT_TRANSLATE_NOOP("CAcquisition", "SISI"),
      QT_TRANSLATE_NOOP("CAcquisition", "Reading SISI..."),
-     &CAcquisition::OnSlot<CSISI3, &CKelView::m_pSISI, &CAcquisition::ReadSISI>},
+     &CAcquisition::OnSlot<CSISI3, &AcquisitionPages::sisi, &CAcquisition::ReadSISI>},
     {QT_TRANSLATE_NOOP("CAcquisition", "ABLB"),
      QT_TRANSLATE_NOOP("CAcquisition", "Reading ABLB..."),
-     &CAcquisition::OnSlot<CABLB2, &CKelView::m_pABLB, &CAcquisition::ReadABLB>},
+     &CAcquisition::OnSlot<CABLB2, &AcquisitionPages::ablb, &CAcquisition::ReadABLB>},
 };
 
-CAcquisition::CAcquisition(CKelView& view)
-    : m_view(view)
+CAcquisition::CAcquisition(CAcquisitionTarget& target)
+    : m_target(target)
 {
     for (int i = 0; i < kTests; ++i)
         m_outcomes[i] = {kSteps[i].name, Outcome::NotRead};
@@ -90,7 +89,7 @@ void CAcquisition::Run()
         if (m_nCurrent > 0)
             SleepMs(kPauseMs);
         const Step& step = kSteps[m_nCurrent];
-        m_view.SetMessageText(tr(step.status));
+        m_target.SetMessageText(tr(step.status));
         m_bTestFailed = false;
         m_bTestTimedOut = false;
         m_failures.clear();
@@ -134,10 +133,11 @@ QString CAcquisition::Summary(std::span<const TestOutcome> outcomes)
     return parts.join(' ');
 }
 
-template <class Page, Page* CKelView::*Slot, void (CAcquisition::*Step)()>
+template <class Page, Page* AcquisitionPages::*Slot, void (CAcquisition::*Step)()>
 void CAcquisition::OnSlot()
 {
-    if (Page* shown = m_view.*Slot) {
+    if (Page* shown = m_target.ShownPages().*Slot) {
+        SlotLoan<Page> loan(m_pages.*Slot, shown);
         (this->*Step)();
         // The page reloads its state file when it repaints.
         shown->Invalidate();
@@ -145,10 +145,10 @@ void CAcquisition::OnSlot()
     }
     // The ABLB page reads its file as it is made; the speech page does not,
     // and its step writes the file whatever the instrument answers.
-    auto page = std::make_unique<Page>(nullptr, m_view.m_strWorkDir);
+    auto page = std::make_unique<Page>(nullptr, m_target.AcquisitionFolder());
     if constexpr (std::is_same_v<Page, CSpeech3>)
         page->LoadState();
-    SlotLoan<Page> loan(m_view.*Slot, page.get());
+    SlotLoan<Page> loan(m_pages.*Slot, page.get());
     (this->*Step)();
 }
 
@@ -207,7 +207,7 @@ bool CAcquisition::AskToGoOn(const QString& strFailure) const
 
 void CAcquisition::ReadPTA()
 {
-    CPTA2& page = *m_view.m_pPTA;
+    CPTA2& page = *m_pages.pta;
     CUSBComm comm;
     if (Exchange(comm, Protocol::kPureTone) == Exchanged::Answer && ConvertPureTone(comm.m_rx.data, page))
         page.SaveState();
@@ -215,7 +215,7 @@ void CAcquisition::ReadPTA()
 
 void CAcquisition::ReadSpeech()
 {
-    CSpeech3& page = *m_view.m_pSpeech;
+    CSpeech3& page = *m_pages.speech;
     CUSBComm comm;
     Exchanged exchanged = Exchange(comm, Protocol::kSpeechCurves);
     if (exchanged == Exchanged::Stop)
@@ -238,7 +238,7 @@ void CAcquisition::ReadSpeech()
 
 void CAcquisition::ReadToneDecay()
 {
-    CToneDecay1& page = *m_view.m_pToneDecay;
+    CToneDecay1& page = *m_pages.toneDecay;
     CUSBComm comm;
     if (Exchange(comm, Protocol::kToneDecay) == Exchanged::Answer && ConvertToneDecay(comm.m_rx.data, page))
         page.SaveState();
@@ -246,7 +246,7 @@ void CAcquisition::ReadToneDecay()
 
 void CAcquisition::ReadSISI()
 {
-    CSISI3& page = *m_view.m_pSISI;
+    CSISI3& page = *m_pages.sisi;
     CUSBComm comm;
     if (Exchange(comm, Protocol::kSisi) == Exchanged::Answer && ConvertSisi(comm.m_rx.data, page))
         page.SaveState();
@@ -254,7 +254,7 @@ void CAcquisition::ReadSISI()
 
 void CAcquisition::ReadABLB()
 {
-    CABLB2& page = *m_view.m_pABLB;
+    CABLB2& page = *m_pages.ablb;
     CUSBComm comm;
     const Exchanged exchanged = Exchange(comm, Protocol::kAblb);
     // Only an instrument gone silent stops the last test: its file keeps what it held.

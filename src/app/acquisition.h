@@ -1,6 +1,8 @@
 // "Connect and Read USB device": the five tests' results read from the instrument into their pages and state files.
 #pragma once
 
+#include "app/acquisitiontarget.h"
+
 #include <QCoreApplication>
 #include <QString>
 #include <QStringList>
@@ -9,7 +11,6 @@
 #include <cstdint>
 #include <span>
 
-class CKelView;
 class CUSBComm;
 
 // Runs on the user-interface thread and holds it for the whole reading (a
@@ -30,13 +31,12 @@ public:
         Outcome outcome;
     };
 
-    explicit CAcquisition(CKelView& view);
+    explicit CAcquisition(CAcquisitionTarget& target);
 
     // Pure-tone audiometry, speech, tone decay, SISI and ABLB in this order,
     // a pause between each, the status bar naming the test being read. Each
-    // step works on the page in the view's slot of its kind, and repaints it
-    // when it is the shown page; with an empty slot, on a window-less page
-    // put in the slot for the length of the step.
+    // step works on the target's page of its kind, and repaints it; without
+    // one, on a window-less page of its own for the length of the step.
     //
     // The first time the instrument does not answer in time, while tests
     // remain, the user chooses between going on and stopping; stopping ends
@@ -47,7 +47,7 @@ public:
     // status bar and the instrument's pane say what became of it).
     void Run();
 
-    // One test each, on the page the view's slot designates: ask, convert
+    // One test each, on the page the current step works on: ask, convert
     // what answers the request into the page, write its state file. Speech
     // and ABLB write their file even when nothing came, with the values the
     // page held.
@@ -74,7 +74,7 @@ private:
     };
     static const Step kSteps[kTests];
 
-    template <class Page, Page* CKelView::*Slot, void (CAcquisition::*Step)()>
+    template <class Page, Page* AcquisitionPages::*Slot, void (CAcquisition::*Step)()>
     void OnSlot();
 
     // Sends the request and waits for its answer. A failed receive is kept
@@ -87,7 +87,8 @@ private:
     // After a test: its one message, when something went wrong in it that no question told.
     void ReportTest();
 
-    CKelView& m_view;
+    CAcquisitionTarget& m_target;
+    AcquisitionPages m_pages; // the current step's page, in its kind's place
     std::array<TestOutcome, kTests> m_outcomes;
     int m_nCurrent = 0;
     bool m_bTestFailed = false;

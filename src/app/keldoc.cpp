@@ -1,6 +1,7 @@
 #include "app/keldoc.h"
 
 #include "app/documentpages.h"
+#include "app/documentstring.h"
 #include "app/workbaseline.h"
 #include "archive/workingfile.h"
 #include "archive/archive.h"

@@ -377,6 +377,11 @@ void CKelView::OnConnectAndRead()
     emit ExaminationChanged();
 }
 
+AcquisitionPages CKelView::ShownPages() const
+{
+    return {m_pPTA, m_pSpeech, m_pToneDecay, m_pSISI, m_pABLB};
+}
+
 void CKelView::OnFilePrint()
 {
     SaveShownPage();

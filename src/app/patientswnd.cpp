@@ -1,8 +1,7 @@
 #include "app/patientswnd.h"
 
 #include "app/historyview.h"
-#include "app/kel.h"
-#include "app/mainfrm.h"
+#include "app/patientshost.h"
 #include "app/registerclient.h"
 #include "app/registerlist.h"
 #include "platform/messagebox.h"
@@ -51,7 +50,7 @@ QLabel* BuddyLabel(const char* text, QWidget* buddy, QWidget* parent)
 
 }
 
-CPatientsWnd::CPatientsWnd(CKelApp& app, CRegisterClient& client, QWidget* pParent)
+CPatientsWnd::CPatientsWnd(CPatientsHost& app, CRegisterClient& client, QWidget* pParent)
     : QWidget(pParent, Qt::Window)
     , m_app(app)
     , m_client(client)
@@ -295,7 +294,7 @@ void CPatientsWnd::Restore(const ExamRow& row, const QByteArray& bytes)
     const QFileInfo original(FileOf(row));
     // Beside the original when this PC reaches its folder, else where the last document was.
     const QString folder = original.absoluteDir().exists() ? original.absolutePath() : m_app.DocumentFolder();
-    const QString path = m_app.PromptFileName(CKelApp::FileDialog::Save, QDir(folder).filePath(original.fileName()));
+    const QString path = m_app.PromptSaveName(QDir(folder).filePath(original.fileName()));
     if (path.isEmpty())
         return;
     QString why;

@@ -12,7 +12,7 @@
 #include <map>
 #include <vector>
 
-class CKelApp;
+class CPatientsHost;
 class CRegisterClient;
 class CRegisterList;
 class QLabel;
@@ -27,7 +27,7 @@ class QSettings;
 class CPatientsWnd : public QWidget {
     Q_OBJECT
 public:
-    CPatientsWnd(CKelApp& app, CRegisterClient& client, QWidget* pParent);
+    CPatientsWnd(CPatientsHost& app, CRegisterClient& client, QWidget* pParent);
     ~CPatientsWnd() override;
 
     QLineEdit* SearchField() const { return m_pSearch; }
@@ -60,7 +60,7 @@ private:
     void ShowFault(const RegisterFault& fault);
     QString ChosenPatient() const;
 
-    CKelApp& m_app;
+    CPatientsHost& m_app;
     CRegisterClient& m_client;
     QSettings& m_settings;
     QLineEdit* m_pSearch = nullptr;

@@ -1,8 +1,6 @@
 // The one document of a single-document program: its file, its title, and new, open and save as whole-file steps.
 #pragma once
 
-#include "app/frametables.h"
-
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QSet>
@@ -13,6 +11,9 @@
 #include <vector>
 
 class QWidget;
+
+// The title of a document that has no file yet.
+inline constexpr char kDefaultDocumentTitle[] = QT_TRANSLATE_NOOP("SdiDocument", "Untitled");
 
 // The derived document says what its contents are and whether they changed
 // since the last new, open or save; this class does the file work and tells
