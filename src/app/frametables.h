@@ -1,7 +1,7 @@
 // The main frame's resources as data: menu, toolbar, accelerators, status-bar panes and command strings.
 #pragma once
 
-#include "app/documentstring.h"
+#include "document/documentstring.h"
 
 #include <QString>
 #include <span>

@@ -1,9 +1,9 @@
 // The application: start-up from the command line, the settings root, the recent files, and the document commands.
 #pragma once
 
-#include "app/keldoc.h"
+#include "document/keldoc.h"
 #include "platform/recentfilelist.h"
-#include "app/patientshost.h"
+#include "registerui/patientshost.h"
 
 #include <QCoreApplication>
 #include <QSettings>

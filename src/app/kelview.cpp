@@ -1,7 +1,7 @@
 #include "app/kelview.h"
 
-#include "app/acquisition.h"
-#include "app/keldoc.h"
+#include "acquisition/acquisition.h"
+#include "document/keldoc.h"
 #include "app/printjob.h"
 #include "app/linkstatus.h"
 #include "app/pagescroller.h"

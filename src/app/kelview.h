@@ -1,7 +1,7 @@
 // The main view: the nine examination tabs, the page of the chosen tab, and the instrument's greeting at start and at close.
 #pragma once
 
-#include "app/acquisitiontarget.h"
+#include "acquisition/acquisitiontarget.h"
 #include "app/linkstatus.h"
 #include "link/usbcomm.h"
 
