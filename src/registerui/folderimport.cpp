@@ -1,0 +1,140 @@
+#include "registerui/folderimport.h"
+
+#include "document/examdocument.h"
+#include "platform/nativefile.h"
+#include "register/registerstore.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QSet>
+
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+namespace {
+
+constexpr char kExtension[] = ".kel";
+
+// The file's record, or why it has none.
+std::optional<ExamEntry> ReadRecord(const QString& file, const Clinical::ClinicalSettings& clinical, QString& why)
+{
+    QByteArray bytes;
+    QString error;
+    if (NativeFile::ReadWhole(file, bytes, &error) != NativeFile::ReadResult::Read) {
+        why = QCoreApplication::translate("FolderImport", "it cannot be read (%1)").arg(error);
+        return std::nullopt;
+    }
+    // An old file's last change is when its examination was saved.
+    return ExamDocument::Record(bytes, file, QFileInfo(file).lastModified(), clinical, &why);
+}
+
+// The faults of the register itself, after which no document can be registered.
+// Only an engine's error about the statement ("Failed") may be the document's.
+bool RegisterGone(const RegisterFault& fault)
+{
+    return fault.kind != RegisterFault::Kind::Failed;
+}
+
+void Count(const RegisterOutcome& outcome, ImportSummary& summary)
+{
+    if (outcome.result == RegisterOutcome::Result::Registered)
+        ++summary.registered;
+    else if (outcome.result == RegisterOutcome::Result::AlreadyThere)
+        ++summary.alreadyThere;
+}
+
+}
+
+QStringList FolderImport::DocumentsBelow(const QStringList& folders, const Refusal& refused)
+{
+    QStringList files;
+    QSet<QString> seen;
+    for (const QString& folder : folders) {
+        const QFileInfo info(folder);
+        if (!info.isDir() || !info.isReadable()) {
+            refused(folder, tr("it is not a folder that can be read"));
+            continue;
+        }
+        QStringList found;
+        QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString file = it.next();
+            if (!file.endsWith(QLatin1String(kExtension), Qt::CaseInsensitive))
+                continue;
+            // A folder named twice, or inside another one named: each file once.
+            const QString canonical = QFileInfo(file).canonicalFilePath();
+            if (!seen.contains(canonical)) {
+                seen.insert(canonical);
+                found << file;
+            }
+        }
+        found.sort();
+        files << found;
+    }
+    return files;
+}
+
+bool FolderImport::RegisterBatch(RegisterStore& store, std::span<const ExamEntry> batch, const QStringList& files,
+                                 const Refusal& refused, ImportSummary& summary)
+{
+    const std::vector<RegisterOutcome> outcomes = store.ImportAll(batch);
+    if (outcomes.empty() || outcomes.front().result != RegisterOutcome::Result::Failed) {
+        for (const RegisterOutcome& outcome : outcomes)
+            Count(outcome, summary);
+        return true;
+    }
+    if (RegisterGone(outcomes.front().fault)) {
+        summary.fault = outcomes.front().fault;
+        return false;
+    }
+    // One document the engine refuses fails its whole batch: each one alone
+    // now, so that only that one is refused, by name.
+    for (size_t i = 0; i < batch.size(); ++i) {
+        const RegisterOutcome outcome = store.Import(batch[i]);
+        if (outcome.result != RegisterOutcome::Result::Failed) {
+            Count(outcome, summary);
+        } else if (RegisterGone(outcome.fault)) {
+            summary.fault = outcome.fault;
+            return false;
+        } else {
+            ++summary.refused;
+            refused(files[qsizetype(i)], tr("the register refuses it (%1)").arg(outcome.fault.detail));
+        }
+    }
+    return true;
+}
+
+ImportSummary FolderImport::Run(RegisterStore& store, const QStringList& files,
+                                const Clinical::ClinicalSettings& clinical, const Progress& progress, const Refusal& refused, const std::atomic<bool>* cancel)
+{
+    ImportSummary summary;
+    const int total = int(files.size());
+    int done = 0;
+    while (done < total) {
+        if (cancel && cancel->load()) {
+            summary.bCancelled = true;
+            break;
+        }
+        std::vector<ExamEntry> batch;
+        QStringList batchFiles;
+        const int end = std::min(total, done + kBatch);
+        for (int i = done; i < end; ++i) {
+            QString why;
+            if (std::optional<ExamEntry> record = ReadRecord(files[i], clinical, why)) {
+                batch.push_back(std::move(*record));
+                batchFiles << files[i];
+            } else {
+                ++summary.refused;
+                refused(files[i], why);
+            }
+        }
+        if (!RegisterBatch(store, batch, batchFiles, refused, summary))
+            return summary;
+        for (int i = done; i < end; ++i)
+            progress(i + 1, total, files[i]);
+        done = end;
+    }
+    return summary;
+}
