@@ -1,7 +1,7 @@
 // The register's own thread: registers the open document's saves and opens, and answers the windows' questions, with a connection of its own.
 #pragma once
 
-#include "app/registeranswers.h"
+#include "registerui/registeranswers.h"
 #include "clinical/clinicalsettings.h"
 #include "register/registerconfig.h"
 #include "register/registerfault.h"
