@@ -2353,6 +2353,13 @@ Restore the register&apos;s copy of this examination (saved on %3 by %4, %5) int
     </message>
 </context>
 <context>
+    <name>PrivateFolder</name>
+    <message>
+        <source>&quot;%1&quot; cannot be made (%2)</source>
+        <translation>«%1» ساخته نمی‌شود (%2)</translation>
+    </message>
+</context>
+<context>
     <name>RegisterConfig</name>
     <message>
         <source>&quot;%1&quot; is not a key=value pair</source>
@@ -2404,10 +2411,6 @@ Restore the register&apos;s copy of this examination (saved on %3 by %4, %5) int
     <message>
         <source>Qt&apos;s driver %1 (package %2) is not installed</source>
         <translation>درایور %1 از Qt (بستهٔ %2) نصب نشده است</translation>
-    </message>
-    <message>
-        <source>the folder &quot;%1&quot; cannot be made</source>
-        <translation>پوشهٔ «%1» ساخته نمی‌شود</translation>
     </message>
     <message>
         <source>schema %1; this Kel knows schema %2 and older</source>

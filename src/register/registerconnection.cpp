@@ -1,5 +1,6 @@
 #include "register/registerconnection.h"
 
+#include "platform/privatefolder.h"
 #include "register/registerschema.h"
 #include "register/registerstamp.h"
 
@@ -105,10 +106,11 @@ RegisterFault RegisterConnection::Connect()
     if (!db.isValid())
         return m_lastFault = Missing(driver, file ? "libqt6sql6-sqlite" : "libqt6sql6-psql");
     if (file) {
+        // Every patient's examinations: the folder and the file are this user's alone.
         const QString folder = QFileInfo(m_config.file).absolutePath();
-        if (!QDir().mkpath(folder))
-            return m_lastFault = {RegisterFault::Kind::CannotCreate,
-                                  tr("the folder \"%1\" cannot be made").arg(QDir::toNativeSeparators(folder))};
+        QString why;
+        if (!PrivateFolder::Make(folder, &why) || !PrivateFolder::MakeFile(m_config.file, &why))
+            return m_lastFault = {RegisterFault::Kind::CannotCreate, why};
         db.setDatabaseName(m_config.file);
         db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kTimeoutSeconds * 1000));
     } else {

@@ -6,12 +6,14 @@
 #include "throwawayserver.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QScopeGuard>
 #include <QSqlQuery>
 
 #include <chrono>
 #include <future>
 #include <signal.h>
+#include <sys/stat.h>
 #include <thread>
 
 namespace {
@@ -137,6 +139,31 @@ TEST_P(RegisterWordTest, NulBytesAndLongArabicNamesInABatchAreRegisteredWithTheO
     EXPECT_EQ(rows[0].name, QString("Ma\uFFFDryam"));
     // The document itself stays whole.
     EXPECT_EQ(RegisterSearch(*connection).Document(outcomes[100].exam.id, fault), QByteArray("document\0with a NUL", 19));
+}
+
+// Every patient's whole examination is in the register file: under the
+// usual umask, another user of the PC can read neither it nor its folder.
+TEST(RegisterFileTest, TheRegisterFileAndItsFolderAreTheUsersAlone)
+{
+    const mode_t previous = ::umask(022);
+    auto restore = qScopeGuard([&] { ::umask(previous); });
+    QTemporaryDir dir;
+    RegisterConfig config;
+    config.engine = RegisterConfig::Engine::File;
+    config.file = dir.filePath("data/kel/register.sqlite");
+    {
+        RegisterConnection connection(config, "private");
+        ASSERT_FALSE(connection.Open());
+        ASSERT_EQ(RegisterStore(connection).Add(Record("Karimi", "Ali", "1", "private")).result, Result::Registered);
+    }
+    auto mode = [](const QString& path) {
+        struct stat st {};
+        ::stat(QFile::encodeName(path).constData(), &st);
+        return st.st_mode & 07777;
+    };
+    EXPECT_EQ(mode(config.file), 0600u);
+    EXPECT_EQ(mode(dir.filePath("data/kel")), 0700u);
+    EXPECT_EQ(mode(dir.filePath("data")), 0700u);
 }
 
 KEL_ON_BOTH_ENGINES(RegisterWordTest);
