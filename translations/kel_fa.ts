@@ -2326,6 +2326,13 @@ Restore the register&apos;s copy of this examination (saved on %3 by %4, %5) int
     </message>
 </context>
 <context>
+    <name>PendingWork</name>
+    <message>
+        <source>&quot;%1&quot; is not the name of an item</source>
+        <translation>«%1» نام یک مورد نیست</translation>
+    </message>
+</context>
+<context>
     <name>PrintForms</name>
     <message>
         <source>Hearing Evaluation, Large</source>

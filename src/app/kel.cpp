@@ -109,10 +109,11 @@ private:
 
 }
 
-CKelApp::CKelApp(std::unique_ptr<QSettings> settings, const QString& strWorkDir)
+CKelApp::CKelApp(std::unique_ptr<QSettings> settings, const QString& strWorkDir, const QString& strDataFolder)
     : m_settings(std::move(settings))
     , m_recentFiles(*m_settings, kRecentFiles)
     , m_strWorkDir(strWorkDir)
+    , m_strDataFolder(strDataFolder)
     , m_strDocDir(strWorkDir)
     , m_doc(strWorkDir)
 {
@@ -238,7 +239,8 @@ void CKelApp::StartRegister()
     QString error;
     m_register = std::make_unique<CRegisterClient>(
         RegisterSettings::Choose(qEnvironmentVariable(RegisterSettings::kEnvironment), *m_settings, &error),
-        Clinical::ClinicalSettings::Load(*m_settings), m_pMainWnd.get());
+        Clinical::ClinicalSettings::Load(*m_settings), m_pMainWnd.get(),
+        m_strDataFolder.isEmpty() ? QString() : QDir(m_strDataFolder).filePath(QStringLiteral("pending/register")));
     m_register->m_showStatus = [this](const QString& text) {
         if (m_pMainWnd)
             m_pMainWnd->StatusBar()->showMessage(text);

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
@@ -165,6 +166,11 @@ QString DefaultFile()
     const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     return QDir(data).filePath(QStringLiteral("%1/%2").arg(QLatin1String(kRegisterFolder),
                                                             QLatin1String(kRegisterFile)));
+}
+
+QString DataFolder()
+{
+    return QFileInfo(DefaultFile()).absolutePath();
 }
 
 RegisterConfig Read(QSettings& settings)

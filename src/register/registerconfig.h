@@ -48,6 +48,8 @@ inline constexpr char kOff[] = "off";
 // The register file when nothing else is said: the user's data folder
 // ($XDG_DATA_HOME, by default ~/.local/share), "kel/register.sqlite".
 QString DefaultFile();
+// The user's data folder of Kel, the default file's: "kel" in $XDG_DATA_HOME.
+QString DataFolder();
 
 // The settings' choice; the file register in the default file when they say nothing.
 RegisterConfig Read(QSettings& settings);

@@ -27,12 +27,13 @@ QString Shown(const QString& path)
 }
 
 CRegisterClient::CRegisterClient(const RegisterConfig& config, const Clinical::ClinicalSettings& clinical,
-                                 QWidget* pOwner)
+                                 QWidget* pOwner, const QString& pendingFolder)
     : m_config(config)
     , m_clinical(clinical)
     , m_pOwner(pOwner)
+    , m_strPendingFolder(pendingFolder)
 {
-    Start();
+    Start(true);
 }
 
 CRegisterClient::~CRegisterClient()
@@ -40,13 +41,13 @@ CRegisterClient::~CRegisterClient()
     Stop(std::chrono::seconds(m_config.deadlineSeconds + 1));
 }
 
-void CRegisterClient::Start()
+void CRegisterClient::Start(bool bFirst)
 {
     if (IsOff())
         return;
     m_pThread = new QThread(this);
     m_pThread->setObjectName(QStringLiteral("register"));
-    m_pWorker = new CRegisterWorker(this, m_config, m_clinical);
+    m_pWorker = new CRegisterWorker(this, m_config, m_clinical, m_strPendingFolder);
     m_pWorker->moveToThread(m_pThread);
     // The worker and its connection end on their own thread.
     connect(m_pThread, &QThread::finished, m_pWorker, &QObject::deleteLater);
@@ -54,6 +55,8 @@ void CRegisterClient::Start()
     m_pWorker->ConnectTo(this);
     if (m_documentExam)
         Run([w = m_pWorker, path = m_strDocumentPath, exam = *m_documentExam] { w->Adopt(path, exam); });
+    if (bFirst)
+        Run([w = m_pWorker] { w->RegisterKept(); });
     m_pThread->start();
 }
 
@@ -115,7 +118,7 @@ void CRegisterClient::Reconfigure(const RegisterConfig& config)
     m_config = config;
     m_told.clear();
     m_bPasswordAsked = false;
-    Start();
+    Start(false);
     emit Available();
 }
 

@@ -34,7 +34,10 @@ public:
 
     // pOwner owns the message boxes and the questions; clinical: the
     // settings the registered examinations' figures are computed under.
-    CRegisterClient(const RegisterConfig& config, const Clinical::ClinicalSettings& clinical, QWidget* pOwner);
+    // pendingFolder: where saves not registered yet are kept until they are,
+    // across runs (the user's data folder's; empty: kept in memory only).
+    CRegisterClient(const RegisterConfig& config, const Clinical::ClinicalSettings& clinical, QWidget* pOwner,
+                    const QString& pendingFolder = QString());
     // Lets the registration in hand finish for at most the register's
     // deadline and a second, then ends the register's threads (a thread still
     // waiting on the register is left to end with the program).
@@ -84,7 +87,8 @@ signals:
     void Available();
 
 private:
-    void Start();
+    // bFirst: at the program's start, when what an earlier run kept is registered.
+    void Start(bool bFirst);
     // Tells the register's threads to end, waiting for them at most so long.
     void Stop(std::chrono::milliseconds wait);
     template <class Job>
@@ -96,6 +100,7 @@ private:
     RegisterConfig m_config;
     Clinical::ClinicalSettings m_clinical;
     QWidget* m_pOwner;
+    QString m_strPendingFolder;
     QThread* m_pThread = nullptr;
     CRegisterWorker* m_pWorker = nullptr;
     QThread* m_pImport = nullptr;

@@ -6,6 +6,8 @@
 #include "register/registersearch.h"
 #include "register/registerstamp.h"
 #include "register/registerstore.h"
+#include "platform/pendingwork.h"
+#include "registerui/pendingregistration.h"
 
 #include <QThread>
 #include <QTimer>
@@ -27,12 +29,81 @@ constexpr int kLongestRetryMs = 60000;
 }
 
 CRegisterWorker::CRegisterWorker(CRegisterClient* pClient, const RegisterConfig& config,
-                                 const Clinical::ClinicalSettings& clinical)
+                                 const Clinical::ClinicalSettings& clinical, const QString& pendingFolder)
     : m_pClient(pClient)
     , m_clinical(clinical)
     , m_connection(std::make_unique<RegisterConnection>(
           config, QString::fromLatin1(kConnectionName).arg(g_nWorkers.fetch_add(1) + 1)))
+    , m_kept(pendingFolder.isEmpty() ? nullptr : std::make_unique<PendingWork>(pendingFolder))
 {
+}
+
+void CRegisterWorker::KeepPending()
+{
+    if (!m_kept || !m_pending)
+        return;
+    if (m_pending->keptId.isEmpty())
+        m_pending->keptId = RegisterStamp::NewId();
+    const PendingRegistration kept{m_pending->path, m_pending->bytes, m_pending->bNewExamination, m_exam,
+                                   m_strOpenedSha};
+    // Not kept, the save is still registered while Kel runs: nothing to tell.
+    m_kept->Keep(m_pending->keptId, kept.Payload());
+}
+
+void CRegisterWorker::PendingDone()
+{
+    if (m_kept && m_pending && !m_pending->keptId.isEmpty())
+        m_kept->Done(m_pending->keptId);
+}
+
+void CRegisterWorker::RegisterKept()
+{
+    if (!m_kept)
+        return;
+    m_bKeptLeft = false;
+    for (const PendingWork::Item& item : m_kept->Items()) {
+        if (m_pending && item.id == m_pending->keptId)
+            continue;
+        if (!RegisterKeptItem(item.id, item.payload)) {
+            m_bKeptLeft = true;
+            return;
+        }
+    }
+}
+
+bool CRegisterWorker::RegisterKeptItem(const QString& id, const QByteArray& payload)
+{
+    const std::optional<PendingRegistration> kept = PendingRegistration::FromPayload(payload);
+    const std::optional<ExamEntry> record =
+        kept ? ExamDocument::Record(kept->bytes, kept->path, QDateTime(), m_clinical) : std::nullopt;
+    if (!record) {
+        m_kept->Done(id); // not a save this Kel can register
+        return true;
+    }
+    RegisterFault fault;
+    if (!EnsureOpen(fault, true)) {
+        RetryLater(fault);
+        return false;
+    }
+    RegisterStore store(*m_connection);
+    // Registered after all (its commit's answer was lost, or another Kel took it).
+    std::optional<ExamVersion> known = store.Find(record->sha256, fault);
+    if (!known && !fault) {
+        known = kept->known;
+        if (!known && !kept->openedSha.isEmpty())
+            known = store.Find(kept->openedSha, fault);
+        RegisterOutcome outcome = known && !kept->bNewExamination ? store.Update(*record, *known) : store.Add(*record);
+        if (outcome.result == RegisterOutcome::Result::Conflict)
+            outcome = store.Add(*record);
+        fault = outcome.fault;
+    }
+    if (fault) {
+        RetryLater(fault);
+        return !fault.IsPassing();
+    }
+    m_kept->Done(id);
+    Post([client = m_pClient, path = kept->path] { emit client->Registered(path); });
+    return true;
 }
 
 CRegisterWorker::~CRegisterWorker() = default;
@@ -124,6 +195,9 @@ void CRegisterWorker::Opened(const QByteArray& bytes, const QString& path, const
     m_strPath = path;
     m_exam.reset();
     m_strOpenedSha = RegisterStamp::Sha256(bytes);
+    // The last document's save not registered yet stays kept, for the next try.
+    if (m_pending && !m_pending->keptId.isEmpty())
+        m_bKeptLeft = true;
     m_pending.reset();
     m_bConflict = false;
     m_opened = Pending{bytes, path, true, fileTime};
@@ -173,7 +247,14 @@ void CRegisterWorker::Saved(const QByteArray& bytes, const QString& path, bool b
     // The save stands for the document now; what was opened is only looked up.
     m_opened.reset();
     const bool newExamination = !bSameFile || (m_pending && m_pending->bNewExamination);
-    m_pending = Pending{bytes, path, newExamination, QDateTime()};
+    // A later save into the same file stands for the one before it, under the
+    // same kept item; another file's save not registered yet stays kept.
+    const bool sameFile = m_pending && bSameFile && m_pending->path == path;
+    if (m_pending && !sameFile && !m_pending->keptId.isEmpty())
+        m_bKeptLeft = true;
+    const QString keptId = sameFile ? m_pending->keptId : QString();
+    m_pending = Pending{bytes, path, newExamination, QDateTime(), keptId};
+    KeepPending();
     // While the user is asked, a later save only brings the bytes the answer applies to.
     if (!m_bConflict)
         RegisterPending();
@@ -190,6 +271,7 @@ void CRegisterWorker::RegisterPending()
     }
     const std::optional<ExamEntry> record = ExamDocument::Record(m_pending->bytes, m_pending->path, QDateTime(), m_clinical);
     if (!record) {
+        PendingDone();
         m_pending.reset();
         return;
     }
@@ -208,6 +290,7 @@ void CRegisterWorker::RegisterPending()
     case RegisterOutcome::Result::AlreadyThere:
         m_exam = outcome.exam;
         m_strOpenedSha.clear();
+        PendingDone();
         m_pending.reset();
         ReplyRegistered(path);
         break;
@@ -238,6 +321,7 @@ void CRegisterWorker::Resolve(ConflictChoice choice)
     case ConflictChoice::KeepBoth:
         if (m_pending)
             m_pending->bNewExamination = true;
+        KeepPending();
         break;
     case ConflictChoice::Replace:
         // The version the user saw is the one replaced; a newer one asks again.
@@ -246,6 +330,7 @@ void CRegisterWorker::Resolve(ConflictChoice choice)
         break;
     case ConflictChoice::Cancel:
         // The register keeps the other PC's version; the next save asks again.
+        PendingDone();
         m_pending.reset();
         break;
     }
@@ -255,6 +340,8 @@ void CRegisterWorker::Resolve(ConflictChoice choice)
 
 void CRegisterWorker::Retry()
 {
+    if (m_bKeptLeft)
+        RegisterKept();
     RegisterOpened();
     if (!m_bConflict)
         RegisterPending();

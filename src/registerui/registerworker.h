@@ -19,6 +19,7 @@
 
 class CRegisterClient;
 class RegisterConnection;
+class PendingWork;
 class RegisterStore;
 
 // What the user answers when another PC saved the examination meanwhile.
@@ -32,8 +33,11 @@ enum class ConflictChoice { KeepBoth, Replace, Cancel };
 class CRegisterWorker : public CRegisterAnswers {
     Q_OBJECT
 public:
-    // clinical: the settings the figures of what is registered are computed under.
-    CRegisterWorker(CRegisterClient* pClient, const RegisterConfig& config, const Clinical::ClinicalSettings& clinical);
+    // clinical: the settings the figures of what is registered are computed
+    // under; pendingFolder: where a save not registered yet is kept until it
+    // is (nothing is kept when it is empty).
+    CRegisterWorker(CRegisterClient* pClient, const RegisterConfig& config, const Clinical::ClinicalSettings& clinical,
+                    const QString& pendingFolder);
     ~CRegisterWorker() override;
 
     void SetPassword(const QString& password);
@@ -49,6 +53,10 @@ public:
     void Resolve(ConflictChoice choice);
     // After a password was given: what could not be registered without it.
     void Retry();
+    // At the start: the saves an earlier run could not register, each as
+    // the next version of its examination (or beside it, when another PC
+    // saved it meanwhile: nobody is there to be asked).
+    void RegisterKept();
 
     void SearchPatients(int ticket, const QString& typed);
     void ListExaminations(int ticket, const QString& patientId);
@@ -63,6 +71,7 @@ private:
         QString path;
         bool bNewExamination = false;
         QDateTime fileTime; // an opened file's last change
+        QString keptId;     // a save's item among the pending work
     };
 
     // Opens the connection when it is not; a newer schema serves reading only.
@@ -77,6 +86,11 @@ private:
     void RetryLater(const RegisterFault& fault);
     // A write whose commit was not acknowledged: in the register or not.
     void CheckUnacknowledged(RegisterStore& store);
+    // The save in hand kept among the pending work, or its item gone.
+    void KeepPending();
+    void PendingDone();
+    // One save an earlier run kept; false when the register cannot be reached.
+    bool RegisterKeptItem(const QString& id, const QByteArray& payload);
 
     CRegisterClient* m_pClient;
     Clinical::ClinicalSettings m_clinical;
@@ -96,4 +110,6 @@ private:
     // examination it was the next version of (none: a new examination).
     QString m_strUnackedSha;
     std::optional<ExamVersion> m_unackedBase;
+    std::unique_ptr<PendingWork> m_kept;
+    bool m_bKeptLeft = false; // items of an earlier run wait to be registered
 };

@@ -12,7 +12,9 @@
 #include "throwawayserver.h"
 
 #include <QElapsedTimer>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSettings>
@@ -208,6 +210,49 @@ TEST_F(RegisterAppTest, AServerThatGoesAwayLosesNoSave)
     EXPECT_EQ(exams[0].identity.date, "2024/02/03");
     RegisterFault fault;
     EXPECT_EQ(RegisterSearch(*look).Document(exams[0].id, fault), whileAway);
+}
+
+// Kel ends while the server is away: the save waits in the user's data
+// folder, readable by the user only, and the next start registers it.
+TEST_F(RegisterAppTest, ASaveNotRegisteredAtTheEndIsRegisteredAtTheNextStart)
+{
+    QString why;
+    if (ThrowawayServer::ProgramFolder(&why).isEmpty())
+        GTEST_SKIP() << why.toStdString();
+    ThrowawayServer server;
+    ASSERT_TRUE(server.Running()) << server.Error().toStdString();
+    ASSERT_TRUE(server.CreateDatabase("kel"));
+    const QString connection =
+        server.ConnectionString("kel") + QStringLiteral(" password=%1").arg(ThrowawayServer::kSuperPassword);
+    StartWithEnvironment(connection.toUtf8());
+    MessageCapture capture;
+    TypePatient("Omid", "Nazari", "9", "2024/02/01");
+    SaveAs(PathOf("/omid.kel"));
+    ASSERT_TRUE(WaitForRegistered(1));
+    ASSERT_TRUE(server.Kill());
+    TypePatient("Omid", "Nazari", "9", "2024/02/02");
+    Save();
+    const QByteArray unregistered = ReadBytes("/omid.kel");
+    ASSERT_TRUE(WaitForFailed(1));
+    Quit();
+
+    const QDir kept(PathOf("/data/pending/register"));
+    const QFileInfoList items = kept.entryInfoList(QDir::Files);
+    ASSERT_EQ(items.size(), 1);
+    EXPECT_EQ(items[0].permissions() & ~(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser),
+              QFile::Permissions());
+    ASSERT_TRUE(server.Start()) << server.Error().toStdString();
+    StartWithEnvironment(connection.toUtf8());
+    ASSERT_TRUE(WaitForRegistered(2));
+    RegisterConfig config;
+    ASSERT_TRUE(RegisterSettings::ParseConnectionString(connection, config, why));
+    auto look = Look(config);
+    const std::vector<ExamRow> exams = Examinations(*look);
+    ASSERT_EQ(exams.size(), 1u);
+    EXPECT_EQ(exams[0].version, 2);
+    RegisterFault fault;
+    EXPECT_EQ(RegisterSearch(*look).Document(exams[0].id, fault), unregistered);
+    EXPECT_TRUE(kept.entryList(QDir::Files).isEmpty());
 }
 
 // The backends serving Kel, as the server lists them (the looking connection's own left out).
