@@ -1724,6 +1724,18 @@ Restore the register&apos;s copy of this examination (saved on %3 by %4, %5) int
         <source>The examination is saved in its file &quot;%1&quot;; Kel registers it as soon as the register answers.</source>
         <translation>معاینه در فایل خود «%1» ذخیره شد؛ ‏Kel به محض پاسخ دادن دفتر بیماران آن را ثبت می‌کند.</translation>
     </message>
+    <message>
+        <source>Connected to %1 on this PC.</source>
+        <translation>به %1 روی همین رایانه وصل شد.</translation>
+    </message>
+    <message>
+        <source>Connected to %1; the connection is encrypted.</source>
+        <translation>به %1 وصل شد؛ اتصال رمزنگاری‌شده است.</translation>
+    </message>
+    <message>
+        <source>Connected to %1; the connection is NOT encrypted: ask the clinic&apos;s IT person to give the server a certificate.</source>
+        <translation>به %1 وصل شد؛ اتصال رمزنگاری‌شده نیست: از مسئول فناوری اطلاعات کلینیک بخواهید برای سرور گواهی نصب کند.</translation>
+    </message>
 </context>
 <context>
     <name>CRegisterDlg</name>
@@ -1802,6 +1814,42 @@ Restore the register&apos;s copy of this examination (saved on %3 by %4, %5) int
     <message>
         <source>User</source>
         <translation>کاربر</translation>
+    </message>
+    <message>
+        <source>&amp;Encrypted connection: check the server&apos;s certificate</source>
+        <translation>اتصال رمزنگاری‌شده: گواهی سرور بررسی شود (&amp;E)</translation>
+    </message>
+    <message>
+        <source>Encrypted connection</source>
+        <translation>اتصال رمزنگاری‌شده</translation>
+    </message>
+    <message>
+        <source>the clinic&apos;s certificate authority (a .crt file)</source>
+        <translation>مرجع صدور گواهی کلینیک (یک فایل ‎.crt)</translation>
+    </message>
+    <message>
+        <source>Certificate authority</source>
+        <translation>مرجع صدور گواهی</translation>
+    </message>
+    <message>
+        <source>C&amp;hoose...</source>
+        <translation>انتخاب... (&amp;H)</translation>
+    </message>
+    <message>
+        <source>Choose the certificate authority</source>
+        <translation>انتخاب مرجع صدور گواهی</translation>
+    </message>
+    <message>
+        <source>&amp;Certificate authority:</source>
+        <translation>مرجع صدور گواهی (&amp;C):</translation>
+    </message>
+    <message>
+        <source>The clinic&apos;s certificate authority</source>
+        <translation>مرجع صدور گواهی کلینیک</translation>
+    </message>
+    <message>
+        <source>Certificates (*.crt *.pem);;All files (*)</source>
+        <translation>گواهی‌ها (*.crt *.pem);;همهٔ فایل‌ها (*)</translation>
     </message>
 </context>
 <context>

@@ -21,6 +21,8 @@ constexpr char kDatabaseKey[] = "Database";
 constexpr char kUserKey[] = "User";
 constexpr char kOptionsKey[] = "Options";
 constexpr char kDeadlineKey[] = "DeadlineSeconds";
+constexpr char kEncryptedKey[] = "Encrypted";
+constexpr char kCaFileKey[] = "CaFile";
 // A deadline outside these bounds is taken as the default.
 constexpr int kLeastDeadline = 1;
 constexpr int kMostDeadline = 600;
@@ -188,6 +190,8 @@ RegisterConfig Read(QSettings& settings)
     config.database = settings.value(QLatin1String(kDatabaseKey)).toString();
     config.user = settings.value(QLatin1String(kUserKey)).toString();
     config.options = settings.value(QLatin1String(kOptionsKey)).toString();
+    config.bEncrypted = settings.value(QLatin1String(kEncryptedKey), false).toBool();
+    config.caFile = settings.value(QLatin1String(kCaFileKey)).toString();
     const int deadline = settings.value(QLatin1String(kDeadlineKey), RegisterConfig::kDefaultDeadlineSeconds).toInt();
     config.deadlineSeconds =
         deadline >= kLeastDeadline && deadline <= kMostDeadline ? deadline : RegisterConfig::kDefaultDeadlineSeconds;
@@ -214,6 +218,8 @@ void Write(QSettings& settings, const RegisterConfig& config)
     settings.setValue(QLatin1String(kDatabaseKey), config.database);
     settings.setValue(QLatin1String(kUserKey), config.user);
     settings.setValue(QLatin1String(kOptionsKey), config.options);
+    settings.setValue(QLatin1String(kEncryptedKey), config.bEncrypted);
+    settings.setValue(QLatin1String(kCaFileKey), config.caFile);
     if (config.deadlineSeconds == RegisterConfig::kDefaultDeadlineSeconds)
         settings.remove(QLatin1String(kDeadlineKey));
     else

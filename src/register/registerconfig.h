@@ -22,6 +22,13 @@ struct RegisterConfig {
     // Further client-library options of a connection string ("sslmode=require"),
     // as "key=value" pairs separated by blanks.
     QString options;
+    // "Encrypted connection": the server's certificate is checked against the
+    // clinic's certificate authority (caFile; empty: ~/.postgresql/root.crt)
+    // and its name against the host's. Without it a server reached over the
+    // network is still encrypted, its certificate unchecked; an "sslmode" of
+    // the options wins over both.
+    bool bEncrypted = false;
+    QString caFile;
     // How long one call to a server may take before Kel gives the connection
     // up and says that the register does not answer.
     static constexpr int kDefaultDeadlineSeconds = 10;

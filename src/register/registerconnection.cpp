@@ -20,21 +20,6 @@ constexpr char kServerDriver[] = "QPSQL";
 constexpr qint64 kSchemaLock = 0x4b454c0001;
 constexpr qint64 kWriteLock = 0x4b454c0002;
 
-// Every wait bounded: the connection, each statement and each lock. Dead
-// peers are noticed by the keep-alives, unanswered sends by the user time-out.
-QString ServerOptions(const RegisterConfig& config)
-{
-    const int seconds = config.deadlineSeconds;
-    QString options = QStringLiteral("connect_timeout=%1;keepalives_idle=%1;keepalives_interval=2;"
-                                     "keepalives_count=2;tcp_user_timeout=%2;"
-                                     "options='-c statement_timeout=%2 -c lock_timeout=%2'")
-                          .arg(seconds)
-                          .arg(seconds * 1000);
-    if (!config.options.isEmpty())
-        options += u';' + config.options;
-    return options;
-}
-
 RegisterFault Missing(const char* driver, const char* package)
 {
     return {RegisterFault::Kind::DriverMissing,
@@ -42,6 +27,59 @@ RegisterFault Missing(const char* driver, const char* package)
                                                                                 QLatin1String(package))};
 }
 
+}
+
+namespace {
+
+// A value quoted for the client library, blanks and quotes kept.
+QString Quoted(QString value)
+{
+    value.replace(u'\\', QLatin1String("\\\\")).replace(u'\'', QLatin1String("\\'"));
+    return u'\'' + value + u'\'';
+}
+
+// A host that is a folder is this PC's socket: nothing travels the network.
+bool IsSocket(const QString& host)
+{
+    return host.isEmpty() || host.startsWith(u'/');
+}
+
+}
+
+QString RegisterConnection::ServerOptions(const RegisterConfig& config)
+{
+    // Every wait bounded: the connection, each statement and each lock. Dead
+    // peers are noticed by the keep-alives, unanswered sends by the user time-out.
+    const int seconds = config.deadlineSeconds;
+    QString options = QStringLiteral("connect_timeout=%1;keepalives_idle=%1;keepalives_interval=2;"
+                                     "keepalives_count=2;tcp_user_timeout=%2;"
+                                     "options='-c statement_timeout=%2 -c lock_timeout=%2'")
+                          .arg(seconds)
+                          .arg(seconds * 1000);
+    // Patients' data never crosses the network in the clear: the client
+    // library's own default would fall back to it without a word.
+    if (!config.options.contains(QLatin1String("sslmode"))) {
+        if (config.bEncrypted) {
+            options += QStringLiteral(";sslmode=verify-full");
+            if (!config.caFile.isEmpty())
+                options += QStringLiteral(";sslrootcert=") + Quoted(config.caFile);
+        } else if (!IsSocket(config.host)) {
+            options += QStringLiteral(";sslmode=require");
+        }
+    }
+    if (!config.options.isEmpty())
+        options += u';' + config.options;
+    return options;
+}
+
+RegisterConnection::Transport RegisterConnection::TransportOf()
+{
+    if (m_config.engine != RegisterConfig::Engine::Server || IsSocket(m_config.host))
+        return Transport::Local;
+    QSqlQuery query(Database());
+    const bool ssl = Exec(query, QStringLiteral("SELECT ssl FROM pg_stat_ssl WHERE pid = pg_backend_pid()"))
+        && query.next() && query.value(0).toBool();
+    return ssl ? Transport::Encrypted : Transport::Plain;
 }
 
 RegisterConnection::RegisterConnection(RegisterConfig config, const QString& connectionName)

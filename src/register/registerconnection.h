@@ -26,6 +26,14 @@ public:
     // How long a file's lock may be waited for, in seconds.
     static constexpr int kTimeoutSeconds = 5;
 
+    // The client library's options for a server: the time-outs, the
+    // encryption (see RegisterConfig::bEncrypted), the config's own options.
+    static QString ServerOptions(const RegisterConfig& config);
+
+    // How the open connection travels: on this PC's socket, encrypted, or in the clear.
+    enum class Transport { Local, Encrypted, Plain };
+    Transport TransportOf();
+
     // connectionName must be unique in the process (one per thread).
     RegisterConnection(RegisterConfig config, const QString& connectionName);
     ~RegisterConnection();

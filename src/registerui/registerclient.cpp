@@ -193,6 +193,21 @@ void CRegisterClient::OnRegistrationFault(const QString& path, const RegisterFau
     emit RegistrationFailed(path, fault);
 }
 
+void CRegisterClient::OnConnected(RegisterConnection::Transport transport)
+{
+    if (!m_showStatus)
+        return;
+    using Transport = RegisterConnection::Transport;
+    switch (transport) {
+    case Transport::Local: m_showStatus(tr("Connected to %1 on this PC.").arg(m_config.Describe())); break;
+    case Transport::Encrypted: m_showStatus(tr("Connected to %1; the connection is encrypted.").arg(m_config.Describe())); break;
+    case Transport::Plain:
+        m_showStatus(tr("Connected to %1; the connection is NOT encrypted: ask the clinic's IT person to give the "
+                        "server a certificate.").arg(m_config.Describe()));
+        break;
+    }
+}
+
 void CRegisterClient::OnConflict(const QString& path, const PatientIdentity& identity, const ExamChange& change)
 {
     CConflictDlg dialog(m_pOwner, Shown(path), identity, change);

@@ -5,6 +5,7 @@
 #include "registerui/registerworker.h"
 #include "clinical/clinicalsettings.h"
 #include "register/registerconfig.h"
+#include "register/registerconnection.h"
 #include "register/registerfault.h"
 #include "register/registerrecord.h"
 
@@ -71,6 +72,7 @@ public:
     // The worker's answers, on the window's thread.
     void OnRegistered(const QString& path, const std::optional<ExamVersion>& exam);
     void OnRegistrationFault(const QString& path, const RegisterFault& fault, bool bSave);
+    void OnConnected(RegisterConnection::Transport transport);
     void OnConflict(const QString& path, const PatientIdentity& identity, const ExamChange& change);
 
 signals:

@@ -177,7 +177,11 @@ bool CRegisterWorker::EnsureOpen(RegisterFault& fault, bool bWriting)
         fault = *m_closingFault;
         return false;
     }
+    const bool wasOpen = m_connection->IsOpen();
     fault = m_connection->Open();
+    // A new connection: the status says how it travels.
+    if (!wasOpen && m_connection->IsOpen() && m_connection->Config().engine == RegisterConfig::Engine::Server)
+        Post([client = m_pClient, transport = m_connection->TransportOf()] { client->OnConnected(transport); });
     if (m_bClosing && fault && !m_connection->IsOpen())
         m_closingFault = fault;
     if (fault.kind == RegisterFault::Kind::NewerSchema && !bWriting)
@@ -265,6 +269,9 @@ void CRegisterWorker::RegisterPending()
     RegisterFault fault;
     if (!m_pending)
         return;
+    // A connection the server dropped (as at its restart) is only found out
+    // by using it: it is made anew and the save tried once more at once.
+    const bool wasOpen = m_connection->IsOpen();
     if (!EnsureOpen(fault, true)) {
         ReplyFault(m_pending->path, fault, true);
         return;
@@ -306,6 +313,10 @@ void CRegisterWorker::RegisterPending()
         if (outcome.fault.IsPassing() && !fault) {
             m_strUnackedSha = record->sha256;
             m_unackedBase = update ? m_exam : std::nullopt;
+        }
+        if (wasOpen && outcome.fault.kind == RegisterFault::Kind::Unreachable && !m_connection->IsOpen()) {
+            RegisterPending();
+            return;
         }
         ReplyFault(path, outcome.fault, true);
         break;

@@ -16,6 +16,7 @@
 #include "platform/modaldialog.h"
 #include "register/registerstore.h"
 
+#include <QCheckBox>
 #include <QAccessible>
 #include <QDir>
 #include <QFile>
@@ -238,6 +239,8 @@ TEST_F(PatientsTest, TheRegisterDialogChoosesTheClinicsServerAndStoresNoPassword
         choice->PortField()->setValue(5433);
         choice->DatabaseField()->setText("kel");
         choice->UserField()->setText("sara");
+        choice->EncryptedField()->setChecked(true);
+        choice->CaFileField()->setText("/etc/kel/clinic-ca.crt");
         dialog.accept();
     });
     Frame().OnCommand(ID_OPTION_REGISTER);
@@ -246,6 +249,8 @@ TEST_F(PatientsTest, TheRegisterDialogChoosesTheClinicsServerAndStoresNoPassword
     EXPECT_EQ(now.engine, RegisterConfig::Engine::Server);
     EXPECT_EQ(now.host, "db.clinic");
     EXPECT_EQ(now.port, 5433);
+    EXPECT_TRUE(now.bEncrypted);
+    EXPECT_EQ(now.caFile, "/etc/kel/clinic-ca.crt");
     App().Settings().sync();
     QFile settings(SettingsPath());
     ASSERT_TRUE(settings.open(QIODevice::ReadOnly));

@@ -192,6 +192,7 @@ TEST_F(RegisterAppTest, AServerThatGoesAwayLosesNoSave)
     TypePatient("Omid", "Nazari", "9", "2024/02/02");
     Save();
     ASSERT_TRUE(WaitForRegistered(2));
+    EXPECT_EQ(m_nFailed, 0); // nothing to tell the user
     EXPECT_EQ(Examinations(*Look(config)).at(0).version, 2);
 
     ASSERT_TRUE(server.Kill());

@@ -1,5 +1,6 @@
 // Choosing the register (KEL_REGISTER over the settings, connection strings) and folding names for the search.
 #include "register/registerconfig.h"
+#include "register/registerconnection.h"
 #include "register/searchkey.h"
 
 #include <QFile>
@@ -150,6 +151,38 @@ TEST(SearchKey, FoldsWhatNamesDifferInButAreTheSame)
     EXPECT_EQ(SearchKey::CappedBytes(QString::fromUtf8("aکی"), 4), QString::fromUtf8("aک"));
     EXPECT_EQ(SearchKey::CappedBytes(QString::fromUtf8("a😀"), 4), QString::fromUtf8("a"));
     EXPECT_EQ(SearchKey::KeyPart(QString(500, u'ک')).toUtf8().size(), SearchKey::kMostKeyBytes);
+}
+
+// Patients' data never crosses the network in the clear unless the clinic says so.
+TEST(RegisterConfig, AServerOnTheNetworkIsReachedEncrypted)
+{
+    const struct {
+        const char* host;
+        bool encrypted;
+        const char* caFile;
+        const char* options;
+        const char* expected; // what the client library's options hold ("" : no sslmode)
+    } cases[] = {
+        {"db.clinic", false, "", "", "sslmode=require"},
+        {"10.0.0.5", true, "/etc/kel/ca.crt", "", "sslmode=verify-full;sslrootcert='/etc/kel/ca.crt'"},
+        {"db.clinic", true, "", "", "sslmode=verify-full"},
+        {"/run/postgresql", false, "", "", ""}, // this PC's socket
+        {"", false, "", "", ""},
+        {"db.clinic", true, "", "sslmode='disable'", "sslmode='disable'"}, // the clinic's own choice wins
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.host);
+        RegisterConfig config;
+        config.engine = Engine::Server;
+        config.host = c.host;
+        config.bEncrypted = c.encrypted;
+        config.caFile = c.caFile;
+        config.options = c.options;
+        const QString options = RegisterConnection::ServerOptions(config);
+        if (*c.expected)
+            EXPECT_TRUE(options.contains(c.expected)) << options.toStdString();
+        EXPECT_EQ(options.count("sslmode"), *c.expected ? 1 : 0) << options.toStdString();
+    }
 }
 
 TEST(RegisterConfig, NoPasswordIsEverShown)
