@@ -2106,6 +2106,10 @@ Restore the register&apos;s copy of this examination (saved on %3 by %4, %5) int
         <source>it is damaged or it is not a Kel document</source>
         <translation>آسیب دیده است یا سند Kel نیست</translation>
     </message>
+    <message>
+        <source>it is larger than %1 MiB, more than any examination holds</source>
+        <translation>بزرگ‌تر از %1 مگابایت است، بیش از آنچه هر معاینه‌ای دارد</translation>
+    </message>
 </context>
 <context>
     <name>ExamExport</name>

@@ -22,7 +22,13 @@ std::optional<ExamEntry> ReadRecord(const QString& file, const Clinical::Clinica
 {
     QByteArray bytes;
     QString error;
-    if (NativeFile::ReadWhole(file, bytes, &error) != NativeFile::ReadResult::Read) {
+    // A file larger than any document is not read whole only to be refused.
+    const NativeFile::ReadResult read = NativeFile::ReadWhole(file, bytes, &error, ExamDocument::kMostDocumentBytes);
+    if (read == NativeFile::ReadResult::TooLarge) {
+        why = ExamDocument::TooLargeText();
+        return std::nullopt;
+    }
+    if (read != NativeFile::ReadResult::Read) {
         why = QCoreApplication::translate("FolderImport", "it cannot be read (%1)").arg(error);
         return std::nullopt;
     }

@@ -1,6 +1,7 @@
 // The Patients window, the history side by side, the folder import and the register's dialog, as a person uses them.
 #include "registerappfixture.h"
 
+#include "document/examdocument.h"
 #include "registerui/folderimport.h"
 #include "registerui/historyview.h"
 #include "registerui/importprogress.h"
@@ -205,6 +206,32 @@ TEST_F(PatientsTest, ImportsAFolderFromTheMenuAndFromTheCommandLine)
     kel.start(KEL_PROGRAM, {"--patients", "nobody"});
     ASSERT_TRUE(kel.waitForFinished(60000));
     EXPECT_EQ(kel.exitCode(), 1);
+}
+
+// A file far larger than any examination (a document with a long tail) is
+// refused by name without being read whole; the others are registered.
+TEST_F(PatientsTest, AnImportRefusesAFileLargerThanAnyDocumentByName)
+{
+    const QString folder = PathOf("/clinic");
+    QDir().mkpath(folder);
+    ASSERT_TRUE(QFile::copy(DataFile("patient.kel"), folder + "/patient.kel"));
+    {
+        QFile tail(folder + "/tailed.kel");
+        ASSERT_TRUE(tail.open(QIODevice::WriteOnly));
+        tail.write(ReadBytes("/clinic/patient.kel") + "another");
+        ASSERT_TRUE(tail.resize(ExamDocument::kMostDocumentBytes + 1));
+    }
+    auto connection = std::make_unique<RegisterConnection>(FileConfig(), "large import");
+    ASSERT_FALSE(connection->Open());
+    RegisterStore store(*connection);
+    QStringList refused;
+    const ImportSummary summary = FolderImport::Run(
+        store, FolderImport::DocumentsBelow({folder}, [](const QString&, const QString&) {}), {},
+        [](int, int, const QString&) {}, [&](const QString& file, const QString& why) { refused << file + ": " + why; });
+    EXPECT_EQ(summary.registered, 1);
+    EXPECT_EQ(summary.refused, 1);
+    ASSERT_EQ(refused.size(), 1);
+    EXPECT_EQ(refused[0], folder + "/tailed.kel: it is larger than 16 MiB, more than any examination holds");
 }
 
 TEST_F(PatientsTest, ACancelledImportStopsBeforeTheNextBatch)
