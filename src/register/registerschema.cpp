@@ -75,10 +75,18 @@ const char* const kVersion3[] = {
     " examinations, last_date, last_created_at)",
 };
 
+// 4: the report kept with the examination, as the file beside the document
+// holds it (NULL: registered without one), so that a restored examination
+// comes back with its report.
+const char* const kVersion4[] = {
+    "ALTER TABLE kel_examination ADD COLUMN report BYTEA",
+};
+
 const RegisterSchema::Step kSteps[] = {
     {1, kVersion1},
     {2, kVersion2},
     {3, kVersion3},
+    {4, kVersion4},
 };
 
 }

@@ -49,6 +49,7 @@ const Column kColumns[] = {
     {"path_name", [](const ExamEntry& r) { return Given(r.pathName); }},
     {"host", [](const ExamEntry& r) { return Given(r.host); }},
     {"document", [](const ExamEntry& r) { return Given(r.document); }},
+    {"report", [](const ExamEntry& r) { return r.report.isNull() ? QVariant(QMetaType::fromType<QByteArray>()) : QVariant(r.report); }},
     {"sha256", [](const ExamEntry& r) { return Given(r.sha256); }},
     {"saved_at", [](const ExamEntry& r) { return QVariant(RegisterStamp::TimeText(r.savedAt)); }},
     {"saved_by", [](const ExamEntry& r) { return Given(r.savedBy); }},
@@ -151,12 +152,14 @@ RegisterOutcome RegisterStore::Update(const ExamEntry& record, const ExamVersion
 bool RegisterStore::IsUnchanged(const ExamEntry& record, const ExamVersion& known, RegisterFault& fault)
 {
     QSqlQuery query(m_connection.Database());
-    if (!m_connection.Exec(query, QStringLiteral("SELECT version, sha256 FROM kel_examination WHERE id = ?"),
+    if (!m_connection.Exec(query, QStringLiteral("SELECT version, sha256, report FROM kel_examination WHERE id = ?"),
                            {known.id})) {
         fault = m_connection.LastFault();
         return false;
     }
-    return query.next() && query.value(0).toInt() == known.version && query.value(1).toString() == record.sha256;
+    // A report changed alone is a change too.
+    return query.next() && query.value(0).toInt() == known.version && query.value(1).toString() == record.sha256
+        && query.value(2).toByteArray() == record.report;
 }
 
 RegisterOutcome RegisterStore::Import(const ExamEntry& record)

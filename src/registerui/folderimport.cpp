@@ -1,6 +1,7 @@
 #include "registerui/folderimport.h"
 
 #include "document/examdocument.h"
+#include "document/keldoc.h"
 #include "platform/nativefile.h"
 #include "register/registerstore.h"
 
@@ -33,7 +34,14 @@ std::optional<ExamEntry> ReadRecord(const QString& file, const Clinical::Clinica
         return std::nullopt;
     }
     // An old file's last change is when its examination was saved.
-    return ExamDocument::Record(bytes, file, QFileInfo(file).lastModified(), clinical, &why);
+    std::optional<ExamEntry> record = ExamDocument::Record(bytes, file, QFileInfo(file).lastModified(), clinical, &why);
+    // The report beside it is registered with it.
+    QByteArray report;
+    if (record
+        && NativeFile::ReadWhole(CKelDoc::ReportPathOf(file), report, nullptr, ExamDocument::kMostDocumentBytes)
+            == NativeFile::ReadResult::Read)
+        record->report = report.isNull() ? QByteArray("") : report;
+    return record;
 }
 
 // The faults of the register itself, after which no document can be registered.

@@ -19,7 +19,7 @@ QByteArray PendingRegistration::Payload() const
     out.setVersion(kStreamVersion);
     out.writeRawData(kMagic, sizeof(kMagic) - 1);
     out << kLayout << path << bytes << bNewExamination << known.has_value() << (known ? known->id : QString())
-        << qint32(known ? known->version : 0) << openedSha;
+        << qint32(known ? known->version : 0) << openedSha << report;
     return payload;
 }
 
@@ -36,7 +36,7 @@ std::optional<PendingRegistration> PendingRegistration::FromPayload(const QByteA
     QString id;
     qint32 version = 0;
     in >> layout >> pending.path >> pending.bytes >> pending.bNewExamination >> hasKnown >> id >> version
-        >> pending.openedSha;
+        >> pending.openedSha >> pending.report;
     if (in.status() != QDataStream::Ok || layout != kLayout)
         return std::nullopt;
     if (hasKnown)

@@ -14,6 +14,7 @@ struct PendingRegistration {
     bool bNewExamination = false;
     std::optional<ExamVersion> known; // the examination it is the next version of
     QString openedSha;     // what the document was opened as, when its examination was not known yet
+    QByteArray report;     // the report file beside the document
 
     QByteArray Payload() const;
     // Nothing for bytes that are not a payload of this kind.

@@ -1,5 +1,11 @@
 #include "registerui/registerclient.h"
 
+#include "platform/nativefile.h"
+
+#include "document/examdocument.h"
+
+#include "document/keldoc.h"
+
 #include "registerui/conflictdlg.h"
 #include "registerui/passworddlg.h"
 #include "document/sdidocument.h"
@@ -18,6 +24,17 @@ namespace {
 constexpr char kImportConnection[] = "kel-register-import";
 // Progress is told every so many documents (and at the last).
 constexpr int kProgressEvery = 25;
+
+// The report file beside a document as it is now (null when there is none),
+// registered with the document's bytes.
+QByteArray ReportBeside(const QString& path)
+{
+    QByteArray report;
+    if (NativeFile::ReadWhole(CKelDoc::ReportPathOf(path), report, nullptr, ExamDocument::kMostDocumentBytes)
+        != NativeFile::ReadResult::Read)
+        return {};
+    return report.isNull() ? QByteArray("") : report;
+}
 
 QString Shown(const QString& path)
 {
@@ -125,12 +142,12 @@ void CRegisterClient::Reconfigure(const RegisterConfig& config)
 void CRegisterClient::DocumentOpened(const QByteArray& bytes, const QString& path)
 {
     const QDateTime fileTime = QFileInfo(path).lastModified();
-    Run([w = m_pWorker, bytes, path, fileTime] { w->Opened(bytes, path, fileTime); });
+    Run([w = m_pWorker, bytes, path, fileTime, report = ReportBeside(path)] { w->Opened(bytes, path, fileTime, report); });
 }
 
 void CRegisterClient::DocumentSaved(const QByteArray& bytes, const QString& path, bool bSameFile)
 {
-    Run([w = m_pWorker, bytes, path, bSameFile] { w->Saved(bytes, path, bSameFile); });
+    Run([w = m_pWorker, bytes, path, bSameFile, report = ReportBeside(path)] { w->Saved(bytes, path, bSameFile, report); });
 }
 
 int CRegisterClient::SearchPatients(const QString& typed)

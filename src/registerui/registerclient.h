@@ -78,7 +78,9 @@ public:
 signals:
     void PatientsFound(int ticket, const std::vector<PatientRow>& rows, const RegisterFault& fault);
     void ExaminationsFound(int ticket, const std::vector<ExamRow>& rows, const RegisterFault& fault);
-    void DocumentFetched(int ticket, const ExamRow& row, const QByteArray& bytes, const RegisterFault& fault);
+    // bytes: the document; report: its report (null when it was registered without one).
+    void DocumentFetched(int ticket, const ExamRow& row, const QByteArray& bytes, const QByteArray& report,
+                         const RegisterFault& fault);
     void ImportProgress(int done, int total, const QString& file);
     void ImportRefused(const QString& file, const QString& reason);
     void ImportFinished(const ImportSummary& summary);

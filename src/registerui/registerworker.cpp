@@ -45,7 +45,7 @@ void CRegisterWorker::KeepPending()
     if (m_pending->keptId.isEmpty())
         m_pending->keptId = RegisterStamp::NewId();
     const PendingRegistration kept{m_pending->path, m_pending->bytes, m_pending->bNewExamination, m_exam,
-                                   m_strOpenedSha};
+                                   m_strOpenedSha, m_pending->report};
     // Not kept, the save is still registered while Kel runs: nothing to tell.
     m_kept->Keep(m_pending->keptId, kept.Payload());
 }
@@ -75,7 +75,7 @@ bool CRegisterWorker::RegisterKeptItem(const QString& id, const QByteArray& payl
 {
     const std::optional<PendingRegistration> kept = PendingRegistration::FromPayload(payload);
     const std::optional<ExamEntry> record =
-        kept ? ExamDocument::Record(kept->bytes, kept->path, QDateTime(), m_clinical) : std::nullopt;
+        kept ? RecordOf(Pending{kept->bytes, kept->path, false, QDateTime(), id, kept->report}) : std::nullopt;
     if (!record) {
         m_kept->Done(id); // not a save this Kel can register
         return true;
@@ -194,7 +194,16 @@ void CRegisterWorker::SetPassword(const QString& password)
     m_connection->SetPassword(password);
 }
 
-void CRegisterWorker::Opened(const QByteArray& bytes, const QString& path, const QDateTime& fileTime)
+std::optional<ExamEntry> CRegisterWorker::RecordOf(const Pending& pending) const
+{
+    std::optional<ExamEntry> record = ExamDocument::Record(pending.bytes, pending.path, pending.fileTime, m_clinical);
+    if (record)
+        record->report = pending.report;
+    return record;
+}
+
+void CRegisterWorker::Opened(const QByteArray& bytes, const QString& path, const QDateTime& fileTime,
+                             const QByteArray& report)
 {
     m_strPath = path;
     m_exam.reset();
@@ -204,7 +213,7 @@ void CRegisterWorker::Opened(const QByteArray& bytes, const QString& path, const
         m_bKeptLeft = true;
     m_pending.reset();
     m_bConflict = false;
-    m_opened = Pending{bytes, path, true, fileTime};
+    m_opened = Pending{bytes, path, true, fileTime, QString(), report};
     RegisterOpened();
 }
 
@@ -221,7 +230,7 @@ void CRegisterWorker::RegisterOpened()
         m_exam = known;
     } else if (!fault) {
         // A document the register has never seen: a new examination.
-        const std::optional<ExamEntry> record = ExamDocument::Record(m_opened->bytes, m_opened->path, m_opened->fileTime, m_clinical);
+        const std::optional<ExamEntry> record = RecordOf(*m_opened);
         if (!record) {
             m_opened.reset();
             return;
@@ -240,7 +249,7 @@ void CRegisterWorker::RegisterOpened()
     ReplyRegistered(path);
 }
 
-void CRegisterWorker::Saved(const QByteArray& bytes, const QString& path, bool bSameFile)
+void CRegisterWorker::Saved(const QByteArray& bytes, const QString& path, bool bSameFile, const QByteArray& report)
 {
     if (!bSameFile || path != m_strPath) {
         // Another file: another examination, whatever the open one was.
@@ -257,7 +266,7 @@ void CRegisterWorker::Saved(const QByteArray& bytes, const QString& path, bool b
     if (m_pending && !sameFile && !m_pending->keptId.isEmpty())
         m_bKeptLeft = true;
     const QString keptId = sameFile ? m_pending->keptId : QString();
-    m_pending = Pending{bytes, path, newExamination, QDateTime(), keptId};
+    m_pending = Pending{bytes, path, newExamination, QDateTime(), keptId, report};
     KeepPending();
     // While the user is asked, a later save only brings the bytes the answer applies to.
     if (!m_bConflict)
@@ -276,7 +285,7 @@ void CRegisterWorker::RegisterPending()
         ReplyFault(m_pending->path, fault, true);
         return;
     }
-    const std::optional<ExamEntry> record = ExamDocument::Record(m_pending->bytes, m_pending->path, QDateTime(), m_clinical);
+    const std::optional<ExamEntry> record = RecordOf(*m_pending);
     if (!record) {
         PendingDone();
         m_pending.reset();
@@ -383,14 +392,19 @@ void CRegisterWorker::Fetch(int ticket, const QString& examId)
     RegisterFault fault;
     ExamRow row;
     QByteArray bytes;
+    QByteArray report;
     if (!m_bClosing && EnsureOpen(fault, false)) {
         RegisterSearch search(*m_connection);
         if (std::optional<ExamRow> found = search.Examination(examId, fault)) {
             row = *found;
             bytes = search.Document(examId, fault).value_or(QByteArray());
+            if (!fault)
+                report = search.Report(examId, fault);
         } else if (!fault) {
             fault = {RegisterFault::Kind::Failed, tr("the examination is no longer in the register")};
         }
     }
-    Post([client = m_pClient, ticket, row, bytes, fault] { emit client->DocumentFetched(ticket, row, bytes, fault); });
+    Post([client = m_pClient, ticket, row, bytes, report, fault] {
+        emit client->DocumentFetched(ticket, row, bytes, report, fault);
+    });
 }

@@ -45,10 +45,11 @@ public:
     // is that examination's next version.
     void Adopt(const QString& path, const ExamVersion& exam);
     // A document was opened: it is the examination its SHA-256 says, or a new one.
-    void Opened(const QByteArray& bytes, const QString& path, const QDateTime& fileTime);
+    // report: the report file beside it (null: none).
+    void Opened(const QByteArray& bytes, const QString& path, const QDateTime& fileTime, const QByteArray& report);
     // A document was saved: the next version of the open examination when
     // bSameFile, else a new examination.
-    void Saved(const QByteArray& bytes, const QString& path, bool bSameFile);
+    void Saved(const QByteArray& bytes, const QString& path, bool bSameFile, const QByteArray& report);
     // The user's answer to a conflict.
     void Resolve(ConflictChoice choice);
     // After a password was given: what could not be registered without it.
@@ -72,7 +73,10 @@ private:
         bool bNewExamination = false;
         QDateTime fileTime; // an opened file's last change
         QString keptId;     // a save's item among the pending work
+        QByteArray report;  // the report file beside the document
     };
+    // The record of a document given to the register, its report with it.
+    std::optional<ExamEntry> RecordOf(const Pending& pending) const;
 
     // Opens the connection when it is not; a newer schema serves reading only.
     bool EnsureOpen(RegisterFault& fault, bool bWriting);

@@ -1,6 +1,7 @@
 // The Patients window, the history side by side, the folder import and the register's dialog, as a person uses them.
 #include "registerappfixture.h"
 
+#include "archive/archive.h"
 #include "document/examdocument.h"
 #include "registerui/folderimport.h"
 #include "registerui/historyview.h"
@@ -13,6 +14,7 @@
 #include "app/resource.h"
 #include "registerui/thresholdshift.h"
 #include "pages/pta2.h"
+#include "report/report.h"
 #include "platform/messagebox.h"
 #include "platform/modaldialog.h"
 #include "register/registerstore.h"
@@ -135,9 +137,15 @@ TEST_F(PatientsTest, ComparesTwoAudiogramsAndSavesTheComparisonAsPdf)
 
 TEST_F(PatientsTest, RestoresTheRegistersCopyOfAFileThatIsGone)
 {
+    // The report written for the first examination is registered with it.
+    ArchiveWriter report;
+    report.WriteString("Mild sensorineural loss on the right; review in six months.");
+    WriteBytes(CReport::kFile, report.Bytes());
     SaveThreeExaminations();
     const QByteArray saved = ReadBytes("/maryam 2023.kel");
+    ASSERT_EQ(ReadBytes("/maryam 2023.kelreport"), report.Bytes());
     ASSERT_TRUE(QFile::remove(PathOf("/maryam 2023.kel")));
+    ASSERT_TRUE(QFile::remove(PathOf("/maryam 2023.kelreport")));
     CPatientsWnd* window = OpenPatients("rahimi");
     ASSERT_NE(window, nullptr);
     ChooseExaminations(window, {0});
@@ -149,6 +157,7 @@ TEST_F(PatientsTest, RestoresTheRegistersCopyOfAFileThatIsGone)
     EXPECT_TRUE(capture.Texts()[0].contains("is not there")) << capture.Texts()[0].toStdString();
     ASSERT_TRUE(WaitFor([&] { return App().Document().GetPathName() == PathOf("/restored.kel"); }));
     EXPECT_EQ(ReadBytes("/restored.kel"), saved);
+    EXPECT_EQ(ReadBytes("/restored.kelreport"), report.Bytes());
 }
 
 TEST_F(PatientsTest, ImportsAFolderFromTheMenuAndFromTheCommandLine)

@@ -1,4 +1,5 @@
 // The register keeps its word under the faults a clinic's server meets: a frozen backend, two imports at once, documents an engine balks at, a role that may only read.
+#include "register/registerschema.h"
 #include "register/registersearch.h"
 #include "register/registerstamp.h"
 #include "register/registerstore.h"
@@ -112,7 +113,7 @@ TEST_P(RegisterWordTest, TwoImportsOfOneFolderAtOnceOnANewRegisterAddEachDocumen
     auto connection = Opened();
     EXPECT_EQ(Count(*connection, "SELECT COUNT(*) FROM kel_examination"), kDocuments);
     EXPECT_EQ(Count(*connection, "SELECT COUNT(*) FROM kel_patient"), kDocuments);
-    EXPECT_EQ(Count(*connection, "SELECT COUNT(*) FROM kel_schema"), 3);
+    EXPECT_EQ(Count(*connection, "SELECT COUNT(*) FROM kel_schema"), RegisterSchema::CurrentVersion());
 }
 
 TEST_P(RegisterWordTest, NulBytesAndLongArabicNamesInABatchAreRegisteredWithTheOthers)
