@@ -391,6 +391,22 @@ bool CKelApp::DoSave(const QString& strPath)
     // A document without what is typed on the shown page would not be the one the user sees.
     if (!m_pMainWnd->GetActiveView()->SaveShownPage())
         return false;
+    // Another PC's save of a shared file is never written over without asking.
+    if (m_doc.ChangedOnDisk(path)) {
+        switch (ShowMessageBox(tr("\"%1\" was changed by another program or PC since it was opened or saved here. "
+                                  "Save this examination under another name (Yes), save over the other change "
+                                  "(No), or do not save now (Cancel)?")
+                                   .arg(DocumentName()),
+                               Mb::YesNoCancel | Mb::IconWarning, m_pMainWnd.get())) {
+        case Mb::IdYes:
+            path = PromptFileName(FileDialog::Save, ProposedName());
+            if (path.isEmpty())
+                return false;
+            return DoSave(path); // the same file chosen again asks again
+        case Mb::IdNo: break;
+        default: return false;
+        }
+    }
     if (!m_doc.SaveDocument(path, m_pMainWnd.get()))
         return false;
     // Saved over the file that was open: the same examination, its next version.
