@@ -189,8 +189,8 @@ private:
         Row type = EarRow(ear, kType);
         if (s.type.type)
             type[kColValue] = Text::TypeName(*s.type.type);
-        type[kColFrequencies] = List(s.type.air.frequencies);
-        type[kColNote] = s.type.type ? Text::TypeRule(m_input.summary.settings) : Text::Type(s.type);
+        type[kColFrequencies] = List(s.type.frequencies);
+        type[kColNote] = Text::Type(s.type) + QStringLiteral(". ") + Text::TypeRule(m_input.summary.settings);
         Emit(type);
     }
 

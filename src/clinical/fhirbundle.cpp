@@ -232,18 +232,8 @@ private:
         if (s.type.type)
             AddComputed(ear, {"type", FhirCodes::kTypeOfLoss[size_t(ear)],
                               QStringLiteral("Type of hearing loss, %1").arg(earText), Text::TypeName(*s.type.type),
-                              TypeFigures(s.type) + Text::TypeRule(m_input.summary.settings),
+                              Text::Type(s.type) + QStringLiteral(". ") + Text::TypeRule(m_input.summary.settings),
                               {{Conduction::Air, gradeSet}, {Conduction::Air, typeSet}, {Conduction::Bone, typeSet}}});
-    }
-
-    // "Air conduction 40 dB, bone conduction 11.67 dB, air-bone gap 28.33 dB (500/1000/2000 Hz). "
-    static QString TypeFigures(const TypeFigure& type)
-    {
-        if (!type.gap)
-            return QString();
-        return QStringLiteral("air conduction %1 dB, bone conduction %2 dB, air-bone gap %3 dB (%4). ")
-            .arg(Text::Figure(*type.air.value), Text::Figure(*type.bone.value), Text::Figure(*type.gap),
-                 Text::Frequencies(type.air.frequencies));
     }
 
     JsonValue Report() const

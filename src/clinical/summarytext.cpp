@@ -241,23 +241,48 @@ QString Text::AverageValue(const Average& average, Conduction conduction, For re
 
 QString Text::Type(const TypeFigure& type, For reader)
 {
-    if (type.type)
-        return TypeName(*type.type, reader);
-    if (type.why == TypeGap::OpenBound)
-        return Say(reader, QT_TRANSLATE_NOOP("SummaryText", "open: a no-response threshold leaves it undecided"));
-    return Say(reader, QT_TRANSLATE_NOOP("SummaryText", "none: it needs air and bone conduction thresholds at %1"))
-        .arg(Frequencies(type.air.frequencies, reader));
+    const QString at = Frequencies(type.deciding, reader);
+    if (type.type) {
+        const QString name = TypeName(*type.type, reader);
+        switch (*type.type) {
+        case LossType::Normal:
+            return Say(reader, QT_TRANSLATE_NOOP("SummaryText", "%1, from the air conduction thresholds at %2"))
+                .arg(name, at);
+        case LossType::Conductive:
+        case LossType::Mixed:
+            return Say(reader, QT_TRANSLATE_NOOP("SummaryText", "%1, from the air-bone gaps at %2")).arg(name, at);
+        case LossType::Sensorineural:
+            break;
+        }
+        return Say(reader, QT_TRANSLATE_NOOP("SummaryText", "%1, from the thresholds at %2")).arg(name, at);
+    }
+    switch (type.why) {
+    case TypeGap::OpenBound:
+        return Say(reader, QT_TRANSLATE_NOOP("SummaryText",
+                                             "undetermined: a no-response threshold at %1 leaves it open"))
+            .arg(at);
+    case TypeGap::MissingBone:
+        return Say(reader, QT_TRANSLATE_NOOP("SummaryText", "undetermined: no bone conduction threshold at %1, "
+                                                            "where air conduction shows a loss"))
+            .arg(at);
+    case TypeGap::MissingAir:
+    case TypeGap::None:
+        break;
+    }
+    return Say(reader, QT_TRANSLATE_NOOP("SummaryText", "undetermined: no air conduction threshold at %1")).arg(at);
 }
 
 QString Text::TypeRule(const ClinicalSettings& settings, For reader)
 {
     return Say(reader, QT_TRANSLATE_NOOP("SummaryText",
-                                         "Type of loss: normal when the WHO grade is normal; otherwise from the %1 "
-                                         "averages: an air-bone gap of %2 dB or more is conductive with a "
-                                         "bone-conduction average up to %3 dB HL and mixed above it; a smaller gap "
-                                         "is sensorineural."))
-        .arg(Frequencies(settings.typeFrequencies, reader), Number(settings.gapLimit),
-             Number(settings.normalBoneLimit));
+                                         "Type of loss, read at %1: normal when every air conduction threshold there "
+                                         "is below %2 dB HL; otherwise each frequency with an air conduction threshold "
+                                         "of %2 dB HL or more and an air-bone gap of %3 dB or more is a conductive "
+                                         "component; %4 or more make the loss conductive when bone conduction is "
+                                         "below %5 dB HL at all of them and mixed when it is not; otherwise "
+                                         "sensorineural."))
+        .arg(Frequencies(settings.typeFrequencies, reader), Number(settings.normalAirLimit), Number(settings.gapLimit),
+             QString::number(settings.conductiveFrequencies), Number(settings.normalBoneLimit));
 }
 
 QStringList Text::Legend(For reader)
