@@ -196,9 +196,14 @@ struct KelRun {
     QString err;
 };
 
-KelRun RunKel(const QStringList& args)
+KelRun RunKel(const QStringList& args, const QString& timeZone = QString())
 {
     QProcess kel;
+    if (!timeZone.isEmpty()) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("TZ", timeZone);
+        kel.setProcessEnvironment(env);
+    }
     kel.start(QStringLiteral(KEL_PROGRAM), args);
     kel.closeWriteChannel();
     EXPECT_TRUE(kel.waitForFinished(120000));
@@ -233,6 +238,44 @@ TEST_F(ExportTest, AFolderExportsEveryDocumentAndListsTheOnesItSkips)
     const KelRun fhir = RunKel({"--export", "fhir", "--no-form", Dir() + "/exams", Dir() + "/bundles"});
     EXPECT_EQ(fhir.exitCode, 0) << fhir.err.toStdString();
     EXPECT_FALSE(ReadBytes("/bundles/2026/jan/sara.json").contains("presentedForm"));
+}
+
+// Whether every object the cross-reference table lists starts where it says.
+bool XrefIsWhole(const QByteArray& pdf)
+{
+    const qsizetype start = pdf.lastIndexOf("startxref");
+    const qsizetype xref = pdf.mid(start + 9).trimmed().split('\n').value(0).trimmed().toLongLong();
+    const QList<QByteArray> lines = pdf.mid(xref).split('\n');
+    if (lines.size() < 3 || lines[0] != "xref")
+        return false;
+    const int count = lines[1].split(' ').value(1).toInt();
+    for (int n = 1; n < count; ++n) {
+        const qsizetype offset = lines[2 + n].left(10).toLongLong();
+        if (!pdf.mid(offset).startsWith(QByteArray::number(n) + " 0 obj"))
+            return false;
+    }
+    return count > 1;
+}
+
+// The printed form inside the bundle is dated in UTC: a clinic in Tehran and
+// a hospital in New York get the same bytes.
+TEST_F(ExportTest, TheBundleIsTheSameInEveryTimeZone)
+{
+    QByteArray first;
+    for (const char* zone : {"UTC", "Asia/Tehran", "America/New_York"}) {
+        SCOPED_TRACE(zone);
+        const QString out = Dir() + "/" + QString::fromLatin1(zone).replace('/', '-') + ".json";
+        const KelRun run = RunKel({"--export", "fhir", DataFile("audiogram.kel"), out}, QString::fromLatin1(zone));
+        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+        const QByteArray bundle = FileBytes(out);
+        const QByteArray pdf = QByteArray::fromBase64(
+            QJsonDocument::fromJson(bundle)["entry"][1]["resource"]["presentedForm"][0]["data"].toString().toLatin1());
+        EXPECT_TRUE(pdf.contains("/CreationDate (D:20260115000000Z)"));
+        EXPECT_TRUE(XrefIsWhole(pdf));
+        if (first.isEmpty())
+            first = bundle;
+        EXPECT_EQ(bundle, first);
+    }
 }
 
 TEST_F(ExportTest, OneDocumentFromTheCommandLine)
