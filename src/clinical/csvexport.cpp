@@ -3,7 +3,10 @@
 #include "clinical/summarytext.h"
 #include "pages/asehistory.h"
 
+#include <QRegularExpression>
 #include <QStringList>
+
+#include <string_view>
 
 #include <array>
 #include <cmath>
@@ -39,8 +42,27 @@ constexpr char kAbove[] = ">";
 
 using Row = std::array<QString, kColColumns>;
 
-QString Field(const QString& text)
+// A spreadsheet takes a cell beginning with one of these for a formula (a
+// tab or carriage return it drops before looking).
+constexpr char16_t kFormulaStarts[] = u"=+-@\t\r";
+
+bool IsNumber(const QString& text)
 {
+    static const QRegularExpression number(QStringLiteral("^[-+]?\\d+(\\.\\d+)?$"));
+    return number.match(text).hasMatch();
+}
+
+// A text a spreadsheet would run gets the apostrophe that makes it text; a number stays a number.
+QString Neutral(const QString& text)
+{
+    if (text.isEmpty() || std::u16string_view(kFormulaStarts).find(text.front().unicode()) == std::u16string_view::npos || IsNumber(text))
+        return text;
+    return u'\'' + text;
+}
+
+QString Field(const QString& raw)
+{
+    const QString text = Neutral(raw);
     if (!text.contains(u',') && !text.contains(u'"') && !text.contains(u'\n') && !text.contains(u'\r'))
         return text;
     QString quoted = text;
@@ -76,7 +98,9 @@ public:
         : m_input(input)
     {
         const CCaseHistory& h = input.history;
-        m_patient = {input.document, h.m_strNumber, h.m_strName, h.m_strFamily, h.m_strDate};
+        // Trimmed as the FHIR bundle has them: " 007 " is the patient 007.
+        m_patient = {input.document, h.m_strNumber.trimmed(), h.m_strName.trimmed(), h.m_strFamily.trimmed(),
+                     h.m_strDate.trimmed()};
     }
 
     QByteArray Write()
