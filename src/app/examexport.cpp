@@ -61,7 +61,7 @@ std::optional<QByteArray> ExamExport::Render(const ExamRecord& record, const QSt
             return std::nullopt;
         form = *pdf;
     }
-    return FhirBundle::Write({summary, record.History(), record.Sha256(), form});
+    return FhirBundle::Write({summary, record.History(), record.Sha256(), form, options.fhir.patientSystem});
 }
 
 namespace {

@@ -83,6 +83,7 @@ std::optional<int> ExportCommand::Run(const QStringList& args, const QString& st
     ExamExport::Options options;
     options.withForm = !rest.removeAll(QLatin1String(kNoFormSwitch));
     options.settings = Clinical::ClinicalSettings::Load(settings);
+    options.fhir = Clinical::FhirSettings::Load(settings);
     options.workDir = strWorkDir;
     if (rest.size() != 4 || rest[0] != QLatin1String(kExportSwitch))
         return Usage(err, QStringLiteral("--export needs a format, what to export and where to."));

@@ -1,5 +1,6 @@
 // The exports of one examination and of a folder: CSV against its golden file, the FHIR bundle against the FHIR R4 schema and the code tables.
 #include "app/examexport.h"
+#include "app/kel.h"
 #include "clinical/csvexport.h"
 #include "pages/asehistory.h"
 #include "workdirfixture.h"
@@ -12,6 +13,8 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <map>
@@ -46,6 +49,11 @@ const std::map<QString, LoincUse> kLoinc = {
     {"98426-0", {0, 0}},    {"98421-1", {0, 1}},    {"98427-8", {0, 0}},    {"98422-9", {0, 1}},
 };
 const std::map<QString, int> kEarSites = {{"25577004", 0}, {"89644007", 1}};
+// Kel's own codes, for what LOINC has none: bone conduction and the methods.
+constexpr char kKelSystem[] = "urn:uuid:6f1c7a52-3d4e-5b8a-9c0d-4b656c436f64";
+const std::map<QString, QString> kMethods = {
+    {"air-conduction-unmasked", "Air conduction, unmasked"},   {"air-conduction-masked", "Air conduction, masked"},
+    {"bone-conduction-unmasked", "Bone conduction, unmasked"}, {"bone-conduction-masked", "Bone conduction, masked"}};
 constexpr char kLoincSystem[] = "http://loinc.org";
 constexpr char kSnomedSystem[] = "http://snomed.info/sct";
 
@@ -69,6 +77,14 @@ QStringList CodeProblems(const QByteArray& json)
         const QJsonObject resource = entry.toObject().value("resource").toObject();
         const QJsonObject code = resource.value("code").toObject();
         const QString loinc = Code(code, kLoincSystem);
+        const QString method = Code(resource.value("method").toObject(), kKelSystem);
+        const QString methodText = resource.value("method")["text"].toString();
+        if (!method.isEmpty() && (!kMethods.count(method) || !methodText.startsWith(kMethods.at(method))))
+            problems << "method " + method + " for " + methodText;
+        const bool bone = methodText.startsWith("Bone conduction");
+        // Bone conduction has no LOINC threshold codes: the air ones would make it air.
+        if (resource.contains("valueQuantity") && bone && !loinc.isEmpty())
+            problems << code.value("text").toString() + " has a LOINC code";
         if (loinc.isEmpty())
             continue;
         const auto use = kLoinc.find(loinc);
@@ -126,6 +142,8 @@ protected:
         ExamExport::Options options;
         options.format = format;
         options.workDir = Dir();
+        // The settings the program run by the tests reads: one installation.
+        options.fhir = Clinical::FhirSettings::Load(*CKelApp::DefaultSettings());
         return options;
     }
 
@@ -213,6 +231,63 @@ TEST_F(ExportTest, TheFhirBundleConformsAndCodesEveryObservationFromTheTables)
     WriteBytes("/broken.json", broken);
     EXPECT_NE(SchemaErrors(PathOf("/broken.json")), QString());
     EXPECT_EQ(CodeProblems(broken), QStringList({"89024-4 on the wrong ear"}));
+}
+
+// The golden examination has air and bone conduction at 500 Hz on both ears:
+// a receiving system reading codes tells them apart, and finds each in its
+// ear's panel of its conduction.
+TEST_F(ExportTest, AirAndBoneThresholdsAreCodedApartAndGatheredInPanels)
+{
+    const QJsonArray entries = QJsonDocument::fromJson(Export(DataFile("audiogram.kel"), ExportFormat::Fhir))["entry"].toArray();
+    std::map<QString, QJsonObject> byUrl;
+    for (const QJsonValue& entry : entries)
+        byUrl[entry["fullUrl"].toString()] = entry["resource"].toObject();
+    std::map<QString, QStringList> panels; // "89015-2 25577004": member codes
+    for (const auto& [url, resource] : byUrl) {
+        const QJsonObject text = resource.value("text").toObject();
+        EXPECT_EQ(text.value("status").toString(), "generated") << url.toStdString();
+        EXPECT_TRUE(text.value("div").toString().startsWith("<div xmlns=\"http://www.w3.org/1999/xhtml\"><p>"));
+        if (!resource.contains("hasMember"))
+            continue;
+        const QString panel = resource["code"]["coding"][0]["code"].toString() + " "
+            + resource["bodySite"]["coding"][0]["code"].toString();
+        for (const QJsonValue& member : resource.value("hasMember").toArray())
+            panels[panel] << byUrl[member["reference"].toString()].value("code")["coding"][0]["code"].toString();
+    }
+    EXPECT_EQ(panels.size(), 4u);
+    EXPECT_TRUE(panels["89015-2 25577004"].contains("89025-1"));
+    EXPECT_TRUE(panels["bone-conduction-thresholds 25577004"].contains("bone-conduction-threshold-right-500"));
+    EXPECT_TRUE(panels["bone-conduction-thresholds 89644007"].contains("bone-conduction-threshold-left-500"));
+    for (const QString& code : panels["bone-conduction-thresholds 25577004"])
+        EXPECT_FALSE(kLoinc.count(code)) << code.toStdString();
+
+    const QJsonObject patient = entries[0]["resource"].toObject();
+    EXPECT_TRUE(patient["identifier"][0]["system"].toString().startsWith("urn:uuid:"));
+    EXPECT_EQ(patient["identifier"][0]["value"].toString(), "P-1024");
+    // The type and grade are coded, their words kept.
+    bool typeCoded = false;
+    for (const auto& [url, resource] : byUrl) {
+        if (resource["code"]["coding"][0]["code"].toString() == "98421-1") {
+            EXPECT_EQ(resource["valueCodeableConcept"]["coding"][0]["code"].toString(), "loss-mixed");
+            EXPECT_EQ(resource["valueCodeableConcept"]["text"].toString(), "Mixed");
+            typeCoded = true;
+        }
+    }
+    EXPECT_TRUE(typeCoded);
+}
+
+// The clinic's own namespace for its patient numbers, where it has one.
+TEST(FhirSettings, ThePatientNumbersNamespaceIsTheClinicsOrTheInstallations)
+{
+    QTemporaryDir dir;
+    QSettings settings(dir.filePath("kel.ini"), QSettings::IniFormat);
+    const QString installation = Clinical::FhirSettings::Load(settings).patientSystem;
+    EXPECT_TRUE(installation.startsWith("urn:uuid:"));
+    EXPECT_EQ(Clinical::FhirSettings::Load(settings).patientSystem, installation);
+    settings.setValue("FHIR/PatientIdentifierSystem", "urn:oid:1.2.364.1.5");
+    EXPECT_EQ(Clinical::FhirSettings::Load(settings).patientSystem, "urn:oid:1.2.364.1.5");
+    settings.setValue("FHIR/PatientIdentifierSystem", "our numbers");
+    EXPECT_EQ(Clinical::FhirSettings::Load(settings).patientSystem, installation);
 }
 
 TEST_F(ExportTest, TheSameExaminationGivesTheSameBundle)
