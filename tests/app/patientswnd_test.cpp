@@ -206,6 +206,35 @@ TEST_F(PatientsTest, ImportsAFolderFromTheMenuAndFromTheCommandLine)
     EXPECT_EQ(kel.exitCode(), 1);
 }
 
+// A file name is outside text: a line break and tabs in it forged a second
+// result line, an escape sequence in it reached the terminal.
+TEST_F(PatientsTest, EveryPatientsLineIsOneRecordWhateverTheFileIsNamed)
+{
+    const QString folder = PathOf("/clinic");
+    QDir().mkpath(folder);
+    const QString forged = "sara\nKarimi\tSara\tP-1\t2020-01-01\tforged\x1b[2J.kel";
+    ASSERT_TRUE(QFile::copy(DataFile("patient.kel"), folder + "/" + forged));
+    QProcess kel;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove("KEL_REGISTER");
+    env.insert("XDG_CONFIG_HOME", PathOf("/config"));
+    env.insert("XDG_DATA_HOME", PathOf("/data"));
+    kel.setProcessEnvironment(env);
+    kel.start(KEL_PROGRAM, {"--register", folder});
+    ASSERT_TRUE(kel.waitForFinished(60000));
+    ASSERT_EQ(kel.exitCode(), 0) << kel.readAllStandardError().toStdString();
+    kel.start(KEL_PROGRAM, {"--patients", "sara"});
+    ASSERT_TRUE(kel.waitForFinished(60000));
+    const QByteArray out = kel.readAllStandardOutput();
+    EXPECT_FALSE(out.contains('\x1b'));
+    const QList<QByteArray> lines = out.split('\n');
+    ASSERT_EQ(lines.size(), 2) << out.toStdString(); // one record, then the end of its line
+    const QList<QByteArray> fields = lines[0].split('\t');
+    ASSERT_EQ(fields.size(), 5) << lines[0].toStdString();
+    EXPECT_TRUE(fields[4].endsWith("/sara\\nKarimi\\tSara\\tP-1\\t2020-01-01\\tforged\\x1b[2J.kel"))
+        << fields[4].toStdString();
+}
+
 TEST_F(PatientsTest, ACancelledImportStopsBeforeTheNextBatch)
 {
     const QString folder = PathOf("/clinic");
