@@ -6,6 +6,7 @@
 #include "pages/otopictures.h"
 #include "platform/nativefile.h"
 #include "platform/pdfinfo.h"
+#include "platform/typeddate.h"
 #include "platform/workdir.h"
 #include "report/formprinter.h"
 #include "report/printform.h"
@@ -46,9 +47,8 @@ void CopyClinicFiles(const ExamRecord& record, const QString& strWorkDir, const 
 // examination gives the same file wherever it is printed.
 void DateWithExamination(QByteArray& pdf, const QString& strExamDate)
 {
-    const QDate date = QDate::fromString(strExamDate.trimmed(), Qt::ISODate);
-    const QByteArray stamp = "D:" + (date.isValid() ? date : QDate(1970, 1, 1)).toString(QStringLiteral("yyyyMMdd")).toLatin1()
-        + "000000Z";
+    const QDate date = TypedDate::Read(strExamDate).value_or(QDate(1970, 1, 1));
+    const QByteArray stamp = "D:" + date.toString(QStringLiteral("yyyyMMdd")).toLatin1() + "000000Z";
     PdfInfo::SetCreationDate(pdf, stamp);
 }
 

@@ -2,6 +2,7 @@
 
 #include "clinical/summarytext.h"
 #include "pages/asehistory.h"
+#include "platform/typeddate.h"
 
 #include <QRegularExpression>
 #include <QStringList>
@@ -33,6 +34,7 @@ constexpr char kHandicap[] = "hearing handicap";
 constexpr char kGap[] = "air-bone gap";
 constexpr char kType[] = "type of loss";
 constexpr char kBothEars[] = "both";
+constexpr char kDate[] = "date";
 const char* const kEarWords[] = {"right", "left"};
 const char* const kConductionWords[] = {"air", "bone"};
 constexpr char kDbHl[] = "dB HL";
@@ -99,8 +101,12 @@ public:
     {
         const CCaseHistory& h = input.history;
         // Trimmed as the FHIR bundle has them: " 007 " is the patient 007.
+        // The date as the day it is (a Solar Hijri date converted), or none.
+        const std::optional<QDate> date = TypedDate::Read(h.m_strDate);
         m_patient = {input.document, h.m_strNumber.trimmed(), h.m_strName.trimmed(), h.m_strFamily.trimmed(),
-                     h.m_strDate.trimmed()};
+                     date ? date->toString(Qt::ISODate) : QString()};
+        if (!date && !h.m_strDate.trimmed().isEmpty())
+            m_unreadDate = Text::UnreadDate(h.m_strDate);
     }
 
     QByteArray Write()
@@ -116,6 +122,11 @@ public:
         for (Ear ear : {Ear::Right, Ear::Left})
             Figures(ear);
         BothEars();
+        if (!m_unreadDate.isEmpty()) {
+            Row row = NewRow(QString(), kDate);
+            row[kColNote] = m_unreadDate;
+            Emit(row);
+        }
         return m_out;
     }
 
@@ -240,6 +251,7 @@ private:
 
     const CsvExport::Input& m_input;
     std::array<QString, kColDate + 1> m_patient;
+    QString m_unreadDate;
     QByteArray m_out;
 };
 

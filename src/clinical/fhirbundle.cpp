@@ -5,6 +5,7 @@
 #include "clinical/jsonwriter.h"
 #include "clinical/summarytext.h"
 #include "pages/asehistory.h"
+#include "platform/typeddate.h"
 
 #include <QDate>
 #include <QUuid>
@@ -67,9 +68,11 @@ public:
         : m_input(input)
         , m_namespace(QUuid::fromRfc4122(input.documentSha256.left(16)))
     {
-        const QDate date = QDate::fromString(input.history.m_strDate.trimmed(), Qt::ISODate);
-        if (date.isValid())
-            m_effective = date.toString(Qt::ISODate);
+        const std::optional<QDate> date = TypedDate::Read(input.history.m_strDate);
+        if (date)
+            m_effective = date->toString(Qt::ISODate);
+        else if (!input.history.m_strDate.trimmed().isEmpty())
+            m_unreadDate = Text::UnreadDate(input.history.m_strDate);
     }
 
     QByteArray Write()
@@ -297,7 +300,9 @@ private:
             for (const QString& name : *names)
                 results.Append(Reference(name));
         }
-        const QStringList conclusion = Text::Lines(m_input.summary);
+        QStringList conclusion = Text::Lines(m_input.summary);
+        if (!m_unreadDate.isEmpty())
+            conclusion << m_unreadDate;
         JsonValue report =
             JsonValue::Object()
                 .Add("resourceType", "DiagnosticReport")
@@ -329,6 +334,7 @@ private:
     const FhirBundle::Input& m_input;
     QUuid m_namespace;
     QString m_effective;
+    QString m_unreadDate;
     std::vector<QString> m_observationNames;
     std::vector<QString> m_panels;
     std::vector<QString> m_computed;

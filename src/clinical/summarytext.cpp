@@ -285,6 +285,14 @@ QString Text::TypeRule(const ClinicalSettings& settings, For reader)
              QString::number(settings.conductiveFrequencies), Number(settings.normalBoneLimit));
 }
 
+QString Text::UnreadDate(const QString& typed, For reader)
+{
+    return Say(reader, QT_TRANSLATE_NOOP("SummaryText",
+                                         "The case history's date \"%1\" is not a date Kel can read (year/month/day, "
+                                         "Gregorian or Solar Hijri): the export has no date."))
+        .arg(typed.trimmed());
+}
+
 QStringList Text::Legend(For reader)
 {
     QStringList lines;

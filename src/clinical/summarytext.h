@@ -60,6 +60,9 @@ QString Type(const TypeFigure& type, For reader = For::Record);
 QString TypeRule(const ClinicalSettings& settings, For reader = For::Record);
 // What the marks and the "both ears" figures mean.
 QStringList Legend(For reader = For::Record);
+// What an export says of a case history's date it cannot read: "The case
+// history's date "13/13/1405" is not a date ...".
+QString UnreadDate(const QString& typed, For reader = For::Record);
 // The whole summary as lines of text: the heading, each ear, both ears,
 // the points left out and how the type of loss is decided.
 QStringList Lines(const ClinicalSummary& summary, For reader = For::Record);

@@ -18,6 +18,7 @@
 
 #include <QAccessible>
 #include <QDir>
+#include <QTimeZone>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -281,6 +282,26 @@ TEST_F(PatientsTest, TheRegisterDialogChoosesTheClinicsServerAndStoresNoPassword
     const QByteArray text = settings.readAll();
     EXPECT_TRUE(text.contains("Host=db.clinic"));
     EXPECT_FALSE(text.contains("assword"));
+}
+
+// Examinations sort by the day they were, a Solar Hijri date read as the day
+// it is: "1405/01/20" (2026-04-09) comes after "2026-01-15", whatever order
+// they were registered in. The date stays as typed.
+TEST(RegisterList, ExaminationsSortByTheirDayInEitherCalendar)
+{
+    CRegisterList list(CRegisterList::Kind::Examinations, QStringLiteral("Examinations"), nullptr);
+    std::vector<ExamRow> rows(3);
+    const char* typed[] = {"1405/01/20", "2026-01-15", "\u06F1\u06F4\u06F0\u06F4/\u06F0\u06F1/\u06F0\u06F1"};
+    for (size_t i = 0; i < rows.size(); ++i) {
+        rows[i].identity.date = QString::fromUtf8(typed[i]);
+        rows[i].createdAt = QDateTime(QDate(2026, 5, 1), QTime(10, int(i)), Qt::UTC);
+    }
+    list.SetExaminations(rows);
+    QStringList shown;
+    for (int r = 0; r < list.Count(); ++r)
+        shown << list.model()->index(r, 0).data().toString();
+    EXPECT_EQ(shown, QStringList({QString::fromUtf8(typed[2]), "2026-01-15", "1405/01/20"}));
+    EXPECT_EQ(list.model()->index(2, 0).data(Qt::ToolTipRole).toString(), "2026-04-09");
 }
 
 TEST(ThresholdShift, LaterMinusEarlierWithTenDecibelsMarked)
