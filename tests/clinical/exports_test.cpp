@@ -4,7 +4,9 @@
 #include "clinical/csvexport.h"
 #include "clinical/fhirbundle.h"
 #include "pages/asehistory.h"
+#include "unprivileged.h"
 #include "workdirfixture.h"
+#include "platform/nativefile.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -19,6 +21,8 @@
 #include <gtest/gtest.h>
 
 #include <map>
+
+#include <unistd.h>
 #include <set>
 
 namespace {
@@ -418,6 +422,86 @@ TEST_F(ExportTest, TheBundleIsTheSameInEveryTimeZone)
             first = bundle;
         EXPECT_EQ(bundle, first);
     }
+}
+
+// "a.kel", "a.KEL" and "a.Kel" exported onto one "a.csv": two patients'
+// exports overwritten. A name in the 8-bit code page's bytes was skipped.
+TEST_F(ExportTest, EveryDocumentGetsItsOwnExportWhateverItsNameIsWritten)
+{
+    QDir().mkpath(PathOf("/exams"));
+    QFile::copy(DataFile("audiogram.kel"), PathOf("/exams/a.kel"));
+    QFile::copy(QStringLiteral(KEL_APP_TEST_DATA "/golden.kel"), PathOf("/exams/a.KEL"));
+    QFile::copy(QStringLiteral(KEL_APP_TEST_DATA "/patient.kel"), PathOf("/exams/a.Kel"));
+    // "Äli.kel" as Windows-1252 wrote it: one byte 0xC4, not UTF-8.
+    const QByteArray codePageName = FileName::Encode(PathOf("/exams/")) + "\xC4li.kel";
+    ASSERT_TRUE(NativeFile::Replace(FileName::Decode(codePageName), FileBytes(DataFile("audiogram.kel"))));
+
+    const KelRun csv = RunKel({"--export", "csv", Dir() + "/exams", Dir() + "/out"});
+    EXPECT_EQ(csv.exitCode, 0) << csv.err.toStdString();
+    EXPECT_TRUE(csv.err.contains("4 of 4 documents exported")) << csv.err.toStdString();
+    EXPECT_TRUE(csv.err.contains("\\xc4li.kel")) << csv.err.toStdString();
+    EXPECT_TRUE(csv.err.contains("a.kel -> a (3).csv")) << csv.err.toStdString();
+    std::set<QByteArray> patients;
+    for (const char* name : {"/out/a.csv", "/out/a (2).csv", "/out/a (3).csv"}) {
+        const QList<QByteArray> row = ReadBytes(name).split('\n').value(1).split(',');
+        ASSERT_GT(row.size(), 4) << name;
+        patients.insert(row[0] + row[1] + row[2]);
+    }
+    EXPECT_EQ(patients.size(), 3u);
+    QByteArray exported;
+    EXPECT_EQ(NativeFile::ReadWhole(FileName::Decode(FileName::Encode(PathOf("/out/")) + "\xC4li.csv"), exported),
+              NativeFile::ReadResult::Read);
+    EXPECT_TRUE(exported.contains("\n\\xC4li.kel,") || exported.contains(",P-1024,")) << exported.toStdString();
+}
+
+// An unreadable folder and an unreadable document were skipped silently: "0 of 0", status 0.
+TEST_F(ExportTest, WhatCannotBeReadIsListedAndCountsAsRefused)
+{
+    QDir().mkpath(PathOf("/exams/locked"));
+    QFile::copy(DataFile("audiogram.kel"), PathOf("/exams/locked/sara.kel"));
+    QFile::copy(DataFile("audiogram.kel"), PathOf("/exams/secret.kel"));
+    QFile::copy(DataFile("audiogram.kel"), PathOf("/exams/open.kel"));
+    QDir().mkpath(PathOf("/out"));
+    ExamExport::FolderReport report;
+    {
+        const Unprivileged nobody(Dir());
+        ASSERT_TRUE(SetMode(PathOf("/exams/locked"), 0));
+        ASSERT_TRUE(SetMode(PathOf("/exams/secret.kel"), 0));
+        report = ExamExport::ExportFolder(PathOf("/exams"), PathOf("/out"), Options(ExportFormat::Csv),
+                                          [](const QString&) {});
+        SetMode(PathOf("/exams/locked"), 0755);
+    }
+    EXPECT_EQ(report.documents, 3);
+    EXPECT_EQ(report.exported, 1);
+    ASSERT_EQ(report.failures.size(), 2) << report.failures.join('\n').toStdString();
+    EXPECT_TRUE(report.failures[0].startsWith("locked: the folder cannot be read (")) << report.failures[0].toStdString();
+    EXPECT_TRUE(report.failures[1].startsWith("secret.kel: it cannot be read (")) << report.failures[1].toStdString();
+}
+
+// An export onto a link planted in a shared folder replaced the link's target.
+TEST_F(ExportTest, AnExportNeverWritesThroughALinkItDidNotMake)
+{
+    WriteBytes("/victim.txt", "someone else's file\n");
+    QDir().mkpath(PathOf("/shared"));
+    ASSERT_TRUE(QFile::link(PathOf("/victim.txt"), PathOf("/shared/sara.csv")));
+    QString why;
+    ASSERT_TRUE(ExamExport::ExportDocument(DataFile("audiogram.kel"), PathOf("/shared/sara.csv"),
+                                           Options(ExportFormat::Csv), why))
+        << why.toStdString();
+    EXPECT_EQ(ReadBytes("/victim.txt"), "someone else's file\n");
+    EXPECT_FALSE(QFileInfo(PathOf("/shared/sara.csv")).isSymLink());
+    EXPECT_TRUE(ReadBytes("/shared/sara.csv").startsWith("document,"));
+
+    // A folder anyone may write to, kept apart by the sticky bit, that belongs to someone else.
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "handing a folder to another user needs root";
+    QDir().mkpath(PathOf("/tmpshared"));
+    ASSERT_TRUE(SetMode(PathOf("/tmpshared"), 01777));
+    ASSERT_EQ(::chown(FileName::Encode(PathOf("/tmpshared")).constData(), 65534, 65534), 0);
+    EXPECT_FALSE(ExamExport::ExportDocument(DataFile("audiogram.kel"), PathOf("/tmpshared/sara.csv"),
+                                            Options(ExportFormat::Csv), why));
+    EXPECT_TRUE(why.contains("belongs to another user")) << why.toStdString();
+    EXPECT_FALSE(QFile::exists(PathOf("/tmpshared/sara.csv")));
 }
 
 TEST_F(ExportTest, OneDocumentFromTheCommandLine)
