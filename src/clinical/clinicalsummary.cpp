@@ -229,7 +229,11 @@ Average AverageOf(const EarThresholds& ear, Conduction conduction, std::span<con
 GradeFigure GradeOf(Range average)
 {
     const WhoGrade low = GradeAt(average.low);
-    return {low, GradeAt(average.high) != low};
+    const WhoGrade high = GradeAt(average.high);
+    GradeFigure figure{low, high != low};
+    if (figure.atLeast && average.high < Range::kInfinity)
+        figure.upTo = high;
+    return figure;
 }
 
 Range EarHandicap(Range average)

@@ -36,6 +36,8 @@ enum class WhoGrade { Normal, Mild, Moderate, ModeratelySevere, Severe, Profound
 struct GradeFigure {
     WhoGrade grade;
     bool atLeast = false; // the average is a lower bound: the grade may be worse
+    // With a bound above as well: the worst grade it may be.
+    std::optional<WhoGrade> upTo;
 
     friend bool operator==(const GradeFigure&, const GradeFigure&) = default;
 };

@@ -235,7 +235,7 @@ private:
         const std::vector<std::vector<int>>& sets = m_input.summary.settings.averageSets;
         for (size_t i = 0; i < sets.size(); ++i)
             Figure(NewRow(QLatin1String(kBothEars), kAverage), both.betterAverages[i], kDbHl, sets[i],
-                   Text::AverageName(sets[i]) + QStringLiteral(" of the better ear"));
+                   Text::AverageName(sets[i]) + QStringLiteral(" of the better ear per figure"));
         Grade(NewRow(QLatin1String(kBothEars), kGrade), both.grade,
               QStringLiteral("the better ear's grade, or unilateral"));
         Figure(NewRow(QLatin1String(kBothEars), kHandicap), both.handicap, kPercent,

@@ -210,6 +210,24 @@ TEST(ClinicalSummary, TheTypeOfLossIsReadAtEachFrequency)
               "undetermined: no bone conduction threshold at 1000/2000/4000 Hz, where air conduction shows a loss");
 }
 
+// The better of a bound and an exact figure lies between them: it was shown
+// as "≥ 61.25" only. The better ear is chosen for each figure on its own.
+TEST(ClinicalSummary, ABoundIsShownAsTheIntervalItIs)
+{
+    EXPECT_EQ(Text::Figure({61.25, 68.75}), "[61.25, 68.75]");
+    EXPECT_EQ(Text::Figure(Range::AtLeast(61.25)), "\u2265 61.25");
+    EXPECT_EQ(Text::Figure(Range::Exact(61.25)), "61.25");
+    // Right ear: no response at 4000 Hz; left ear 68.75 dB: the better ear's average lies between.
+    const Points points = Points{{R, 1, 500, 60, kO}, {R, 1, 1000, 60, kO}, {R, 1, 2000, 60, kO},
+                                 {R, 1, 4000, 65, kO + kNoResponse}}
+        + Points{{L, 1, 500, 65, kX}, {L, 1, 1000, 70, kX}, {L, 1, 2000, 70, kX}, {L, 1, 4000, 70, kX}};
+    const ClinicalSummary s = Summarize(*PageOf(points), ClinicalSettings());
+    EXPECT_EQ(FigureText(s.both.betterGradeAverage), "[61.25, 68.75]");
+    EXPECT_EQ(GradeText(s.both.grade), "Moderately severe to severe");
+    const QStringList lines = Text::Lines(s);
+    EXPECT_TRUE(lines[3].startsWith("Both ears, the better ear per figure: ")) << lines[3].toStdString();
+}
+
 TEST(ClinicalSummary, EachFigureSaysWhatItUsedAndWhatWasMissing)
 {
     const ClinicalSummary s = Summarize(*PageOf(Points{{R, 1, 500, 40, kO}, {R, 1, 1000, 45, kO}, {R, 1, 2000, 50, kO},
