@@ -1,8 +1,8 @@
 // The exports of one examination and of a folder: CSV against its golden file, the FHIR bundle against the FHIR R4 schema and the code tables.
-#include "app/examexport.h"
 #include "app/kel.h"
 #include "clinical/csvexport.h"
 #include "clinical/fhirbundle.h"
+#include "exchange/examexport.h"
 #include "pages/asehistory.h"
 #include "unprivileged.h"
 #include "workdirfixture.h"
