@@ -185,13 +185,17 @@ private:
     void Figure(Row row, const std::optional<Range>& value, const char* unit, const std::vector<int>& frequencies,
                 const QString& note)
     {
+        row[kColNote] = note;
         if (value) {
             row[kColValue] = Bound(*value);
             row[kColComparator] = Comparator(*value);
+            // Bounded on both sides: the value and comparator give the lower bound, the note the upper.
+            if (!value->IsExact() && !std::isinf(value->low) && !std::isinf(value->high))
+                row[kColNote] += QStringLiteral("%1at most %2").arg(note.isEmpty() ? QString() : QStringLiteral("; "),
+                                                                    Text::Number(value->high));
         }
         row[kColUnit] = QLatin1String(unit);
         row[kColFrequencies] = List(frequencies);
-        row[kColNote] = note;
         Emit(row);
     }
 

@@ -1,5 +1,7 @@
 // The clinical figures from plotted audiograms: one table of cases, from the symbols on the page to the texts shown.
+#include "clinical/csvexport.h"
 #include "clinical/summarytext.h"
+#include "pages/asehistory.h"
 #include "pages/fields.h"
 #include "pages/glyphtable.h"
 #include "pages/pta2.h"
@@ -226,6 +228,12 @@ TEST(ClinicalSummary, ABoundIsShownAsTheIntervalItIs)
     EXPECT_EQ(GradeText(s.both.grade), "Moderately severe to severe");
     const QStringList lines = Text::Lines(s);
     EXPECT_TRUE(lines[3].startsWith("Both ears, the better ear per figure: ")) << lines[3].toStdString();
+    // The CSV's value and comparator hold the lower bound, its note the upper.
+    const CCaseHistory history(nullptr, QString());
+    const QByteArray csv = CsvExport::Write({s, history, QStringLiteral("a.kel")});
+    EXPECT_TRUE(csv.contains(",both,average,,,,,61.25,>=,dB HL,500 1000 2000 4000,Pure-tone average 500/1000/2000/4000 Hz "
+                             "of the better ear per figure; at most 68.75\n"))
+        << csv.toStdString();
 }
 
 TEST(ClinicalSummary, EachFigureSaysWhatItUsedAndWhatWasMissing)
