@@ -59,6 +59,8 @@ TEST_F(ClinicalSummaryTest, ThePanelShowsTheReadingsFiguresAndNeverWritesAFile)
     EXPECT_TRUE(notes.contains("an air conduction threshold of 20 dB HL or more and an air-bone gap of 15 dB or more is a "
                                "conductive component"))
         << notes.toStdString();
+    EXPECT_TRUE(notes.contains("Left ear, type of loss: Mixed, from the air-bone gaps at 500/1000/2000 Hz"))
+        << notes.toStdString();
 
     // What a screen reader finds.
     EXPECT_EQ(dock.accessibleName(), "Clinical Summary");
