@@ -254,9 +254,22 @@ private:
         QString text;
         QString value;
         const char* valueCode; // in kKelCodes; null: the value is a bound, text only
+        const char* snomed;    // SNOMED CT's code of the value, where it has one
         QString method;
         std::vector<std::pair<Conduction, std::vector<int>>> from;
     };
+
+    // SNOMED CT's code where it has one, Kel's, and the words as shown.
+    static JsonValue ValueConcept(const Computed& c)
+    {
+        if (!c.valueCode)
+            return TextConcept(c.value);
+        JsonValue codings = JsonValue::Array();
+        if (c.snomed)
+            codings.Append(Coding(FhirCodes::kSnomed, c.snomed));
+        codings.Append(Coding(FhirCodes::kKelCodes, c.valueCode));
+        return JsonValue::Object().Add("coding", codings).Add("text", c.value);
+    }
 
     void AddComputed(Ear ear, const Computed& c)
     {
@@ -264,7 +277,7 @@ private:
         const QString method = QString::fromLatin1(kHeading) + QStringLiteral(": ") + c.method;
         AddObservation(name, Observation(name, Concept(FhirCodes::kLoinc, c.loinc, c.text),
                                          {QStringLiteral("%1: %2").arg(c.text, c.value), method})
-                                 .Add("valueCodeableConcept", c.valueCode ? KelConcept(c.valueCode, c.value) : TextConcept(c.value))
+                                 .Add("valueCodeableConcept", ValueConcept(c))
                                  .Add("bodySite", EarSite(ear))
                                  .Add("method", TextConcept(method))
                                  .Add("derivedFrom", DerivedFrom(ear, c.from)));
@@ -279,7 +292,7 @@ private:
         if (s.grade)
             AddComputed(ear, {"grade", FhirCodes::kDegreeOfLoss[size_t(ear)],
                               QStringLiteral("Degree of hearing loss, %1 (WHO 2021)").arg(earText), Text::Grade(*s.grade),
-                              s.grade->atLeast ? nullptr : FhirCodes::kGrades[size_t(s.grade->grade)],
+                              s.grade->atLeast ? nullptr : FhirCodes::kGrades[size_t(s.grade->grade)], nullptr,
                               QStringLiteral("WHO 2021 grade of the %1 air conduction average, %2 dB")
                                   .arg(Text::Frequencies(gradeSet), Text::Figure(*s.gradeAverage.value)),
                               {{Conduction::Air, gradeSet}}});
@@ -287,7 +300,7 @@ private:
         if (s.type.type)
             AddComputed(ear, {"type", FhirCodes::kTypeOfLoss[size_t(ear)],
                               QStringLiteral("Type of hearing loss, %1").arg(earText), Text::TypeName(*s.type.type),
-                              FhirCodes::kLossTypes[size_t(*s.type.type)],
+                              FhirCodes::kLossTypes[size_t(*s.type.type)], FhirCodes::kLossTypeSnomed[size_t(*s.type.type)],
                               Text::Type(s.type) + QStringLiteral(". ") + Text::TypeRule(m_input.summary.settings),
                               {{Conduction::Air, gradeSet}, {Conduction::Air, typeSet}, {Conduction::Bone, typeSet}}});
     }

@@ -47,6 +47,10 @@ inline constexpr const char* kGrades[] = {"who-2021-normal", "who-2021-mild", "w
                                           "who-2021-moderately-severe", "who-2021-severe", "who-2021-profound",
                                           "who-2021-complete", "who-2021-unilateral"};
 inline constexpr const char* kLossTypes[] = {"loss-normal", "loss-conductive", "loss-sensorineural", "loss-mixed"};
+// The types of loss SNOMED CT has disorders for, in the order of
+// Clinical::LossType: conductive hearing loss, sensorineural hearing loss,
+// mixed conductive and sensorineural hearing loss; none for normal.
+inline constexpr const char* kLossTypeSnomed[] = {nullptr, "44057004", "60700002", "77507001"};
 // Right ear, left ear.
 inline constexpr const char* kTypeOfLoss[2] = {"98426-0", "98421-1"};
 inline constexpr const char* kDegreeOfLoss[2] = {"98427-8", "98422-9"};

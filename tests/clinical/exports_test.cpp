@@ -54,6 +54,9 @@ const std::map<QString, LoincUse> kLoinc = {
     {"98426-0", {0, 0}},    {"98421-1", {0, 1}},    {"98427-8", {0, 0}},    {"98422-9", {0, 1}},
 };
 const std::map<QString, int> kEarSites = {{"25577004", 0}, {"89644007", 1}};
+// SNOMED CT's disorders for the types of loss, by the words the bundle keeps.
+const std::map<QString, QString> kLossTypes = {
+    {"Conductive", "44057004"}, {"Sensorineural", "60700002"}, {"Mixed", "77507001"}};
 // Kel's own codes, for what LOINC has none: bone conduction and the methods.
 constexpr char kKelSystem[] = "urn:uuid:6f1c7a52-3d4e-5b8a-9c0d-4b656c436f64";
 const std::map<QString, QString> kMethods = {
@@ -97,6 +100,11 @@ QStringList CodeProblems(const QByteArray& json)
             problems << "unknown LOINC " + loinc;
             continue;
         }
+        const QJsonObject value = resource.value("valueCodeableConcept").toObject();
+        const QString type = Code(value, kSnomedSystem);
+        if (!type.isEmpty() && (!kLossTypes.count(value.value("text").toString())
+                                || kLossTypes.at(value.value("text").toString()) != type))
+            problems << "SNOMED CT " + type + " for " + value.value("text").toString();
         const QString site = Code(resource.value("bodySite").toObject(), kSnomedSystem);
         if (resource.contains("bodySite") && !kEarSites.count(site))
             problems << "unknown SNOMED CT " + site;
@@ -303,7 +311,9 @@ TEST_F(ExportTest, AirAndBoneThresholdsAreCodedApartAndGatheredInPanels)
     bool typeCoded = false;
     for (const auto& [url, resource] : byUrl) {
         if (resource["code"]["coding"][0]["code"].toString() == "98421-1") {
-            EXPECT_EQ(resource["valueCodeableConcept"]["coding"][0]["code"].toString(), "loss-mixed");
+            // SNOMED CT 77507001: mixed conductive and sensorineural hearing loss (disorder).
+            EXPECT_EQ(Code(resource["valueCodeableConcept"].toObject(), kSnomedSystem), "77507001");
+            EXPECT_EQ(Code(resource["valueCodeableConcept"].toObject(), kKelSystem), "loss-mixed");
             EXPECT_EQ(resource["valueCodeableConcept"]["text"].toString(), "Mixed");
             typeCoded = true;
         }
