@@ -1,12 +1,12 @@
 #include "registerui/folderimport.h"
 
+#include "archive/documentfiles.h"
 #include "document/examdocument.h"
 #include "document/keldoc.h"
 #include "platform/nativefile.h"
 #include "register/registerstore.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFileInfo>
 #include <QSet>
 
@@ -16,15 +16,15 @@
 
 namespace {
 
-constexpr char kExtension[] = ".kel";
-
 // The file's record, or why it has none.
 std::optional<ExamEntry> ReadRecord(const QString& file, const Clinical::ClinicalSettings& clinical, QString& why)
 {
     QByteArray bytes;
     QString error;
     // A file larger than any document is not read whole only to be refused.
-    const NativeFile::ReadResult read = NativeFile::ReadWhole(file, bytes, &error, ExamDocument::kMostDocumentBytes);
+    NativeFile::FileStamp stamp;
+    const NativeFile::ReadResult read =
+        NativeFile::ReadWhole(file, bytes, &error, ExamDocument::kMostDocumentBytes, &stamp);
     if (read == NativeFile::ReadResult::TooLarge) {
         why = ExamDocument::TooLargeText();
         return std::nullopt;
@@ -33,8 +33,11 @@ std::optional<ExamEntry> ReadRecord(const QString& file, const Clinical::Clinica
         why = QCoreApplication::translate("FolderImport", "it cannot be read (%1)").arg(error);
         return std::nullopt;
     }
-    // An old file's last change is when its examination was saved.
-    std::optional<ExamEntry> record = ExamDocument::Record(bytes, file, QFileInfo(file).lastModified(), clinical, &why);
+    // An old file's last change is when its examination was saved (the name
+    // may be in another encoding's bytes: the stamp of the file read, not a lookup by name).
+    const QDateTime modified = QDateTime::fromMSecsSinceEpoch(qint64(stamp.modified.tv_sec) * 1000
+                                                              + stamp.modified.tv_nsec / 1000000);
+    std::optional<ExamEntry> record = ExamDocument::Record(bytes, file, modified, clinical, &why);
     // The report beside it is registered with it.
     QByteArray report;
     if (record
@@ -63,31 +66,18 @@ void Count(const RegisterOutcome& outcome, ImportSummary& summary)
 
 QStringList FolderImport::DocumentsBelow(const QStringList& folders, const Refusal& refused)
 {
-    QStringList files;
-    QSet<QString> seen;
+    QStringList readable;
     for (const QString& folder : folders) {
         const QFileInfo info(folder);
-        if (!info.isDir() || !info.isReadable()) {
+        if (!info.isDir())
             refused(folder, tr("it is not a folder that can be read"));
-            continue;
-        }
-        QStringList found;
-        QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString file = it.next();
-            if (!file.endsWith(QLatin1String(kExtension), Qt::CaseInsensitive))
-                continue;
-            // A folder named twice, or inside another one named: each file once.
-            const QString canonical = QFileInfo(file).canonicalFilePath();
-            if (!seen.contains(canonical)) {
-                seen.insert(canonical);
-                found << file;
-            }
-        }
-        found.sort();
-        files << found;
+        else
+            readable << folder;
     }
-    return files;
+    const DocumentFiles::Found found = DocumentFiles::Below(readable);
+    for (const DocumentFiles::Refused& r : found.refused)
+        refused(r.path, r.reason);
+    return found.files;
 }
 
 bool FolderImport::RegisterBatch(RegisterStore& store, std::span<const ExamEntry> batch, const QStringList& files,
