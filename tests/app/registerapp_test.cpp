@@ -9,6 +9,7 @@
 #include "register/registersearch.h"
 #include "register/registerstamp.h"
 #include "register/registerstore.h"
+#include "answerdroppingproxy.h"
 #include "throwawayserver.h"
 
 #include <QElapsedTimer>
@@ -254,6 +255,51 @@ TEST_F(RegisterAppTest, ASaveNotRegisteredAtTheEndIsRegisteredAtTheNextStart)
     RegisterFault fault;
     EXPECT_EQ(RegisterSearch(*look).Document(exams[0].id, fault), unregistered);
     EXPECT_TRUE(kept.entryList(QDir::Files).isEmpty());
+}
+
+// The server commits a save and its answer is lost on the way: Kel finds
+// the save in the register when it connects again, registers nothing twice,
+// and the next save is the next version, asking nothing.
+TEST_F(RegisterAppTest, ACommitWhoseAnswerWasLostIsFoundAndNotRegisteredTwice)
+{
+    QString why;
+    if (ThrowawayServer::ProgramFolder(&why).isEmpty())
+        GTEST_SKIP() << why.toStdString();
+    ThrowawayServer server;
+    ASSERT_TRUE(server.Running()) << server.Error().toStdString();
+    ASSERT_TRUE(server.CreateDatabase("kel"));
+    AnswerDroppingProxy proxy(QStringLiteral("%1/.s.PGSQL.%2").arg(server.SocketFolder()).arg(server.Port()));
+    ASSERT_TRUE(proxy.Listening());
+    // The throwaway server has no certificate: the clinic's own sslmode wins.
+    const QString connection = QStringLiteral("host=127.0.0.1 port=%1 dbname=kel user=postgres password=%2 "
+                                              "sslmode=disable")
+                                   .arg(proxy.Port())
+                                   .arg(ThrowawayServer::kSuperPassword);
+    StartWithEnvironment(connection.toUtf8());
+    MessageCapture capture;
+    TypePatient("Omid", "Nazari", "9", "2024/02/01");
+    SaveAs(PathOf("/omid.kel"));
+    ASSERT_TRUE(WaitForRegistered(1));
+
+    proxy.DropNextCommitAnswer();
+    TypePatient("Omid", "Nazari", "9", "2024/02/02");
+    Save();
+    ASSERT_TRUE(WaitForRegistered(2));
+    EXPECT_EQ(proxy.Dropped(), 1);
+    EXPECT_EQ(m_nFailed, 0); // the lost answer is found out, not told
+    TypePatient("Omid", "Nazari", "9", "2024/02/03");
+    Save();
+    ASSERT_TRUE(WaitForRegistered(3));
+    EXPECT_TRUE(capture.Texts().isEmpty()) << capture.Texts().join('\n').toStdString();
+
+    RegisterConfig config;
+    ASSERT_TRUE(RegisterSettings::ParseConnectionString(server.ConnectionString("kel"), config, why));
+    config.password = ThrowawayServer::kSuperPassword;
+    auto look = Look(config);
+    const std::vector<ExamRow> exams = Examinations(*look);
+    ASSERT_EQ(exams.size(), 1u);
+    EXPECT_EQ(exams[0].version, 3);
+    EXPECT_EQ(exams[0].identity.date, "2024/02/03");
 }
 
 // The backends serving Kel, as the server lists them (the looking connection's own left out).
