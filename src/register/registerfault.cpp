@@ -104,8 +104,10 @@ QString RegisterFault::Message(const RegisterConfig& config) const
                 happened = happened.arg(config.host.isEmpty() ? tr("this PC") : config.host,
                                         QString::number(config.deadlineSeconds));
             else
-                happened = happened.contains(QLatin1String("%2")) ? happened.arg(config.Describe(), detail)
-                                                                  : happened.arg(config.Describe());
+                // The engine's words may repeat a connection string: never its password.
+                happened = happened.contains(QLatin1String("%2"))
+                    ? happened.arg(config.Describe(), RegisterSettings::Masked(detail))
+                    : happened.arg(config.Describe());
             happened[0] = happened[0].toUpper();
             return tr("%1 %2 Kel goes on working with the files.").arg(happened, tr(text.toDo));
         }

@@ -297,8 +297,16 @@ void CRegisterWorker::RegisterPending()
     if (!m_exam && !m_pending->bNewExamination && !m_strOpenedSha.isEmpty())
         m_exam = store.Find(m_strOpenedSha, fault);
     const bool update = m_exam && !m_pending->bNewExamination;
-    const RegisterOutcome outcome = fault ? RegisterOutcome{RegisterOutcome::Result::Failed, {}, {}, fault}
-                                          : (update ? store.Update(*record, *m_exam) : store.Add(*record));
+    if (fault) {
+        ReplyFault(m_pending->path, fault, true);
+        return;
+    }
+    const RegisterOutcome outcome = update ? store.Update(*record, *m_exam) : store.Add(*record);
+    Settle(outcome, *record, update, wasOpen);
+}
+
+void CRegisterWorker::Settle(const RegisterOutcome& outcome, const ExamEntry& record, bool bUpdate, bool bWasOpen)
+{
     const QString path = m_pending->path;
     switch (outcome.result) {
     case RegisterOutcome::Result::Registered:
@@ -313,17 +321,17 @@ void CRegisterWorker::RegisterPending()
     case RegisterOutcome::Result::Conflict:
         m_bConflict = true;
         m_change = outcome.change;
-        Post([client = m_pClient, path, change = outcome.change, identity = record->identity] {
+        Post([client = m_pClient, path, change = outcome.change, identity = record.identity] {
             client->OnConflict(path, identity, change);
         });
         break;
     case RegisterOutcome::Result::Failed:
         // The connection went while writing: the commit may have reached the register.
-        if (outcome.fault.IsPassing() && !fault) {
-            m_strUnackedSha = record->sha256;
-            m_unackedBase = update ? m_exam : std::nullopt;
+        if (outcome.fault.IsPassing()) {
+            m_strUnackedSha = record.sha256;
+            m_unackedBase = bUpdate ? m_exam : std::nullopt;
         }
-        if (wasOpen && outcome.fault.kind == RegisterFault::Kind::Unreachable && !m_connection->IsOpen()) {
+        if (bWasOpen && outcome.fault.kind == RegisterFault::Kind::Unreachable && !m_connection->IsOpen()) {
             RegisterPending();
             return;
         }

@@ -6,6 +6,7 @@
 #include "register/registerconfig.h"
 #include "register/registerfault.h"
 #include "register/registerrecord.h"
+#include "register/registerstore.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -82,6 +83,8 @@ private:
     bool EnsureOpen(RegisterFault& fault, bool bWriting);
     void RegisterOpened();
     void RegisterPending();
+    // What became of the save in hand: registered, a conflict to ask about, or tried again.
+    void Settle(const RegisterOutcome& outcome, const ExamEntry& record, bool bUpdate, bool bWasOpen);
     template <class Reply>
     void Post(Reply&& reply);
     void ReplyFault(const QString& path, const RegisterFault& fault, bool bSave);
