@@ -1844,8 +1844,8 @@ Restore the register&apos;s copy of this examination (saved on %3 by %4, %5) int
         <translation>انتخاب مرجع صدور گواهی</translation>
     </message>
     <message>
-        <source>&amp;Certificate authority:</source>
-        <translation>مرجع صدور گواهی (&amp;C):</translation>
+        <source>Certificate &amp;authority:</source>
+        <translation>مرجع صدور گواهی (&amp;A):</translation>
     </message>
     <message>
         <source>The clinic&apos;s certificate authority</source>

@@ -99,7 +99,7 @@ CRegisterDlg::CRegisterDlg(QWidget* pParent, const RegisterConfig& config, bool 
     auto* caRow = new QHBoxLayout;
     caRow->addWidget(m_pCaFile);
     caRow->addWidget(m_pChooseCa);
-    auto* caLabel = new QLabel(tr("&Certificate authority:"), this);
+    auto* caLabel = new QLabel(tr("Certificate &authority:"), this);
     caLabel->setBuddy(m_pCaFile);
     form->addRow(caLabel, caRow);
 
