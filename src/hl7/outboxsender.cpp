@@ -1,0 +1,59 @@
+#include "hl7/outboxsender.h"
+
+#include "hl7/resultsender.h"
+
+namespace {
+
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("OutboxSender", text);
+}
+
+}
+
+std::optional<Hl7::OutboxEntry> Hl7::Enqueue(Outbox& outbox, const OutboxEntry& entry, bool& added, QString& why)
+{
+    added = false;
+    QString readWhy;
+    if (std::optional<OutboxEntry> earlier = outbox.Of(entry.examination, readWhy))
+        return earlier;
+    if (!outbox.Put(entry, why))
+        return std::nullopt;
+    added = true;
+    return entry;
+}
+
+Hl7::SendReport Hl7::SendPending(Outbox& outbox, const ConnectionMaker& connect, int deadlineMs,
+                                 const std::function<void(const OutboxEntry&)>& onEntry)
+{
+    SendReport report;
+    if (!outbox.Claim(report.why))
+        return report;
+    QString readWhy;
+    for (OutboxEntry entry : outbox.Entries(readWhy)) {
+        if (entry.state == OutboxEntry::State::Sent)
+            continue;
+        std::unique_ptr<Mllp::Connection> connection = connect();
+        const Delivery delivery = Deliver(*connection, entry.message, entry.controlId, deadlineMs);
+        ++entry.attempts;
+        entry.lastTry = QDateTime::currentDateTime();
+        entry.state = delivery.acknowledged ? OutboxEntry::State::Sent : OutboxEntry::State::Failed;
+        entry.reason = delivery.why;
+        QString why;
+        if (!outbox.Put(entry, why)) {
+            // Acknowledged but not noted: it goes again with the same control id, which the receiver recognises.
+            entry.state = OutboxEntry::State::Failed;
+            entry.reason = why;
+        }
+        if (entry.state == OutboxEntry::State::Sent)
+            ++report.sent;
+        else
+            report.kept.push_back(entry);
+        if (onEntry)
+            onEntry(entry);
+    }
+    outbox.Release();
+    if (!readWhy.isEmpty() && report.why.isEmpty())
+        report.why = Tr("part of the outbox cannot be read: %1").arg(readWhy);
+    return report;
+}
