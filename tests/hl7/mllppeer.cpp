@@ -125,9 +125,13 @@ void TestReceiver::Handle(int fd)
     case Mode::Drop:
         break;
     case Mode::Silent:
-        // Holds the connection open past any deadline of the tests' senders.
-        for (int i = 0; i < 60 && !m_stop; ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        // Holds the connection open, answering nothing, until the sender gives up and closes it.
+        for (int i = 0; i < 100 && !m_stop; ++i) {
+            pollfd p{fd, POLLIN, 0};
+            char byte;
+            if (::poll(&p, 1, 50) > 0 && ::read(fd, &byte, 1) <= 0)
+                break;
+        }
         break;
     }
 }
