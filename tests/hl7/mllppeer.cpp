@@ -152,9 +152,11 @@ int OpenConnection(quint16 port)
 
 bool ClosedByPeer(int fd, int timeoutMs)
 {
-    bool closed = false;
-    ReadFrame(fd, timeoutMs, &closed);
-    return closed;
+    pollfd p{fd, POLLIN, 0};
+    if (::poll(&p, 1, timeoutMs) <= 0)
+        return false;
+    char byte;
+    return ::recv(fd, &byte, 1, MSG_PEEK | MSG_DONTWAIT) <= 0;
 }
 
 QByteArray Exchange(quint16 port, const QByteArray& bytes, int timeoutMs, bool* closed)
