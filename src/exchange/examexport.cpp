@@ -18,7 +18,9 @@ namespace {
 
 constexpr char kDocumentSuffix[] = "kel";
 
-QStringList DocumentsBelow(const QString& strFolder)
+}
+
+QStringList ExamExport::DocumentsBelow(const QString& strFolder)
 {
     QStringList documents;
     QDirIterator it(strFolder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
@@ -29,8 +31,6 @@ QStringList DocumentsBelow(const QString& strFolder)
     }
     std::sort(documents.begin(), documents.end());
     return documents;
-}
-
 }
 
 bool ExamExport::WriteFile(const QString& strOut, const QByteArray& bytes, QString& strWhy)

@@ -25,6 +25,9 @@ struct Options {
     QString workDir;
 };
 
+// Every ".kel" file below the folder, in name order.
+QStringList DocumentsBelow(const QString& strFolder);
+
 // ".json" or ".csv".
 QString Extension(ExportFormat format);
 
