@@ -24,7 +24,8 @@ std::optional<Hl7::OutboxEntry> Hl7::Enqueue(Outbox& outbox, const OutboxEntry& 
 }
 
 Hl7::SendReport Hl7::SendPending(Outbox& outbox, const ConnectionMaker& connect, int deadlineMs,
-                                 const std::function<void(const OutboxEntry&)>& onEntry)
+                                 const std::function<void(const OutboxEntry&)>& onEntry,
+                                 const std::function<bool()>& keepGoing)
 {
     SendReport report;
     if (!outbox.Claim(report.why))
@@ -33,6 +34,10 @@ Hl7::SendReport Hl7::SendPending(Outbox& outbox, const ConnectionMaker& connect,
     for (OutboxEntry entry : outbox.Entries(readWhy)) {
         if (entry.state == OutboxEntry::State::Sent)
             continue;
+        if (keepGoing && !keepGoing()) {
+            report.kept.push_back(entry);
+            continue;
+        }
         std::unique_ptr<Mllp::Connection> connection = connect();
         const Delivery delivery = Deliver(*connection, entry.message, entry.controlId, deadlineMs);
         ++entry.attempts;

@@ -25,8 +25,10 @@ struct SendReport {
 using ConnectionMaker = std::function<std::unique_ptr<Mllp::Connection>()>;
 
 // Sends every waiting and failed entry, oldest first; each outcome is on
-// the disk before the next is sent. onEntry hears of each entry tried.
+// the disk before the next is sent. onEntry hears of each entry tried;
+// keepGoing, asked before each, stops the round when it says no (the program ends).
 SendReport SendPending(Outbox& outbox, const ConnectionMaker& connect, int deadlineMs,
-                       const std::function<void(const OutboxEntry&)>& onEntry = {});
+                       const std::function<void(const OutboxEntry&)>& onEntry = {},
+                       const std::function<bool()>& keepGoing = {});
 
 }
