@@ -72,7 +72,7 @@ CHospitalLinkDlg::CHospitalLinkDlg(QWidget* pParent, const Hl7::LinkSettings& li
                         QT_TRANSLATE_NOOP("CHospitalLinkDlg", "Receiver's port"), 0, kLargestPort, link.endpoint.port);
     m_pTls = new QCheckBox(tr("Use &TLS"), results);
     m_pTls->setChecked(link.endpoint.tls);
-    resultForm->addRow(QString(), m_pTls);
+    resultForm->addRow(m_pTls);
     m_pCaFile = AddText(resultForm, results, QT_TRANSLATE_NOOP("CHospitalLinkDlg", "&Certificates (PEM):"),
                         QT_TRANSLATE_NOOP("CHospitalLinkDlg", "Certificates"), link.endpoint.caFile);
     m_pCaFile->setPlaceholderText(tr("the system's own when empty"));

@@ -16,11 +16,6 @@
 
 namespace {
 
-QString Tr(const char* text)
-{
-    return QCoreApplication::translate("HospitalMenu", text);
-}
-
 // HL7's sex codes (table 0001) and the case history's words for them.
 struct SexWord {
     const char* code;
@@ -64,11 +59,11 @@ void HospitalMenu::Send(CMainFrame& frame)
         return;
     QString why;
     if (!frame.App().Hospital().SendExamination(frame.App().Document().GetTitle(), why)) {
-        ShowMessageBox(Tr("The examination was not sent to the hospital: %1.").arg(why), Mb::Ok | Mb::IconWarning,
+        ShowMessageBox(QCoreApplication::translate("HospitalMenu", "The examination was not sent to the hospital: %1.").arg(why), Mb::Ok | Mb::IconWarning,
                        &frame);
         return;
     }
-    view.SetMessageText(Tr("Sending the examination to the hospital…"));
+    view.SetMessageText(QCoreApplication::translate("HospitalMenu", "Sending the examination to the hospital…"));
 }
 
 void HospitalMenu::ShowOutbox(CMainFrame& frame)
@@ -106,7 +101,7 @@ bool HospitalMenu::StartExamination(CMainFrame& frame, const Hl7::WorklistOrder&
     Fill(history, order);
     QString why;
     if (!history.SaveState()) {
-        ShowMessageBox(Tr("The case history of the order could not be written."), Mb::Ok | Mb::IconWarning, &frame);
+        ShowMessageBox(QCoreApplication::translate("HospitalMenu", "The case history of the order could not be written."), Mb::Ok | Mb::IconWarning, &frame);
         return false;
     }
     if (!app.Hospital().Worklist().Start(order.Key(), why))

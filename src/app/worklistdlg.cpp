@@ -5,7 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
-#include <QFormLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -38,8 +38,11 @@ CWorklistDlg::CWorklistDlg(QWidget* pParent, CHospitalLink& link, Start start)
     m_pSearch->setPlaceholderText(tr("name, family, number or order number"));
     auto* searchLabel = new QLabel(tr("&Search:"), this);
     searchLabel->setBuddy(m_pSearch);
-    auto* search = new QFormLayout;
-    search->addRow(searchLabel, m_pSearch);
+    // A box layout gives a label its size hint, which a Persian text with its mnemonic outgrows.
+    searchLabel->setMinimumWidth(searchLabel->fontMetrics().horizontalAdvance(searchLabel->text()) + 2);
+    auto* search = new QHBoxLayout;
+    search->addWidget(searchLabel);
+    search->addWidget(m_pSearch, 1);
     m_pList = new QTreeWidget(this);
     m_pList->setAccessibleName(tr("Open orders"));
     m_pList->setRootIsDecorated(false);
@@ -48,6 +51,7 @@ CWorklistDlg::CWorklistDlg(QWidget* pParent, CHospitalLink& link, Start start)
         headers << tr(column);
     m_pList->setHeaderLabels(headers);
     m_pStatus = new QLabel(this);
+    m_pStatus->setWordWrap(true);
     m_pStart = new QPushButton(tr("Start &examination"), this);
     m_pStart->setDefault(true);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);

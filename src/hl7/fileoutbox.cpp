@@ -16,9 +16,11 @@ constexpr char kLockName[] = "sending.lock";
 constexpr qint64 kMaxEntry = 64 * 1024 * 1024;
 const char* const kStates[] = {"waiting", "failed", "sent"};
 
+// The link's reasons are records, as the FHIR export's words are: kept in the outbox, answered to
+// the hospital in acknowledgements, and read by its interface engineers; they stay in English.
 QString Tr(const char* text)
 {
-    return QCoreApplication::translate("FileOutbox", text);
+    return QString::fromUtf8(text);
 }
 
 QByteArray ToJson(const Hl7::OutboxEntry& e)

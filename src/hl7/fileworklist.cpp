@@ -16,9 +16,11 @@ namespace {
 
 constexpr qint64 kMaxFile = 64 * 1024 * 1024;
 
+// The link's reasons are records, as the FHIR export's words are: kept in the outbox, answered to
+// the hospital in acknowledgements, and read by its interface engineers; they stay in English.
 QString Tr(const char* text)
 {
-    return QCoreApplication::translate("FileWorklist", text);
+    return QString::fromUtf8(text);
 }
 
 QJsonObject ToJson(const Hl7::WorklistOrder& w)

@@ -21,9 +21,11 @@ QList<QByteArray> SplitLines(const QByteArray& bytes)
     return lines;
 }
 
+// The link's reasons are records, as the FHIR export's words are: kept in the outbox, answered to
+// the hospital in acknowledgements, and read by its interface engineers; they stay in English.
 QString Tr(const char* text)
 {
-    return QCoreApplication::translate("Hl7Message", text);
+    return QString::fromUtf8(text);
 }
 
 }

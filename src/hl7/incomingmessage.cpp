@@ -7,9 +7,11 @@
 
 namespace {
 
+// The link's reasons are records, as the FHIR export's words are: kept in the outbox, answered to
+// the hospital in acknowledgements, and read by its interface engineers; they stay in English.
 QString Tr(const char* text)
 {
-    return QCoreApplication::translate("Hl7Incoming", text);
+    return QString::fromUtf8(text);
 }
 
 // The order control codes that end an order (table 0119).

@@ -8,9 +8,11 @@ namespace {
 
 constexpr char kGroup[] = "Hospital link";
 
+// The link's reasons are records, as the FHIR export's words are: kept in the outbox, answered to
+// the hospital in acknowledgements, and read by its interface engineers; they stay in English.
 QString Tr(const char* text)
 {
-    return QCoreApplication::translate("LinkSettings", text);
+    return QString::fromUtf8(text);
 }
 
 }

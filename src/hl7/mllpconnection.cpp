@@ -13,9 +13,11 @@ namespace {
 constexpr char kScheme[] = "mllp";
 constexpr char kTlsScheme[] = "mllps";
 
+// The link's reasons are records, as the FHIR export's words are: kept in the outbox, answered to
+// the hospital in acknowledgements, and read by its interface engineers; they stay in English.
 QString Tr(const char* text)
 {
-    return QCoreApplication::translate("MllpConnection", text);
+    return QString::fromUtf8(text);
 }
 
 int Left(const QDeadlineTimer& deadline)

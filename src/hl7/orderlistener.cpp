@@ -9,9 +9,11 @@
 
 namespace {
 
+// The link's reasons are records, as the FHIR export's words are: kept in the outbox, answered to
+// the hospital in acknowledgements, and read by its interface engineers; they stay in English.
 QString Tr(const char* text)
 {
-    return QCoreApplication::translate("OrderListener", text);
+    return QString::fromUtf8(text);
 }
 
 }
