@@ -66,7 +66,7 @@ COutboxDlg::COutboxDlg(QWidget* pParent, CHospitalLink& link)
     layout->addWidget(m_pList);
     layout->addWidget(m_pStatus);
     layout->addWidget(buttons);
-    resize(900, 360);
+    resize(1180, 360);
     Refresh();
 }
 
@@ -80,6 +80,7 @@ void COutboxDlg::Refresh()
         auto* item = new QTreeWidgetItem(m_pList, {tr(kStates[int(e.state)]), e.label, Moment(e.created),
                                                    QString::number(e.attempts), Moment(e.lastTry), e.controlId,
                                                    e.state == Hl7::OutboxEntry::State::Sent ? QString() : e.reason});
+        item->setToolTip(6, item->text(6));
         if (e.controlId == chosen)
             m_pList->setCurrentItem(item);
         waiting += e.state != Hl7::OutboxEntry::State::Sent;

@@ -1,0 +1,73 @@
+// The hospital link in the main window: an order from the worklist begins an examination with its case history filled, and the examination's result carries the order's numbers into the outbox.
+#include "appfixture.h"
+
+#include "app/hospitallink.h"
+#include "app/hospitalmenu.h"
+#include "app/mainfrm.h"
+#include "hl7/hl7message.h"
+#include "pages/asehistory.h"
+
+#include <QElapsedTimer>
+#include <QTcpServer>
+#include <gtest/gtest.h>
+
+namespace {
+
+using HospitalLinkTest = AppTest;
+
+TEST_F(HospitalLinkTest, AnOrderBecomesAnExaminationAndItsResultCarriesTheNumbers)
+{
+    Start();
+    CHospitalLink& link = App().Hospital();
+    QString why;
+    Hl7::IncomingEvent event;
+    event.kind = Hl7::IncomingEvent::Kind::NewOrders;
+    event.patient = {"H-300117", "HOSP", "Rahimi", "Maryam", "F", "19640312"};
+    event.orders.push_back({"ORD-1", "", "20270105", "Audiogram", {"D88", "Tehrani", "Ali"}, event.patient});
+    ASSERT_TRUE(link.Worklist().Apply(event, QDateTime::currentDateTime(), why)) << why.toStdString();
+
+    ASSERT_TRUE(HospitalMenu::StartExamination(Frame(), link.Worklist().Orders(why).at(0)));
+    CCaseHistory history(nullptr, App().WorkDir());
+    history.LoadState();
+    EXPECT_EQ(history.m_strName, "Maryam");
+    EXPECT_EQ(history.m_strFamily, "Rahimi");
+    EXPECT_EQ(history.m_strNumber, "H-300117");
+    EXPECT_EQ(history.m_strSex, "Female");
+    EXPECT_EQ(history.m_strReferredBy, "Ali Tehrani");
+    EXPECT_FALSE(history.m_strAge.isEmpty());
+    EXPECT_TRUE(link.Worklist().Orders(why).at(0).started);
+
+    // A receiver that takes the connection and never answers: the send is
+    // kept in the outbox, and the window stays free meanwhile.
+    QTcpServer silent;
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
+    Hl7::LinkSettings settings = link.Settings();
+    settings.endpoint.host = QStringLiteral("127.0.0.1");
+    settings.endpoint.port = silent.serverPort();
+    settings.deadlineSeconds = 1;
+    settings.withForm = false;
+    link.SetSettings(settings);
+    QString sendWhy;
+    ASSERT_TRUE(link.SendExamination(QStringLiteral("Untitled"), sendWhy)) << sendWhy.toStdString();
+    EXPECT_TRUE(link.Worklist().Orders(why).empty()) << "the order is finished once its result is queued";
+    bool finished = false;
+    QObject::connect(&link, &CHospitalLink::SendFinished, [&] { finished = true; });
+    QElapsedTimer timer;
+    timer.start();
+    while (!finished && timer.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    ASSERT_TRUE(finished);
+
+    const std::vector<Hl7::OutboxEntry> entries = link.Outbox().Entries(why);
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].state, Hl7::OutboxEntry::State::Failed);
+    EXPECT_TRUE(entries[0].reason.contains("deadline")) << entries[0].reason.toStdString();
+    const std::optional<Hl7::Message> m = Hl7::Message::Parse(entries[0].message, why);
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->Value(*m->First("ORC"), 2), "ORD-1");
+    EXPECT_EQ(m->Value(*m->First("PID"), 5, 1), "Rahimi");
+    EXPECT_EQ(m->Value(*m->First("PID"), 7), "19640312");
+    Quit();
+}
+
+}
