@@ -22,7 +22,6 @@ pids=()
 cleanup() {
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
   wait 2>/dev/null || true
-  cp "$run/kel.log" /tmp/h31kel.log 2>/dev/null || true
   rm -rf "$run"
 }
 trap cleanup EXIT
@@ -46,7 +45,7 @@ kel="$root/build/src/cli/kel"
 openbox >/dev/null 2>&1 &
 pids+=($!)
 sleep 1
-(cd "$folder" && exec env -u KEL_MESSAGES KEL_LINK=sim KEL_HL7="mllp://127.0.0.1:$closed" KEL_HL7_LISTEN="127.0.0.1:$orders" \
+(cd "$folder" && exec env -u KEL_MESSAGES KEL_LINK=sim KEL_HL7="mllp://127.0.0.1:$refusing" KEL_HL7_LISTEN="127.0.0.1:$orders" \
   "$kel") >"$run/kel.log" 2>&1 &
 pids+=($!)
 xdotool search --sync --onlyvisible --name ' - Kel$' >/dev/null
@@ -58,7 +57,6 @@ sleep 1.5
 shoot() {
   sleep 1.5
   import -window "$(xdotool getactivewindow)" "$out/$1"
-  import -window root "$run/../root-$1" 2>/dev/null || true
 }
 
 xdotool key alt+f
