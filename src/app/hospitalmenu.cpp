@@ -104,7 +104,7 @@ bool HospitalMenu::StartExamination(CMainFrame& frame, const Hl7::WorklistOrder&
         ShowMessageBox(QCoreApplication::translate("HospitalMenu", "The case history of the order could not be written."), Mb::Ok | Mb::IconWarning, &frame);
         return false;
     }
-    if (!app.Hospital().Worklist().Start(order.Key(), why))
+    if (!app.Hospital().Worklist().Start(order.Key(), history.m_strDate, why))
         ShowMessageBox(why, Mb::Ok | Mb::IconWarning, &frame);
     frame.GetActiveView()->OnInitialUpdate();
     return true;

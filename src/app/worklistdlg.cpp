@@ -75,7 +75,7 @@ CWorklistDlg::CWorklistDlg(QWidget* pParent, CHospitalLink& link, Start start)
 void CWorklistDlg::Refresh()
 {
     QString why;
-    m_orders = m_link.Worklist().Orders(why);
+    m_orders = m_link.Worklist().OpenOrders(why);
     m_pList->clear();
     int shown = 0;
     for (size_t i = 0; i < m_orders.size(); ++i) {

@@ -89,7 +89,7 @@ int Worklist(const Hl7Command::Places& places, std::FILE* out, std::FILE* err)
 {
     Hl7::FileWorklist worklist(HospitalResult::WorklistFile(places.dataFolder));
     QString why;
-    for (const Hl7::WorklistOrder& o : worklist.Orders(why)) {
+    for (const Hl7::WorklistOrder& o : worklist.OpenOrders(why)) {
         const QString number = o.order.placer.isEmpty() ? o.order.filler : o.order.placer;
         const QStringList line = {number, o.order.patient.family, o.order.patient.name, o.order.patient.number,
                                   o.order.ordered.left(8)};

@@ -78,8 +78,10 @@ std::optional<Hl7::OutboxEntry> HospitalResult::Make(const ExamRecord& record, c
     entry.label = Label(record.History(), strDocument);
     entry.order = order ? order->Key() : QString();
     entry.created = QDateTime::currentDateTime();
+    // The order's result went before: this one corrects it.
+    const bool correction = order && order->finished;
     entry.message = Hl7::BuildResult(
-        {summary, record.History(), parties, NumbersOf(order), entry.controlId, entry.created, form});
+        {summary, record.History(), parties, NumbersOf(order), entry.controlId, entry.created, form, correction});
     return entry;
 }
 
@@ -91,11 +93,12 @@ bool HospitalResult::Queue(const ExamRecord& record, const QString& strDocument,
     // The same examination once: its entry already made is kept, with its control id.
     if (outbox.Of(QString::fromLatin1(record.Sha256().toHex()), readWhy))
         return true;
-    const std::optional<Hl7::WorklistOrder> order = worklist.StartedFor(record.History().m_strNumber, readWhy);
+    const std::optional<Hl7::WorklistOrder> order =
+        worklist.StartedFor(record.History().m_strNumber, record.History().m_strDate, readWhy);
     const std::optional<Hl7::OutboxEntry> entry = Make(record, strDocument, context, order, strWhy);
     if (!entry || !Hl7::Enqueue(outbox, *entry, bAdded, strWhy))
         return false;
-    if (order && bAdded && !worklist.Finish(order->Key(), strWhy))
+    if (order && !order->finished && bAdded && !worklist.Finish(order->Key(), strWhy))
         return false;
     return true;
 }

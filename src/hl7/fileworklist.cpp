@@ -40,6 +40,8 @@ QJsonObject ToJson(const Hl7::WorklistOrder& w)
     o.insert(QStringLiteral("birthDate"), p.birthDate);
     o.insert(QStringLiteral("received"), w.received.toString(Qt::ISODate));
     o.insert(QStringLiteral("started"), w.started);
+    o.insert(QStringLiteral("startedOn"), w.startedOn);
+    o.insert(QStringLiteral("finished"), w.finished);
     return o;
 }
 
@@ -56,6 +58,8 @@ Hl7::WorklistOrder FromJson(const QJsonObject& o)
     w.order.patient = {s("number"), s("authority"), s("family"), s("name"), s("sex"), s("birthDate")};
     w.received = QDateTime::fromString(s("received"), Qt::ISODate);
     w.started = o.value(QStringLiteral("started")).toBool();
+    w.startedOn = s("startedOn");
+    w.finished = o.value(QStringLiteral("finished")).toBool();
     return w;
 }
 
@@ -124,12 +128,16 @@ bool Hl7::FileWorklist::Apply(const IncomingEvent& event, const QDateTime& now, 
     return Change([&](std::vector<WorklistOrder>& orders) { ApplyEvent(orders, event, now); }, why);
 }
 
-bool Hl7::FileWorklist::Start(const QString& key, QString& why)
+bool Hl7::FileWorklist::Start(const QString& key, const QString& examinationDate, QString& why)
 {
     return Change(
         [&](std::vector<WorklistOrder>& orders) {
-            for (WorklistOrder& o : orders)
-                o.started = o.started || o.Key() == key;
+            for (WorklistOrder& o : orders) {
+                if (o.Key() == key) {
+                    o.started = true;
+                    o.startedOn = examinationDate.trimmed();
+                }
+            }
         },
         why);
 }
@@ -138,7 +146,10 @@ bool Hl7::FileWorklist::Finish(const QString& key, QString& why)
 {
     return Change(
         [&](std::vector<WorklistOrder>& orders) {
-            std::erase_if(orders, [&](const WorklistOrder& o) { return o.Key() == key; });
+            const QDateTime forgotten = QDateTime::currentDateTime().addYears(-1);
+            for (WorklistOrder& o : orders)
+                o.finished = o.finished || o.Key() == key;
+            std::erase_if(orders, [&](const WorklistOrder& o) { return o.finished && o.received < forgotten; });
         },
         why);
 }

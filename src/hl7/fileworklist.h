@@ -13,7 +13,7 @@ public:
 
     std::vector<WorklistOrder> Orders(QString& why) const override;
     bool Apply(const IncomingEvent& event, const QDateTime& now, QString& why) override;
-    bool Start(const QString& key, QString& why) override;
+    bool Start(const QString& key, const QString& examinationDate, QString& why) override;
     bool Finish(const QString& key, QString& why) override;
 
 private:

@@ -20,6 +20,7 @@ constexpr char kResultStructure[] = "ORU_R01";
 constexpr char kResultsFollow[] = "RE";
 constexpr char kCompleted[] = "CM";
 constexpr char kFinal[] = "F";
+constexpr char kCorrected[] = "C";
 constexpr char kPanelText[] = "Pure-tone audiogram";
 constexpr char kApplication[] = "AP";
 constexpr char kPdf[] = "PDF";
@@ -141,16 +142,18 @@ private:
             obr.Components(kOrdering, {QString(), m_in.history.m_strReferredBy.trimmed()});
         return obr.Text(kReported, Timestamp(m_in.created))
             .Text(kSection, QLatin1String(FhirCodes::kAudiologySection))
-            .Text(kStatus, QLatin1String(kFinal))
+            .Text(kStatus, QLatin1String(Status()))
             .Bytes();
     }
+
+    const char* Status() const { return m_in.correction ? kCorrected : kFinal; }
 
     SegmentWriter Observation(const char* type, const QStringList& code, const QString& subId) const
     {
         using namespace Hl7::Obx;
         SegmentWriter obx(Hl7::kObx);
         obx.Text(kSetId, QString::number(m_obx + 1)).Text(kType, QLatin1String(type)).Components(kCode, code);
-        obx.Text(kSubId, subId).Text(kStatus, QLatin1String(kFinal)).Text(kObserved, m_observed);
+        obx.Text(kSubId, subId).Text(kStatus, QLatin1String(Status())).Text(kObserved, m_observed);
         return obx;
     }
 

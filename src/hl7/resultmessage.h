@@ -38,6 +38,8 @@ struct ResultInput {
     QDateTime created;
     // The printed Hearing Evaluation form (PDF); no ED segment when empty.
     QByteArray formPdf;
+    // A result of the order sent before, corrected: OBR-25 and OBX-11 "C".
+    bool correction = false;
 };
 
 inline constexpr char kSendingApp[] = "Kel";

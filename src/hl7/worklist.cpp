@@ -15,15 +15,28 @@ bool Hl7::WorklistOrder::Matches(const QString& text) const
     return false;
 }
 
-std::optional<Hl7::WorklistOrder> Hl7::Worklist::StartedFor(const QString& patientNumber, QString& why) const
+std::vector<Hl7::WorklistOrder> Hl7::Worklist::OpenOrders(QString& why) const
+{
+    std::vector<WorklistOrder> open = Orders(why);
+    std::erase_if(open, [](const WorklistOrder& o) { return o.finished; });
+    return open;
+}
+
+std::optional<Hl7::WorklistOrder> Hl7::Worklist::StartedFor(const QString& patientNumber,
+                                                            const QString& examinationDate, QString& why) const
 {
     if (patientNumber.trimmed().isEmpty())
         return std::nullopt;
+    std::optional<WorklistOrder> found;
     for (const WorklistOrder& o : Orders(why)) {
-        if (o.started && o.order.patient.number == patientNumber.trimmed())
+        if (!o.started || o.order.patient.number != patientNumber.trimmed())
+            continue;
+        if (!o.finished)
             return o;
+        if (o.startedOn == examinationDate.trimmed())
+            found = o;
     }
-    return std::nullopt;
+    return found;
 }
 
 void Hl7::ApplyEvent(std::vector<WorklistOrder>& orders, const IncomingEvent& event, const QDateTime& now)

@@ -49,7 +49,7 @@ TEST_F(HospitalLinkTest, AnOrderBecomesAnExaminationAndItsResultCarriesTheNumber
     link.SetSettings(settings);
     QString sendWhy;
     ASSERT_TRUE(link.SendExamination(QStringLiteral("Untitled"), sendWhy)) << sendWhy.toStdString();
-    EXPECT_TRUE(link.Worklist().Orders(why).empty()) << "the order is finished once its result is queued";
+    EXPECT_TRUE(link.Worklist().OpenOrders(why).empty()) << "the order is finished once its result is queued";
     bool finished = false;
     QObject::connect(&link, &CHospitalLink::SendFinished, [&] { finished = true; });
     QElapsedTimer timer;
@@ -67,6 +67,24 @@ TEST_F(HospitalLinkTest, AnOrderBecomesAnExaminationAndItsResultCarriesTheNumber
     EXPECT_EQ(m->Value(*m->First("ORC"), 2), "ORD-1");
     EXPECT_EQ(m->Value(*m->First("PID"), 5, 1), "Rahimi");
     EXPECT_EQ(m->Value(*m->First("PID"), 7), "19640312");
+    EXPECT_EQ(m->Value(*m->First("OBR"), 25), "F");
+
+    // The examination changed and sent again: a second result of the same order, marked corrected.
+    history.LoadState();
+    history.m_strComments = QStringLiteral("Retested after wax removal");
+    ASSERT_TRUE(history.SaveState());
+    ASSERT_TRUE(link.SendExamination(QStringLiteral("Untitled"), sendWhy)) << sendWhy.toStdString();
+    const std::vector<Hl7::OutboxEntry> both = link.Outbox().Entries(why);
+    ASSERT_EQ(both.size(), 2u);
+    const std::optional<Hl7::Message> corrected = Hl7::Message::Parse(both[1].message, why);
+    ASSERT_TRUE(corrected);
+    EXPECT_EQ(corrected->Value(*corrected->First("ORC"), 2), "ORD-1");
+    EXPECT_EQ(corrected->Value(*corrected->First("OBR"), 25), "C");
+    EXPECT_NE(both[1].controlId, both[0].controlId);
+    finished = false;
+    timer.restart();
+    while (!finished && timer.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     Quit();
 }
 

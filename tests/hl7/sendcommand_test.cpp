@@ -52,7 +52,7 @@ TEST_F(SendCommand, AnOrderBecomesAnExaminationWhoseResultCarriesItsNumbers)
     const KelRun listed = Kel({"--worklist"}, receiver.Port());
     EXPECT_EQ(listed.status, 0);
     EXPECT_EQ(listed.out, "PL-55\tKarimi\tSara\tP-1024\t20270105\n");
-    ASSERT_TRUE(worklist.Start(worklist.Orders(why)[0].Key(), why));
+    ASSERT_TRUE(worklist.Start(worklist.Orders(why)[0].Key(), QString(), why));
 
     // Refused first: kept, status 1, the receiver's reason on standard error.
     receiver.SetMode(TestReceiver::Mode::Refuse);
