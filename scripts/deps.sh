@@ -30,6 +30,8 @@ packages=(
   # The hospital link's tests read Kel's HL7 messages back with an HL7 reader of
   # its own (Debian's python3, not another on PATH).
   python3-hl7
+  # Its TLS test makes the receiver's certificates with openssl.
+  openssl
   # A window manager for the guide's pictures of a maximised window.
   openbox
   # The sanitizer build and the fuzz targets: clang with its sanitizer and
