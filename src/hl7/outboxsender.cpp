@@ -4,6 +4,20 @@
 
 namespace {
 
+// A sent result keeps its entry, so that the same examination is never sent
+// twice, but gives up its message after a month: the outbox does not grow
+// by a printed form every examination.
+constexpr int kKeepSentMessageDays = 30;
+
+void TrimSent(Hl7::Outbox& outbox, Hl7::OutboxEntry entry)
+{
+    if (entry.message.isEmpty() || entry.lastTry.daysTo(QDateTime::currentDateTime()) < kKeepSentMessageDays)
+        return;
+    entry.message.clear();
+    QString why;
+    outbox.Put(entry, why);
+}
+
 // The link's reasons are records, as the FHIR export's words are: kept in the outbox, answered to
 // the hospital in acknowledgements, and read by its interface engineers; they stay in English.
 QString Tr(const char* text)
@@ -34,8 +48,10 @@ Hl7::SendReport Hl7::SendPending(Outbox& outbox, const ConnectionMaker& connect,
         return report;
     QString readWhy;
     for (OutboxEntry entry : outbox.Entries(readWhy)) {
-        if (entry.state == OutboxEntry::State::Sent)
+        if (entry.state == OutboxEntry::State::Sent) {
+            TrimSent(outbox, entry);
             continue;
+        }
         if (keepGoing && !keepGoing()) {
             report.kept.push_back(entry);
             continue;

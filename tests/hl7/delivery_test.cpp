@@ -115,6 +115,13 @@ TEST(Outbox, ExactlyOneDeliveryPerExaminationAcrossRetriesAndRestarts)
     EXPECT_EQ(entries[0].state, Hl7::OutboxEntry::State::Sent);
     EXPECT_EQ(entries[0].attempts, 3);
     EXPECT_EQ(entries[0].message, Message(QStringLiteral("AAA1")));
+    // A month after it went, a sent result gives up its message and keeps its entry.
+    Hl7::OutboxEntry old = entries[0];
+    old.lastTry = QDateTime::currentDateTime().addDays(-31);
+    ASSERT_TRUE(outbox.Put(old, why));
+    EXPECT_EQ(Hl7::SendPending(outbox, connect, 2000).sent, 0);
+    ASSERT_EQ(outbox.Entries(why).size(), 1u);
+    EXPECT_TRUE(outbox.Entries(why)[0].message.isEmpty());
     // Sent once acknowledged: the examination is not queued a second time.
     ASSERT_TRUE(Hl7::Enqueue(outbox, Entry(QStringLiteral("AAA3"), QStringLiteral("exam-1")), added, why));
     EXPECT_FALSE(added);
