@@ -53,6 +53,7 @@ COutboxDlg::COutboxDlg(QWidget* pParent, CHospitalLink& link)
     connect(m_pSend, &QPushButton::clicked, this, [this] {
         m_link.SendPending();
         m_pStatus->setText(tr("Sending…"));
+        UpdateButtons();
     });
     connect(m_pDiscard, &QPushButton::clicked, this, &COutboxDlg::DiscardChosen);
     connect(m_pList, &QTreeWidget::itemSelectionChanged, this, &COutboxDlg::UpdateButtons);
@@ -98,7 +99,8 @@ void COutboxDlg::Refresh()
 
 void COutboxDlg::UpdateButtons()
 {
-    m_pDiscard->setEnabled(m_pList->currentItem() != nullptr);
+    // Not while a send is under way: the result being sent would come back when its outcome is written.
+    m_pDiscard->setEnabled(m_pList->currentItem() != nullptr && !m_link.Sending());
     m_pSend->setEnabled(m_link.Settings().endpoint.IsSet());
 }
 
