@@ -1,6 +1,6 @@
 #include "cli/hl7command.h"
 
-#include "exchange/examexport.h"
+#include "archive/documentfiles.h"
 #include "exchange/hospitalresult.h"
 #include "document/examrecord.h"
 #include "hl7/fileoutbox.h"
@@ -67,11 +67,19 @@ int SendPending(const Hl7::LinkSettings& link, Hl7::Outbox& outbox, std::FILE* e
 int Send(const QString& source, const Hl7Command::Places& places, const Hl7::LinkSettings& link,
          QSettings& settings, std::FILE* err)
 {
-    const QStringList documents = QFileInfo(source).isDir() ? ExamExport::DocumentsBelow(source) : QStringList{source};
+    QStringList documents{source};
+    bool failed = false;
+    if (QFileInfo(source).isDir()) {
+        const DocumentFiles::Found found = DocumentFiles::Below({source});
+        documents = found.files;
+        for (const DocumentFiles::Refused& refused : found.refused) {
+            Say(err, QStringLiteral("\"%1\" was not sent: %2.").arg(refused.path, refused.reason));
+            failed = true;
+        }
+    }
     Hl7::FileOutbox outbox(HospitalResult::OutboxFolder(places.dataFolder));
     Hl7::FileWorklist worklist(HospitalResult::WorklistFile(places.dataFolder));
     const HospitalResult::Context context{link, Clinical::ClinicalSettings::Load(settings), places.workDir};
-    bool failed = false;
     for (const QString& document : documents) {
         QString why;
         bool added = false;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "clinical/clinicalsettings.h"
+#include "clinical/fhirsettings.h"
 
 #include <QByteArray>
 #include <QString>
@@ -21,12 +22,10 @@ struct Options {
     // FHIR: the printed Hearing Evaluation form goes into the report.
     bool withForm = true;
     Clinical::ClinicalSettings settings;
+    Clinical::FhirSettings fhir;
     // Where the clinic's settings, logo and pictures are, for the printed form.
     QString workDir;
 };
-
-// Every ".kel" file below the folder, in name order.
-QStringList DocumentsBelow(const QString& strFolder);
 
 // ".json" or ".csv".
 QString Extension(ExportFormat format);

@@ -59,12 +59,15 @@ inline constexpr char kCommitAccept[] = "CA", kCommitError[] = "CE", kCommitReje
 inline constexpr char kNumeric[] = "NM";
 inline constexpr char kStructuredNumeric[] = "SN";
 inline constexpr char kString[] = "ST";
+inline constexpr char kCoded[] = "CWE";
 inline constexpr char kEncapsulated[] = "ED";
 
 // Coding systems (table 0396).
 inline constexpr char kLoincSystem[] = "LN";
 inline constexpr char kUcumSystem[] = "UCUM";
-inline constexpr char kLocalSystem[] = "L";
+inline constexpr char kSnomedSystem[] = "SCT";
+// Kel's own codes (the FHIR export's code system of Kel's): a local coding system, as HL7 names them 99zzz.
+inline constexpr char kLocalSystem[] = "99KEL";
 inline constexpr char kMedicalRecord[] = "MR";
 
 }

@@ -26,7 +26,6 @@ constexpr char kApplication[] = "AP";
 constexpr char kPdf[] = "PDF";
 constexpr char kBase64[] = "Base64";
 const char* const kConductionCodes[] = {"AC", "BC"};
-const char* const kEarCodes[] = {"R", "L"};
 
 // The case history's texts that say the patient's sex, and HL7's codes (table 0001).
 struct SexWord {
@@ -163,22 +162,24 @@ private:
         ++m_obx;
     }
 
-    static QStringList ThresholdCode(Ear ear, int hz)
+    // As the FHIR export codes it: LOINC for air conduction where it has a code, Kel's own otherwise.
+    static QStringList ThresholdCode(Ear ear, Conduction conduction, int hz)
     {
-        const QString text = QStringLiteral("Hearing threshold, %1, %2 Hz").arg(Text::EarLabel(ear).toLower()).arg(hz);
-        if (const char* loinc = FhirCodes::ThresholdLoinc(hz, ear))
+        const QString text = QStringLiteral("%1 hearing threshold, %2, %3 Hz")
+                                 .arg(Text::ConductionName(conduction), Text::EarLabel(ear).toLower())
+                                 .arg(hz);
+        const char* loinc = conduction == Conduction::Air ? FhirCodes::ThresholdLoinc(hz, ear) : nullptr;
+        if (loinc)
             return {QLatin1String(loinc), text, QLatin1String(Hl7::kLoincSystem)};
-        // No LOINC code names this frequency: Kel's own, which says ear and frequency too.
-        return {QStringLiteral("THR%1%2").arg(hz).arg(QLatin1String(kEarCodes[size_t(ear)])), text,
-                QLatin1String(Hl7::kLocalSystem)};
+        return {FhirCodes::KelThresholdCode(conduction, hz, ear), text, QLatin1String(Hl7::kLocalSystem)};
     }
 
     void AddThreshold(Ear ear, Conduction conduction, int hz, const Threshold& t)
     {
         using namespace Hl7::Obx;
         const char* kind = kConductionCodes[size_t(conduction)];
-        SegmentWriter obx = Observation(t.noResponse ? Hl7::kStructuredNumeric : Hl7::kNumeric, ThresholdCode(ear, hz),
-                                        QLatin1String(kind));
+        SegmentWriter obx = Observation(t.noResponse ? Hl7::kStructuredNumeric : Hl7::kNumeric,
+                                        ThresholdCode(ear, conduction, hz), QLatin1String(kind));
         if (t.noResponse)
             obx.Components(kValue, {QLatin1String(FhirCodes::kAboveComparator), QString::number(t.level)});
         else
@@ -187,7 +188,7 @@ private:
         const QString method = QStringLiteral("%1, %2%3").arg(Text::ConductionName(conduction),
                                                               t.masked ? "masked" : "unmasked",
                                                               t.noResponse ? ", no response" : "");
-        obx.Components(kMethod, {QStringLiteral("%1-%2").arg(QLatin1String(kind), t.masked ? "M" : "U"), method,
+        obx.Components(kMethod, {QLatin1String(FhirCodes::kMethod[size_t(conduction)][t.masked]), method,
                                  QLatin1String(Hl7::kLocalSystem)});
         Add(obx);
     }
@@ -203,12 +204,21 @@ private:
         }
     }
 
-    void AddFigure(const char* loinc, const QString& text, const QString& value)
+    // A coded figure (CWE): SNOMED CT's code where it has one, then Kel's; the text alone for a bound.
+    void AddFigure(const char* loinc, const QString& text, const QString& value, const char* kelCode,
+                   const char* snomed)
     {
         using namespace Hl7::Obx;
-        SegmentWriter obx = Observation(Hl7::kString, {QLatin1String(loinc), text, QLatin1String(Hl7::kLoincSystem)},
+        SegmentWriter obx = Observation(Hl7::kCoded, {QLatin1String(loinc), text, QLatin1String(Hl7::kLoincSystem)},
                                         QString());
-        obx.Text(kValue, value).Components(kMethod, {QString(), Text::Heading()});
+        QStringList coded;
+        if (snomed)
+            coded = {QLatin1String(snomed), value, QLatin1String(Hl7::kSnomedSystem)};
+        if (kelCode) // the alternate code (CWE-4 to 6), or the only one
+            coded << QLatin1String(kelCode) << value << QLatin1String(Hl7::kLocalSystem);
+        if (coded.isEmpty())
+            coded = {QString(), value};
+        obx.Components(kValue, coded).Components(kMethod, {QString(), Text::Heading()});
         Add(obx);
     }
 
@@ -218,10 +228,12 @@ private:
         const QString earText = Text::EarLabel(ear).toLower();
         if (s.grade)
             AddFigure(FhirCodes::kDegreeOfLoss[size_t(ear)],
-                      QStringLiteral("Degree of hearing loss, %1 (WHO 2021)").arg(earText), Text::Grade(*s.grade));
+                      QStringLiteral("Degree of hearing loss, %1 (WHO 2021)").arg(earText), Text::Grade(*s.grade),
+                      s.grade->atLeast ? nullptr : FhirCodes::kGrades[size_t(s.grade->grade)], nullptr);
         if (s.type.type)
             AddFigure(FhirCodes::kTypeOfLoss[size_t(ear)], QStringLiteral("Type of hearing loss, %1").arg(earText),
-                      Text::TypeName(*s.type.type));
+                      Text::TypeName(*s.type.type), FhirCodes::kLossTypes[size_t(*s.type.type)],
+                      FhirCodes::kLossTypeSnomed[size_t(*s.type.type)]);
     }
 
     void AddForm()

@@ -120,22 +120,25 @@ TEST(ResultMessage, IsReadWholeByAnIndependentReader)
     EXPECT_EQ(At(obr, 7), "20270104");
     EXPECT_EQ(At(obr, 16, 2), "Rahimi");
 
-    // Every threshold, each under the FHIR export's code for its ear and frequency.
+    // Every threshold, each under the FHIR export's code for its ear, frequency and kind.
     struct Row {
         const char* type;
         QString code;
+        const char* system;
         const char* subId;
         QString value;
         const char* method;
     };
+    const auto kel = [](Conduction c, int hz, Ear ear) { return FhirCodes::KelThresholdCode(c, hz, ear); };
+    const char* const unmaskedAir = FhirCodes::kMethod[0][0];
     const std::vector<Row> rows = {
-        {"NM", FhirCodes::ThresholdLoinc(500, Ear::Right), "AC", "40", "AC-U"},
-        {"NM", FhirCodes::ThresholdLoinc(1000, Ear::Right), "AC", "40", "AC-U"},
-        {"NM", FhirCodes::ThresholdLoinc(1000, Ear::Right), "BC", "35", "BC-M"},
-        {"NM", FhirCodes::ThresholdLoinc(2000, Ear::Right), "AC", "40", "AC-U"},
-        {"NM", FhirCodes::ThresholdLoinc(4000, Ear::Right), "AC", "40", "AC-U"},
-        {"NM", "THR125L", "AC", "10", "AC-U"},
-        {"SN", FhirCodes::ThresholdLoinc(4000, Ear::Left), "AC", ">90", "AC-U"},
+        {"NM", FhirCodes::ThresholdLoinc(500, Ear::Right), "LN", "AC", "40", unmaskedAir},
+        {"NM", FhirCodes::ThresholdLoinc(1000, Ear::Right), "LN", "AC", "40", unmaskedAir},
+        {"NM", kel(Conduction::Bone, 1000, Ear::Right), "99KEL", "BC", "35", FhirCodes::kMethod[1][1]},
+        {"NM", FhirCodes::ThresholdLoinc(2000, Ear::Right), "LN", "AC", "40", unmaskedAir},
+        {"NM", FhirCodes::ThresholdLoinc(4000, Ear::Right), "LN", "AC", "40", unmaskedAir},
+        {"NM", kel(Conduction::Air, 125, Ear::Left), "99KEL", "AC", "10", unmaskedAir},
+        {"SN", FhirCodes::ThresholdLoinc(4000, Ear::Left), "LN", "AC", ">90", unmaskedAir},
     };
     for (size_t i = 0; i < rows.size(); ++i) {
         const QJsonArray obx = Segment(m, "OBX", int(i));
@@ -143,6 +146,7 @@ TEST(ResultMessage, IsReadWholeByAnIndependentReader)
         EXPECT_EQ(At(obx, 1), QString::number(i + 1));
         EXPECT_EQ(At(obx, 2), rows[i].type);
         EXPECT_EQ(At(obx, 3, 1), rows[i].code);
+        EXPECT_EQ(At(obx, 3, 3), rows[i].system);
         EXPECT_EQ(At(obx, 4), rows[i].subId);
         EXPECT_EQ(At(obx, 5, 1) + (rows[i].type == QLatin1String("SN") ? At(obx, 5, 2) : QString()), rows[i].value);
         EXPECT_EQ(At(obx, 6, 1), "dB");
@@ -154,11 +158,13 @@ TEST(ResultMessage, IsReadWholeByAnIndependentReader)
     EXPECT_EQ(At(Segment(m, "OBX", 2), 17, 2), "Bone conduction, masked");
     EXPECT_EQ(At(Segment(m, "OBX", 6), 17, 2), "Air conduction, unmasked, no response");
 
+    // The computed figures, coded as the FHIR export codes them.
     const QJsonArray grade = Segment(m, "OBX", 7);
-    EXPECT_EQ(At(grade, 2), "ST");
+    EXPECT_EQ(At(grade, 2), "CWE");
     EXPECT_EQ(At(grade, 3, 1), FhirCodes::kDegreeOfLoss[0]);
-    EXPECT_EQ(At(grade, 5), "Moderate");
-
+    EXPECT_EQ(At(grade, 5, 1), FhirCodes::kGrades[int(WhoGrade::Moderate)]);
+    EXPECT_EQ(At(grade, 5, 2), "Moderate");
+    EXPECT_EQ(At(grade, 5, 3), "99KEL");
     QJsonArray form;
     for (int i = 0; !Segment(m, "OBX", i).isEmpty(); ++i) {
         if (At(Segment(m, "OBX", i), 2) == QLatin1String("ED"))
@@ -182,6 +188,27 @@ TEST(ResultMessage, NoOrderNoOrcAndNoFormNoEd)
         EXPECT_NE(m->Value(*obx, Hl7::Obx::kType), "ED");
     EXPECT_EQ(m->Value(*m->First(Hl7::kPid), Hl7::Pid::kName, 2), kHostileName);
     EXPECT_EQ(m->ControlId().size(), 20);
+
+    // A type of loss SNOMED CT has a disorder for: its code first, Kel's as the alternate.
+    Audiogram a;
+    for (int hz : {500, 1000, 2000, 4000}) {
+        a.ears[0].air[size_t(FrequencyIndex(hz))] = Threshold{50, false, false};
+        a.ears[0].bone[size_t(FrequencyIndex(hz))] = Threshold{45, true, false};
+    }
+    const ClinicalSummary sensorineural = Summarize(a, ClinicalSettings());
+    Hl7::ResultInput typed{sensorineural, f.history, {}, {}, Hl7::NewControlId(), QDateTime::currentDateTime(), {}};
+    const std::optional<Hl7::Message> t = Hl7::Message::Parse(Hl7::BuildResult(typed), why);
+    ASSERT_TRUE(t);
+    const Hl7::Segment* type = nullptr;
+    for (const Hl7::Segment* obx : t->All(Hl7::kObx)) {
+        if (t->Value(*obx, Hl7::Obx::kCode) == QLatin1String(FhirCodes::kTypeOfLoss[0]))
+            type = obx;
+    }
+    ASSERT_TRUE(type);
+    QStringList parts;
+    for (int c = 1; c <= 6; ++c)
+        parts << t->Value(*type, Hl7::Obx::kValue, c);
+    EXPECT_EQ(parts, QStringList({"60700002", "Sensorineural", "SCT", "loss-sensorineural", "Sensorineural", "99KEL"}));
     EXPECT_NE(Hl7::NewControlId(), Hl7::NewControlId());
 }
 
