@@ -25,6 +25,7 @@ struct Hl7::OrderListener::Peer {
     }
     Mllp::Decoder decoder;
     QTimer idle;
+    QTimer lifetime;
     // Bytes since the last whole message: a stream of no frames ends the connection.
     qint64 unframed = 0;
 };
@@ -104,6 +105,9 @@ void Hl7::OrderListener::Accept()
         state->idle.setInterval(m_limits.idleMs);
         connect(&state->idle, &QTimer::timeout, this, [this, socket] { Drop(socket); });
         state->idle.start();
+        state->lifetime.setSingleShot(true);
+        connect(&state->lifetime, &QTimer::timeout, this, [this, socket] { Drop(socket); });
+        state->lifetime.start(m_limits.lifetimeMs);
         connect(socket, &QTcpSocket::readyRead, this, [this, socket] { Read(socket); });
         connect(socket, &QTcpSocket::disconnected, this, [this, socket] { Drop(socket); });
         m_peers.emplace(socket, std::move(state));

@@ -31,6 +31,8 @@ public:
         int connections = 4;
         qsizetype message = Mllp::kMaxMessage;
         int idleMs = 30000;
+        // However busy, a connection ends after this: a peer trickling bytes keeps no place for long.
+        int lifetimeMs = 300000;
     };
     // Stores an event; false with the reason the sender is told in the AE.
     using Store = std::function<bool(const IncomingEvent&, QString& why)>;

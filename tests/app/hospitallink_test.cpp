@@ -4,16 +4,42 @@
 #include "app/hospitallink.h"
 #include "app/hospitalmenu.h"
 #include "app/mainfrm.h"
+#include "app/resource.h"
+#include "exchange/hospitalresult.h"
 #include "hl7/hl7message.h"
 #include "pages/asehistory.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QTcpServer>
 #include <gtest/gtest.h>
 
 namespace {
 
-using HospitalLinkTest = AppTest;
+// Each test with an outbox and a worklist of its own: the link keeps them in the user's data folder.
+class HospitalLinkTest : public AppTest {
+protected:
+    void SetUp() override
+    {
+        AppTest::SetUp();
+        QDir(HospitalResult::DefaultDataFolder()).removeRecursively();
+    }
+
+    // Results go to a receiver that takes the connection and never answers.
+    void SendToSilentReceiver(bool afterSave)
+    {
+        ASSERT_TRUE(m_silent.listen(QHostAddress::LocalHost));
+        Hl7::LinkSettings settings = App().Hospital().Settings();
+        settings.endpoint.host = QStringLiteral("127.0.0.1");
+        settings.endpoint.port = m_silent.serverPort();
+        settings.deadlineSeconds = 1;
+        settings.withForm = false;
+        settings.sendAfterSave = afterSave;
+        App().Hospital().SetSettings(settings);
+    }
+
+    QTcpServer m_silent;
+};
 
 TEST_F(HospitalLinkTest, AnOrderBecomesAnExaminationAndItsResultCarriesTheNumbers)
 {
@@ -37,16 +63,8 @@ TEST_F(HospitalLinkTest, AnOrderBecomesAnExaminationAndItsResultCarriesTheNumber
     EXPECT_FALSE(history.m_strAge.isEmpty());
     EXPECT_TRUE(link.Worklist().Orders(why).at(0).started);
 
-    // A receiver that takes the connection and never answers: the send is
-    // kept in the outbox, and the window stays free meanwhile.
-    QTcpServer silent;
-    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
-    Hl7::LinkSettings settings = link.Settings();
-    settings.endpoint.host = QStringLiteral("127.0.0.1");
-    settings.endpoint.port = silent.serverPort();
-    settings.deadlineSeconds = 1;
-    settings.withForm = false;
-    link.SetSettings(settings);
+    // A receiver that never answers: the send is kept in the outbox, and the window stays free meanwhile.
+    SendToSilentReceiver(false);
     QString sendWhy;
     ASSERT_TRUE(link.SendExamination(QStringLiteral("Untitled"), sendWhy)) << sendWhy.toStdString();
     EXPECT_TRUE(link.Worklist().OpenOrders(why).empty()) << "the order is finished once its result is queued";
@@ -85,6 +103,20 @@ TEST_F(HospitalLinkTest, AnOrderBecomesAnExaminationAndItsResultCarriesTheNumber
     timer.restart();
     while (!finished && timer.elapsed() < 10000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    Quit();
+}
+
+TEST_F(HospitalLinkTest, EverySaveSendsWhenTheSettingsSaySoAndAnExaminationGoesOnce)
+{
+    Start();
+    SendToSilentReceiver(true);
+    m_strAnswer = PathOf("/sent.kel");
+    ASSERT_TRUE(Frame().OnCommand(ID_FILE_SAVE_AS));
+    QString why;
+    ASSERT_EQ(App().Hospital().Outbox().Entries(why).size(), 1u) << why.toStdString();
+    // File > Send to Hospital of the same examination adds nothing.
+    ASSERT_TRUE(Frame().OnCommand(ID_FILE_SEND_HOSPITAL));
+    EXPECT_EQ(App().Hospital().Outbox().Entries(why).size(), 1u);
     Quit();
 }
 

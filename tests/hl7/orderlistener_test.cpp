@@ -10,6 +10,7 @@
 
 #include <future>
 
+#include <sys/socket.h>
 #include <unistd.h>
 
 namespace {
@@ -77,6 +78,7 @@ TEST(OrderListener, HostileBytesNeverStopIt)
 {
     Hl7::OrderListener::Limits limits;
     limits.idleMs = 300;
+    limits.lifetimeMs = 1000;
     limits.connections = 3;
     Listening l(limits);
     // Garbage, and a frame that never ends: no answer, the connection closed.
@@ -87,6 +89,18 @@ TEST(OrderListener, HostileBytesNeverStopIt)
     closed = false;
     WhileServing([&] { return Exchange(port, "\x0bMSH|^~\\&|no end", 3000, &closed); });
     EXPECT_TRUE(closed);
+    // A byte every 100 ms keeps a connection busy, not open: it ends at its lifetime.
+    const bool cutOff = WhileServing([&] {
+        const int fd = OpenConnection(port);
+        bool gone = false;
+        for (int i = 0; i < 40 && !gone; ++i) {
+            (void)!::send(fd, "\x0b", 1, MSG_NOSIGNAL);
+            gone = ClosedByPeer(fd, 100);
+        }
+        ::close(fd);
+        return gone;
+    });
+    EXPECT_TRUE(cutOff);
     // 100 MB in one frame: refused (AE) or cut off once past the limit; nothing kept.
     const QByteArray huge = '\x0b' + QByteArray(100 * 1024 * 1024, 'A') + "\x1c\r";
     const QByteArray answer = l.Send(huge, 10000);
