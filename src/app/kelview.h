@@ -22,11 +22,14 @@ class CSISI3;
 class CSpeech3;
 class CToneDecay1;
 class TabCtrl;
+class QTimer;
 
 // Only the page of the selected tab exists as a window: choosing a tab
 // has the page that was shown write what it shows (the form pages' typed
 // text) and destroys it, then creates the chosen one, which fills itself from
 // its state file. A page that cannot write its file stays, with its text.
+// While shown, the page writes what is typed in it about a second after
+// typing stops, so that a crash or a power cut loses nothing typed.
 class CKelView : public QWidget {
     Q_OBJECT
 public:
@@ -60,8 +63,8 @@ public:
     // is saved with the document. False, after the page's message, when it
     // cannot; the page and its text stay.
     bool SaveShownPage();
-    // Whether the user changed something on the shown page that it has not
-    // written to its file yet (typing, a choice).
+    // Whether the user changed something on the shown page since it was shown
+    // or the document was last saved, opened or begun (typing, a choice).
     bool ShownPageEdited() const { return m_bShownPageEdited; }
 
     // Option > Instrument's Connect: the link the setting names replaces the
@@ -139,6 +142,10 @@ private:
     // The tab control's place in a view of this size: the form's margins around it.
     QRect TabGeometry(QSize view) const;
     void ShowPage(int nIndex);
+    // A second after the last edit: the shown page writes what it shows,
+    // unless a dialog or a command holding the thread is under way (then a
+    // second later again).
+    void OnShownPageSaveDue();
     void DeletePage(CPage* pPage);
     void EmptySlots();
 
@@ -151,6 +158,7 @@ private:
     CLinkStatus* m_pLinkStatus;
     bool m_bDestroyed = false;
     bool m_bShownPageEdited = false;
+    QTimer* m_pShownPageSave;
     // The tabs exist, and the chosen tab's page waits for the view to show.
     bool m_bPageDue = false;
     std::unique_ptr<CPrintJob> m_pPrintJob;

@@ -7,7 +7,8 @@
 
 // The window reads the file when it is created, and again at a paint of its
 // own when someone else has written the file since (a New, an Open); it
-// writes what it shows when the tab is left.
+// writes what it shows when the view asks (a moment after typing stops,
+// before a command that reads the files, when the tab is left).
 class CCaseHistory : public CExamPage {
 public:
     static constexpr char kStateFile[] = "/casehistory.tmp";
