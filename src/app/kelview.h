@@ -1,6 +1,7 @@
 // The main view: the nine examination tabs, the page of the chosen tab, and the instrument's greeting at start and at close.
 #pragma once
 
+#include "acquisition/acquisitiontarget.h"
 #include "app/linkstatus.h"
 #include "link/usbcomm.h"
 
@@ -21,8 +22,8 @@ class CReport;
 class CSISI3;
 class CSpeech3;
 class CToneDecay1;
-class TabCtrl;
 class QTimer;
+class TabCtrl;
 
 // Only the page of the selected tab exists as a window: choosing a tab
 // has the page that was shown write what it shows (the form pages' typed
@@ -30,7 +31,7 @@ class QTimer;
 // its state file. A page that cannot write its file stays, with its text.
 // While shown, the page writes what is typed in it about a second after
 // typing stops, so that a crash or a power cut loses nothing typed.
-class CKelView : public QWidget {
+class CKelView : public QWidget, public CAcquisitionTarget {
     Q_OBJECT
 public:
     // The page window's place in the tab control (while the window has the form's size: the page area
@@ -90,7 +91,10 @@ public:
 
     // Commands that hold the thread (reading the instrument) say in the
     // status bar what they are doing; an empty text brings back "Ready".
-    void SetMessageText(const QString& strText);
+    void SetMessageText(const QString& strText) override;
+    // The reading of the instrument works on the pages of the five tests the view holds.
+    AcquisitionPages ShownPages() const override;
+    QString AcquisitionFolder() const override { return m_strWorkDir; }
 
     TabCtrl& Tab() const { return *m_tab; }
     // Where the page of the chosen tab is shown and scrolled.

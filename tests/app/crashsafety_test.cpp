@@ -1,7 +1,7 @@
 // A save killed at any moment, a document's or the shown page's: every document and state file holds its old or its new content, never a torn one.
 #include "appfixture.h"
 
-#include "app/keldoc.h"
+#include "document/keldoc.h"
 #include "pages/asehistory.h"
 #include "report/report.h"
 

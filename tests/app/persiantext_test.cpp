@@ -2,8 +2,8 @@
 // clinic settings, on the printed form and in the exports.
 #include "appfixture.h"
 
-#include "app/examexport.h"
-#include "app/keldoc.h"
+#include "exchange/examexport.h"
+#include "document/keldoc.h"
 #include "pages/asehistory.h"
 #include "report/audiologyst.h"
 #include "report/report.h"
