@@ -318,6 +318,9 @@ void CKelApp::OpenHandedDocument(const QString& strPath)
         QTimer::singleShot(kHandOverRetryMs, frame, [this, strPath] { OpenHandedDocument(strPath); });
         return;
     }
+    // Another start hands a document over: what is typed on the shown page
+    // goes to its file first, whatever comes of the hand-over.
+    frame->GetActiveView()->SaveShownPage();
     if (frame->isMinimized())
         frame->showNormal();
     frame->raise();

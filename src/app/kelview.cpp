@@ -387,6 +387,9 @@ void CKelView::OnConnectAndRead()
     // The reading holds the thread from the first request to the last: no
     // other command or input may run in between, while the message boxes it
     // shows stay answerable.
+    // What is typed on the shown page goes to its file before the reading
+    // writes the test pages' files.
+    SaveShownPage();
     InputBlocker block(window());
     QString summary;
     const auto showSummary = qScopeGuard([&] { SetMessageText(summary); });

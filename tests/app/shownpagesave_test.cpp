@@ -21,6 +21,8 @@
 #include <QTextCursor>
 #include <QTimer>
 
+#include <functional>
+
 namespace {
 
 // Long enough for the write after typing stops, on a busy machine.
@@ -89,6 +91,31 @@ TEST_F(ShownPageSaveTest, TypedTextReachesItsFileWithoutLeavingThePage)
         EXPECT_EQ(View().m_nCurTab, f.tab);
         // The examination differs from the document's: the title says so until it is saved.
         EXPECT_EQ(Frame().windowTitle(), "Untitled* - Kel");
+    }
+}
+
+// The commands that read or replace the files take what is typed at once, without waiting for the pause.
+TEST_F(ShownPageSaveTest, TheCommandsThatReadTheFilesTakeWhatIsTypedAtOnce)
+{
+    Start();
+    const struct {
+        const char* what;
+        std::function<void()> run;
+    } commands[] = {
+        {"reading the instrument", [this] { View().OnConnectAndRead(); }},
+        {"printing", [this] { View().OnFilePrintDirect(PathOf("/form.pdf")); }},
+        {"a tab change", [this] { ChooseTab(1); }},
+    };
+    for (const auto& command : commands) {
+        SCOPED_TRACE(command.what);
+        ChooseTab(0);
+        const QByteArray typed = QByteArray("Sara ") + command.what;
+        auto* name = qobject_cast<QLineEdit*>(Field(1066));
+        name->setFocus();
+        name->clear();
+        QTest::keyClicks(name, QString::fromLatin1(typed));
+        command.run();
+        EXPECT_TRUE(ReadBytes("/casehistory.tmp").contains(typed));
     }
 }
 
