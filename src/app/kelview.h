@@ -64,8 +64,9 @@ public:
     // is saved with the document. False, after the page's message, when it
     // cannot; the page and its text stay.
     bool SaveShownPage();
-    // Whether the user changed something on the shown page since it was shown
-    // or the document was last saved, opened or begun (typing, a choice).
+    // Whether the user changed something on the shown page (typing, a
+    // choice) since it was shown or last wrote its file for a command (Save,
+    // printing, New, Open); the writes a moment after typing leave it set.
     bool ShownPageEdited() const { return m_bShownPageEdited; }
 
     // Option > Instrument's Connect: the link the setting names replaces the

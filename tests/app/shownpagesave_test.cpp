@@ -104,6 +104,7 @@ TEST_F(ShownPageSaveTest, TheCommandsThatReadTheFilesTakeWhatIsTypedAtOnce)
     } commands[] = {
         {"reading the instrument", [this] { View().OnConnectAndRead(); }},
         {"printing", [this] { View().OnFilePrintDirect(PathOf("/form.pdf")); }},
+        {"a hand-over from another start", [this] { App().OpenHandedDocument(QString()); }},
         {"a tab change", [this] { ChooseTab(1); }},
     };
     for (const auto& command : commands) {
