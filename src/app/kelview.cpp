@@ -6,6 +6,7 @@
 #include "app/linkstatus.h"
 #include "app/pagescroller.h"
 #include "app/resource.h"
+#include "app/shownpagesaver.h"
 #include "app/tabkeys.h"
 #include "pages/ablb2.h"
 #include "pages/asehistory.h"
@@ -27,10 +28,8 @@
 #include <QFileInfo>
 #include <QMainWindow>
 #include <QScopeGuard>
-#include <QApplication>
 #include <QStatusBar>
 #include <QTabBar>
-#include <QTimer>
 
 #include <cstdint>
 
@@ -56,8 +55,6 @@ constexpr CommandFrame kShutdownFrames[] = {{3, 80}, {1, 0}, {9, 0}};
 // Asked three times after the pause; the answers are not used.
 constexpr std::uint8_t kStatusQuery = 10;
 constexpr int kStatusQueries = 3;
-// How long after the last keystroke the shown page writes what is typed in it.
-constexpr int kShownPageSaveMs = 1000;
 
 // A tab's page: made without a parent in the view's working directory, and
 // for the test pages and the report also kept in the view's slot of its kind.
@@ -108,11 +105,8 @@ CKelView::CKelView(CKelDoc& doc, QWidget* pParent)
     , m_tab(new TabCtrl(this))
     , m_strWorkDir(CurrentDirectory())
     , m_doc(doc)
-    , m_pShownPageSave(new QTimer(this))
+    , m_pShownPageSave(new CShownPageSaver([this] { return m_bDestroyed ? nullptr : ShownPage(); }, this))
 {
-    m_pShownPageSave->setSingleShot(true);
-    m_pShownPageSave->setInterval(kShownPageSaveMs);
-    connect(m_pShownPageSave, &QTimer::timeout, this, &CKelView::OnShownPageSaveDue);
     BuildDialog(this, kTemplate);
     // The form's size is what the window fits when it is not maximised; the
     // tab control follows the view's size, keeping the form's margins.
@@ -197,7 +191,7 @@ void CKelView::OnInitialUpdate()
     } else if (CPage* page = ShownPage(); page && !m_bDestroyed) {
         // New and Open asked the shown page to write what it showed before
         // they replaced the files: it now shows the new examination and report.
-        m_pShownPageSave->stop();
+        m_pShownPageSave->Stop();
         page->ShowFilesAnew();
         m_bShownPageEdited = false;
     }
@@ -253,7 +247,7 @@ void CKelView::OnDestroy()
     if (m_bDestroyed)
         return;
     m_bDestroyed = true;
-    m_pShownPageSave->stop();
+    m_pShownPageSave->Stop();
     // A window that never showed (a print from the command line) still tells what failed at start.
     m_pLinkStatus->ReportKept();
     SendShutdown();
@@ -266,7 +260,7 @@ void CKelView::OnEndAtOnce()
     if (m_bDestroyed)
         return;
     m_bDestroyed = true;
-    m_pShownPageSave->stop();
+    m_pShownPageSave->Stop();
     // The typed text first: it is what nothing else holds.
     if (CPage* page = ShownPage())
         page->SaveFromWindow();
@@ -297,7 +291,7 @@ bool CKelView::OnSelChanging()
     // has been shown, and the user can mend the cause and leave again.
     if (!page->SaveFromWindow())
         return false;
-    m_pShownPageSave->stop();
+    m_pShownPageSave->Stop();
     DeletePage(page);
     return true;
 }
@@ -323,24 +317,9 @@ void CKelView::ShowPage(int nIndex)
     m_bShownPageEdited = false;
     UserEdits::Watch(page->GetWindow(), this, [this] {
         m_bShownPageEdited = true;
-        m_pShownPageSave->start();
+        m_pShownPageSave->Arm();
         emit PageEdited();
     });
-}
-
-void CKelView::OnShownPageSaveDue()
-{
-    CPage* page = ShownPage();
-    if (!page || m_bDestroyed)
-        return;
-    // A dialog of the page (a result, a message) or a command holding the
-    // thread decides what the page holds: the write waits until it is over.
-    if (QApplication::activeModalWidget() || QApplication::activePopupWidget() || InputBlocker::AnyActive()) {
-        m_pShownPageSave->start();
-        return;
-    }
-    // Only what the controls hold is read: the caret and the selection stay.
-    page->SaveWhileShown();
 }
 
 void CKelView::DeletePage(CPage* pPage)
@@ -377,7 +356,7 @@ bool CKelView::SaveShownPage()
         return true;
     if (!page->SaveFromWindow())
         return false;
-    m_pShownPageSave->stop();
+    m_pShownPageSave->Stop();
     m_bShownPageEdited = false;
     return true;
 }

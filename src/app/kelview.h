@@ -19,10 +19,10 @@ class CPageScroller;
 class CPTA2;
 class CPrimaryTest;
 class CReport;
+class CShownPageSaver;
 class CSISI3;
 class CSpeech3;
 class CToneDecay1;
-class QTimer;
 class TabCtrl;
 
 // Only the page of the selected tab exists as a window: choosing a tab
@@ -147,10 +147,6 @@ private:
     // The tab control's place in a view of this size: the form's margins around it.
     QRect TabGeometry(QSize view) const;
     void ShowPage(int nIndex);
-    // A second after the last edit: the shown page writes what it shows,
-    // unless a dialog or a command holding the thread is under way (then a
-    // second later again).
-    void OnShownPageSaveDue();
     void DeletePage(CPage* pPage);
     void EmptySlots();
 
@@ -163,7 +159,7 @@ private:
     CLinkStatus* m_pLinkStatus;
     bool m_bDestroyed = false;
     bool m_bShownPageEdited = false;
-    QTimer* m_pShownPageSave;
+    CShownPageSaver* m_pShownPageSave;
     // The tabs exist, and the chosen tab's page waits for the view to show.
     bool m_bPageDue = false;
     std::unique_ptr<CPrintJob> m_pPrintJob;
