@@ -325,7 +325,8 @@ void CKelApp::OpenHandedDocument(const QString& strPath)
     }
     // Another start hands a document over: what is typed on the shown page
     // goes to its file first, whatever comes of the hand-over.
-    frame->GetActiveView()->SaveShownPage();
+    if (frame->GetActiveView()->ShownPageEdited())
+        frame->GetActiveView()->SaveShownPage();
     if (frame->isMinimized())
         frame->showNormal();
     frame->raise();

@@ -367,8 +367,9 @@ void CKelView::OnConnectAndRead()
     // other command or input may run in between, while the message boxes it
     // shows stay answerable.
     // What is typed on the shown page goes to its file before the reading
-    // writes the test pages' files.
-    SaveShownPage();
+    // writes the test pages' files; with nothing typed, no file is touched.
+    if (m_bShownPageEdited)
+        SaveShownPage();
     InputBlocker block(window());
     QString summary;
     const auto showSummary = qScopeGuard([&] { SetMessageText(summary); });
