@@ -31,6 +31,10 @@
 #include <cstdio>
 #include <optional>
 
+#ifndef KEL_VERSION
+#define KEL_VERSION "0"
+#endif
+
 namespace {
 
 // How often a document handed over while a dialog is open looks again whether the program is free.
@@ -116,6 +120,8 @@ CKelApp::CKelApp(std::unique_ptr<QSettings> settings, const QString& strWorkDir)
     , m_strDocDir(strWorkDir)
     , m_doc(strWorkDir)
 {
+    // What the register's audit trail names as the program that wrote an event.
+    QCoreApplication::setApplicationVersion(QStringLiteral(KEL_VERSION));
 }
 
 CKelApp::~CKelApp() = default;

@@ -20,6 +20,9 @@ const Word kWords[] = {
     {AuditEvent::Kind::Restored, "restored"},
     {AuditEvent::Kind::Imported, "imported"},
     {AuditEvent::Kind::ConflictAnswered, "conflict-answered"},
+    {AuditEvent::Kind::BackedUp, "backed-up"},
+    {AuditEvent::Kind::BackupVerified, "backup-verified"},
+    {AuditEvent::Kind::BackupRestored, "backup-restored"},
 };
 
 }

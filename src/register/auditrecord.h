@@ -18,6 +18,9 @@ struct AuditEvent {
         Restored,         // a version brought back from the register (target: the file)
         Imported,         // found in a folder and registered (target: the file)
         ConflictAnswered, // the answer to a conflicting save (detail: the answer)
+        BackedUp,         // the whole register written to a backup (target: the file; sha256: the archive's)
+        BackupVerified,   // a backup checked and found whole (target: the file)
+        BackupRestored,   // an empty register filled from a backup (target: the file)
     };
 
     Kind kind = Kind::Opened;
