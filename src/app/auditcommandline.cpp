@@ -24,9 +24,11 @@ constexpr char kConnectionName[] = "kel-audit-command";
 
 using RegisterCommandLine::Say;
 
+// The command line speaks English, as the other register commands do: its
+// lines are read by scripts.
 QString Text(const char* text)
 {
-    return QCoreApplication::translate("AuditCommandLine", text);
+    return QString::fromUtf8(text);
 }
 
 // A field of a line, as the Patients lines print theirs: control characters
