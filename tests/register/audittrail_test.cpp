@@ -5,6 +5,7 @@
 #include "register/audittrail.h"
 #include "register/registerstamp.h"
 #include "register/registerstore.h"
+#include "throwawayserver.h"
 
 
 #include <QSqlError>
@@ -165,5 +166,47 @@ TEST(AuditChainTest, ARewrittenChainIsFoundByAnAnchorKeptOutsideTheRegister)
     EXPECT_FALSE(verdict.intact);
     EXPECT_EQ(verdict.firstBad, 2);
 }
+
+}
+
+namespace {
+
+// The PCs' role of the server set-up in docs/audit-and-backup.md: it saves
+// examinations and adds to the trail, and may neither change nor remove a row.
+class AuditRoleTest : public AuditTrailTest {};
+
+TEST_P(AuditRoleTest, ThePcsRoleAddsToTheTrailButMayNotChangeOrRemoveIt)
+{
+    auto owner = Opened();
+    FillTrail(*owner);
+    ThrowawayServer* server = Server();
+    ASSERT_TRUE(server->CreateUser("kel_pc", "pc-password")) << server->Error().toStdString();
+    for (const char* grant : {"GRANT SELECT, INSERT, UPDATE, DELETE ON kel_patient, kel_examination, kel_revision TO kel_pc",
+                              "GRANT SELECT, INSERT ON kel_audit TO kel_pc",
+                              "GRANT SELECT, UPDATE ON kel_audit_head TO kel_pc",
+                              "GRANT SELECT ON kel_schema TO kel_pc"})
+        ASSERT_TRUE(server->Sql(grant, m_config.database)) << server->Error().toStdString();
+    RegisterConfig pc;
+    QString error;
+    ASSERT_TRUE(RegisterSettings::ParseConnectionString(server->ConnectionString(m_config.database, "kel_pc"), pc, error));
+    pc.password = "pc-password";
+    RegisterConnection connection(pc, "kel-pc");
+    ASSERT_FALSE(connection.Open());
+    EXPECT_EQ(RegisterStore(connection).Add(Record("Ahmadi", "Reza", "30", "pc's save")).result,
+              RegisterOutcome::Result::Registered);
+    QSqlQuery q(connection.Database());
+    for (const char* sql : {"UPDATE kel_audit SET target = '' WHERE seq = 1", "DELETE FROM kel_audit WHERE seq = 1",
+                            "TRUNCATE kel_audit", "ALTER TABLE kel_audit DISABLE TRIGGER USER"}) {
+        EXPECT_FALSE(q.exec(sql)) << sql;
+        EXPECT_TRUE(q.lastError().text().contains("permission denied") || q.lastError().text().contains("must be owner"))
+            << q.lastError().text().toStdString();
+    }
+    const AuditChain::Verdict verdict = Verify(connection);
+    EXPECT_TRUE(verdict.intact) << verdict.reason.toStdString();
+    EXPECT_EQ(verdict.rows, 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, AuditRoleTest, ::testing::Values(Engine::Server),
+                         [](const ::testing::TestParamInfo<Engine>&) { return "Server"; });
 
 }
