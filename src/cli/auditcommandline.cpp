@@ -7,6 +7,7 @@
 #include "register/registerconnection.h"
 #include "register/registersearch.h"
 #include "register/registerstamp.h"
+#include "platform/oneline.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -31,27 +32,10 @@ QString Text(const char* text)
     return QString::fromUtf8(text);
 }
 
-// A field of a line, as the Patients lines print theirs: control characters
-// escaped, so that one event is always one line.
+// A field of a line: escaped, so that one event is always one line.
 QByteArray Field(const QString& text)
 {
-    QByteArray out;
-    for (const char c : text.toUtf8()) {
-        const auto b = static_cast<unsigned char>(c);
-        if (c == '\t')
-            out += "\\t";
-        else if (c == '\n')
-            out += "\\n";
-        else if (c == '\r')
-            out += "\\r";
-        else if (c == '\\')
-            out += "\\\\";
-        else if (b < 0x20 || b == 0x7f)
-            out += "\\x" + QByteArray::number(b, 16).rightJustified(2, '0');
-        else
-            out += c;
-    }
-    return out;
+    return OneLine::Escape(text);
 }
 
 void Print(std::FILE* out, const QList<QByteArray>& fields)
