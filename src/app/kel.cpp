@@ -34,6 +34,10 @@
 #include <cstdio>
 #include <optional>
 
+#ifndef KEL_VERSION
+#define KEL_VERSION "0"
+#endif
+
 namespace {
 
 // How often a document handed over while a dialog is open looks again whether the program is free.
@@ -128,6 +132,8 @@ CKelApp::CKelApp(std::unique_ptr<QSettings> settings, const QString& strWorkDir)
         if (QFileInfo(folder).isDir())
             m_strDocDir = folder;
     }
+    // What the register's audit trail names as the program that wrote an event.
+    QCoreApplication::setApplicationVersion(QStringLiteral(KEL_VERSION));
 }
 
 CKelApp::~CKelApp() = default;
