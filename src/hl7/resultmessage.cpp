@@ -1,6 +1,7 @@
 #include "hl7/resultmessage.h"
 
 #include "clinical/fhircodes.h"
+#include "clinical/patientsex.h"
 #include "clinical/summarytext.h"
 #include "hl7/hl7fields.h"
 #include "hl7/hl7message.h"
@@ -27,22 +28,16 @@ constexpr char kPdf[] = "PDF";
 constexpr char kBase64[] = "Base64";
 const char* const kConductionCodes[] = {"AC", "BC"};
 
-// The case history's texts that say the patient's sex, and HL7's codes (table 0001).
-struct SexWord {
-    const char* text;
-    const char* code;
-};
-constexpr SexWord kSexes[] = {{"Female", "F"}, {"Male", "M"}};
+// HL7's codes of the patient's sex (table 0001), in the order of Clinical::Sex; "U" for a text that names neither.
+const char* const kSexCodes[] = {"F", "M"};
+constexpr char kUnknownSex[] = "U";
 
 QString Sex(const QString& text)
 {
     if (text.trimmed().isEmpty())
         return QString();
-    for (const SexWord& word : kSexes) {
-        if (text.trimmed().compare(QLatin1String(word.text), Qt::CaseInsensitive) == 0)
-            return QLatin1String(word.code);
-    }
-    return QStringLiteral("U");
+    const std::optional<Clinical::Sex> sex = Clinical::SexOf(text);
+    return QLatin1String(sex ? kSexCodes[size_t(*sex)] : kUnknownSex);
 }
 
 QString Timestamp(const QDateTime& when)

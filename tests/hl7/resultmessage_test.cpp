@@ -178,7 +178,9 @@ TEST(ResultMessage, IsReadWholeByAnIndependentReader)
 
 TEST(ResultMessage, NoOrderNoOrcAndNoFormNoEd)
 {
-    const Fixture f;
+    Fixture f;
+    // The sex as a Persian audiologist types it.
+    f.history.m_strSex = QStringLiteral("مرد");
     Hl7::ResultInput in{f.summary, f.history, {}, {}, Hl7::NewControlId(), QDateTime::currentDateTime(), {}};
     QString why;
     const std::optional<Hl7::Message> m = Hl7::Message::Parse(Hl7::BuildResult(in), why);
@@ -187,6 +189,7 @@ TEST(ResultMessage, NoOrderNoOrcAndNoFormNoEd)
     for (const Hl7::Segment* obx : m->All(Hl7::kObx))
         EXPECT_NE(m->Value(*obx, Hl7::Obx::kType), "ED");
     EXPECT_EQ(m->Value(*m->First(Hl7::kPid), Hl7::Pid::kName, 2), kHostileName);
+    EXPECT_EQ(m->Value(*m->First(Hl7::kPid), Hl7::Pid::kSex), "M");
     EXPECT_EQ(m->ControlId().size(), 20);
 
     // A type of loss SNOMED CT has a disorder for: its code first, Kel's as the alternate.
