@@ -80,6 +80,25 @@ TEST_F(SendCommand, AnOrderBecomesAnExaminationWhoseResultCarriesItsNumbers)
     EXPECT_EQ(m->Value(*m->First("PID"), 7), "19800214");
 }
 
+TEST_F(SendCommand, AFolderEveryDocumentOnceAndADamagedOneNamed)
+{
+    const QString folder = m_dir.filePath("exams");
+    ASSERT_TRUE(QDir().mkpath(folder + "/sub"));
+    ASSERT_TRUE(QFile::copy(m_document, folder + "/a.kel"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(KEL_CLINICAL_TEST_DATA "/audiogram.kel"), folder + "/sub/b.KEL"));
+    QFile damaged(folder + "/c.kel");
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write("not an examination");
+    damaged.close();
+    TestReceiver receiver;
+    const KelRun run = Kel({"--send", "hl7", folder}, receiver.Port());
+    EXPECT_EQ(run.status, 1) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains("c.kel\" was not sent")) << run.err.toStdString();
+    EXPECT_EQ(receiver.Received().size(), 2);
+    EXPECT_EQ(Kel({"--send", "hl7", folder}, receiver.Port()).status, 1);
+    EXPECT_EQ(receiver.Received().size(), 2) << "each examination once";
+}
+
 TEST_F(SendCommand, StatusTwoWithoutAReceiver)
 {
     QProcess kel;
