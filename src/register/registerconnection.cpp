@@ -254,9 +254,12 @@ bool RegisterConnection::ApplySteps()
         if (!Exec(query, QStringLiteral("INSERT INTO kel_schema (version, applied_at, applied_by) VALUES (?, ?, ?)"),
                   {step.version, RegisterStamp::TimeText(QDateTime::currentDateTimeUtc()), RegisterStamp::UserAtHost()}))
             return false;
-        for (const char* statement : step.statements) {
-            if (!Exec(query, QString::fromLatin1(statement)))
-                return false;
+        const bool file = m_config.engine == RegisterConfig::Engine::File;
+        for (const auto& statements : {step.statements, file ? step.fileStatements : step.serverStatements}) {
+            for (const char* statement : statements) {
+                if (!Exec(query, QString::fromLatin1(statement)))
+                    return false;
+            }
         }
     }
     return true;
