@@ -307,6 +307,15 @@ bool RegisterConnection::Exec(QSqlQuery& query, const QString& sql, const QVaria
     return true;
 }
 
+bool RegisterConnection::Next(QSqlQuery& query)
+{
+    if (Bounded([&] { return query.next(); }))
+        return true;
+    if (query.lastError().isValid())
+        Fail(query.lastError(), false);
+    return false;
+}
+
 bool RegisterConnection::InTransaction(const std::function<bool()>& body)
 {
     QSqlDatabase db = Database();
