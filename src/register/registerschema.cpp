@@ -75,10 +75,45 @@ const char* const kVersion3[] = {
     " examinations, last_date, last_created_at)",
 };
 
+// 4: the search's trigram index, so that a word of three letters or more is
+// found among a million examinations without reading the patients in order.
+// The file's is a full-text table of the search texts, keyed by a number of
+// the patient's own (a rowid of kel_patient's may change at a VACUUM), kept
+// by triggers; the server's is pg_trgm's GIN index, when the extension can be
+// made. Both index the text exactly as it is kept: the search still compares
+// each match as it always did, so what is found does not change.
+const char* const kVersion4File[] = {
+    "CREATE TABLE kel_patient_row (row INTEGER PRIMARY KEY, id TEXT NOT NULL UNIQUE)",
+    "CREATE VIRTUAL TABLE kel_patient_trigram USING fts5 (search_text, tokenize = 'trigram')",
+    "INSERT INTO kel_patient_row (id) SELECT id FROM kel_patient",
+    "INSERT INTO kel_patient_trigram (rowid, search_text)"
+    " SELECT r.row, p.search_text FROM kel_patient_row r JOIN kel_patient p ON p.id = r.id",
+    "CREATE TRIGGER kel_patient_trigram_insert AFTER INSERT ON kel_patient BEGIN"
+    " INSERT INTO kel_patient_row (id) VALUES (new.id);"
+    " INSERT INTO kel_patient_trigram (rowid, search_text)"
+    " SELECT row, new.search_text FROM kel_patient_row WHERE id = new.id; END",
+    "CREATE TRIGGER kel_patient_trigram_delete AFTER DELETE ON kel_patient BEGIN"
+    " DELETE FROM kel_patient_trigram WHERE rowid = (SELECT row FROM kel_patient_row WHERE id = old.id);"
+    " DELETE FROM kel_patient_row WHERE id = old.id; END",
+    "CREATE TRIGGER kel_patient_trigram_update AFTER UPDATE OF id, search_text ON kel_patient BEGIN"
+    " DELETE FROM kel_patient_trigram WHERE rowid = (SELECT row FROM kel_patient_row WHERE id = old.id);"
+    " UPDATE kel_patient_row SET id = new.id WHERE id = old.id;"
+    " INSERT INTO kel_patient_trigram (rowid, search_text)"
+    " SELECT row, new.search_text FROM kel_patient_row WHERE id = new.id; END",
+};
+// Made once at the step (no statement time-out: the index of a large register
+// takes longer), it locks the patients against writes while it is built.
+const char* const kVersion4Server[] = {
+    "SET LOCAL statement_timeout = 0",
+    "CREATE EXTENSION IF NOT EXISTS pg_trgm",
+    "CREATE INDEX IF NOT EXISTS kel_patient_trigram ON kel_patient USING gin (search_text gin_trgm_ops)",
+};
+
 const RegisterSchema::Step kSteps[] = {
     {1, kVersion1},
     {2, kVersion2},
     {3, kVersion3},
+    {4, {}, kVersion4File, kVersion4Server, true},
 };
 
 }

@@ -18,6 +18,49 @@ QString MatchCondition(const QStringList& patterns)
     return conditions.isEmpty() ? QStringLiteral("1 = 1") : conditions.join(QStringLiteral(" AND "));
 }
 
+// The words of three letters or more, as a query of the file's trigram
+// table: each word a phrase, so that the table's rows hold it as it is.
+QString TrigramQuery(const QStringList& words)
+{
+    QStringList phrases;
+    for (const QString& word : words) {
+        // Letters, not UTF-16 units: the table's trigrams are of letters.
+        if (word.toUcs4().size() >= SearchKey::kTrigramLetters)
+            phrases << u'"' + QString(word).replace(u'"', QStringLiteral("\"\"")) + u'"';
+    }
+    return phrases.join(QStringLiteral(" AND "));
+}
+
+// The columns of a patient row, as Patients reads them.
+constexpr char kPatientColumns[] =
+    "p.id, p.name, p.family, p.number, p.examinations, p.last_date, p.last_created_at";
+
+// The search as the engine is to do it. Without a word of three letters or
+// more, the patients are read in their order until enough match: short words
+// match often, so that is soon. With one, the patients holding its trigrams
+// are found through the index, compared as before, sorted and cut: a word
+// that few hold no longer walks the whole register in order.
+QString PatientsSql(const RegisterConnection& connection, const QStringList& patterns, bool throughIndex)
+{
+    const QString condition = MatchCondition(patterns);
+    if (!throughIndex) {
+        return QStringLiteral("SELECT %1 FROM kel_patient p WHERE %2 ORDER BY p.patient_key LIMIT ?")
+            .arg(QLatin1String(kPatientColumns), condition);
+    }
+    if (connection.Config().engine == RegisterConfig::Engine::File) {
+        // CROSS JOIN: SQLite goes from the table's matches to the patients, never the other way.
+        return QStringLiteral("SELECT %1 FROM kel_patient_trigram t CROSS JOIN kel_patient_row r ON r.row = t.rowid "
+                              "CROSS JOIN kel_patient p ON p.id = r.id WHERE kel_patient_trigram MATCH ? AND %2 "
+                              "ORDER BY p.patient_key LIMIT ?")
+            .arg(QLatin1String(kPatientColumns), condition);
+    }
+    // MATERIALIZED: the server finds the matches first, as the planner would not for a word it thinks common.
+    return QStringLiteral("WITH m AS MATERIALIZED (SELECT %1, p.patient_key FROM kel_patient p WHERE %2) "
+                          "SELECT id, name, family, number, examinations, last_date, last_created_at FROM m "
+                          "ORDER BY patient_key LIMIT ?")
+        .arg(QLatin1String(kPatientColumns), condition);
+}
+
 QVariantList Values(const QStringList& patterns)
 {
     QVariantList values;
@@ -62,14 +105,18 @@ RegisterSearch::RegisterSearch(RegisterConnection& connection)
 
 std::vector<PatientRow> RegisterSearch::Patients(const QString& typed, int limit, RegisterFault& fault)
 {
+    const QStringList words = SearchKey::Words(typed);
     const QStringList patterns = SearchKey::LikePatterns(typed);
-    QVariantList values = Values(patterns);
+    const QString trigrams = TrigramQuery(words);
+    const bool throughIndex = m_bThroughIndex && m_connection.HasSearchIndex() && !trigrams.isEmpty();
+    QVariantList values;
+    if (throughIndex && m_connection.Config().engine == RegisterConfig::Engine::File)
+        values << trigrams;
+    values += Values(patterns);
     values << limit;
     QSqlQuery query(m_connection.Database());
     query.setForwardOnly(true);
-    const QString sql = QStringLiteral("SELECT p.id, p.name, p.family, p.number, p.examinations, p.last_date, "
-                                       "p.last_created_at FROM kel_patient p WHERE %1 ORDER BY p.patient_key LIMIT ?")
-                            .arg(MatchCondition(patterns));
+    const QString sql = PatientsSql(m_connection, patterns, throughIndex);
     std::vector<PatientRow> rows;
     if (!m_connection.Exec(query, sql, values)) {
         fault = m_connection.LastFault();

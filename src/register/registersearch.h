@@ -32,6 +32,10 @@ public:
     // SHA-256; nothing (fault Damaged) when the bytes do not match it.
     std::optional<QByteArray> Document(const QString& examId, RegisterFault& fault);
 
+    // A test's seam: false reads the patients in order whatever is typed, as
+    // the search did before the trigram index, to compare with.
+    bool m_bThroughIndex = true;
+
 private:
     std::vector<ExamRow> ReadExams(const QString& where, const QVariantList& values, RegisterFault& fault);
 
