@@ -104,6 +104,8 @@ int CRegisterClient::SearchPatients(const QString& typed)
     const int ticket = ++m_nTicket;
     if (IsOff())
         return ticket;
+    // A search not yet begun is cancelled by this one: the worker skips it.
+    m_pWorker->m_nLatestSearch = ticket;
     Run([w = m_pWorker, ticket, typed] { w->SearchPatients(ticket, typed); });
     return ticket;
 }

@@ -192,6 +192,8 @@ void CRegisterWorker::Retry()
 
 void CRegisterWorker::SearchPatients(int ticket, const QString& typed)
 {
+    if (ticket < m_nLatestSearch)
+        return;
     RegisterFault fault;
     std::vector<PatientRow> rows;
     if (!m_bClosing && EnsureOpen(fault, false))

@@ -48,6 +48,10 @@ public:
     void ListExaminations(int ticket, const QString& patientId);
     void Fetch(int ticket, const QString& examId);
 
+    // The latest search asked for: one asked for before it is not made, and
+    // its window, waiting for the latest only, gets no answer for it.
+    std::atomic<int> m_nLatestSearch = 0;
+
     // From now on only the registration in hand is finished: the program ends.
     std::atomic<bool> m_bClosing = false;
 
