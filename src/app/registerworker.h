@@ -82,5 +82,6 @@ private:
     std::optional<Pending> m_pending; // a save not yet registered
     bool m_bConflict = false;         // the user is being asked about m_pending
     std::optional<ExamChange> m_change;
+    bool m_bIndexNoticeTold = false;
     std::optional<RegisterFault> m_closingFault; // the register could not be reached while the program ends
 };

@@ -64,7 +64,17 @@ const DeviceContext::ResolvedFont& DeviceContext::SelectedFont() const
 QSize DeviceContext::GetTextExtent(const QString& text) const
 {
     const ResolvedFont& selected = SelectedFont();
+    const bool remembered = text.size() <= kMostWidthLength;
+    if (remembered) {
+        if (const auto found = selected.widths.constFind(text); found != selected.widths.cend())
+            return {ToLogicalX(*found), ToLogicalY(selected.cell.cellHeight())};
+    }
     const int width = selected.metrics.horizontalAdvance(FontMapper::TextFor(m_font, DrawnText(text)));
+    if (remembered) {
+        if (selected.widths.size() >= kMostWidths)
+            selected.widths.clear();
+        selected.widths.insert(text, width);
+    }
     return {ToLogicalX(width), ToLogicalY(selected.cell.cellHeight())};
 }
 

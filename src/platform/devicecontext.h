@@ -5,6 +5,7 @@
 #include "platform/gdi.h"
 
 #include <QFontMetrics>
+#include <QHash>
 #include <QImage>
 #include <QPoint>
 #include <QSize>
@@ -94,7 +95,13 @@ protected:
         QFont font;
         CellMetrics cell;
         QFontMetrics metrics;
+        // Widths in device pixels of short texts measured in it: a page
+        // measures the same few texts (a cell's average character) again and
+        // again. At most kMostWidths texts of kMostWidthLength characters.
+        mutable QHash<QString, int> widths;
     };
+    static constexpr qsizetype kMostWidths = 512;
+    static constexpr qsizetype kMostWidthLength = 64;
     const ResolvedFont& SelectedFont() const;
 
     virtual void OnLine(QPoint from, QPoint to) = 0;
