@@ -33,6 +33,9 @@ constexpr int kMostPatients = 500; // as the window asks
 constexpr double kTargetMs = 20.0;
 
 // What is typed: the first letters of a family or a name, part of a number, two words.
+constexpr int kKinds = 5;
+constexpr const char* kKindNames[kKinds] = {"3 letters of a family", "2 letters of a name", "3 digits of a number",
+                                             "4 capitals of a family", "3 letters of a name and of a family"};
 QString Typed(int i, int examinations)
 {
     const PatientIdentity who = Examples::Patient((i * 7919) % examinations);
@@ -133,6 +136,7 @@ bool Measure(const char* engine, const RegisterConfig& config, int examinations)
         return false;
     RegisterSearch search(connection);
     std::vector<double> ms;
+    std::vector<double> byKind[kKinds];
     size_t found = 0;
     for (int i = 0; i < kSearches; ++i) {
         RegisterFault fault;
@@ -140,6 +144,7 @@ bool Measure(const char* engine, const RegisterConfig& config, int examinations)
         timer.start();
         found += search.Patients(Typed(i, examinations), kMostPatients, fault).size();
         ms.push_back(timer.nsecsElapsed() / 1e6);
+        byKind[i % kKinds].push_back(ms.back());
         if (fault) {
             std::fprintf(stderr, "register search: %s\n", qPrintable(fault.detail));
             return false;
@@ -151,6 +156,11 @@ bool Measure(const char* engine, const RegisterConfig& config, int examinations)
                 "95th percentile %.2f ms, slowest %.2f ms (target under %.0f ms): %s\n",
                 engine, examinations, kSearches, double(found) / kSearches, Median(ms), p95, ms.back(), kTargetMs,
                 p95 < kTargetMs ? "met" : "missed");
+    for (int kind = 0; kind < kKinds; ++kind) {
+        std::sort(byKind[kind].begin(), byKind[kind].end());
+        std::printf("    %s: median %.2f ms, slowest %.2f ms\n", kKindNames[kind], Median(byKind[kind]),
+                    byKind[kind].back());
+    }
     return true;
 }
 

@@ -103,12 +103,32 @@ RegisterSearch::RegisterSearch(RegisterConnection& connection)
 {
 }
 
+bool RegisterSearch::Dense(const QString& trigrams, RegisterFault& fault)
+{
+    // The server's planner weighs its index against the order itself.
+    if (m_connection.Config().engine != RegisterConfig::Engine::File)
+        return false;
+    QSqlQuery query(m_connection.Database());
+    if (!m_connection.Exec(query,
+                           QStringLiteral("SELECT COUNT(*) FROM (SELECT 1 FROM kel_patient_trigram "
+                                          "WHERE kel_patient_trigram MATCH ? LIMIT ?)"),
+                           {trigrams, kDenseMatches})
+        || !query.next()) {
+        fault = m_connection.LastFault();
+        return false;
+    }
+    return query.value(0).toInt() >= kDenseMatches;
+}
+
 std::vector<PatientRow> RegisterSearch::Patients(const QString& typed, int limit, RegisterFault& fault)
 {
     const QStringList words = SearchKey::Words(typed);
     const QStringList patterns = SearchKey::LikePatterns(typed);
     const QString trigrams = TrigramQuery(words);
-    const bool throughIndex = m_bThroughIndex && m_connection.HasSearchIndex() && !trigrams.isEmpty();
+    const bool throughIndex = m_bThroughIndex && m_connection.HasSearchIndex() && !trigrams.isEmpty()
+        && !Dense(trigrams, fault);
+    if (fault)
+        return {};
     QVariantList values;
     if (throughIndex && m_connection.Config().engine == RegisterConfig::Engine::File)
         values << trigrams;

@@ -37,6 +37,12 @@ public:
     bool m_bThroughIndex = true;
 
 private:
+    // Whether so many patients hold the trigrams that reading the patients
+    // in order finds the first ones sooner than sorting every match would:
+    // thousands of matches of a common family among a million examinations.
+    static constexpr int kDenseMatches = 3000;
+    bool Dense(const QString& trigrams, RegisterFault& fault);
+
     std::vector<ExamRow> ReadExams(const QString& where, const QVariantList& values, RegisterFault& fault);
 
     RegisterConnection& m_connection;
