@@ -40,14 +40,21 @@ constexpr char kPatientColumns[] =
 // match often, so that is soon. With one, the patients holding its trigrams
 // are found through the index, compared as before, sorted and cut: a word
 // that few hold no longer walks the whole register in order.
-QString PatientsSql(const RegisterConnection& connection, const QStringList& patterns, bool throughIndex)
+QString PatientsSql(bool file, const QStringList& patterns, RegisterSearch::Plan plan)
 {
     const QString condition = MatchCondition(patterns);
-    if (!throughIndex) {
+    if (plan == RegisterSearch::Plan::InOrder) {
         return QStringLiteral("SELECT %1 FROM kel_patient p WHERE %2 ORDER BY p.patient_key LIMIT ?")
             .arg(QLatin1String(kPatientColumns), condition);
     }
-    if (connection.Config().engine == RegisterConfig::Engine::File) {
+    if (plan == RegisterSearch::Plan::FirstRows) {
+        // The first patients in order, from the index that holds all the list reads, compared as always.
+        return QStringLiteral("SELECT %1 FROM (SELECT p.id, p.name, p.family, p.number, p.examinations, p.last_date, "
+                              "p.last_created_at, p.search_text, p.patient_key FROM kel_patient p "
+                              "ORDER BY p.patient_key LIMIT ?) p WHERE %2 ORDER BY p.patient_key LIMIT ?")
+            .arg(QLatin1String(kPatientColumns), condition);
+    }
+    if (file) {
         // CROSS JOIN: SQLite goes from the table's matches to the patients, never the other way.
         return QStringLiteral("SELECT %1 FROM kel_patient_trigram t CROSS JOIN kel_patient_row r ON r.row = t.rowid "
                               "CROSS JOIN kel_patient p ON p.id = r.id WHERE kel_patient_trigram MATCH ? AND %2 "
@@ -112,33 +119,48 @@ bool RegisterSearch::Dense(const QString& trigrams, RegisterFault& fault)
     if (!m_connection.Exec(query,
                            QStringLiteral("SELECT COUNT(*) FROM (SELECT 1 FROM kel_patient_trigram "
                                           "WHERE kel_patient_trigram MATCH ? LIMIT ?)"),
-                           {trigrams, kDenseMatches})
+                           {trigrams, m_nDenseMatches})
         || !query.next()) {
         fault = m_connection.LastFault();
         return false;
     }
-    return query.value(0).toInt() >= kDenseMatches;
+    return query.value(0).toInt() >= m_nDenseMatches;
 }
 
 std::vector<PatientRow> RegisterSearch::Patients(const QString& typed, int limit, RegisterFault& fault)
 {
-    const QStringList words = SearchKey::Words(typed);
     const QStringList patterns = SearchKey::LikePatterns(typed);
-    const QString trigrams = TrigramQuery(words);
-    const bool throughIndex = m_bThroughIndex && m_connection.HasSearchIndex() && !trigrams.isEmpty()
-        && !Dense(trigrams, fault);
+    const QString trigrams = TrigramQuery(SearchKey::Words(typed));
+    if (!m_bThroughIndex || !m_connection.HasSearchIndex() || trigrams.isEmpty())
+        return Read(Plan::InOrder, trigrams, patterns, limit, fault);
+    // Thousands hold the trigrams: the first patients in order may already
+    // give a whole list (a number's digits, found everywhere). When they do
+    // not, the matches are bunched further on (a family's letters): through the index.
+    if (Dense(trigrams, fault)) {
+        std::vector<PatientRow> rows = Read(Plan::FirstRows, trigrams, patterns, limit, fault);
+        if (fault || int(rows.size()) == limit)
+            return rows;
+    }
     if (fault)
         return {};
+    return Read(Plan::ThroughIndex, trigrams, patterns, limit, fault);
+}
+
+std::vector<PatientRow> RegisterSearch::Read(Plan plan, const QString& trigrams, const QStringList& patterns, int limit,
+                                             RegisterFault& fault)
+{
+    const bool file = m_connection.Config().engine == RegisterConfig::Engine::File;
     QVariantList values;
-    if (throughIndex && m_connection.Config().engine == RegisterConfig::Engine::File)
+    if (plan == Plan::ThroughIndex && file)
         values << trigrams;
+    if (plan == Plan::FirstRows)
+        values << m_nFirstRows;
     values += Values(patterns);
     values << limit;
     QSqlQuery query(m_connection.Database());
     query.setForwardOnly(true);
-    const QString sql = PatientsSql(m_connection, patterns, throughIndex);
     std::vector<PatientRow> rows;
-    if (!m_connection.Exec(query, sql, values)) {
+    if (!m_connection.Exec(query, PatientsSql(file, patterns, plan), values)) {
         fault = m_connection.LastFault();
         return rows;
     }

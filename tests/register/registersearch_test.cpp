@@ -136,12 +136,20 @@ TEST_P(RegisterSearchTest, FindsThroughTheIndexWhatTheOrderedReadingFinds)
         "123", "۱۲۳", "١٢٣", "00012", "p-0", "zzz", "", "ahm zah 100", "ali ali", "ی", "ـیـ", "a%b", "e_i", "50%",
         "%off", "rezaei zahra 1001 p- x y",
     };
-    RegisterSearch search(*connection);
     RegisterSearch inOrder(*connection);
     inOrder.m_bThroughIndex = false;
-    for (const char* text : typed) {
+    // Through the index alone; the first rows tried first, a whole list found there or not.
+    const struct {
+        int denseMatches;
+        int firstRows;
+    } plans[] = {{1 << 30, 0}, {5, 40}, {5, 1 << 30}};
+    for (const auto& plan : plans) {
+      RegisterSearch search(*connection);
+      search.m_nDenseMatches = plan.denseMatches;
+      search.m_nFirstRows = plan.firstRows;
+      for (const char* text : typed) {
         for (int limit : {500, 7}) {
-            SCOPED_TRACE(std::string(text) + " / " + std::to_string(limit));
+            SCOPED_TRACE(std::string(text) + " / " + std::to_string(limit) + " / " + std::to_string(plan.firstRows));
             RegisterFault fault;
             const std::vector<std::string> found = Listed(search.Patients(QString::fromUtf8(text), limit, fault));
             ASSERT_FALSE(fault) << fault.detail.toStdString();
@@ -149,6 +157,7 @@ TEST_P(RegisterSearchTest, FindsThroughTheIndexWhatTheOrderedReadingFinds)
             ASSERT_FALSE(fault) << fault.detail.toStdString();
             EXPECT_EQ(found, expected);
         }
+      }
     }
     // Still found once the patient's examination moves to another spelling, and no longer under the old one.
     ExamEntry moved = records.front();
@@ -156,7 +165,7 @@ TEST_P(RegisterSearchTest, FindsThroughTheIndexWhatTheOrderedReadingFinds)
     const RegisterOutcome registered = RegisterStore(*connection).Add(moved);
     ASSERT_EQ(registered.result, RegisterOutcome::Result::Registered);
     RegisterFault fault;
-    EXPECT_EQ(search.Patients("zandi", 10, fault).size(), 1u);
+    EXPECT_EQ(RegisterSearch(*connection).Patients("zandi", 10, fault).size(), 1u);
 }
 
 KEL_ON_BOTH_ENGINES(RegisterSearchTest);
