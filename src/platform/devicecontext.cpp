@@ -63,11 +63,16 @@ const DeviceContext::ResolvedFont& DeviceContext::SelectedFont() const
 
 QSize DeviceContext::GetTextExtent(const QString& text) const
 {
+    return {ToLogicalX(TextWidth(text)), ToLogicalY(SelectedFont().cell.cellHeight())};
+}
+
+int DeviceContext::TextWidth(const QString& text) const
+{
     const ResolvedFont& selected = SelectedFont();
     const bool remembered = text.size() <= kMostWidthLength;
     if (remembered) {
         if (const auto found = selected.widths.constFind(text); found != selected.widths.cend())
-            return {ToLogicalX(*found), ToLogicalY(selected.cell.cellHeight())};
+            return *found;
     }
     const int width = selected.metrics.horizontalAdvance(FontMapper::TextFor(m_font, DrawnText(text)));
     if (remembered) {
@@ -75,7 +80,7 @@ QSize DeviceContext::GetTextExtent(const QString& text) const
             selected.widths.clear();
         selected.widths.insert(text, width);
     }
-    return {ToLogicalX(width), ToLogicalY(selected.cell.cellHeight())};
+    return width;
 }
 
 int DeviceContext::GetLineHeight() const

@@ -103,6 +103,8 @@ protected:
     static constexpr qsizetype kMostWidths = 512;
     static constexpr qsizetype kMostWidthLength = 64;
     const ResolvedFont& SelectedFont() const;
+    // The text's width in the selected font, in device pixels.
+    int TextWidth(const QString& text) const;
 
     virtual void OnLine(QPoint from, QPoint to) = 0;
     virtual void OnRectangle(int left, int top, int right, int bottom) = 0;

@@ -77,29 +77,36 @@ const char* const kVersion3[] = {
 
 // 4: the search's trigram index, so that a word of three letters or more is
 // found among a million examinations without reading the patients in order.
-// The file's is a full-text table of the search texts, keyed by a number of
-// the patient's own (a rowid of kel_patient's may change at a VACUUM), kept
-// by triggers; the server's is pg_trgm's GIN index, when the extension can be
-// made. Both index the text exactly as it is kept: the search still compares
-// each match as it always did, so what is found does not change.
+// The file's is a full-text table of trigrams over a narrow table of each
+// patient's key and search text, numbered by a key of its own (a rowid of
+// kel_patient's may change at a VACUUM) and kept by triggers; the server's is
+// pg_trgm's GIN index, when the extension can be made. Both index the text
+// exactly as it is kept: the search still compares each match as it always
+// did, so what is found does not change.
 const char* const kVersion4File[] = {
-    "CREATE TABLE kel_patient_row (row INTEGER PRIMARY KEY, id TEXT NOT NULL UNIQUE)",
-    "CREATE VIRTUAL TABLE kel_patient_trigram USING fts5 (search_text, tokenize = 'trigram')",
-    "INSERT INTO kel_patient_row (id) SELECT id FROM kel_patient",
-    "INSERT INTO kel_patient_trigram (rowid, search_text)"
-    " SELECT r.row, p.search_text FROM kel_patient_row r JOIN kel_patient p ON p.id = r.id",
+    "CREATE TABLE kel_patient_row (row INTEGER PRIMARY KEY, id TEXT NOT NULL UNIQUE, patient_key TEXT NOT NULL,"
+    " search_text TEXT NOT NULL)",
+    "CREATE VIRTUAL TABLE kel_patient_trigram USING fts5 (search_text, content = 'kel_patient_row',"
+    " content_rowid = 'row', tokenize = 'trigram')",
+    "INSERT INTO kel_patient_row (id, patient_key, search_text) SELECT id, patient_key, search_text FROM kel_patient",
+    "INSERT INTO kel_patient_trigram (kel_patient_trigram) VALUES ('rebuild')",
     "CREATE TRIGGER kel_patient_trigram_insert AFTER INSERT ON kel_patient BEGIN"
-    " INSERT INTO kel_patient_row (id) VALUES (new.id);"
-    " INSERT INTO kel_patient_trigram (rowid, search_text)"
-    " SELECT row, new.search_text FROM kel_patient_row WHERE id = new.id; END",
+    " INSERT INTO kel_patient_row (id, patient_key, search_text) VALUES (new.id, new.patient_key, new.search_text);"
+    " INSERT INTO kel_patient_trigram (rowid, search_text) SELECT row, search_text FROM kel_patient_row"
+    " WHERE id = new.id; END",
     "CREATE TRIGGER kel_patient_trigram_delete AFTER DELETE ON kel_patient BEGIN"
-    " DELETE FROM kel_patient_trigram WHERE rowid = (SELECT row FROM kel_patient_row WHERE id = old.id);"
+    " INSERT INTO kel_patient_trigram (kel_patient_trigram, rowid, search_text)"
+    " SELECT 'delete', row, search_text FROM kel_patient_row WHERE id = old.id;"
     " DELETE FROM kel_patient_row WHERE id = old.id; END",
-    "CREATE TRIGGER kel_patient_trigram_update AFTER UPDATE OF id, search_text ON kel_patient BEGIN"
-    " DELETE FROM kel_patient_trigram WHERE rowid = (SELECT row FROM kel_patient_row WHERE id = old.id);"
-    " UPDATE kel_patient_row SET id = new.id WHERE id = old.id;"
-    " INSERT INTO kel_patient_trigram (rowid, search_text)"
-    " SELECT row, new.search_text FROM kel_patient_row WHERE id = new.id; END",
+    "CREATE TRIGGER kel_patient_trigram_update AFTER UPDATE OF id, patient_key, search_text ON kel_patient"
+    " WHEN old.id IS NOT new.id OR old.patient_key IS NOT new.patient_key OR old.search_text IS NOT new.search_text"
+    " BEGIN"
+    " INSERT INTO kel_patient_trigram (kel_patient_trigram, rowid, search_text)"
+    " SELECT 'delete', row, search_text FROM kel_patient_row WHERE id = old.id;"
+    " UPDATE kel_patient_row SET id = new.id, patient_key = new.patient_key, search_text = new.search_text"
+    " WHERE id = old.id;"
+    " INSERT INTO kel_patient_trigram (rowid, search_text) SELECT row, search_text FROM kel_patient_row"
+    " WHERE id = new.id; END",
 };
 // Made once at the step (no statement time-out: the index of a large register
 // takes longer), it locks the patients against writes while it is built.

@@ -10,11 +10,12 @@
 namespace {
 
 // One condition per typed word; none lists every patient.
-QString MatchCondition(const QStringList& patterns)
+QString MatchCondition(const QStringList& patterns, const char* table = "p")
 {
     QStringList conditions;
     for (qsizetype i = 0; i < patterns.size(); ++i)
-        conditions << QStringLiteral("p.search_text LIKE ? ESCAPE '%1'").arg(QLatin1Char(SearchKey::kLikeEscape));
+        conditions << QStringLiteral("%1.search_text LIKE ? ESCAPE '%2'")
+                          .arg(QLatin1String(table), QString(QLatin1Char(SearchKey::kLikeEscape)));
     return conditions.isEmpty() ? QStringLiteral("1 = 1") : conditions.join(QStringLiteral(" AND "));
 }
 
@@ -56,10 +57,12 @@ QString PatientsSql(bool file, const QStringList& patterns, RegisterSearch::Plan
     }
     if (file) {
         // CROSS JOIN: SQLite goes from the table's matches to the patients, never the other way.
-        return QStringLiteral("SELECT %1 FROM kel_patient_trigram t CROSS JOIN kel_patient_row r ON r.row = t.rowid "
-                              "CROSS JOIN kel_patient p ON p.id = r.id WHERE kel_patient_trigram MATCH ? AND %2 "
-                              "ORDER BY p.patient_key LIMIT ?")
-            .arg(QLatin1String(kPatientColumns), condition);
+        // The matches are compared and sorted in the narrow table, and only the list's rows read whole.
+        return QStringLiteral("SELECT %1 FROM (SELECT r.id, r.patient_key FROM kel_patient_trigram t "
+                              "CROSS JOIN kel_patient_row r ON r.row = t.rowid WHERE kel_patient_trigram MATCH ? "
+                              "AND %2 ORDER BY r.patient_key LIMIT ?) m CROSS JOIN kel_patient p ON p.id = m.id "
+                              "ORDER BY m.patient_key")
+            .arg(QLatin1String(kPatientColumns), MatchCondition(patterns, "r"));
     }
     // MATERIALIZED: the server finds the matches first, as the planner would not for a word it thinks common.
     return QStringLiteral("WITH m AS MATERIALIZED (SELECT %1, p.patient_key FROM kel_patient p WHERE %2) "
