@@ -2,7 +2,7 @@
 // register file and on a throwaway PostgreSQL server on this machine's socket: what a person types, from a few
 // letters of a family or a name (in Latin and Persian letters) to part of a number or two words, each search with
 // all its rows read. The registers are filled directly, a statement of many rows at a time, not by importing.
-// Sizes may be given on the command line (bench_register_search 1000000).
+// Sizes may be given on the command line (bench_register_search 1000000), and --file for the file alone.
 #include "examples.h"
 #include "median.h"
 #include "register/registerconnection.h"
@@ -170,8 +170,13 @@ int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
     std::vector<int> sizes;
-    for (const QString& arg : app.arguments().mid(1))
-        sizes.push_back(arg.toInt());
+    bool fileOnly = false;
+    for (const QString& arg : app.arguments().mid(1)) {
+        if (arg == QLatin1String("--file"))
+            fileOnly = true;
+        else
+            sizes.push_back(arg.toInt());
+    }
     if (sizes.empty())
         sizes = {10000, 100000, 1000000};
     QTemporaryDir work;
@@ -188,6 +193,8 @@ int main(int argc, char* argv[])
     }
 
     QString why;
+    if (fileOnly)
+        return ok ? 0 : 1;
     if (ThrowawayServer::ProgramFolder(&why).isEmpty()) {
         std::printf("  server: not measured: %s\n", qPrintable(why));
         return ok ? 0 : 1;

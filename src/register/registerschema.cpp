@@ -87,7 +87,7 @@ const char* const kVersion4File[] = {
     "CREATE TABLE kel_patient_row (row INTEGER PRIMARY KEY, id TEXT NOT NULL UNIQUE, patient_key TEXT NOT NULL,"
     " search_text TEXT NOT NULL)",
     "CREATE VIRTUAL TABLE kel_patient_trigram USING fts5 (search_text, content = 'kel_patient_row',"
-    " content_rowid = 'row', tokenize = 'trigram')",
+    " content_rowid = 'row', tokenize = 'trigram', detail = none)",
     "INSERT INTO kel_patient_row (id, patient_key, search_text) SELECT id, patient_key, search_text FROM kel_patient",
     "INSERT INTO kel_patient_trigram (kel_patient_trigram) VALUES ('rebuild')",
     "CREATE TRIGGER kel_patient_trigram_insert AFTER INSERT ON kel_patient BEGIN"

@@ -19,17 +19,25 @@ QString MatchCondition(const QStringList& patterns, const char* table = "p")
     return conditions.isEmpty() ? QStringLiteral("1 = 1") : conditions.join(QStringLiteral(" AND "));
 }
 
-// The words of three letters or more, as a query of the file's trigram
-// table: each word a phrase, so that the table's rows hold it as it is.
+// The trigrams of the words of three letters or more, as a query of the
+// file's trigram table: every one of them, each quoted. The table keeps no
+// positions (a patient holding them all in another order is compared and
+// dropped like any other), which makes it a third of the size and quick.
 QString TrigramQuery(const QStringList& words)
 {
-    QStringList phrases;
+    QStringList trigrams;
     for (const QString& word : words) {
         // Letters, not UTF-16 units: the table's trigrams are of letters.
-        if (word.toUcs4().size() >= SearchKey::kTrigramLetters)
-            phrases << u'"' + QString(word).replace(u'"', QStringLiteral("\"\"")) + u'"';
+        const QList<uint> letters = word.toUcs4();
+        for (qsizetype i = 0; i + SearchKey::kTrigramLetters <= letters.size(); ++i) {
+            const QString trigram = QString::fromUcs4(reinterpret_cast<const char32_t*>(letters.constData() + i),
+                                                      SearchKey::kTrigramLetters);
+            const QString quoted = u'"' + QString(trigram).replace(u'"', QStringLiteral("\"\"")) + u'"';
+            if (!trigrams.contains(quoted))
+                trigrams << quoted;
+        }
     }
-    return phrases.join(QStringLiteral(" AND "));
+    return trigrams.join(QStringLiteral(" AND "));
 }
 
 // The columns of a patient row, as Patients reads them.
