@@ -11,6 +11,7 @@
 #include "document/workbaseline.h"
 #include "app/windowplacement.h"
 #include "pages/exampage.h"
+#include "platform/oneline.h"
 #include "platform/inputblocker.h"
 #include "platform/messagebox.h"
 #include "platform/modaldialog.h"
@@ -97,8 +98,11 @@ public:
     {
         if (!m_capture)
             return;
-        for (const QString& text : m_capture->Texts())
-            std::fprintf(stderr, "%s: %s\n", kApplicationTitle, text.toLocal8Bit().constData());
+        // Each of the message's own lines, its outside text (file names) escaped.
+        for (const QString& text : m_capture->Texts()) {
+            for (const QString& line : text.split(u'\n'))
+                std::fprintf(stderr, "%s: %s\n", kApplicationTitle, OneLine::Escape(line).constData());
+        }
     }
     ConsoleMessages(const ConsoleMessages&) = delete;
     ConsoleMessages& operator=(const ConsoleMessages&) = delete;
@@ -130,7 +134,8 @@ std::optional<int> CKelApp::InitInstance(const QStringList& args)
 {
     const CCommandLineInfo cmdInfo = CCommandLineInfo::Parse(args);
     for (const QString& ignored : cmdInfo.m_ignored)
-        std::fprintf(stderr, "%s: ignoring \"%s\" on the command line\n", kApplicationTitle, qPrintable(ignored));
+        std::fprintf(stderr, "%s: ignoring \"%s\" on the command line\n", kApplicationTitle,
+                     OneLine::Escape(ignored).constData());
     if (cmdInfo.EndsAtOnce()) {
         // Automation, embedding, desktop registration and DDE have no meaning here.
         std::fprintf(stderr, "%s: automation and desktop registration are not available on this system\n",
@@ -253,7 +258,7 @@ std::optional<int> CKelApp::PrintAndEnd(const QString& strPrinter)
     const bool printed = view->OnFilePrintDirect(strPrinter);
     if (printed) {
         if (const QString note = view->PrintJob().LastNote(); !note.isEmpty())
-            std::fprintf(stderr, "%s: %s\n", kApplicationTitle, qPrintable(note));
+            std::fprintf(stderr, "%s: %s\n", kApplicationTitle, OneLine::Escape(note).constData());
     }
     m_pMainWnd->close();
     return printed ? 0 : 1;
