@@ -1,5 +1,7 @@
 #include "register/registerschema.h"
 
+#include <cstring>
+
 // The same statements run on SQLite and on PostgreSQL: only types and forms
 // both understand (TEXT, INTEGER, BYTEA; keys made by Kel,
 // never by the engine). Times are UTC texts "yyyy-MM-ddTHH:mm:ss.zzzZ", which
@@ -75,7 +77,49 @@ const char* const kVersion3[] = {
     " examinations, last_date, last_created_at)",
 };
 
-// 4: the search's trigram index, so that a word of three letters or more is
+// 4: the audit trail: one row per event in an examination's life, each
+// with the SHA-256 of its content and of the row before it, and a head row
+// that every writer updates first, so that appends queue one behind the other
+// and the chain's end is known. Rows are only ever added: the engines refuse
+// to change or remove them.
+const char* const kVersion4[] = {
+    "CREATE TABLE kel_audit ("
+    " seq INTEGER PRIMARY KEY,"
+    " at TEXT NOT NULL,"
+    " os_user TEXT NOT NULL,"
+    " host TEXT NOT NULL,"
+    " db_role TEXT NOT NULL,"
+    " event TEXT NOT NULL,"
+    " examination_id TEXT NOT NULL,"
+    " version INTEGER NOT NULL,"
+    " sha256 TEXT NOT NULL,"
+    " target TEXT NOT NULL,"
+    " detail TEXT NOT NULL,"
+    " kel_version TEXT NOT NULL,"
+    " prev_hash TEXT NOT NULL,"
+    " hash TEXT NOT NULL)",
+    "CREATE INDEX kel_audit_examination ON kel_audit (examination_id, seq)",
+    "CREATE TABLE kel_audit_head (id INTEGER PRIMARY KEY, seq INTEGER NOT NULL, hash TEXT NOT NULL)",
+    "INSERT INTO kel_audit_head (id, seq, hash) VALUES (1, 0, '')",
+};
+const char* const kVersion4File[] = {
+    "CREATE TRIGGER kel_audit_no_update BEFORE UPDATE ON kel_audit"
+    " BEGIN SELECT RAISE(ABORT, 'the audit trail is kept as written'); END",
+    "CREATE TRIGGER kel_audit_no_delete BEFORE DELETE ON kel_audit"
+    " BEGIN SELECT RAISE(ABORT, 'the audit trail is kept as written'); END",
+};
+const char* const kVersion4Server[] = {
+    "CREATE OR REPLACE FUNCTION kel_audit_refuse() RETURNS trigger LANGUAGE plpgsql AS"
+    " $$ BEGIN RAISE EXCEPTION 'the audit trail is kept as written'; END $$",
+    "CREATE TRIGGER kel_audit_append_only BEFORE UPDATE OR DELETE ON kel_audit"
+    " FOR EACH ROW EXECUTE FUNCTION kel_audit_refuse()",
+    "CREATE TRIGGER kel_audit_no_truncate BEFORE TRUNCATE ON kel_audit"
+    " FOR EACH STATEMENT EXECUTE FUNCTION kel_audit_refuse()",
+    // The PCs' roles may add and read rows; changing them is for nobody.
+    "REVOKE UPDATE, DELETE, TRUNCATE ON kel_audit FROM PUBLIC",
+};
+
+// 5: the search's trigram index, so that a word of three letters or more is
 // found among a million examinations without reading the patients in order.
 // The file's is a full-text table of trigrams over a narrow table of each
 // patient's key and search text, numbered by a key of its own (a rowid of
@@ -83,7 +127,7 @@ const char* const kVersion3[] = {
 // pg_trgm's GIN index, when the extension can be made. Both index the text
 // exactly as it is kept: the search still compares each match as it always
 // did, so what is found does not change.
-const char* const kVersion4File[] = {
+const char* const kVersion5File[] = {
     "CREATE TABLE kel_patient_row (row INTEGER PRIMARY KEY, id TEXT NOT NULL UNIQUE, patient_key TEXT NOT NULL,"
     " search_text TEXT NOT NULL)",
     "CREATE VIRTUAL TABLE kel_patient_trigram USING fts5 (search_text, content = 'kel_patient_row',"
@@ -110,7 +154,7 @@ const char* const kVersion4File[] = {
 };
 // Made once at the step (no statement time-out: the index of a large register
 // takes longer), it locks the patients against writes while it is built.
-const char* const kVersion4Server[] = {
+const char* const kVersion5Server[] = {
     "SET LOCAL statement_timeout = 0",
     "CREATE EXTENSION IF NOT EXISTS pg_trgm",
     "CREATE INDEX IF NOT EXISTS kel_patient_trigram ON kel_patient USING gin (search_text gin_trgm_ops)",
@@ -120,7 +164,8 @@ const RegisterSchema::Step kSteps[] = {
     {1, kVersion1},
     {2, kVersion2},
     {3, kVersion3},
-    {4, {}, kVersion4File, kVersion4Server, true},
+    {4, kVersion4, kVersion4File, kVersion4Server},
+    {5, {}, kVersion5File, kVersion5Server, true},
 };
 
 }
@@ -131,6 +176,12 @@ const char* const kCreateVersionTable = "CREATE TABLE IF NOT EXISTS kel_schema (
                                         " version INTEGER PRIMARY KEY,"
                                         " applied_at TEXT NOT NULL,"
                                         " applied_by TEXT NOT NULL)";
+
+bool IsSearchIndexTable(const char* table)
+{
+    return std::strcmp(table, kSearchIndexRows) == 0
+        || std::strncmp(table, kFileSearchIndex, std::strlen(kFileSearchIndex)) == 0;
+}
 
 std::span<const Step> Steps()
 {
