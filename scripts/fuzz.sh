@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets (clang, libFuzzer) and runs one of them, or all at once.
 #   scripts/fuzz.sh TARGET|all [SECONDS] [extra libFuzzer options]
-# TARGET: document, statefile, statepaint, settings or packet; "all" runs the
-# five side by side, each with -fork over its share of the machine's cores.
+# TARGET: document, statefile, statepaint, settings, packet or hl7; "all" runs the
+# six side by side, each with -fork over its share of the machine's cores.
 # SECONDS: 60 unless given.
 #   KEL_FUZZ_BUILD=asan (the default): AddressSanitizer and
 #     UndefinedBehaviorSanitizer, in build-asan/.
@@ -18,7 +18,7 @@
 # in BUILD/findings/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-targets=(document statefile statepaint settings packet)
+targets=(document statefile statepaint settings packet hl7)
 target="${1:?usage: scripts/fuzz.sh TARGET|all|replay [SECONDS] [libFuzzer options]}"
 replay=0
 if [ "$target" = replay ]; then
