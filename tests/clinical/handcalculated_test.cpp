@@ -258,6 +258,28 @@ TEST(HandCalculated, SixteenExaminationsMatchTheirHandWorkedFigures)
     }
 }
 
+// R 15 Normal. L (25+25+25+45)/4 = 30 with no response at 4000 Hz: at
+// least 30, so 35 or more may be true. Both ears: Normal if the left ear is
+// under 35, Unilateral if not; neither can be said for sure. It was shown as
+// a plain "Normal".
+TEST(HandCalculated, AWorseEarThatMayReach35dBLeavesUnilateralOpen)
+{
+    const Points points = RightAir({15, 15, 15, 15, 15}) + LeftAir({25, 25, 25, 25, kNone})
+        + Points{{L, 1, 4000, 45, kX + kNoResponse}};
+    const ClinicalSummary s = Summarize(*PageOf(points), ClinicalSettings());
+    EXPECT_EQ(Shown(s.Of(L).grade), "\u2265 Mild");
+    EXPECT_EQ(Shown(s.both.betterGradeAverage), "15");
+    EXPECT_EQ(Shown(s.both.grade), "Normal to unilateral");
+    const CCaseHistory history(nullptr, QString());
+    EXPECT_TRUE(CsvExport::Write({s, history, "exam.kel"})
+                    .contains("\nexam.kel,,,,,both,WHO 2021 grade,,,,,Normal,>=,,500 1000 2000 4000,\"the better ear's "
+                              "grade, or unilateral; at most unilateral\"\n"));
+    // Sure once the worse ear's bound reaches 35: (25+25+25+65)/4 = 35.
+    const Points surely = RightAir({15, 15, 15, 15, 15}) + LeftAir({25, 25, 25, 25, kNone})
+        + Points{{L, 1, 4000, 65, kX + kNoResponse}};
+    EXPECT_EQ(Shown(Summarize(*PageOf(surely), ClinicalSettings()).both.grade), "Unilateral");
+}
+
 const Examination& Named(const char* name)
 {
     for (const Examination& exam : kExaminations) {
