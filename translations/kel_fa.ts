@@ -2,6 +2,52 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fa_IR">
 <context>
+    <name>AuditChain</name>
+    <message>
+        <source>row %1 was inserted after the trail&apos;s last row %2</source>
+        <translation>سطر %1 پس از آخرین سطر سابقه، سطر %2، افزوده شده است</translation>
+    </message>
+    <message>
+        <source>row %1 was removed</source>
+        <translation>سطر %1 حذف شده است</translation>
+    </message>
+    <message>
+        <source>row %1 is there twice</source>
+        <translation>سطر %1 دو بار آمده است</translation>
+    </message>
+    <message>
+        <source>row %1 was changed</source>
+        <translation>سطر %1 تغییر کرده است</translation>
+    </message>
+    <message>
+        <source>a row was inserted or removed before row %1</source>
+        <translation>پیش از سطر %1 سطری افزوده یا حذف شده است</translation>
+    </message>
+    <message>
+        <source>row %1 was removed: the trail ends at row %2, its head says %3</source>
+        <translation>سطر %1 حذف شده است: سابقه در سطر %2 تمام می‌شود و سرِ آن %3 می‌گوید</translation>
+    </message>
+    <message>
+        <source>row %1 was changed: its hash is not the one the trail&apos;s head keeps</source>
+        <translation>سطر %1 تغییر کرده است: چکیدهٔ آن همانی نیست که سرِ سابقه نگه می‌دارد</translation>
+    </message>
+    <message>
+        <source>rows %1 to %2 were removed: a PC recorded the trail up to row %2</source>
+        <translation>سطرهای %1 تا %2 حذف شده‌اند: رایانه‌ای سابقه را تا سطر %2 ثبت کرده بود</translation>
+    </message>
+    <message>
+        <source>the trail was rewritten up to row %1: a PC recorded another hash there</source>
+        <translation>سابقه تا سطر %1 بازنویسی شده است: رایانه‌ای چکیدهٔ دیگری در آن‌جا ثبت کرده بود</translation>
+    </message>
+</context>
+<context>
+    <name>AuditTrail</name>
+    <message>
+        <source>the audit trail could not be read</source>
+        <translation>سابقهٔ رویدادها خوانده نشد</translation>
+    </message>
+</context>
+<context>
     <name>CABLB2</name>
     <message>
         <source>OK</source>
@@ -2365,6 +2411,121 @@ Restore the register&apos;s copy of this examination (saved on %3 by %4, %5) int
     <message>
         <source>Report, Small</source>
         <translation>گزارش، کوچک</translation>
+    </message>
+</context>
+<context>
+    <name>RegisterBackup</name>
+    <message>
+        <source>the snapshot &quot;%1&quot; cannot be read: %2</source>
+        <translation>نسخهٔ لحظه‌ای «%1» خوانده نمی‌شود: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written: %2</source>
+        <translation>«%1» نوشته نمی‌شود: %2</translation>
+    </message>
+    <message>
+        <source>the snapshot could not be written: %1</source>
+        <translation>نسخهٔ لحظه‌ای نوشته نشد: %1</translation>
+    </message>
+    <message>
+        <source>the register could not be read: %1</source>
+        <translation>دفتر بیماران خوانده نشد: %1</translation>
+    </message>
+    <message>
+        <source>the table %1 could not be copied: %2</source>
+        <translation>جدول %1 رونوشت نشد: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read: %2</source>
+        <translation>«%1» خوانده نمی‌شود: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is damaged: %2</source>
+        <translation>«%1» آسیب دیده است: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a backup of Kel&apos;s register</source>
+        <translation>«%1» پشتیبانِ دفتر بیماران Kel نیست</translation>
+    </message>
+    <message>
+        <source>its manifest cannot be found</source>
+        <translation>فهرست محتوای آن پیدا نمی‌شود</translation>
+    </message>
+    <message>
+        <source>its manifest cannot be read</source>
+        <translation>فهرست محتوای آن خوانده نمی‌شود</translation>
+    </message>
+    <message>
+        <source>the register it carries cannot be found</source>
+        <translation>دفتری که در آن است پیدا نمی‌شود</translation>
+    </message>
+    <message>
+        <source>it ends before the register it carries does</source>
+        <translation>پیش از پایانِ دفتری که در آن است تمام می‌شود</translation>
+    </message>
+    <message>
+        <source>the register it carries is not whole</source>
+        <translation>دفتری که در آن است کامل نیست</translation>
+    </message>
+    <message>
+        <source>its SHA-256 sum does not match its contents</source>
+        <translation>چکیدهٔ SHA-256 آن با محتوایش نمی‌خواند</translation>
+    </message>
+    <message>
+        <source>the register it carries does not match its manifest&apos;s SHA-256</source>
+        <translation>دفتری که در آن است با چکیدهٔ SHA-256 فهرست محتوا نمی‌خواند</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %2</source>
+        <translation>%1 خوانده نشد: %2</translation>
+    </message>
+    <message>
+        <source>%1 has no table %2</source>
+        <translation>%1 جدول %2 را ندارد</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 rows of %3, the manifest says %4</source>
+        <translation>%1 دارای %2 سطر از %3 است، فهرست محتوا %4 می‌گوید</translation>
+    </message>
+    <message>
+        <source>the rows of %2 in %1 are not those the manifest sums</source>
+        <translation>سطرهای %2 در %1 همان‌هایی نیستند که فهرست محتوا چکیده کرده است</translation>
+    </message>
+    <message>
+        <source>%1: %2 documents do not match their SHA-256, the first &quot;%3&quot;</source>
+        <translation>%1: %2 پرونده با چکیدهٔ SHA-256 خود نمی‌خوانند، نخستین «%3»</translation>
+    </message>
+    <message>
+        <source>%1: its audit trail is not intact: %2</source>
+        <translation>%1: سابقهٔ رویدادهای آن دست‌نخورده نیست: %2</translation>
+    </message>
+    <message>
+        <source>the register the backup carries cannot be opened: %1</source>
+        <translation>دفترِ درون پشتیبان باز نمی‌شود: %1</translation>
+    </message>
+    <message>
+        <source>the backup</source>
+        <translation>پشتیبان</translation>
+    </message>
+    <message>
+        <source>the backup does not restore: %1</source>
+        <translation>پشتیبان بازگردانی نمی‌شود: %1</translation>
+    </message>
+    <message>
+        <source>the trial restore</source>
+        <translation>بازگردانی آزمایشی</translation>
+    </message>
+    <message>
+        <source>%1 is not empty (the table %2 holds rows): a backup is restored only into an empty register</source>
+        <translation>%1 خالی نیست (جدول %2 سطر دارد): پشتیبان فقط در دفتر خالی بازگردانده می‌شود</translation>
+    </message>
+    <message>
+        <source>the backup could not be restored: %1</source>
+        <translation>پشتیبان بازگردانده نشد: %1</translation>
+    </message>
+    <message>
+        <source>the restored register</source>
+        <translation>دفتر بازگردانده‌شده</translation>
     </message>
 </context>
 <context>

@@ -10,6 +10,7 @@
 #include "registerui/registerclient.h"
 #include "document/workbaseline.h"
 #include "app/windowplacement.h"
+#include "pages/asehistory.h"
 #include "pages/exampage.h"
 #include "platform/oneline.h"
 #include "platform/inputblocker.h"
@@ -18,6 +19,7 @@
 #include "platform/nativefile.h"
 #include "platform/temporaryfile.h"
 #include "report/audiologyst.h"
+#include "report/formprinter.h"
 #include "report/picturesize.h"
 #include "report/printstatus.h"
 #include "report/report.h"
@@ -31,6 +33,10 @@
 
 #include <cstdio>
 #include <optional>
+
+#ifndef KEL_VERSION
+#define KEL_VERSION "0"
+#endif
 
 namespace {
 
@@ -120,6 +126,14 @@ CKelApp::CKelApp(std::unique_ptr<QSettings> settings, const QString& strWorkDir)
     , m_strDocDir(strWorkDir)
     , m_doc(strWorkDir)
 {
+    // The folder the last document was opened from or saved in, in an earlier run too.
+    if (m_recentFiles.GetCount() > 0) {
+        const QString folder = QFileInfo(m_recentFiles.At(0)).absolutePath();
+        if (QFileInfo(folder).isDir())
+            m_strDocDir = folder;
+    }
+    // What the register's audit trail names as the program that wrote an event.
+    QCoreApplication::setApplicationVersion(QStringLiteral(KEL_VERSION));
 }
 
 CKelApp::~CKelApp() = default;
@@ -315,6 +329,10 @@ void CKelApp::OpenHandedDocument(const QString& strPath)
         QTimer::singleShot(kHandOverRetryMs, frame, [this, strPath] { OpenHandedDocument(strPath); });
         return;
     }
+    // Another start hands a document over: what is typed on the shown page
+    // goes to its file first, whatever comes of the hand-over.
+    if (frame->GetActiveView()->ShownPageEdited())
+        frame->GetActiveView()->SaveShownPage();
     if (frame->isMinimized())
         frame->showNormal();
     frame->raise();
@@ -384,6 +402,10 @@ void CKelApp::OnFileSaveAs()
 
 bool CKelApp::DoSave(const QString& strPath)
 {
+    // A document without what is typed on the shown page would not be the
+    // one the user sees; the name proposed is the one typed there.
+    if (!m_pMainWnd->GetActiveView()->SaveShownPage())
+        return false;
     QString path = strPath;
     const QFileInfo existing(path);
     if (path.isEmpty() || (existing.exists() && !existing.isWritable())) {
@@ -391,9 +413,6 @@ bool CKelApp::DoSave(const QString& strPath)
         if (path.isEmpty())
             return false;
     }
-    // A document without what is typed on the shown page would not be the one the user sees.
-    if (!m_pMainWnd->GetActiveView()->SaveShownPage())
-        return false;
     if (!m_doc.SaveDocument(path, m_pMainWnd.get()))
         return false;
     // Saved over the file that was open: the same examination, its next version.
@@ -403,8 +422,14 @@ bool CKelApp::DoSave(const QString& strPath)
 
 QString CKelApp::ProposedName() const
 {
-    // The title up to the first character a file name cannot hold, with the extension.
-    QString name = m_doc.GetTitle().section('/', 0, 0);
+    // The patient's family and name, as printing names its PDF; without
+    // them the title up to the first character a file name cannot hold.
+    CCaseHistory history(nullptr, m_strWorkDir);
+    history.LoadState();
+    QString name = FormPrinter::FileNameOf(
+        QStringLiteral("%1 %2").arg(history.m_strFamily.trimmed(), history.m_strName.trimmed()).trimmed());
+    if (name.isEmpty())
+        name = m_doc.GetTitle().section('/', 0, 0);
     const QString ext = DocumentString(DocField::FilterExt);
     if (!name.endsWith(ext, Qt::CaseInsensitive))
         name += ext;

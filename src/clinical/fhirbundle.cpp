@@ -26,7 +26,13 @@ struct GenderWord {
     const char* text;
     const char* gender;
 };
-constexpr GenderWord kGenders[] = {{"Female", "female"}, {"Male", "male"}};
+// The English words are the Sex list's; the Persian ones, as a Persian
+// audiologist types them ("زن" woman, "مرد" man, "مؤنث"/"مونث" and "مذکر").
+constexpr GenderWord kGenders[] = {
+    {"Female", "female"}, {"Male", "male"},
+    {"\u0632\u0646", "female"}, {"\u0645\u0624\u0646\u062B", "female"}, {"\u0645\u0648\u0646\u062B", "female"},
+    {"\u0645\u0631\u062F", "male"}, {"\u0645\u0630\u06A9\u0631", "male"},
+};
 
 const char* const kConductionKeys[] = {"air", "bone"};
 const char* const kEarKeys[] = {"right", "left"};
@@ -140,9 +146,14 @@ private:
         if (!h.m_strTel.trimmed().isEmpty())
             patient.Add("telecom", JsonValue::Array().Append(
                                        JsonValue::Object().Add("system", "phone").Add("value", h.m_strTel.trimmed())));
+        // A part of a list entry, as files written before the field took the
+        // entry kept it ("Fem"), stands for the entry.
+        const QString sex = CCaseHistory::SexEntryOf(h.m_strSex).trimmed();
         for (const GenderWord& word : kGenders) {
-            if (h.m_strSex.trimmed().compare(QLatin1String(word.text), Qt::CaseInsensitive) == 0)
+            if (sex.compare(QString::fromUtf8(word.text), Qt::CaseInsensitive) == 0) {
                 patient.Add("gender", word.gender);
+                break;
+            }
         }
         if (!h.m_strAddress.trimmed().isEmpty())
             patient.Add("address", JsonValue::Array().Append(TextConcept(h.m_strAddress.trimmed())));
