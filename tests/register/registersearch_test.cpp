@@ -135,6 +135,12 @@ TEST_P(RegisterSearchTest, APatientsLastExaminationIsTheOneThatHappenedLast)
         ASSERT_EQ(patients.size(), 1u);
         EXPECT_EQ(patients[0].lastDate, QString::fromUtf8(c.last));
         EXPECT_EQ(patients[0].examinations, 2);
+        // Oldest first in the same order, as kel --patients prints them.
+        const std::vector<ExamRow> exams = search.Examinations(patients[0].id, fault);
+        ASSERT_EQ(exams.size(), 2u);
+        EXPECT_EQ(exams[1].identity.date, QString::fromUtf8(c.last));
+        EXPECT_EQ(search.MatchingExaminations(c.family, fault).back().identity.date, QString::fromUtf8(c.last));
+        EXPECT_FALSE(fault);
     }
 }
 
