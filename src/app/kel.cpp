@@ -4,8 +4,10 @@
 #include "app/commandline.h"
 #include "document/documentpages.h"
 #include "app/frametables.h"
+#include "app/hospitallink.h"
 #include "app/kelview.h"
 #include "app/mainfrm.h"
+#include "exchange/hospitalresult.h"
 #include "app/printjob.h"
 #include "registerui/registerclient.h"
 #include "document/workbaseline.h"
@@ -250,6 +252,24 @@ void CKelApp::CreateMainWindow()
 {
     m_pMainWnd = std::make_unique<CMainFrame>(*this, m_doc);
     StartRegister();
+    StartHospitalLink();
+}
+
+void CKelApp::StartHospitalLink()
+{
+    m_hospital = std::make_unique<CHospitalLink>(*m_settings, HospitalResult::DefaultDataFolder(), m_strWorkDir);
+    QObject::connect(m_hospital.get(), &CHospitalLink::SendFinished, m_pMainWnd.get(),
+                     [this](int sent, int kept, const QString& why) {
+                         m_pMainWnd->StatusBar()->showMessage(
+                             kept ? tr("Hospital link: %1 sent, %2 kept in the outbox (%3)").arg(sent).arg(kept).arg(why)
+                                  : tr("Hospital link: %1 sent to the hospital").arg(sent));
+                     });
+    QObject::connect(m_hospital.get(), &CHospitalLink::ListenerNote, m_pMainWnd.get(),
+                     [this](const QString& text) { m_pMainWnd->StatusBar()->showMessage(text); });
+    if (!m_hospital->StartProblem().isEmpty())
+        ShowMessageBox(m_hospital->StartProblem(), Mb::Ok | Mb::IconWarning, m_pMainWnd.get());
+    // What an earlier run left unacknowledged goes again now.
+    m_hospital->SendPending();
 }
 
 void CKelApp::StartRegister()
@@ -286,8 +306,15 @@ void CKelApp::OnDocumentChanged()
 
 void CKelApp::OnFileNew()
 {
-    if (SaveModified() && m_doc.NewDocument())
-        OnDocumentChanged();
+    NewExamination();
+}
+
+bool CKelApp::NewExamination()
+{
+    if (!SaveModified() || !m_doc.NewDocument())
+        return false;
+    OnDocumentChanged();
+    return true;
 }
 
 void CKelApp::OnFileOpen()
@@ -361,6 +388,11 @@ void CKelApp::OnDocumentSaved(bool bSameExamination)
 {
     m_register->DocumentSaved(m_doc.FileBytes(), m_doc.GetPathName(), bSameExamination);
     RememberDocument();
+    if (m_hospital && m_hospital->Settings().sendAfterSave && m_hospital->Settings().endpoint.IsSet()) {
+        QString why;
+        if (!m_hospital->SendExamination(m_doc.GetTitle(), why))
+            m_pMainWnd->StatusBar()->showMessage(tr("Not sent to the hospital: %1").arg(why));
+    }
     m_pMainWnd->OnUpdateFrameTitle();
 }
 

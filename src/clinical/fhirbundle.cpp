@@ -3,6 +3,7 @@
 #include "clinical/fhircodes.h"
 #include "clinical/fhirnarrative.h"
 #include "clinical/jsonwriter.h"
+#include "clinical/patientsex.h"
 #include "clinical/summarytext.h"
 #include "pages/asehistory.h"
 #include "platform/typeddate.h"
@@ -21,18 +22,8 @@ constexpr char kFinal[] = "final";
 constexpr char kPdf[] = "application/pdf";
 constexpr char kFormTitle[] = "Hearing Evaluation Form";
 constexpr char kReportText[] = "Pure-tone audiogram";
-// The case history's texts that say the patient's sex, and FHIR's words for them.
-struct GenderWord {
-    const char* text;
-    const char* gender;
-};
-// The English words are the Sex list's; the Persian ones, as a Persian
-// audiologist types them ("زن" woman, "مرد" man, "مؤنث"/"مونث" and "مذکر").
-constexpr GenderWord kGenders[] = {
-    {"Female", "female"}, {"Male", "male"},
-    {"\u0632\u0646", "female"}, {"\u0645\u0624\u0646\u062B", "female"}, {"\u0645\u0648\u0646\u062B", "female"},
-    {"\u0645\u0631\u062F", "male"}, {"\u0645\u0630\u06A9\u0631", "male"},
-};
+// FHIR's words for the patient's sex.
+const char* const kGenders[] = {"female", "male"};
 
 const char* const kConductionKeys[] = {"air", "bone"};
 const char* const kEarKeys[] = {"right", "left"};
@@ -146,15 +137,8 @@ private:
         if (!h.m_strTel.trimmed().isEmpty())
             patient.Add("telecom", JsonValue::Array().Append(
                                        JsonValue::Object().Add("system", "phone").Add("value", h.m_strTel.trimmed())));
-        // A part of a list entry, as files written before the field took the
-        // entry kept it ("Fem"), stands for the entry.
-        const QString sex = CCaseHistory::SexEntryOf(h.m_strSex).trimmed();
-        for (const GenderWord& word : kGenders) {
-            if (sex.compare(QString::fromUtf8(word.text), Qt::CaseInsensitive) == 0) {
-                patient.Add("gender", word.gender);
-                break;
-            }
-        }
+        if (const std::optional<Sex> sex = SexOf(h.m_strSex))
+            patient.Add("gender", kGenders[size_t(*sex)]);
         if (!h.m_strAddress.trimmed().isEmpty())
             patient.Add("address", JsonValue::Array().Append(TextConcept(h.m_strAddress.trimmed())));
         return patient;
