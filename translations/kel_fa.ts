@@ -590,10 +590,6 @@ Go on with the remaining tests (%2)? Yes goes on; No stops here and keeps the te
         <translation>چپ</translation>
     </message>
     <message>
-        <source>Both ears</source>
-        <translation>هر دو گوش</translation>
-    </message>
-    <message>
         <source>none</source>
         <translation>ندارد</translation>
     </message>
@@ -648,6 +644,18 @@ AAO-HNS/AMA 1979
     <message>
         <source>%1, type of loss: %2</source>
         <translation>‏%1، نوع کم‌شنوایی: %2</translation>
+    </message>
+    <message>
+        <source>Both ears
+better ear per figure</source>
+        <translation>هر دو گوش
+گوش بهتر در هر شاخص</translation>
+    </message>
+    <message>
+        <source>%1
+(5 × better ear + worse ear) / 6</source>
+        <translation>%1
+(۵ × گوش بهتر + گوش بدتر) / ۶</translation>
     </message>
 </context>
 <context>
@@ -2071,6 +2079,10 @@ Restore the register&apos;s copy of this examination (saved on %3 by %4, %5) int
         <source>Connected to %1; the connection is NOT encrypted: ask the clinic&apos;s IT person to give the server a certificate.</source>
         <translation>به %1 وصل شد؛ اتصال رمزنگاری‌شده نیست: از مسئول فناوری اطلاعات کلینیک بخواهید برای سرور گواهی نصب کند.</translation>
     </message>
+    <message>
+        <source>Patients&apos; register: %1.</source>
+        <translation>دفتر بیماران: %1.</translation>
+    </message>
 </context>
 <context>
     <name>CRegisterDlg</name>
@@ -3013,6 +3025,14 @@ Restore the register&apos;s copy of this examination (saved on %3 by %4, %5) int
     <message>
         <source>schema %1; this Kel knows schema %2 and older</source>
         <translation>طرح‌وارهٔ %1؛ این Kel طرح‌وارهٔ %2 و پیش از آن را می‌شناسد</translation>
+    </message>
+    <message>
+        <source>the register file&apos;s search index could not be made (%1): searches read the patients in order, which is slow in a large register</source>
+        <translation>نمایهٔ جست‌وجوی فایل دفتر بیماران ساخته نشد (%1): جست‌وجو بیماران را به ترتیب می‌خواند که در دفتری بزرگ کند است</translation>
+    </message>
+    <message>
+        <source>the register&apos;s search index could not be made (%1): searches read the patients in order, which is slow in a large register. A superuser of the server can run &quot;CREATE EXTENSION pg_trgm;&quot; in the register&apos;s database; Kel then makes the index the next time it connects</source>
+        <translation>نمایهٔ جست‌وجوی دفتر بیماران ساخته نشد (%1): جست‌وجو بیماران را به ترتیب می‌خواند که در دفتری بزرگ کند است. کاربر ارشد سرور می‌تواند «CREATE EXTENSION pg_trgm;» را در پایگاه‌دادهٔ دفتر اجرا کند؛ Kel بار بعد که وصل شود نمایه را می‌سازد</translation>
     </message>
 </context>
 <context>
