@@ -68,10 +68,10 @@ bool ExportCommand::Requested(int argc, const char* const* argv)
     return false;
 }
 
-void ExportCommand::PrepareUnattended()
+MessageRoute ExportCommand::PrepareUnattended()
 {
     DisplayChoice::OffscreenWithoutDisplay();
-    qputenv("KEL_MESSAGES", "stderr");
+    return MessageRoute::StandardError;
 }
 
 std::optional<int> ExportCommand::Run(const QStringList& args, const QString& strWorkDir, QSettings& settings,

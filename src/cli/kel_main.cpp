@@ -14,6 +14,7 @@
 #include "platform/guardedapplication.h"
 #include "platform/interfacelanguage.h"
 #include "platform/messagebox.h"
+#include "platform/messagepolicy.h"
 #include "platform/nativefile.h"
 #include "platform/signalwatcher.h"
 #include "platform/workdir.h"
@@ -30,8 +31,11 @@ int main(int argc, char* argv[])
     // program in the middle of it without a word to the user or the instrument.
     NativeFile::IgnoreFileSizeSignal();
     const bool exporting = ExportCommand::Requested(argc, argv);
+    // Where messages go, chosen once: an automated run (KEL_MESSAGES=stderr)
+    // and an export write them to standard error, a person sees them.
+    MessagePolicy messages(MessagePolicy::FromEnvironment());
     if (exporting)
-        ExportCommand::PrepareUnattended();
+        messages.SetRoute(ExportCommand::PrepareUnattended());
     // A print from the command line shows no window: it works where there is no display.
     else if (CCommandLineInfo::Parse(FileName::Arguments(argc, argv)).Prints())
         DisplayChoice::OffscreenWithoutDisplay();
@@ -81,8 +85,8 @@ int main(int argc, char* argv[])
     // page's typed text is written and the instrument told first, as for a
     // signal. Messages go to standard error: there is no screen to show them.
     // Made last, so that it runs before anything made before it is destroyed.
-    ExitGuard lastWrites([&theApp] {
-        qputenv("KEL_MESSAGES", "stderr");
+    ExitGuard lastWrites([&theApp, &messages] {
+        messages.SetRoute(MessageRoute::StandardError);
         if (CMainFrame* frame = theApp.GetMainWnd())
             frame->EndAtOnce();
     });

@@ -2,6 +2,7 @@
 
 #include "platform/dialogtemplate.h"
 #include "platform/messagebox.h"
+#include "platform/messagepolicy.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -87,8 +88,9 @@ int RunModalDialog(QDialog& dialog)
 {
     if (g_script)
         return g_script->Run(dialog);
-    if (qEnvironmentVariable("KEL_MESSAGES") == QLatin1String("stderr")
-        || !qobject_cast<QApplication*>(QCoreApplication::instance())) {
+    if (const MessageRoute route = MessagePolicy::Current(); route != MessageRoute::Window) {
+        if (route == MessageRoute::Silent)
+            return Mb::IdCancel;
         std::fprintf(stderr, "%s: %s: Cancel\n", kApplicationTitle, dialog.windowTitle().toLocal8Bit().constData());
         std::fflush(stderr);
         return Mb::IdCancel;

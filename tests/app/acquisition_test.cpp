@@ -12,6 +12,7 @@
 #include "pages/speech3.h"
 #include "platform/inputblocker.h"
 #include "platform/messagebox.h"
+#include "platform/messagepolicy.h"
 #include "platform/tabctrl.h"
 
 #include <QAction>
@@ -28,6 +29,7 @@
 #include <QToolBar>
 
 #include <deque>
+#include <optional>
 #include <thread>
 
 namespace {
@@ -375,8 +377,7 @@ TEST_F(AcquisitionTest, AMessageBoxDuringTheReadingIsAnswerableAndNothingElseRun
     Start();
     Instrument().ClearReceived();
     Instrument().SetFault(Fault::BadChecksum, Protocol::kSisi);
-    const QByteArray messagesMode = qgetenv("KEL_MESSAGES");
-    qunsetenv("KEL_MESSAGES");
+    std::optional<MessagePolicy> person(MessageRoute::Window);
     QStringList shown;
     QWidget* button = Frame().ToolBar()->widgetForAction(Frame().ToolbarButton(ID_CONNECT_AND_READ));
     ASSERT_NE(button, nullptr);
@@ -395,7 +396,7 @@ TEST_F(AcquisitionTest, AMessageBoxDuringTheReadingIsAnswerableAndNothingElseRun
             box->done(0);
     });
     Read();
-    qputenv("KEL_MESSAGES", messagesMode);
+    person.reset();
     poll.stop();
 
     const Bytes sisi = Answer(Protocol::kSisi);
