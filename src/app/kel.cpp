@@ -109,8 +109,9 @@ private:
 
 }
 
-CKelApp::CKelApp(std::unique_ptr<QSettings> settings, const QString& strWorkDir)
+CKelApp::CKelApp(std::unique_ptr<QSettings> settings, const QString& strWorkDir, LinkHandle& link)
     : m_settings(std::move(settings))
+    , m_link(link)
     , m_recentFiles(*m_settings, kRecentFiles)
     , m_strWorkDir(strWorkDir)
     , m_strDocDir(strWorkDir)

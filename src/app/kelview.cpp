@@ -99,10 +99,11 @@ void ForgetSlot(Page*& pSlot, const CPage* pPage)
 
 }
 
-CKelView::CKelView(CKelDoc& doc, QWidget* pParent)
+CKelView::CKelView(CKelDoc& doc, LinkHandle& link, QWidget* pParent)
     : QWidget(pParent)
     , m_tab(new TabCtrl(this))
     , m_strWorkDir(CurrentDirectory())
+    , m_usb(link)
     , m_doc(doc)
 {
     BuildDialog(this, kTemplate);
@@ -120,7 +121,7 @@ CKelView::CKelView(CKelDoc& doc, QWidget* pParent)
     m_tab->setGeometry(TabGeometry(size()));
     m_pPageArea = new CPageScroller(m_tab, kPageOrigin, m_tab->size());
     new CTabKeys(m_tab, m_pPageArea->Sheet());
-    m_pLinkStatus = new CLinkStatus(this);
+    m_pLinkStatus = new CLinkStatus(this, link);
     m_tab->OnSelChanging = [this] { return OnSelChanging(); };
     m_tab->OnSelChanged = [this] { OnSelChanged(); };
     m_pPrintJob = std::make_unique<CPrintJob>(
@@ -198,15 +199,15 @@ void CKelView::OnInitialUpdate()
 bool CKelView::GreetInstrument()
 {
     for (const CommandFrame& frame : kStartupFrames)
-        SendCommand(frame.cmd, frame.value);
+        SendCommand(m_usb.Link(), frame.cmd, frame.value);
     SleepMs(kStartupPauseMs);
     int answers = 0;
     for (int i = 0; i < kStatusQueries; ++i) {
         std::uint8_t answer = 0;
-        answers += QueryByteAnswered(kStatusQuery, answer);
+        answers += QueryByteAnswered(m_usb.Link(), kStatusQuery, answer);
     }
     // A port that opens with nothing behind it is no instrument to read from.
-    if (TheLink().IsOpen())
+    if (m_usb.Link().IsOpen())
         m_pLinkStatus->SetAnswering(answers > 0);
     return answers > 0;
 }
@@ -214,9 +215,9 @@ bool CKelView::GreetInstrument()
 LinkConnection CKelView::ConnectLink(const QString& strSetting)
 {
     const QStringList failures = m_pLinkStatus->Switch(m_usb, strSetting);
-    if (!TheLink().IsOpen())
+    if (!m_usb.Link().IsOpen())
         return {false, failures.join(QStringLiteral("\n\n"))};
-    const QString link = TheLink().Describe();
+    const QString link = m_usb.Link().Describe();
     if (!GreetInstrument())
         return {false, tr(kNoAnswer).arg(link)};
     return {true, tr(kConnected).arg(link)};
@@ -268,7 +269,7 @@ void CKelView::SendShutdown()
     if (!m_bSetUp)
         return;
     for (const CommandFrame& frame : kShutdownFrames)
-        SendCommand(frame.cmd, frame.value);
+        SendCommand(m_usb.Link(), frame.cmd, frame.value);
 }
 
 CPage* CKelView::ShownPage() const
@@ -361,16 +362,16 @@ void CKelView::OnConnectAndRead()
     InputBlocker block(window());
     QString summary;
     const auto showSummary = qScopeGuard([&] { SetMessageText(summary); });
-    const bool wasOpen = TheLink().IsOpen();
+    const bool wasOpen = m_usb.Link().IsOpen();
     if (!m_pLinkStatus->Reopen(m_usb)) {
         summary = tr(kNothingRead);
-        ShowMessageBox(CLinkStatus::NoInstrumentText(), Mb::Ok | Mb::IconWarning, window());
+        ShowMessageBox(m_pLinkStatus->NoInstrumentText(), Mb::Ok | Mb::IconWarning, window());
         return;
     }
     // An instrument plugged in since the start has not been greeted yet.
     if (!wasOpen)
         GreetInstrument();
-    CAcquisition acquisition(*this);
+    CAcquisition acquisition(*this, m_usb.Link());
     acquisition.Run();
     summary = CAcquisition::Summary(acquisition.Outcomes());
     m_pLinkStatus->SetAnswering(acquisition.Answered());

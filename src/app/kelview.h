@@ -38,7 +38,8 @@ public:
     // frames and the status queries: a few milliseconds.
     static constexpr unsigned kStartupPauseMs = 5;
 
-    explicit CKelView(CKelDoc& doc, QWidget* pParent = nullptr);
+    // link: the program's link to the instrument, which the view opens, greets and reads from.
+    CKelView(CKelDoc& doc, LinkHandle& link, QWidget* pParent = nullptr);
     ~CKelView() override;
 
     CKelDoc* GetDocument() const { return &m_doc; }

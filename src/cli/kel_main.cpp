@@ -7,6 +7,7 @@
 #include "cli/registercommandline.h"
 #include "cli/usage.h"
 #include "archive/codepage.h"
+#include "link/linkhandle.h"
 #include "platform/displaychoice.h"
 #include "platform/exitguard.h"
 #include "platform/firstpaint.h"
@@ -60,7 +61,10 @@ int main(int argc, char* argv[])
     if (const std::optional<int> done = claim.Settle())
         return *done;
 
-    CKelApp theApp(CKelApp::DefaultSettings(), claim.WorkDir());
+    // The program's one link to the instrument; it outlives the window, which
+    // sends its last frames over it.
+    LinkHandle link;
+    CKelApp theApp(CKelApp::DefaultSettings(), claim.WorkDir(), link);
     // An interrupt, a termination request or a hang-up closes the window as File > Exit
     // does, so that the instrument always receives its shutdown frames.
     SignalWatcher watcher([&theApp](int) {

@@ -353,7 +353,7 @@ private:
 TEST_F(AcquisitionTest, AnAnswerCutShortByTheDeadlineConvertsNothing)
 {
     Start();
-    TheLink().Install(std::make_unique<CutShortTransport>(Protocol::kPureTone, 40), true);
+    Link().Install(std::make_unique<CutShortTransport>(Protocol::kPureTone, 40), true);
     MessageCapture messages;
     messages.SetAnswer(Mb::IdYes); // go on with the remaining tests
     Read();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/kel.h"
+#include "link/linkhandle.h"
 #include "link/simulatedlink.h"
 #include "workdirfixture.h"
 
@@ -32,6 +33,8 @@ protected:
     CKelApp& App() { return *m_app; }
     CMainFrame& Frame();
     CKelView& View();
+    // The application's link: the simulated instrument, unless a test installs another.
+    LinkHandle& Link() { return m_linkHandle; }
     SimInstrument& Instrument() { return m_link->Instrument(); }
     QByteArray Wire() const { return m_link->Instrument().ReceivedBytes(); }
     QString SettingsPath() const { return PathOf("/settings.ini"); }
@@ -40,6 +43,7 @@ protected:
     QString m_strProposed;
 
 private:
+    LinkHandle m_linkHandle;
     std::unique_ptr<SimulatedLink> m_link;
     std::unique_ptr<CKelApp> m_app;
 };

@@ -2,6 +2,7 @@
 
 #include "app/aboutdlg.h"
 #include "app/instrumentdlg.h"
+#include "link/linkhandle.h"
 #include "pages/abcme.h"
 #include "pages/bing.h"
 #include "pages/webber.h"
@@ -28,6 +29,8 @@ std::unique_ptr<QDialog> FromTemplate(const DialogTemplate& tpl)
 std::vector<NamedDialog> EveryDialog(QSettings& settings, const QString& strWorkDir)
 {
     const auto connect = [](const QString&) { return LinkConnection{true, QStringLiteral("Connected.")}; };
+    // The dialogs outlive this call; no instrument is behind the link.
+    static LinkHandle link;
     return {
         {"Result", [] { return std::unique_ptr<QDialog>(new CBing); }},
         {"Primary Test", [] { return std::unique_ptr<QDialog>(new CAbcme); }},
@@ -35,7 +38,7 @@ std::vector<NamedDialog> EveryDialog(QSettings& settings, const QString& strWork
         {"Clinic", [] { return FromTemplate(CAudiologist::Template()); }},
         {"Picture Size Selection", [] { return FromTemplate(CPictureSize::Template()); }},
         {"About", [] { return std::unique_ptr<QDialog>(new CAboutDlg); }},
-        {"Instrument", [&settings, connect] { return std::unique_ptr<QDialog>(new CInstrumentDlg(settings, connect)); }},
+        {"Instrument", [&settings, connect] { return std::unique_ptr<QDialog>(new CInstrumentDlg(settings, link, connect)); }},
         {"Clinic Logo", [strWorkDir] { return std::unique_ptr<QDialog>(new CClinicLogoDlg(nullptr, strWorkDir)); }},
     };
 }

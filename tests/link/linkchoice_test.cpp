@@ -41,19 +41,20 @@ TEST(LinkChoice, ReadsEveryFormOfTheVariable)
 
 TEST(LinkChoice, SimInTheEnvironmentOpensTheSimulatedInstrument)
 {
+    LinkHandle link;
     setenv("KEL_LINK", "sim", 1);
-    TheLink().Install(nullptr, false);
+    link.Install(nullptr, false);
     MessageCapture messages;
-    CUSBComm().OpenLink();
+    CUSBComm(link).OpenLink();
     unsetenv("KEL_LINK");
     EXPECT_TRUE(messages.Texts().isEmpty());
-    EXPECT_EQ(QueryByte(Protocol::kStatusQuery), SimInstrument::kQueryAnswer);
-    CUSBComm comm;
+    EXPECT_EQ(QueryByte(link, Protocol::kStatusQuery), SimInstrument::kQueryAnswer);
+    CUSBComm comm(link);
     comm.m_tx.cmd = Protocol::kAblb;
     comm.SendPacket();
     EXPECT_EQ(comm.ReceivePacket(), 1);
     EXPECT_EQ(comm.m_rx.len, Protocol::AnswerLength(Protocol::kAblb));
-    TheLink().Install(nullptr, false);
+    link.Install(nullptr, false);
 }
 
 TEST(LinkChoice, WithoutTheVendorLibraryD2xxFailsAsWithNoInstrument)

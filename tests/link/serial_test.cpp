@@ -16,9 +16,9 @@ namespace {
 
 class SerialTest : public LinkTest {};
 
-int Exchange(std::uint8_t request)
+int Exchange(LinkHandle& link, std::uint8_t request)
 {
-    CUSBComm comm;
+    CUSBComm comm(link);
     comm.m_tx.cmd = request;
     comm.SendPacket();
     return comm.ReceivePacket();
@@ -30,7 +30,7 @@ TEST_P(SerialTest, ASilentInstrumentTimesOutAfterTheDeadlineWithAMessage)
     MessageCapture messages;
     QElapsedTimer timer;
     timer.start();
-    CUSBComm comm;
+    CUSBComm comm(Link());
     comm.m_tx.cmd = Protocol::kPureTone;
     comm.SendPacket();
     EXPECT_EQ(comm.ReceivePacket(), -1);
@@ -53,10 +53,10 @@ TEST_P(SerialTest, NothingHangsWhenTheInstrumentGoesAway)
     Pty()->Stop();
     QElapsedTimer timer;
     timer.start();
-    SendCommand(3, 80);
-    EXPECT_EQ(QueryByte(Protocol::kStatusQuery), -1);
+    SendCommand(Link(), 3, 80);
+    EXPECT_EQ(QueryByte(Link(), Protocol::kStatusQuery), -1);
     std::uint8_t byte = 0;
-    EXPECT_FALSE(TheLink().ReadByte(byte));
+    EXPECT_FALSE(Link().ReadByte(byte));
     EXPECT_LT(timer.elapsed(), 2000);
 }
 
@@ -64,30 +64,32 @@ INSTANTIATE_TEST_SUITE_P(Pty, SerialTest, ::testing::Values(Backend::SerialPty),
 
 TEST(SerialPort, APortThatIsNotThereFailsToOpen)
 {
-    TheLink().Install(MakeTransport(ParseLinkChoice(QStringLiteral("serial:/dev/kel-no-such-port"))), false);
+    LinkHandle link;
+    link.Install(MakeTransport(ParseLinkChoice(QStringLiteral("serial:/dev/kel-no-such-port"))), false);
     MessageCapture messages;
-    CUSBComm().OpenLink();
+    CUSBComm(link).OpenLink();
     EXPECT_EQ(messages.Texts(), (QStringList{"USB Port Error", "Set baud rate Error"}));
-    TheLink().Install(nullptr, false);
+    link.Install(nullptr, false);
 }
 
 TEST(SerialPort, APacedInstrumentAnswersAtTheLineRate)
 {
+    LinkHandle link;
     auto instrument = std::make_shared<SimInstrument>();
     PtyInstrument pty(instrument, true);
     QString error;
     ASSERT_TRUE(pty.Start(&error)) << error.toStdString();
-    TheLink().Install(MakeTransport({LinkChoice::Serial, pty.DevicePath()}), false);
-    CUSBComm().OpenLink();
+    link.Install(MakeTransport({LinkChoice::Serial, pty.DevicePath()}), false);
+    CUSBComm(link).OpenLink();
     QElapsedTimer timer;
     timer.start();
-    EXPECT_EQ(Exchange(Protocol::kPureTone), 1);
+    EXPECT_EQ(Exchange(link, Protocol::kPureTone), 1);
     // 5 request bytes and 157 answer bytes at 10 bits each and 19200 baud.
     EXPECT_GE(timer.nsecsElapsed(), (5 + 157) * Protocol::ByteTimeNs());
     const std::vector<ReceivedByte> received = instrument->Received();
     ASSERT_EQ(received.size(), 5u);
     EXPECT_GE(received[4].time - received[0].time, std::chrono::nanoseconds(4 * Protocol::ByteTimeNs()));
-    TheLink().Install(nullptr, false);
+    link.Install(nullptr, false);
 }
 
 // kel-instrument prints its terminal on the first line and serves it.
@@ -103,12 +105,15 @@ protected:
 
     void TearDown() override
     {
-        TheLink().Install(nullptr, false);
+        Link().Install(nullptr, false);
         m_process.terminate();
         EXPECT_TRUE(m_process.waitForFinished(5000));
         EXPECT_EQ(m_process.exitCode(), 0);
     }
 
+    LinkHandle& Link() { return m_link; }
+
+    LinkHandle m_link;
     QProcess m_process;
 };
 
@@ -116,12 +121,12 @@ TEST_F(InstrumentProgram, ServesTheSixRequestsAndMisbehavesOnRequest)
 {
     const QString path = Start({QStringLiteral("--unpaced"), QStringLiteral("--fault"), QStringLiteral("bad-checksum:A3")});
     ASSERT_TRUE(path.startsWith(QLatin1String("/dev/"))) << path.toStdString();
-    TheLink().Install(MakeTransport(ParseLinkChoice(QStringLiteral("serial:") + path)), false);
+    Link().Install(MakeTransport(ParseLinkChoice(QStringLiteral("serial:") + path)), false);
     MessageCapture messages;
-    CUSBComm().OpenLink();
+    CUSBComm(Link()).OpenLink();
     for (const Protocol::AnswerSize& size : Protocol::kAnswerSizes)
-        EXPECT_EQ(Exchange(size.request), size.request == Protocol::kSisi ? -1 : 1) << int(size.request);
-    EXPECT_EQ(QueryByte(Protocol::kStatusQuery), SimInstrument::kQueryAnswer);
+        EXPECT_EQ(Exchange(Link(), size.request), size.request == Protocol::kSisi ? -1 : 1) << int(size.request);
+    EXPECT_EQ(QueryByte(Link(), Protocol::kStatusQuery), SimInstrument::kQueryAnswer);
     EXPECT_TRUE(messages.Texts().isEmpty());
 }
 
