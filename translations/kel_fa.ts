@@ -2919,5 +2919,9 @@ Restore the register&apos;s copy of this examination (saved on %3 by %4, %5) int
         <source>The file stays as it is until something on the page is changed; it is then kept as &quot;%1&quot;.</source>
         <translation>فایل تا وقتی چیزی در صفحه تغییر نکند همان‌گونه می‌ماند؛ پس از آن با نام «%1» نگه داشته می‌شود.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written: %2.</source>
+        <translation>«%1» را نمی‌توان نوشت: %2.</translation>
+    </message>
 </context>
 </TS>

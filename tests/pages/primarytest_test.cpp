@@ -247,7 +247,7 @@ TEST_F(PrimaryTestForm, AnUnwritableFileIsReportedOnceUntilAWriteWorks)
         script.Answer(0, Mb::IdOk);
         Press(1007);
     }
-    EXPECT_EQ(messages.Texts(), QStringList{"Fail writing on drive C:"});
+    EXPECT_EQ(FirstLines(messages.Texts()), QStringList{"Fail writing on drive C:"});
 
     ASSERT_TRUE(QDir().mkdir(dir));
     QTest::keyClicks(comment, "d");
@@ -258,7 +258,7 @@ TEST_F(PrimaryTestForm, AnUnwritableFileIsReportedOnceUntilAWriteWorks)
 
     ASSERT_TRUE(QDir(dir).removeRecursively());
     QTest::keyClicks(comment, "ef");
-    EXPECT_EQ(messages.Texts(), QStringList({"Fail writing on drive C:", "Fail writing on drive C:"}));
+    EXPECT_EQ(FirstLines(messages.Texts()), QStringList({"Fail writing on drive C:", "Fail writing on drive C:"}));
 }
 
 }
