@@ -25,7 +25,7 @@ bool ExchangeAll(LinkHandle& link)
         comm.m_tx.cmd = size.request;
         comm.m_tx.len = 0;
         comm.SendPacket();
-        if (comm.ReceivePacket() != 1)
+        if (comm.ReceivePacketUnreported() != 1)
             return false;
     }
     return true;
@@ -53,7 +53,8 @@ int main(int argc, char* argv[])
     }
     LinkHandle link;
     link.Install(std::make_unique<SerialTransport>(pty.DevicePath()), false);
-    CUSBComm(link).OpenLink();
+    if (!CUSBComm(link).TryOpenLink().isEmpty())
+        return 1;
     if (!ExchangeAll(link)) // warms up, and proves the link works
         return 1;
 

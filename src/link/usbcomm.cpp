@@ -3,7 +3,6 @@
 #include "link/linkhandle.h"
 #include "link/packetreceiver.h"
 #include "link/protocol.h"
-#include "platform/messagebox.h"
 #include "platform/ticks.h"
 
 namespace {
@@ -46,12 +45,6 @@ CUSBComm::CUSBComm(LinkHandle& link)
 
 CUSBComm::~CUSBComm() = default;
 
-void CUSBComm::OpenLink()
-{
-    for (const QString& failure : TryOpenLink())
-        ShowMessageBox(failure);
-}
-
 QStringList CUSBComm::TryOpenLink()
 {
     QStringList failures;
@@ -67,14 +60,6 @@ void CUSBComm::SendPacket()
 {
     Protocol::Bytes data(m_tx.data, m_tx.data + m_tx.len);
     WriteFrame(m_link, Protocol::PacketFrame(m_tx.cmd, data));
-}
-
-int CUSBComm::ReceivePacket()
-{
-    const int result = ReceivePacketUnreported();
-    if (m_bTimedOut)
-        ShowMessageBox(TimeoutText());
-    return result;
 }
 
 QString CUSBComm::TimeoutText() const

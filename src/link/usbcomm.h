@@ -25,11 +25,13 @@ std::int8_t QueryByte(LinkHandle& link, std::uint8_t cmd);
 bool QueryByteAnswered(LinkHandle& link, std::uint8_t cmd, std::uint8_t& answer);
 
 // What an open that failed tells the user: the driver's open, then its baud
-// rate. TryOpenLink gives them translated (CUSBComm::tr of these).
+// rate. TryOpenLink gives them translated (CUSBComm::tr of these), for its
+// caller to show.
 inline constexpr char kOpenFailedText[] = QT_TRANSLATE_NOOP("CUSBComm", "USB Port Error");
 inline constexpr char kBaudRateFailedText[] = QT_TRANSLATE_NOOP("CUSBComm", "Set baud rate Error");
 
-// A packet exchange over the link it is given.
+// A packet exchange over the link it is given. It shows nothing: its faults
+// (the open's failures, a receive's time-out) go back to its owner.
 class CUSBComm {
     Q_DECLARE_TR_FUNCTIONS(CUSBComm)
 
@@ -39,17 +41,14 @@ public:
 
     LinkHandle& Link() const { return m_link; }
 
-    // Opens the link at 19200 baud; failures are shown ("USB Port Error", "Set baud rate Error").
-    void OpenLink();
-    // Opens the link as OpenLink does and returns the failure messages
-    // instead of showing them, for a caller that shows them when it can.
+    // Opens the link at 19200 baud and returns what failed ("USB Port Error",
+    // "Set baud rate Error"), for the caller to show when it can.
     QStringList TryOpenLink();
     // Sends m_tx framed, with its checksum.
     void SendPacket();
     // Receives into m_rx within 3000 ms: 1 with a good checksum, -1 otherwise.
-    // A time-out is shown ("Receive packet timeout.%d ms").
-    int ReceivePacket();
-    // The same, but a time-out is left to the caller, who finds its message in TimeoutText().
+    // A time-out is left to the caller, who finds its message in TimeoutText()
+    // ("Receive packet timeout.%d ms").
     int ReceivePacketUnreported();
     // Whether the last receive ran out of time; m_rx may then hold the
     // beginning of a packet and, after it, what an earlier packet left there.

@@ -34,9 +34,7 @@ protected:
     QStringList OpenLink()
     {
         Link().Install(std::make_unique<D2xxTransport>(QStringLiteral(KEL_FAKE_D2XX)), false);
-        MessageCapture messages;
-        CUSBComm(Link()).OpenLink();
-        return messages.Texts();
+        return CUSBComm(Link()).TryOpenLink();
     }
 
     LinkHandle& Link() { return m_link; }
@@ -67,7 +65,7 @@ TEST_F(D2xxTest, ReceivesAPacketByteByByte)
     m_fake->toReadCount = int(answer.size());
     OpenLink();
     CUSBComm comm(Link());
-    EXPECT_EQ(comm.ReceivePacket(), 1);
+    EXPECT_EQ(comm.ReceivePacketUnreported(), 1);
     EXPECT_EQ(comm.m_rx.cmd, Protocol::kAblb);
     EXPECT_EQ(m_fake->readPosition, int(answer.size()));
 }

@@ -34,7 +34,7 @@ int Exchange(CUSBComm& comm, std::uint8_t request)
     comm.m_tx.cmd = request;
     comm.m_tx.len = 0;
     comm.SendPacket();
-    return comm.ReceivePacket();
+    return comm.ReceivePacketUnreported();
 }
 
 TEST_P(LinkTest, CommandFramesGoOnTheWireOneByteAtATime)

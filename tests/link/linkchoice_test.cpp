@@ -44,15 +44,14 @@ TEST(LinkChoice, SimInTheEnvironmentOpensTheSimulatedInstrument)
     LinkHandle link;
     setenv("KEL_LINK", "sim", 1);
     link.Install(nullptr, false);
-    MessageCapture messages;
-    CUSBComm(link).OpenLink();
+    const QStringList failures = CUSBComm(link).TryOpenLink();
     unsetenv("KEL_LINK");
-    EXPECT_TRUE(messages.Texts().isEmpty());
+    EXPECT_TRUE(failures.isEmpty());
     EXPECT_EQ(QueryByte(link, Protocol::kStatusQuery), SimInstrument::kQueryAnswer);
     CUSBComm comm(link);
     comm.m_tx.cmd = Protocol::kAblb;
     comm.SendPacket();
-    EXPECT_EQ(comm.ReceivePacket(), 1);
+    EXPECT_EQ(comm.ReceivePacketUnreported(), 1);
     EXPECT_EQ(comm.m_rx.len, Protocol::AnswerLength(Protocol::kAblb));
     link.Install(nullptr, false);
 }

@@ -27,9 +27,7 @@ void LinkTest::SetUp()
         ASSERT_TRUE(m_pty->Start(&error)) << error.toStdString();
         Link().Install(std::make_unique<SerialTransport>(m_pty->DevicePath()), false);
     }
-    MessageCapture messages;
-    CUSBComm(Link()).OpenLink();
-    ASSERT_EQ(messages.Texts(), QStringList());
+    ASSERT_EQ(CUSBComm(Link()).TryOpenLink(), QStringList());
     m_instrument->ClearReceived();
 }
 

@@ -40,9 +40,7 @@ protected:
     QStringList OpenWith(int openStatus, int baudStatus)
     {
         Link().Install(std::make_unique<ScriptedTransport>(openStatus, baudStatus, &m_writes), false);
-        MessageCapture messages;
-        CUSBComm(Link()).OpenLink();
-        return messages.Texts();
+        return CUSBComm(Link()).TryOpenLink();
     }
 
     LinkHandle& Link() { return m_link; }
@@ -123,9 +121,7 @@ TEST_F(OpenLinkTest, ASimulatedLinkIsOpenWhileItExists)
     {
         SimulatedLink sim(Link(), Pacing::Unpaced);
         EXPECT_TRUE(Link().IsOpen());
-        MessageCapture messages;
-        CUSBComm(Link()).OpenLink();
-        EXPECT_TRUE(messages.Texts().isEmpty());
+        EXPECT_TRUE(CUSBComm(Link()).TryOpenLink().isEmpty());
         EXPECT_EQ(sim.Instrument().BaudRate(), 19200u);
     }
     EXPECT_FALSE(Link().IsOpen());
@@ -139,7 +135,7 @@ TEST_F(OpenLinkTest, ASimulatedLinkKeepsTheLineRateUnlessToldNotTo)
     QElapsedTimer timer;
     timer.start();
     comm.SendPacket();
-    EXPECT_EQ(comm.ReceivePacket(), 1);
+    EXPECT_EQ(comm.ReceivePacketUnreported(), 1);
     // 5 request bytes and 157 answer bytes at 10 bits each and 19200 baud.
     EXPECT_GE(timer.nsecsElapsed(), (5 + 157) * Protocol::ByteTimeNs());
 }

@@ -21,28 +21,28 @@ int Exchange(LinkHandle& link, std::uint8_t request)
     CUSBComm comm(link);
     comm.m_tx.cmd = request;
     comm.SendPacket();
-    return comm.ReceivePacket();
+    return comm.ReceivePacketUnreported();
 }
 
 TEST_P(SerialTest, ASilentInstrumentTimesOutAfterTheDeadlineWithAMessage)
 {
     Instrument().SetFault(Fault::Silent);
-    MessageCapture messages;
+    MessageCapture messages; // the exchange shows nothing: its owner tells the time-out
     QElapsedTimer timer;
     timer.start();
     CUSBComm comm(Link());
     comm.m_tx.cmd = Protocol::kPureTone;
     comm.SendPacket();
-    EXPECT_EQ(comm.ReceivePacket(), -1);
+    EXPECT_EQ(comm.ReceivePacketUnreported(), -1);
     const qint64 elapsed = timer.elapsed();
     EXPECT_TRUE(comm.TimedOut());
     EXPECT_GT(elapsed, 3000);
     // A read or two past the deadline, with room for a machine under load.
     EXPECT_LT(elapsed, 3000 + 10 * qint64(kReadTimeoutMs));
-    ASSERT_EQ(messages.Texts().size(), 1);
+    EXPECT_TRUE(messages.Texts().isEmpty());
     const QRegularExpressionMatch match =
-        QRegularExpression(QStringLiteral("^Receive packet timeout\\.(\\d+) ms$")).match(messages.Texts()[0]);
-    ASSERT_TRUE(match.hasMatch()) << messages.Texts()[0].toStdString();
+        QRegularExpression(QStringLiteral("^Receive packet timeout\\.(\\d+) ms$")).match(comm.TimeoutText());
+    ASSERT_TRUE(match.hasMatch()) << comm.TimeoutText().toStdString();
     EXPECT_GT(match.captured(1).toInt(), 3000);
     // Two clocks, each truncated to whole milliseconds: they may differ by one.
     EXPECT_LE(match.captured(1).toInt(), elapsed + 1);
@@ -66,9 +66,7 @@ TEST(SerialPort, APortThatIsNotThereFailsToOpen)
 {
     LinkHandle link;
     link.Install(MakeTransport(ParseLinkChoice(QStringLiteral("serial:/dev/kel-no-such-port"))), false);
-    MessageCapture messages;
-    CUSBComm(link).OpenLink();
-    EXPECT_EQ(messages.Texts(), (QStringList{"USB Port Error", "Set baud rate Error"}));
+    EXPECT_EQ(CUSBComm(link).TryOpenLink(), (QStringList{"USB Port Error", "Set baud rate Error"}));
     link.Install(nullptr, false);
 }
 
@@ -80,7 +78,7 @@ TEST(SerialPort, APacedInstrumentAnswersAtTheLineRate)
     QString error;
     ASSERT_TRUE(pty.Start(&error)) << error.toStdString();
     link.Install(MakeTransport({LinkChoice::Serial, pty.DevicePath()}), false);
-    CUSBComm(link).OpenLink();
+    ASSERT_EQ(CUSBComm(link).TryOpenLink(), QStringList());
     QElapsedTimer timer;
     timer.start();
     EXPECT_EQ(Exchange(link, Protocol::kPureTone), 1);
@@ -123,7 +121,7 @@ TEST_F(InstrumentProgram, ServesTheSixRequestsAndMisbehavesOnRequest)
     ASSERT_TRUE(path.startsWith(QLatin1String("/dev/"))) << path.toStdString();
     Link().Install(MakeTransport(ParseLinkChoice(QStringLiteral("serial:") + path)), false);
     MessageCapture messages;
-    CUSBComm(Link()).OpenLink();
+    EXPECT_EQ(CUSBComm(Link()).TryOpenLink(), QStringList());
     for (const Protocol::AnswerSize& size : Protocol::kAnswerSizes)
         EXPECT_EQ(Exchange(Link(), size.request), size.request == Protocol::kSisi ? -1 : 1) << int(size.request);
     EXPECT_EQ(QueryByte(Link(), Protocol::kStatusQuery), SimInstrument::kQueryAnswer);
