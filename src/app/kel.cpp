@@ -15,6 +15,7 @@
 #include "platform/messagebox.h"
 #include "platform/modaldialog.h"
 #include "platform/nativefile.h"
+#include "platform/say.h"
 #include "platform/temporaryfile.h"
 #include "report/audiologyst.h"
 #include "report/picturesize.h"
@@ -98,7 +99,7 @@ public:
         if (!m_capture)
             return;
         for (const QString& text : m_capture->Texts())
-            std::fprintf(stderr, "%s: %s\n", kApplicationTitle, text.toLocal8Bit().constData());
+            Say(stderr, text);
     }
     ConsoleMessages(const ConsoleMessages&) = delete;
     ConsoleMessages& operator=(const ConsoleMessages&) = delete;
@@ -131,11 +132,10 @@ std::optional<int> CKelApp::InitInstance(const QStringList& args)
 {
     const CCommandLineInfo cmdInfo = CCommandLineInfo::Parse(args);
     for (const QString& ignored : cmdInfo.m_ignored)
-        std::fprintf(stderr, "%s: ignoring \"%s\" on the command line\n", kApplicationTitle, qPrintable(ignored));
+        Say(stderr, QStringLiteral("ignoring \"%1\" on the command line").arg(ignored));
     if (cmdInfo.EndsAtOnce()) {
         // Automation, embedding, desktop registration and DDE have no meaning here.
-        std::fprintf(stderr, "%s: automation and desktop registration are not available on this system\n",
-                     kApplicationTitle);
+        Say(stderr, QStringLiteral("automation and desktop registration are not available on this system"));
         return 0;
     }
     // What an earlier run killed in the middle of a write left beside its files.
@@ -254,7 +254,7 @@ std::optional<int> CKelApp::PrintAndEnd(const QString& strPrinter)
     const bool printed = view->OnFilePrintDirect(strPrinter);
     if (printed) {
         if (const QString note = view->PrintJob().LastNote(); !note.isEmpty())
-            std::fprintf(stderr, "%s: %s\n", kApplicationTitle, qPrintable(note));
+            Say(stderr, note);
     }
     m_pMainWnd->close();
     return printed ? 0 : 1;

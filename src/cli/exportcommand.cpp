@@ -3,6 +3,7 @@
 #include "exchange/examexport.h"
 #include "platform/displaychoice.h"
 #include "platform/messagebox.h"
+#include "platform/say.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -24,12 +25,6 @@ constexpr FormatName kFormats[] = {{"fhir", ExportFormat::Fhir}, {"csv", ExportF
 constexpr char kUsage[] = "usage: kel --export fhir|csv DOCUMENT OUT\n"
                           "       kel --export fhir|csv FOLDER OUTFOLDER\n"
                           "       (--no-form leaves the printed form out of a FHIR bundle)";
-
-void Say(std::FILE* err, const QString& text)
-{
-    std::fprintf(err, "%s: %s\n", kApplicationTitle, text.toLocal8Bit().constData());
-    std::fflush(err);
-}
 
 int Usage(std::FILE* err, const QString& problem)
 {

@@ -5,6 +5,7 @@
 #include "archive/codepage.h"
 #include "platform/messagebox.h"
 #include "platform/nativefile.h"
+#include "platform/say.h"
 #include "register/registerconnection.h"
 #include "register/registersearch.h"
 #include "register/registerstore.h"
@@ -24,11 +25,6 @@ namespace {
 constexpr char kConnectionName[] = "kel-command";
 // Without a terminal, a progress line every so many documents.
 constexpr int kProgressLinesEvery = 1000;
-
-void Say(std::FILE* err, const QString& text)
-{
-    std::fprintf(err, "%s: %s\n", kApplicationTitle, text.toLocal8Bit().constData());
-}
 
 // The password typed on the terminal, not shown; nothing without a terminal.
 std::optional<QString> AskPassword(const RegisterConfig& config, std::FILE* err)
@@ -88,7 +84,7 @@ public:
             std::fflush(m_err);
             m_bShown = true;
         } else if (done % kProgressLinesEvery == 0 || done == total) {
-            std::fprintf(m_err, "%s: %d of %d documents\n", kApplicationTitle, done, total);
+            Say(m_err, QStringLiteral("%1 of %2 documents").arg(done).arg(total));
         }
     }
     // Before a line of its own: the progress line is cleared first.

@@ -3,6 +3,7 @@
 #include "platform/dialogtemplate.h"
 #include "platform/messagebox.h"
 #include "platform/messagepolicy.h"
+#include "platform/say.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -91,8 +92,7 @@ int RunModalDialog(QDialog& dialog)
     if (const MessageRoute route = MessagePolicy::Current(); route != MessageRoute::Window) {
         if (route == MessageRoute::Silent)
             return Mb::IdCancel;
-        std::fprintf(stderr, "%s: %s: Cancel\n", kApplicationTitle, dialog.windowTitle().toLocal8Bit().constData());
-        std::fflush(stderr);
+        Say(stderr, dialog.windowTitle() + QStringLiteral(": Cancel"));
         return Mb::IdCancel;
     }
     return dialog.exec() == QDialog::Accepted ? Mb::IdOk : Mb::IdCancel;
