@@ -9,7 +9,6 @@
 #include <QFileInfo>
 
 #include <cstdlib>
-#include <cstring>
 
 namespace {
 
@@ -52,15 +51,6 @@ int ExportFolder(const QString& strFolder, const QString& strOut, const ExamExpo
     return report.failures.isEmpty() ? ExportCommand::kExported : ExportCommand::kSomeFailed;
 }
 
-}
-
-bool ExportCommand::Requested(int argc, const char* const* argv)
-{
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], kExportSwitch) == 0)
-            return true;
-    }
-    return false;
 }
 
 MessageRoute ExportCommand::PrepareUnattended()

@@ -19,8 +19,6 @@ inline constexpr int kExported = 0;
 inline constexpr int kSomeFailed = 1;
 inline constexpr int kUsageError = 2;
 
-// Whether the arguments ask for an export.
-bool Requested(int argc, const char* const* argv);
 // Before the application exists: an export runs without a display on a
 // machine that has none, and nobody is there to answer a message box, so its
 // messages take this route.

@@ -22,23 +22,27 @@
 
 int main(int argc, char* argv[])
 {
+    using Program = CCommandLineInfo::Program;
+    // argv's own bytes: a document's name need not be UTF-8.
+    const QStringList args = FileName::Arguments(argc, argv);
+    const CCommandLineInfo command = CCommandLineInfo::Parse(args);
     // Before anything opens: no window, no link, no file.
-    if (const std::optional<int> done = Usage::HandleInfoSwitch(argc, argv, stdout))
-        return *done;
+    if (command.m_nProgram == Program::Help || command.m_nProgram == Program::Version)
+        return Usage::Print(command.m_nProgram == Program::Help, stdout);
     // The register's commands need no window either.
-    if (const std::optional<int> done = RegisterCommandLine::Run(argc, argv))
-        return *done;
+    if (command.m_nProgram == Program::Register || command.m_nProgram == Program::Patients)
+        return RegisterCommandLine::Run(argc, argv, command.m_nProgram == Program::Register);
     // A file-size limit fails a save like a full disk, instead of ending the
     // program in the middle of it without a word to the user or the instrument.
     NativeFile::IgnoreFileSizeSignal();
-    const bool exporting = ExportCommand::Requested(argc, argv);
+    const bool exporting = command.m_nProgram == Program::Export;
     // Where messages go, chosen once: an automated run (KEL_MESSAGES=stderr)
     // and an export write them to standard error, a person sees them.
     MessagePolicy messages(MessagePolicy::FromEnvironment());
     if (exporting)
         messages.SetRoute(ExportCommand::PrepareUnattended());
     // A print from the command line shows no window: it works where there is no display.
-    else if (CCommandLineInfo::Parse(FileName::Arguments(argc, argv)).Prints())
+    else if (command.Prints())
         DisplayChoice::OffscreenWithoutDisplay();
     GuardedApplication app(argc, argv);
     FontMapper::RegisterFonts();
@@ -53,10 +57,9 @@ int main(int argc, char* argv[])
     // An export needs no window, no instrument and no working file of its own
     // (it prints its form in a folder of its own): it may run beside a Kel.
     if (exporting)
-        return *ExportCommand::Run(FileName::Arguments(argc, argv), CurrentDirectory(), *CKelApp::DefaultSettings(), stderr);
+        return *ExportCommand::Run(args, CurrentDirectory(), *CKelApp::DefaultSettings(), stderr);
 
-    // argv's own bytes: a document's name need not be UTF-8.
-    CFolderClaim claim(CurrentDirectory(), FileName::Arguments(argc, argv));
+    CFolderClaim claim(CurrentDirectory(), args);
     // Before anything reads or writes the working folder: one Kel works in it.
     if (const std::optional<int> done = claim.Settle())
         return *done;

@@ -13,7 +13,6 @@
 #include <QCoreApplication>
 #include <QDir>
 
-#include <cstring>
 #include <iostream>
 #include <string>
 
@@ -160,11 +159,8 @@ int Patients(const QString& typed, RegisterConfig config, std::FILE* out, std::F
     return rows.empty() ? kSomeRefused : kDone;
 }
 
-std::optional<int> Run(int argc, char** argv)
+int Run(int argc, char** argv, bool import)
 {
-    if (argc < 2 || (std::strcmp(argv[1], kRegisterSwitch) != 0 && std::strcmp(argv[1], kPatientsSwitch) != 0))
-        return std::nullopt;
-    const bool import = std::strcmp(argv[1], kRegisterSwitch) == 0;
     QCoreApplication app(argc, argv);
     if (!CodePage::SelectFromEnvironment())
         Say(stderr, QStringLiteral("unknown code page in KEL_CODEPAGE; %1 is used").arg(CodePage::Current()));

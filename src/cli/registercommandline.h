@@ -12,18 +12,15 @@
 
 namespace RegisterCommandLine {
 
-inline constexpr char kRegisterSwitch[] = "--register";
-inline constexpr char kPatientsSwitch[] = "--patients";
-
 // The exit codes.
 inline constexpr int kDone = 0;
 inline constexpr int kSomeRefused = 1; // --register: files not registered; --patients: nobody found
 inline constexpr int kCannot = 2;      // the register cannot be used, or the command line is wrong
 
-// When the first argument is one of the two switches, runs the command with
-// the register KEL_REGISTER or the settings name, and gives its exit code.
+// Runs --register (import) or --patients, the first argument, with the
+// register KEL_REGISTER or the settings name, and gives its exit code.
 // Makes its own core application; needs no display.
-std::optional<int> Run(int argc, char** argv);
+int Run(int argc, char** argv, bool import);
 
 // Registers every ".kel" below the folders: a progress line and each refused
 // file with its reason on err, then how many were registered, already there
