@@ -43,7 +43,7 @@ QStringList OwnedFiles()
 {
     QStringList names;
     for (const DocumentPage& page : DocumentPages())
-        names << QString::fromLatin1(page.make(QString())->StateFileName()).mid(1);
+        names << QString::fromLatin1(page.stateFile).mid(1);
     names << QString::fromLatin1(CReport::kFile).mid(1) << QString::fromLatin1(WorkBaseline::kFile).mid(1)
           << QString::fromLatin1(CFolderClaim::kName) + QStringLiteral(".lock");
     return names;

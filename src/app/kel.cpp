@@ -74,11 +74,11 @@ QString AskFileName(QWidget* pParent, CKelApp::FileDialog kind, const QString& s
 }
 
 // The working files every run may replace: the eight state files and the five others.
-QStringList WorkingFileNames(const QString& strWorkDir)
+QStringList WorkingFileNames()
 {
     QStringList names;
     for (const DocumentPage& page : DocumentPages())
-        names << QString::fromLatin1(page.make(strWorkDir)->StateFileName()).mid(1);
+        names << QString::fromLatin1(page.stateFile).mid(1);
     for (const char* file :
          {CReport::kFile, CAudiologist::kFile, PrintStatus::kFile, CPictureSize::kFile, WorkBaseline::kFile})
         names << QString::fromLatin1(file).mid(1);
@@ -139,7 +139,7 @@ std::optional<int> CKelApp::InitInstance(const QStringList& args)
         return 0;
     }
     // What an earlier run killed in the middle of a write left beside its files.
-    TemporaryFile::RemoveLeftovers(m_strWorkDir, WorkingFileNames(m_strWorkDir));
+    TemporaryFile::RemoveLeftovers(m_strWorkDir, WorkingFileNames());
     using Shell = CCommandLineInfo::Shell;
     // A print from the command line has nobody to answer a message box: what
     // would be one goes to standard error.

@@ -1,6 +1,7 @@
 #include "app/kelview.h"
 
 #include "acquisition/acquisition.h"
+#include "document/documentpages.h"
 #include "document/keldoc.h"
 #include "app/printjob.h"
 #include "app/linkstatus.h"
@@ -8,8 +9,6 @@
 #include "app/resource.h"
 #include "app/tabkeys.h"
 #include "pages/ablb2.h"
-#include "pages/asehistory.h"
-#include "pages/otoscopy.h"
 #include "pages/primarttest.h"
 #include "pages/pta2.h"
 #include "pages/sisi3.h"
@@ -55,33 +54,21 @@ constexpr CommandFrame kShutdownFrames[] = {{3, 80}, {1, 0}, {9, 0}};
 constexpr std::uint8_t kStatusQuery = 10;
 constexpr int kStatusQueries = 3;
 
-// A tab's page: made without a parent in the view's working directory, and
-// for the test pages and the report also kept in the view's slot of its kind.
-template <class Page, Page* CKelView::*Slot = nullptr>
-CPage* MakePage(CKelView& view)
+// The last tab, after the examination's pages: the report, kept in a file of its own.
+constexpr char kReportTab[] = QT_TRANSLATE_NOOP("CKelView", "Report");
+
+// The tabs: the examination's pages, then the report.
+int TabCount()
 {
-    auto* page = new Page(nullptr, view.m_strWorkDir);
-    if constexpr (Slot != nullptr)
-        view.*Slot = page;
-    return page;
+    return int(DocumentPages().size()) + 1;
 }
 
-struct TabPage {
-    const char* text;
-    CPage* (*make)(CKelView& view);
-};
-
-constexpr TabPage kTabPages[] = {
-    {QT_TRANSLATE_NOOP("CKelView", "&Case History"), MakePage<CCaseHistory>},
-    {QT_TRANSLATE_NOOP("CKelView", "&Otoscopy"), MakePage<COtoscopy>},
-    {QT_TRANSLATE_NOOP("CKelView", "&Primary test"), MakePage<CPrimaryTest>},
-    {QT_TRANSLATE_NOOP("CKelView", "PT&A"), MakePage<CPTA2, &CKelView::m_pPTA>},
-    {QT_TRANSLATE_NOOP("CKelView", "&Speech"), MakePage<CSpeech3, &CKelView::m_pSpeech>},
-    {QT_TRANSLATE_NOOP("CKelView", "Tone Decay"), MakePage<CToneDecay1, &CKelView::m_pToneDecay>},
-    {QT_TRANSLATE_NOOP("CKelView", "SISI Test"), MakePage<CSISI3, &CKelView::m_pSISI>},
-    {QT_TRANSLATE_NOOP("CKelView", "ABLB Test"), MakePage<CABLB2, &CKelView::m_pABLB>},
-    {QT_TRANSLATE_NOOP("CKelView", "Report"), MakePage<CReport, &CKelView::m_pReport>},
-};
+template <class Page>
+void KeepInSlot(CPage* pPage, Page*& pSlot)
+{
+    if (auto* page = dynamic_cast<Page*>(pPage))
+        pSlot = page;
+}
 
 template <class Page>
 void DeleteSlot(Page*& pSlot)
@@ -226,8 +213,9 @@ LinkConnection CKelView::ConnectLink(const QString& strSetting)
 void CKelView::BuildTabs()
 {
     int nIndex = 0;
-    for (const TabPage& page : kTabPages)
-        m_tab->InsertItem(nIndex++, tr(page.text));
+    for (const DocumentPage& page : DocumentPages())
+        m_tab->InsertItem(nIndex++, tr(page.tab));
+    m_tab->InsertItem(nIndex, tr(kReportTab));
 }
 
 void CKelView::ResizeParentToFit()
@@ -300,9 +288,9 @@ void CKelView::OnSelChanged()
 
 void CKelView::ShowPage(int nIndex)
 {
-    if (nIndex < 0 || nIndex >= int(std::size(kTabPages)))
+    if (nIndex < 0 || nIndex >= TabCount())
         return;
-    CPage* page = kTabPages[nIndex].make(*this);
+    CPage* page = MakeTabPage(nIndex);
     m_tab->SetItemData(nIndex, page);
     const bool created = page->Create(m_pPageArea->Sheet(), true);
     Q_ASSERT(created);
@@ -314,6 +302,25 @@ void CKelView::ShowPage(int nIndex)
         m_bShownPageEdited = true;
         emit PageEdited();
     });
+}
+
+CPage* CKelView::MakeTabPage(int nIndex)
+{
+    // Made without a parent in the view's working directory; the test pages
+    // and the report are also kept in the view's slot of their kind.
+    const std::span<const DocumentPage> pages = DocumentPages();
+    CPage* page = nullptr;
+    if (nIndex < int(pages.size()))
+        page = pages[size_t(nIndex)].make(m_strWorkDir).release();
+    else
+        page = new CReport(nullptr, m_strWorkDir);
+    KeepInSlot(page, m_pPTA);
+    KeepInSlot(page, m_pSpeech);
+    KeepInSlot(page, m_pToneDecay);
+    KeepInSlot(page, m_pSISI);
+    KeepInSlot(page, m_pABLB);
+    KeepInSlot(page, m_pReport);
+    return page;
 }
 
 void CKelView::DeletePage(CPage* pPage)

@@ -144,6 +144,8 @@ private:
     // The tab control's place in a view of this size: the form's margins around it.
     QRect TabGeometry(QSize view) const;
     void ShowPage(int nIndex);
+    // The page of the tab at nIndex, made anew.
+    CPage* MakeTabPage(int nIndex);
     void DeletePage(CPage* pPage);
     void EmptySlots();
 

@@ -23,12 +23,7 @@ ExamRecord::~ExamRecord() = default;
 
 ExamRecord ExamRecord::FromWorkDir(const QString& strWorkDir)
 {
-    std::vector<std::unique_ptr<CExamPage>> pages;
-    for (const DocumentPage& block : DocumentPages()) {
-        pages.push_back(block.make(strWorkDir));
-        pages.back()->LoadState();
-    }
-    return ExamRecord(std::move(pages), strWorkDir);
+    return ExamRecord(WorkDirPages(strWorkDir), strWorkDir);
 }
 
 std::optional<ExamRecord> ExamRecord::FromDocument(const QString& strPath, QString& strWhy)
