@@ -1,5 +1,6 @@
 #include "exchange/examexport.h"
 
+#include "document/documentstring.h"
 #include "document/examrecord.h"
 #include "exchange/formpdf.h"
 #include "clinical/clinicalsummary.h"
@@ -16,7 +17,7 @@
 
 namespace {
 
-constexpr char kDocumentSuffix[] = "kel";
+constexpr const char* kDocumentSuffix = kDocumentExtension + 1; // without its dot
 
 QStringList DocumentsBelow(const QString& strFolder)
 {

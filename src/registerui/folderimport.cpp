@@ -1,5 +1,6 @@
 #include "registerui/folderimport.h"
 
+#include "document/documentstring.h"
 #include "document/examdocument.h"
 #include "platform/nativefile.h"
 #include "register/registerstore.h"
@@ -15,7 +16,7 @@
 
 namespace {
 
-constexpr char kExtension[] = ".kel";
+constexpr const char* kExtension = kDocumentExtension;
 
 // The file's record, or why it has none.
 std::optional<ExamEntry> ReadRecord(const QString& file, const Clinical::ClinicalSettings& clinical, QString& why)
