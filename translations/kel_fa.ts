@@ -2014,6 +2014,17 @@ Restore the register&apos;s copy of this examination (saved on %3 by %4, %5) int
     </message>
 </context>
 <context>
+    <name>DocumentFiles</name>
+    <message>
+        <source>the folder cannot be read (%1)</source>
+        <translation>پوشه خوانده نمی‌شود (%1)</translation>
+    </message>
+    <message>
+        <source>it cannot be read (%1)</source>
+        <translation>خوانده نمی‌شود (%1)</translation>
+    </message>
+</context>
+<context>
     <name>DocumentPages</name>
     <message>
         <source>Case History</source>
@@ -2308,6 +2319,10 @@ Restore the register&apos;s copy of this examination (saved on %3 by %4, %5) int
     <message>
         <source>the file is read-only</source>
         <translation>فایل فقط‌خواندنی است</translation>
+    </message>
+    <message>
+        <source>it is in a folder that everyone may write to and that belongs to another user</source>
+        <translation>در پوشه‌ای است که همه می‌توانند در آن بنویسند و از آنِ کاربر دیگری است</translation>
     </message>
 </context>
 <context>
@@ -2782,10 +2797,6 @@ Restore the register&apos;s copy of this examination (saved on %3 by %4, %5) int
         <translation>≤: فاصلهٔ هوایی-استخوانی بر پایهٔ یک هدایت استخوانی بدون پاسخ؛ فاصلهٔ واقعی ممکن است کمتر باشد.</translation>
     </message>
     <message>
-        <source>Both ears: the better ear&apos;s average; the WHO 2021 grade of the better ear (unilateral when the better ear is under 20 dB and the worse 35 dB or more); the handicap (5 × better ear + worse ear) / 6.</source>
-        <translation>هر دو گوش: میانگین گوش بهتر؛ درجهٔ WHO ۲۰۲۱ گوش بهتر (یک‌طرفه وقتی گوش بهتر زیر ۲۰ دسی‌بل و گوش بدتر ۳۵ دسی‌بل یا بیشتر باشد)؛ ناتوانی شنوایی (۵ × گوش بهتر + گوش بدتر) / ۶.</translation>
-    </message>
-    <message>
         <source>WHO 2021 grade from the 500/1000/2000/4000 Hz air-conduction average; hearing handicap (AAO-HNS/AMA 1979) from the 500/1000/2000/3000 Hz average: 1.5 % a dB above 25 dB, 100 % from 92 dB.</source>
         <translation>درجهٔ WHO ۲۰۲۱ از میانگین هدایت هوایی ۵۰۰/۱۰۰۰/۲۰۰۰/۴۰۰۰ هرتز؛ ناتوانی شنوایی (AAO-HNS/AMA ۱۹۷۹) از میانگین ۵۰۰/۱۰۰۰/۲۰۰۰/۳۰۰۰ هرتز: ۱٫۵٪ برای هر دسی‌بل بالاتر از ۲۵ دسی‌بل، ۱۰۰٪ از ۹۲ دسی‌بل.</translation>
     </message>
@@ -2830,18 +2841,6 @@ Restore the register&apos;s copy of this examination (saved on %3 by %4, %5) int
         <translation>ندارد: %1</translation>
     </message>
     <message>
-        <source>open: a no-response threshold leaves it undecided</source>
-        <translation>نامعلوم: یک آستانهٔ بدون پاسخ آن را نامعلوم می‌گذارد</translation>
-    </message>
-    <message>
-        <source>none: it needs air and bone conduction thresholds at %1</source>
-        <translation>ندارد: آستانه‌های هدایت هوایی و استخوانی در %1 لازم است</translation>
-    </message>
-    <message>
-        <source>Type of loss: normal when the WHO grade is normal; otherwise from the %1 averages: an air-bone gap of %2 dB or more is conductive with a bone-conduction average up to %3 dB HL and mixed above it; a smaller gap is sensorineural.</source>
-        <translation>نوع کم‌شنوایی: اگر درجهٔ WHO طبیعی باشد طبیعی است؛ وگرنه از میانگین‌های %1: فاصلهٔ هوایی-استخوانی %2 دسی‌بل یا بیشتر، با میانگین هدایت استخوانی تا %3 dB HL انتقالی و بالاتر از آن آمیخته است؛ فاصلهٔ کمتر حسی‌-عصبی است.</translation>
-    </message>
-    <message>
         <source>WHO 2021 grade %1</source>
         <translation>درجهٔ WHO ۲۰۲۱ %1</translation>
     </message>
@@ -2862,10 +2861,6 @@ Restore the register&apos;s copy of this examination (saved on %3 by %4, %5) int
         <translation>فاصلهٔ هوایی-استخوانی %1</translation>
     </message>
     <message>
-        <source>%1 of the better ear %2 dB</source>
-        <translation>‏%1 گوش بهتر %2 دسی‌بل</translation>
-    </message>
-    <message>
         <source>hearing handicap %1 %</source>
         <translation>ناتوانی شنوایی %1٪</translation>
     </message>
@@ -2874,12 +2869,56 @@ Restore the register&apos;s copy of this examination (saved on %3 by %4, %5) int
         <translation>هر دو گوش: ندارد؛ هر گوش به آستانه‌های خودش نیاز دارد.</translation>
     </message>
     <message>
-        <source>Both ears: %1.</source>
-        <translation>هر دو گوش: %1.</translation>
-    </message>
-    <message>
         <source>Computed by Kel from the plotted thresholds</source>
         <translation>محاسبه‌شده به دست Kel از آستانه‌های رسم‌شده</translation>
+    </message>
+    <message>
+        <source>Both ears: the better ear per figure, each figure from the ear that is better in it (one figure may come from the right ear, the next from the left); the WHO 2021 grade of the ear with the better grade average (unilateral when the better ear is under 20 dB and the worse 35 dB or more); the handicap (5 × better ear + worse ear) / 6.</source>
+        <translation>هر دو گوش: گوش بهتر در هر شاخص، هر شاخص از گوشی که در آن بهتر است (یک شاخص ممکن است از گوش راست و شاخص بعدی از گوش چپ باشد)؛ درجهٔ WHO ۲۰۲۱ گوشی که میانگین درجه‌اش بهتر است (یک‌طرفه وقتی گوش بهتر زیر ۲۰ دسی‌بل و گوش بدتر ۳۵ دسی‌بل یا بیشتر باشد)؛ ناتوانی شنوایی (۵ × گوش بهتر + گوش بدتر) / ۶.</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 تا %2</translation>
+    </message>
+    <message>
+        <source>%1, from the air conduction thresholds at %2</source>
+        <translation>%1، از آستانه‌های هدایت هوایی در %2</translation>
+    </message>
+    <message>
+        <source>%1, from the air-bone gaps at %2</source>
+        <translation>%1، از فاصله‌های هوایی-استخوانی در %2</translation>
+    </message>
+    <message>
+        <source>%1, from the thresholds at %2</source>
+        <translation>%1، از آستانه‌ها در %2</translation>
+    </message>
+    <message>
+        <source>undetermined: a no-response threshold at %1 leaves it open</source>
+        <translation>نامعلوم: یک آستانهٔ بدون پاسخ در %1 آن را نامعلوم می‌گذارد</translation>
+    </message>
+    <message>
+        <source>undetermined: no bone conduction threshold at %1, where air conduction shows a loss</source>
+        <translation>نامعلوم: در %1، جایی که هدایت هوایی کم‌شنوایی نشان می‌دهد، آستانهٔ هدایت استخوانی نیست</translation>
+    </message>
+    <message>
+        <source>undetermined: no air conduction threshold at %1</source>
+        <translation>نامعلوم: در %1 آستانهٔ هدایت هوایی نیست</translation>
+    </message>
+    <message>
+        <source>Type of loss, read at %1: normal when every air conduction threshold there is below %2 dB HL; otherwise each frequency with an air conduction threshold of %2 dB HL or more and an air-bone gap of %3 dB or more is a conductive component; %4 or more make the loss conductive when bone conduction is below %5 dB HL at all of them and mixed when it is not; otherwise sensorineural.</source>
+        <translation>نوع کم‌شنوایی، خوانده در %1: اگر همهٔ آستانه‌های هدایت هوایی در آن‌جا زیر %2 dB HL باشد طبیعی است؛ وگرنه هر فرکانسی که آستانهٔ هدایت هوایی آن %2 dB HL یا بیشتر و فاصلهٔ هوایی-استخوانی آن %3 دسی‌بل یا بیشتر باشد یک جزء انتقالی است؛ %4 جزء یا بیشتر، اگر هدایت استخوانی در همهٔ آن‌ها زیر %5 dB HL باشد کم‌شنوایی را انتقالی و وگرنه آمیخته می‌کند؛ در غیر این صورت حسی‌-عصبی است.</translation>
+    </message>
+    <message>
+        <source>The case history&apos;s date &quot;%1&quot; is not a date Kel can read (year/month/day, Gregorian or Solar Hijri): the export has no date.</source>
+        <translation>تاریخ شرح حال «%1» تاریخی نیست که Kel بتواند بخواند (سال/ماه/روز، میلادی یا هجری شمسی): خروجی تاریخ ندارد.</translation>
+    </message>
+    <message>
+        <source>%1 %2 dB</source>
+        <translation>%1 %2 دسی‌بل</translation>
+    </message>
+    <message>
+        <source>Both ears, the better ear per figure: %1.</source>
+        <translation>هر دو گوش، گوش بهتر در هر شاخص: %1.</translation>
     </message>
 </context>
 <context>

@@ -98,8 +98,11 @@ public:
     {
         if (!m_capture)
             return;
-        for (const QString& text : m_capture->Texts())
-            Say(stderr, text);
+        // Each of the message's own lines, its outside text (file names) escaped.
+        for (const QString& text : m_capture->Texts()) {
+            for (const QString& line : text.split(u'\n'))
+                Say(stderr, line);
+        }
     }
     ConsoleMessages(const ConsoleMessages&) = delete;
     ConsoleMessages& operator=(const ConsoleMessages&) = delete;

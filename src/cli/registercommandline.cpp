@@ -5,6 +5,7 @@
 #include "archive/codepage.h"
 #include "platform/messagebox.h"
 #include "platform/nativefile.h"
+#include "platform/oneline.h"
 #include "platform/say.h"
 #include "register/registerconnection.h"
 #include "register/registersearch.h"
@@ -65,12 +66,11 @@ bool Open(RegisterConnection& connection, RegisterConfig& config, std::FILE* err
     return !fault;
 }
 
-// A field of a line: tabs and line breaks would split it.
+// A field of a result line: a tab or a line break in it would forge another
+// field or another line, an escape sequence would reach the terminal.
 QByteArray Field(const QString& text)
 {
-    QString clean = text;
-    clean.replace(u'\t', u' ').replace(u'\n', u' ').replace(u'\r', u' ');
-    return clean.toUtf8();
+    return OneLine::Escape(text);
 }
 
 class ProgressLine {
@@ -151,8 +151,8 @@ int Patients(const QString& typed, RegisterConfig config, std::FILE* out, std::F
         const PatientIdentity& who = row.identity;
         QByteArray line = Field(who.family) + '\t' + Field(who.name) + '\t' + Field(who.number) + '\t'
             + Field(who.date) + '\t';
-        // The file's name as the system has it, bytes that are not UTF-8 included.
-        line += row.pathName.isEmpty() ? Field(row.path) : row.pathName;
+        // The file's name as the system has it, bytes that are not UTF-8 written as "\xe4".
+        line += Field(row.pathName.isEmpty() ? row.path : FileName::Decode(row.pathName));
         line += '\n';
         std::fwrite(line.constData(), 1, size_t(line.size()), out);
     }

@@ -5,6 +5,9 @@
 
 #include <cstdio>
 
-// Writes "Kel: ", the text in the system's encoding and a line break to the
-// stream, and flushes it: a line a script or a person reads as it comes.
+// Writes "Kel: ", the text on one line (its control characters and the bytes
+// of a file name that are not UTF-8 written out, OneLine::Escape) and a line
+// break to the stream, and flushes it: a line a script or a person reads as it
+// comes, which outside text (a file's name, a server's answer) cannot split or
+// colour.
 void Say(std::FILE* to, const QString& text);
