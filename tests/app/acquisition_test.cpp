@@ -14,6 +14,7 @@
 #include "platform/messagebox.h"
 #include "platform/messagepolicy.h"
 #include "platform/tabctrl.h"
+#include "platform/ticks.h"
 
 #include <QAction>
 #include <QApplication>
@@ -30,7 +31,6 @@
 
 #include <deque>
 #include <optional>
-#include <thread>
 
 namespace {
 
@@ -325,7 +325,7 @@ public:
     int SetBaudRate(std::uint32_t) override { return LinkStatus::Ok; }
     void WriteByte(std::uint8_t byte) override
     {
-        Bytes answer = m_instrument.Receive(byte, SimClock::now());
+        Bytes answer = m_instrument.Receive(byte, Ticks::Now());
         if (answer.size() > m_keep && answer[1] == m_request)
             answer.resize(m_keep);
         m_pending.insert(m_pending.end(), answer.begin(), answer.end());
@@ -333,7 +333,7 @@ public:
     bool ReadByte(std::uint8_t& byte) override
     {
         if (m_pending.empty()) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(kReadTimeoutMs));
+            SleepMs(kReadTimeoutMs); // a read that waits its time-out, on the program's clock
             return false;
         }
         byte = m_pending.front();
