@@ -1,5 +1,5 @@
 // The tuning-fork tests form: its grid, the result dialogs' words, and the file written at every change.
-#include "formfixture.h"
+#include "pagewindowfixture.h"
 #include "pagecases.h"
 
 #include "pages/primarttest.h"
@@ -23,7 +23,7 @@
 
 namespace {
 
-class PrimaryTestForm : public FormTest {
+class PrimaryTestForm : public PageWindowTest {
 protected:
     CPrimaryTest& Page(const QString& dir = QString())
     {

@@ -1,5 +1,5 @@
 // The hearing evaluation forms: every value in its cell and colour, the otoscopy block, pictures and marks.
-#include "formfixture.h"
+#include "printedformfixture.h"
 
 #include "pages/otopictures.h"
 #include "pages/otoscopy.h"
@@ -15,7 +15,7 @@
 
 namespace {
 
-class EvaluationForm : public FormTest {
+class EvaluationForm : public PrintedFormTest {
 protected:
     void SaveAverages(const char* right2, const char* right3, const char* left2, const char* left3) const
     {

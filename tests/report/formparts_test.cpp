@@ -1,5 +1,5 @@
 // What every printed form carries: the header's title, clinic, logo and patient block, and the footer.
-#include "formfixture.h"
+#include "printedformfixture.h"
 
 #include "pages/asehistory.h"
 #include "pages/picture.h"
@@ -9,7 +9,7 @@
 
 namespace {
 
-class FormParts : public FormTest {
+class FormParts : public PrintedFormTest {
 protected:
     void Header(int form)
     {

@@ -1,5 +1,5 @@
 // One page on a QPrinter: the chosen form or the default one, A4 PDF pages, a form shrunk to fit a smaller page.
-#include "formfixture.h"
+#include "printedformfixture.h"
 
 #include "report/formprinter.h"
 #include "smalldisk.h"
@@ -14,7 +14,7 @@
 
 namespace {
 
-class FormPrinterTest : public FormTest {
+class FormPrinterTest : public PrintedFormTest {
 protected:
     bool PrintPdf(QPrinter& printer, PrintedPage& page)
     {
