@@ -2091,10 +2091,6 @@ Restore the register&apos;s copy of this examination (saved on %3 by %4, %5) int
         <source>it is damaged or it is not a Kel document</source>
         <translation>آسیب دیده است یا سند Kel نیست</translation>
     </message>
-    <message>
-        <source>&quot;%1&quot; cannot be written (%2)</source>
-        <translation>«%1» نوشته نمی‌شود (%2)</translation>
-    </message>
 </context>
 <context>
     <name>FileCopy</name>
@@ -2152,16 +2148,8 @@ Restore the register&apos;s copy of this examination (saved on %3 by %4, %5) int
 <context>
     <name>FormPdf</name>
     <message>
-        <source>no temporary folder can be made for the printed form (%1)</source>
-        <translation>پوشهٔ موقتی برای فرم چاپی ساخته نمی‌شود (%1)</translation>
-    </message>
-    <message>
         <source>the printed form cannot be made (%1)</source>
         <translation>فرم چاپی ساخته نمی‌شود (%1)</translation>
-    </message>
-    <message>
-        <source>the printed form cannot be read back (%1)</source>
-        <translation>فرم چاپی دوباره خوانده نمی‌شود (%1)</translation>
     </message>
 </context>
 <context>

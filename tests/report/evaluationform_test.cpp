@@ -9,6 +9,7 @@
 #include "pages/speech3.h"
 #include "report/evaluationform.h"
 #include "report/picturesize.h"
+#include "report/printedexamination.h"
 #include "report/printfonts.h"
 
 #include <cmath>
@@ -220,7 +221,8 @@ TEST_F(EvaluationForm, MarksGoThroughTheScaleOfTheirPicture)
             SCOPED_TRACE(testing::Message() << "factor " << factor << ", " << dpi << " dpi");
             RecordingDC printer(dpi);
             printer.SetMapMode(MapMode::Twips);
-            CEvaluationForm form(printer, Dir());
+            const PrintedExamination exam = PrintedExamination::FromFolder(Dir());
+            CEvaluationForm form(printer, Dir(), exam);
             form.PrintOtoscopy(500, -750);
             const auto pictures = printer.Items(DrawnItem::Kind::Picture);
             const std::vector<DrawnItem> rightLines = LinesWithPen(printer, rightPen);
