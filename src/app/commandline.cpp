@@ -26,6 +26,14 @@ constexpr Switch kSwitches[] = {
     {"--version", Spelling::Exact, Place::Anywhere, Program::Version, Shell::FileNew},
     {"--register", Spelling::Exact, Place::First, Program::Register, Shell::FileNew},
     {"--patients", Spelling::Exact, Place::First, Program::Patients, Shell::FileNew},
+    {"--audit", Spelling::Exact, Place::First, Program::Audit, Shell::FileNew},
+    {"--audit-verify", Spelling::Exact, Place::First, Program::Audit, Shell::FileNew},
+    {"--backup", Spelling::Exact, Place::First, Program::Audit, Shell::FileNew},
+    {"--backup-verify", Spelling::Exact, Place::First, Program::Audit, Shell::FileNew},
+    {"--restore", Spelling::Exact, Place::First, Program::Audit, Shell::FileNew},
+    {"--send", Spelling::Exact, Place::First, Program::Hospital, Shell::FileNew},
+    {"--send-pending", Spelling::Exact, Place::First, Program::Hospital, Shell::FileNew},
+    {"--worklist", Spelling::Exact, Place::First, Program::Hospital, Shell::FileNew},
     {"--export", Spelling::Exact, Place::Anywhere, Program::Export, Shell::FileNew},
     {"p", Spelling::Loose, Place::Anywhere, Program::Window, Shell::FilePrint},
     {"pt", Spelling::Loose, Place::Anywhere, Program::Window, Shell::FilePrintTo},
@@ -46,11 +54,13 @@ int Rank(Program program)
     case Program::Help:
     case Program::Version: return 0;
     case Program::Register:
-    case Program::Patients: return 1;
-    case Program::Export: return 2;
+    case Program::Patients:
+    case Program::Audit: return 1;
+    case Program::Hospital: return 2;
+    case Program::Export: return 3;
     case Program::Window: break;
     }
-    return 3;
+    return 4;
 }
 
 bool Matches(const Switch& s, const QString& arg)

@@ -6,7 +6,10 @@
 
 // Two kinds of switch share the table. The program's own commands replace the
 // window and are written as they are: "--help", "-h", "/?", "--version",
-// "--export" anywhere; "--register" and "--patients" as the first argument.
+// "--export" anywhere; "--register", "--patients", the audit trail's and
+// backups' ("--audit", "--audit-verify", "--backup", "--backup-verify",
+// "--restore") and the hospital link's ("--send", "--send-pending",
+// "--worklist") as the first argument.
 // The window's switches begin with '/' or '-' and are not case-sensitive:
 // "/p FILE", "/pt FILE PRINTER", and the automation and registration switches
 // of the original desktop ("/Automation", "/Embedding", "/Register",
@@ -16,13 +19,16 @@
 // is the document; after /pt the next one is the printer.
 struct CCommandLineInfo {
     // What the program runs: the help or the version wins over every other
-    // switch, then the register's commands, then the export.
+    // switch, then the register's commands, then the hospital link's, then
+    // the export.
     enum class Program {
         Window,   // the main window, as the window's switches say
         Help,     // print the help, then end
         Version,  // print the version, then end
         Register, // --register FOLDER...: register the documents below the folders
         Patients, // --patients TEXT: print the matching examinations
+        Audit,    // --audit, --audit-verify, --backup, --backup-verify, --restore: the register's trail and backups
+        Hospital, // --send, --send-pending, --worklist: the hospital link, without a window
         Export,   // --export fhir|csv SOURCE OUT: export without a window
     };
     enum class Shell {

@@ -1,12 +1,14 @@
 // Kel: the desktop companion of the ZR70 clinical audiometer.
 #include "app/commandline.h"
 #include "cli/exportcommand.h"
+#include "cli/hl7command.h"
 #include "app/folderclaim.h"
 #include "app/kel.h"
 #include "app/mainfrm.h"
 #include "cli/registercommandline.h"
 #include "cli/usage.h"
 #include "archive/codepage.h"
+#include "exchange/hospitalresult.h"
 #include "link/linkhandle.h"
 #include "platform/displaychoice.h"
 #include "platform/exitguard.h"
@@ -30,12 +32,14 @@ int main(int argc, char* argv[])
     if (command.m_nProgram == Program::Help || command.m_nProgram == Program::Version)
         return Usage::Print(command.m_nProgram == Program::Help, stdout);
     // The register's commands need no window either.
-    if (command.m_nProgram == Program::Register || command.m_nProgram == Program::Patients)
-        return RegisterCommandLine::Run(argc, argv, command.m_nProgram == Program::Register);
+    if (command.m_nProgram == Program::Register || command.m_nProgram == Program::Patients
+        || command.m_nProgram == Program::Audit)
+        return RegisterCommandLine::Run(argc, argv, command.m_nProgram);
     // A file-size limit fails a save like a full disk, instead of ending the
     // program in the middle of it without a word to the user or the instrument.
     NativeFile::IgnoreFileSizeSignal();
-    const bool exporting = command.m_nProgram == Program::Export;
+    // The hospital link's commands run unattended as an export does.
+    const bool exporting = command.m_nProgram == Program::Export || command.m_nProgram == Program::Hospital;
     // Where messages go, chosen once: an automated run (KEL_MESSAGES=stderr)
     // and an export write them to standard error, a person sees them.
     MessagePolicy messages(MessagePolicy::FromEnvironment());
@@ -55,7 +59,11 @@ int main(int argc, char* argv[])
                            .arg(CodePage::Current()));
 
     // An export needs no window, no instrument and no working file of its own
-    // (it prints its form in a folder of its own): it may run beside a Kel.
+    // (it prints its form in memory): it may run beside a Kel. The hospital
+    // link's commands are such exports.
+    if (command.m_nProgram == Program::Hospital)
+        return *Hl7Command::Run(args, {CurrentDirectory(), HospitalResult::DefaultDataFolder()}, *CKelApp::DefaultSettings(),
+                                stdout, stderr);
     if (exporting)
         return *ExportCommand::Run(args, CurrentDirectory(), *CKelApp::DefaultSettings(), stderr);
 

@@ -1,5 +1,6 @@
 #include "cli/registercommandline.h"
 
+#include "cli/auditcommandline.h"
 #include "registerui/folderimport.h"
 #include "app/kel.h"
 #include "archive/codepage.h"
@@ -14,11 +15,17 @@
 #include <QCoreApplication>
 #include <QDir>
 
+#include <cstring>
+
 #include <iostream>
 #include <string>
 
 #include <termios.h>
 #include <unistd.h>
+
+#ifndef KEL_VERSION
+#define KEL_VERSION "0"
+#endif
 
 namespace {
 
@@ -48,7 +55,10 @@ std::optional<QString> AskPassword(const RegisterConfig& config, std::FILE* err)
     return QString::fromLocal8Bit(line.c_str());
 }
 
-// Opens the register, asking for a password once when the server wants one.
+}
+
+namespace RegisterCommandLine {
+
 bool Open(RegisterConnection& connection, RegisterConfig& config, std::FILE* err, bool bWriting)
 {
     RegisterFault fault = connection.Open();
@@ -65,6 +75,10 @@ bool Open(RegisterConnection& connection, RegisterConfig& config, std::FILE* err
         Say(err, fault.Message(config));
     return !fault;
 }
+
+}
+
+namespace {
 
 // A field of a result line: a tab or a line break in it would forge another
 // field or another line, an escape sequence would reach the terminal.
@@ -159,14 +173,18 @@ int Patients(const QString& typed, RegisterConfig config, std::FILE* out, std::F
     return rows.empty() ? kSomeRefused : kDone;
 }
 
-int Run(int argc, char** argv, bool import)
+int Run(int argc, char** argv, CCommandLineInfo::Program command)
 {
+    const bool audit = command == CCommandLineInfo::Program::Audit;
+    const bool import = command == CCommandLineInfo::Program::Register;
     QCoreApplication app(argc, argv);
+    // What the audit trail and a backup's manifest name as the program that wrote them.
+    QCoreApplication::setApplicationVersion(QStringLiteral(KEL_VERSION));
     if (!CodePage::SelectFromEnvironment())
         Say(stderr, QStringLiteral("unknown code page in KEL_CODEPAGE; %1 is used").arg(CodePage::Current()));
     // argv's own bytes: a folder's name need not be UTF-8.
     const QStringList operands = FileName::Arguments(argc, argv).mid(1);
-    if (operands.isEmpty()) {
+    if (operands.isEmpty() && !audit) {
         Say(stderr, import ? QStringLiteral("--register needs the folders to register") :
                              QStringLiteral("--patients needs the text to look for"));
         return kCannot;
@@ -177,10 +195,14 @@ int Run(int argc, char** argv, bool import)
         RegisterSettings::Choose(qEnvironmentVariable(RegisterSettings::kEnvironment), *settings, &error);
     if (!error.isEmpty())
         Say(stderr, error);
-    if (config.engine == RegisterConfig::Engine::Off) {
+    // A backup is checked by itself; the register, when there is one, only learns of it.
+    const bool alone = std::strcmp(argv[1], AuditCommandLine::kBackupVerifySwitch) == 0;
+    if (config.engine == RegisterConfig::Engine::Off && !alone) {
         Say(stderr, RegisterFault{RegisterFault::Kind::Off, QString()}.Message(config));
         return kCannot;
     }
+    if (audit)
+        return AuditCommandLine::Run(QString::fromLocal8Bit(argv[1]), operands, config, stdout, stderr);
     return import ? Import(operands, config, Clinical::ClinicalSettings::Load(*settings), stderr) : Patients(operands.join(u' '), config, stdout, stderr);
 }
 

@@ -3,6 +3,7 @@
 #include "clinical/fhircodes.h"
 #include "clinical/fhirnarrative.h"
 #include "clinical/jsonwriter.h"
+#include "clinical/patientsex.h"
 #include "clinical/summarytext.h"
 #include "pages/asehistory.h"
 #include "platform/typeddate.h"
@@ -21,12 +22,8 @@ constexpr char kFinal[] = "final";
 constexpr char kPdf[] = "application/pdf";
 constexpr char kFormTitle[] = "Hearing Evaluation Form";
 constexpr char kReportText[] = "Pure-tone audiogram";
-// The case history's texts that say the patient's sex, and FHIR's words for them.
-struct GenderWord {
-    const char* text;
-    const char* gender;
-};
-constexpr GenderWord kGenders[] = {{"Female", "female"}, {"Male", "male"}};
+// FHIR's words for the patient's sex.
+const char* const kGenders[] = {"female", "male"};
 
 const char* const kConductionKeys[] = {"air", "bone"};
 const char* const kEarKeys[] = {"right", "left"};
@@ -140,10 +137,8 @@ private:
         if (!h.m_strTel.trimmed().isEmpty())
             patient.Add("telecom", JsonValue::Array().Append(
                                        JsonValue::Object().Add("system", "phone").Add("value", h.m_strTel.trimmed())));
-        for (const GenderWord& word : kGenders) {
-            if (h.m_strSex.trimmed().compare(QLatin1String(word.text), Qt::CaseInsensitive) == 0)
-                patient.Add("gender", word.gender);
-        }
+        if (const std::optional<Sex> sex = SexOf(h.m_strSex))
+            patient.Add("gender", kGenders[size_t(*sex)]);
         if (!h.m_strAddress.trimmed().isEmpty())
             patient.Add("address", JsonValue::Array().Append(TextConcept(h.m_strAddress.trimmed())));
         return patient;

@@ -33,7 +33,7 @@ bool CExamPage::SaveState()
         fault = WriteWorkingFile(path, [this](ArchiveWriter& ar) { WriteFields(ar); });
     if (fault) {
         m_lastFault = *fault;
-        if (m_failure != WriteFailure::Silent)
+        if (Told(m_failure) != WriteFailure::Silent)
             ShowMessageBox(WriteFaultText(m_failure, *fault), Mb::Ok, MessageOwner());
         return false;
     }

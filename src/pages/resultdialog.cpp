@@ -51,6 +51,12 @@ CResultDialog::CResultDialog(ResultDialogKind kind, QWidget* pParent)
         connect(cancel, &QAbstractButton::clicked, this, &CResultDialog::reject);
 }
 
+void CResultDialog::ShowResult(int nResult)
+{
+    m_nResult = nResult;
+    SetRadioIndex(this, kFirstResultId, nResult);
+}
+
 void CResultDialog::accept()
 {
     m_nResult = GetRadioIndex(this, kFirstResultId);

@@ -42,7 +42,8 @@ bool CReport::Save()
     if (!fault)
         fault = WriteWorkingFile(path, [this](ArchiveWriter& ar) { ar.Field(m_strReport); });
     if (fault) {
-        ShowMessageBox(WriteFaultText(WriteFailure::DriveC, *fault), Mb::Ok, MessageOwner());
+        if (Told(WriteFailure::DriveC) != WriteFailure::Silent)
+            ShowMessageBox(WriteFaultText(WriteFailure::DriveC, *fault), Mb::Ok, MessageOwner());
         return false;
     }
     m_damaged.reset();

@@ -1,6 +1,9 @@
 // The exports of one examination and of a folder: CSV against its golden file, the FHIR bundle against the FHIR R4 schema and the code tables.
 #include "app/kel.h"
 #include "exchange/examexport.h"
+#include "clinical/fhirbundle.h"
+#include "pages/asehistory.h"
+#include "pages/pta2.h"
 #include "unprivileged.h"
 #include "workdirfixture.h"
 #include "platform/nativefile.h"
@@ -205,6 +208,34 @@ TEST_F(ExportTest, TheFhirBundleConformsAndCodesEveryObservationFromTheTables)
     WriteBytes("/broken.json", broken);
     EXPECT_NE(SchemaErrors(PathOf("/broken.json")), QString());
     EXPECT_EQ(CodeProblems(broken), QStringList({"89024-4 on the wrong ear"}));
+}
+
+// The Patient's gender from the case history's Sex, in English or Persian;
+// left out only for a text that says neither.
+TEST_F(ExportTest, ThePatientsGenderComesFromSexInEitherLanguage)
+{
+    const struct {
+        const char* sex;
+        const char* gender; // "" for none
+    } cases[] = {
+        {"Female", "female"}, {"male", "male"}, {" Male ", "male"}, {"Fem", "female"}, {"زن", "female"},
+        {"مؤنث", "female"},   {"مرد", "male"},  {"مذکر", "male"},   {"", ""},          {"Unknown", ""},
+        {"F/M", ""},
+    };
+    CPTA2 pta(nullptr, Dir());
+    pta.ResetState();
+    const Clinical::ClinicalSummary summary = Clinical::Summarize(pta, Clinical::ClinicalSettings());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sex);
+        CCaseHistory history(nullptr, Dir());
+        history.ResetState();
+        history.m_strSex = QString::fromUtf8(c.sex);
+        const QByteArray bundle = FhirBundle::Write({summary, history, QByteArray(32, 'k'), QByteArray()});
+        const QJsonObject patient = QJsonDocument::fromJson(bundle)["entry"][0]["resource"].toObject();
+        ASSERT_EQ(patient["resourceType"].toString(), "Patient");
+        EXPECT_EQ(patient["gender"].toString(), QLatin1String(c.gender));
+        EXPECT_EQ(patient.contains("gender"), *c.gender != 0);
+    }
 }
 
 // The golden examination has air and bone conduction at 500 Hz on both ears:
