@@ -2059,6 +2059,10 @@ Restore the register&apos;s copy of this examination (saved on %3 by %4, %5) int
         <source>The examination is saved in its file &quot;%1&quot;; the register keeps the version saved on %2.</source>
         <translation>معاینه در فایل خود «%1» ذخیره شد؛ دفتر بیماران نسخهٔ ذخیره‌شده روی %2 را نگه می‌دارد.</translation>
     </message>
+    <message>
+        <source>Patients&apos; register: %1.</source>
+        <translation>دفتر بیماران: %1.</translation>
+    </message>
 </context>
 <context>
     <name>CRegisterDlg</name>
@@ -2935,6 +2939,14 @@ Restore the register&apos;s copy of this examination (saved on %3 by %4, %5) int
     <message>
         <source>schema %1; this Kel knows schema %2 and older</source>
         <translation>طرح‌وارهٔ %1؛ این Kel طرح‌وارهٔ %2 و پیش از آن را می‌شناسد</translation>
+    </message>
+    <message>
+        <source>the register file&apos;s search index could not be made (%1): searches read the patients in order, which is slow in a large register</source>
+        <translation>نمایهٔ جست‌وجوی فایل دفتر بیماران ساخته نشد (%1): جست‌وجو بیماران را به ترتیب می‌خواند که در دفتری بزرگ کند است</translation>
+    </message>
+    <message>
+        <source>the register&apos;s search index could not be made (%1): searches read the patients in order, which is slow in a large register. A superuser of the server can run &quot;CREATE EXTENSION pg_trgm;&quot; in the register&apos;s database; Kel then makes the index the next time it connects</source>
+        <translation>نمایهٔ جست‌وجوی دفتر بیماران ساخته نشد (%1): جست‌وجو بیماران را به ترتیب می‌خواند که در دفتری بزرگ کند است. کاربر ارشد سرور می‌تواند «CREATE EXTENSION pg_trgm;» را در پایگاه‌دادهٔ دفتر اجرا کند؛ Kel بار بعد که وصل شود نمایه را می‌سازد</translation>
     </message>
 </context>
 <context>
