@@ -84,6 +84,10 @@
         <source>Primary Test</source>
         <translation>آزمون اولیه</translation>
     </message>
+    <message>
+        <source>Clear</source>
+        <translation>پاک کردن</translation>
+    </message>
 </context>
 <context>
     <name>CAboutDlg</name>
@@ -255,6 +259,10 @@ Go on with the remaining tests (%2)? Yes goes on; No stops here and keeps the te
     <message>
         <source>Result</source>
         <translation>نتیجه</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>پاک کردن</translation>
     </message>
 </context>
 <context>
@@ -2309,6 +2317,10 @@ Restore the register&apos;s copy of this examination (saved on %3 by %4, %5) int
     <message>
         <source>Webber</source>
         <translation>وبر</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>پاک کردن</translation>
     </message>
 </context>
 <context>
