@@ -84,6 +84,10 @@
         <source>Primary Test</source>
         <translation>آزمون اولیه</translation>
     </message>
+    <message>
+        <source>Clear</source>
+        <translation>پاک کردن</translation>
+    </message>
 </context>
 <context>
     <name>CAboutDlg</name>
@@ -255,6 +259,10 @@ Go on with the remaining tests (%2)? Yes goes on; No stops here and keeps the te
     <message>
         <source>Result</source>
         <translation>نتیجه</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>پاک کردن</translation>
     </message>
 </context>
 <context>
@@ -2366,6 +2374,10 @@ Restore the register&apos;s copy of this examination (saved on %3 by %4, %5) int
         <source>Webber</source>
         <translation>وبر</translation>
     </message>
+    <message>
+        <source>Clear</source>
+        <translation>پاک کردن</translation>
+    </message>
 </context>
 <context>
     <name>CWelcomeDlg</name>
@@ -2553,10 +2565,6 @@ Restore the register&apos;s copy of this examination (saved on %3 by %4, %5) int
         <source>it is damaged or it is not a Kel document</source>
         <translation>آسیب دیده است یا سند Kel نیست</translation>
     </message>
-    <message>
-        <source>&quot;%1&quot; cannot be written (%2)</source>
-        <translation>«%1» نوشته نمی‌شود (%2)</translation>
-    </message>
 </context>
 <context>
     <name>FileCopy</name>
@@ -2618,16 +2626,8 @@ Restore the register&apos;s copy of this examination (saved on %3 by %4, %5) int
 <context>
     <name>FormPdf</name>
     <message>
-        <source>no temporary folder can be made for the printed form (%1)</source>
-        <translation>پوشهٔ موقتی برای فرم چاپی ساخته نمی‌شود (%1)</translation>
-    </message>
-    <message>
         <source>the printed form cannot be made (%1)</source>
         <translation>فرم چاپی ساخته نمی‌شود (%1)</translation>
-    </message>
-    <message>
-        <source>the printed form cannot be read back (%1)</source>
-        <translation>فرم چاپی دوباره خوانده نمی‌شود (%1)</translation>
     </message>
 </context>
 <context>
@@ -3591,6 +3591,10 @@ Restore the register&apos;s copy of this examination (saved on %3 by %4, %5) int
     <message>
         <source>The file stays as it is until something on the page is changed; it is then kept as &quot;%1&quot;.</source>
         <translation>فایل تا وقتی چیزی در صفحه تغییر نکند همان‌گونه می‌ماند؛ پس از آن با نام «%1» نگه داشته می‌شود.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written: %2.</source>
+        <translation>«%1» را نمی‌توان نوشت: %2.</translation>
     </message>
 </context>
 </TS>
