@@ -1,21 +1,15 @@
 #include "platform/singleinstance.h"
 
+#include "platform/localpeer.h"
 #include "platform/nativefile.h"
 #include "platform/workdir.h"
 
 #include <QCoreApplication>
-#include <QCryptographicHash>
-#include <QDir>
-#include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QSysInfo>
 #include <QTimer>
 #include <QtEndian>
-
-#include <sys/socket.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -28,42 +22,6 @@ constexpr char kAccepted[] = "OK";
 constexpr qsizetype kAcceptedSize = sizeof(kAccepted) - 1;
 // A caller that does not finish its request in this time is dropped.
 constexpr int kRequestTimeoutMs = 3000;
-// A socket's path must fit the system's address (108 bytes with its end).
-constexpr qsizetype kMaxSocketPath = 107;
-
-// A folder only this user can enter.
-bool IsPrivateFolder(const QByteArray& path)
-{
-    struct stat st {};
-    return ::lstat(path.constData(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid()
-        && (st.st_mode & 077) == 0;
-}
-
-// The user's runtime folder, or one of the user's own in the temporary
-// folder when the session gives none; empty when neither is private.
-QByteArray RuntimeFolder(const QString& strName)
-{
-    const QByteArray session = qgetenv("XDG_RUNTIME_DIR");
-    if (!session.isEmpty() && IsPrivateFolder(session))
-        return session;
-    const QByteArray own =
-        FileName::Encode(QDir::tempPath() + u'/' + strName) + "-runtime-" + QByteArray::number(::geteuid());
-    ::mkdir(own.constData(), 0700);
-    return IsPrivateFolder(own) ? own : QByteArray();
-}
-
-// Whether the process at the other end of a connected socket is this
-// user's; its process id goes to pid.
-bool PeerIsThisUser(qintptr descriptor, qint64* pid = nullptr)
-{
-    struct ucred cred {};
-    socklen_t size = sizeof(cred);
-    if (::getsockopt(int(descriptor), SOL_SOCKET, SO_PEERCRED, &cred, &size) != 0)
-        return false;
-    if (pid)
-        *pid = cred.pid;
-    return cred.uid == ::geteuid();
-}
 
 }
 
@@ -89,16 +47,7 @@ QString SingleInstance::LockPath() const
 
 QString SingleInstance::SocketPath() const
 {
-    const QByteArray runtime = RuntimeFolder(m_strName);
-    if (runtime.isEmpty())
-        return {};
-    QString canonical = QFileInfo(m_strFolder).canonicalFilePath();
-    if (canonical.isEmpty())
-        canonical = QDir::cleanPath(QFileInfo(m_strFolder).absoluteFilePath());
-    const QByteArray hash =
-        QCryptographicHash::hash(FileName::Encode(canonical), QCryptographicHash::Sha256).toHex().left(32);
-    const QByteArray path = runtime + '/' + FileName::Encode(m_strName) + '-' + hash;
-    return path.size() <= kMaxSocketPath ? FileName::Decode(path) : QString();
+    return LocalPeer::SocketName(m_strFolder, m_strName);
 }
 
 SingleInstance::Claim SingleInstance::TryClaim()
@@ -148,7 +97,7 @@ void SingleInstance::OnConnection()
 {
     while (QLocalSocket* socket = m_pServer->nextPendingConnection()) {
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        if (!PeerIsThisUser(socket->socketDescriptor())) {
+        if (!LocalPeer::IsThisUser(socket->socketDescriptor())) {
             socket->abort();
             socket->deleteLater();
             continue;
@@ -202,7 +151,7 @@ bool SingleInstance::HandOver(const QString& strPath, int nTimeoutMs, QString* p
     if (!socket.waitForConnected(nTimeoutMs))
         return fail(socket.errorString());
     qint64 peer = 0;
-    if (!PeerIsThisUser(socket.socketDescriptor(), &peer))
+    if (!LocalPeer::IsThisUser(socket.socketDescriptor(), &peer))
         return fail(tr("its socket belongs to another user"));
     qint64 holder = 0;
     QString host;

@@ -41,11 +41,11 @@ TEST(LinkChoice, ReadsEveryFormOfTheVariable)
 
 TEST(LinkChoice, SimInTheEnvironmentOpensTheSimulatedInstrument)
 {
-    setenv("KEL_LINK", "sim", 1);
+    qputenv("KEL_LINK", "sim");
     TheLink().Install(nullptr, false);
     MessageCapture messages;
     CUSBComm().OpenLink();
-    unsetenv("KEL_LINK");
+    qunsetenv("KEL_LINK");
     EXPECT_TRUE(messages.Texts().isEmpty());
     EXPECT_EQ(QueryByte(Protocol::kStatusQuery), SimInstrument::kQueryAnswer);
     CUSBComm comm;

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string_view>
 
 namespace {
 
@@ -16,12 +17,12 @@ namespace {
 void KeepSettingsAway(const QTemporaryDir& dir)
 {
     const QByteArray config = QFile::encodeName(dir.filePath(QStringLiteral("config")));
-    setenv("XDG_CONFIG_HOME", config.constData(), 1);
-    setenv("XDG_DATA_HOME", QFile::encodeName(dir.filePath(QStringLiteral("data"))).constData(), 1);
-    setenv("XDG_STATE_HOME", QFile::encodeName(dir.filePath(QStringLiteral("state"))).constData(), 1);
+    qputenv("XDG_CONFIG_HOME", config);
+    qputenv("XDG_DATA_HOME", QFile::encodeName(dir.filePath(QStringLiteral("data"))));
+    qputenv("XDG_STATE_HOME", QFile::encodeName(dir.filePath(QStringLiteral("state"))));
     // No test reaches a patients' register of the user's or the clinic's: the
     // register's own tests choose theirs.
-    setenv("KEL_REGISTER", "off", 1);
+    qputenv("KEL_REGISTER", "off");
     for (QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat}) {
         for (QSettings::Scope scope : {QSettings::UserScope, QSettings::SystemScope})
             QSettings::setPath(format, scope, QString::fromLocal8Bit(config));
@@ -33,8 +34,10 @@ void KeepSettingsAway(const QTemporaryDir& dir)
 int main(int argc, char* argv[])
 {
     // Test discovery runs this program at build time, outside CTest's environment.
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    setenv("KEL_MESSAGES", "stderr", 0);
+    for (const char* name : {"QT_QPA_PLATFORM", "KEL_MESSAGES"}) {
+        if (!qEnvironmentVariableIsSet(name))
+            qputenv(name, std::string_view(name) == "KEL_MESSAGES" ? "stderr" : "offscreen");
+    }
     QTemporaryDir settingsDir;
     if (!settingsDir.isValid())
         return 2;
