@@ -7,11 +7,9 @@
 # layout) run under Wine, in the prefix build-windows/wine.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
-toolchain=$(scripts/windows/toolchain.sh)
-export WINEPREFIX=$(pwd)/build-windows/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-scripts/windows/wineprefix.sh "$WINEPREFIX"
-# The Qt and mingw libraries the programs need, found by Wine while building and testing.
-export WINEPATH="$toolchain/qt6-mingw/bin;$toolchain/prefix-deps/lib;$toolchain/prefix-deps/bin;/usr/lib/gcc/x86_64-w64-mingw32/12-posix;/usr/x86_64-w64-mingw32/lib"
+source scripts/windows/wine-env.sh
+wine_start
+trap wine_stop EXIT
 launcher=()
 if command -v ccache >/dev/null; then
   launcher=("-DCMAKE_CXX_COMPILER_LAUNCHER=env;CCACHE_BASEDIR=$(pwd);CCACHE_NOHASHDIR=1;ccache")

@@ -10,14 +10,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 scripts/windows/build.sh
-toolchain=$(scripts/windows/toolchain.sh)
-export WINEPREFIX=$(pwd)/build-windows/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-export WINEPATH="$toolchain/qt6-mingw/bin;$toolchain/prefix-deps/lib;/usr/lib/gcc/x86_64-w64-mingw32/12-posix;/usr/x86_64-w64-mingw32/lib"
 export QT_QPA_PLATFORM=offscreen KEL_MESSAGES=stderr
-# One Wine server for the whole run, ended with it.
-wineserver -p
-trap 'wineserver -k 2>/dev/null || true' EXIT
 status=0
+# The X server first, then Wine's server and services, which draw there.
 xvfb-run -a -s "-screen 0 1280x1024x24" \
+  bash -c 'source scripts/windows/wine-env.sh; wine_start; rc=0; "$@" || rc=$?; wine_stop; exit $rc' _ \
   ctest --test-dir build-windows --output-on-failure --timeout 300 -j "${KEL_JOBS:-$(nproc)}" "$@" || status=$?
 exit $status
