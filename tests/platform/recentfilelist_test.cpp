@@ -1,11 +1,11 @@
 // The recent-file list: most recent first, at most its size, kept in the settings, shown in the menu.
+#include "platform/nativefile.h"
 #include "platform/recentfilelist.h"
 
 #include "workdirfixture.h"
 
 #include <QSettings>
 
-#include <sys/stat.h>
 
 namespace {
 
@@ -37,8 +37,8 @@ TEST_F(RecentFileListTest, KeepsTheMostRecentFirstWithoutDuplicatesUpToItsSize)
 TEST_F(RecentFileListTest, AListThatDoesNotChangeIsNotWrittenAgain)
 {
     const auto written = [this] {
-        struct stat st {};
-        return ::stat(PathOf("/settings.ini").toLocal8Bit().constData(), &st) == 0 ? st.st_ino : 0;
+        const auto stamp = NativeFile::StampOf(PathOf("/settings.ini"));
+        return stamp ? stamp->inode : 0u;
     };
     {
         QSettings settings(PathOf("/settings.ini"), QSettings::IniFormat);
