@@ -17,4 +17,4 @@ mkdir -p "$workdir"
 # installer puts them; the build draws them into build/pictures.
 cp build/pictures/*.bmp "$workdir"/
 cd "$workdir"
-exec "$root/build/src/app/kel" "$@"
+exec "$root/build/src/cli/kel" "$@"
