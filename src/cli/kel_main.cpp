@@ -15,11 +15,13 @@
 #include "platform/interfacelanguage.h"
 #include "platform/messagebox.h"
 #include "platform/nativefile.h"
+#include "platform/processsetup.h"
 #include "platform/signalwatcher.h"
 #include "platform/workdir.h"
 
 int main(int argc, char* argv[])
 {
+    ProcessSetup::BeforeApplication();
     // Before anything opens: no window, no link, no file.
     if (const std::optional<int> done = Usage::HandleInfoSwitch(argc, argv, stdout))
         return *done;

@@ -1,6 +1,7 @@
 // setup: installs Kel for the user from the medium it sits on.
 #include "platform/fontmapper.h"
 #include "platform/guardedapplication.h"
+#include "platform/processsetup.h"
 #include "platform/interfacelanguage.h"
 #include "setup/installplaces.h"
 #include "setup/setupart.h"
@@ -17,6 +18,7 @@ constexpr int kIconSide = 64;
 
 int main(int argc, char* argv[])
 {
+    ProcessSetup::BeforeApplication();
     GuardedApplication app(argc, argv);
     FontMapper::RegisterFonts();
     // The installer speaks the language of the desktop it runs on.

@@ -1,6 +1,7 @@
 // Test entry point: a QApplication on the offscreen platform, fonts registered, message boxes never waiting,
 // and settings kept away from the user's own.
 #include "platform/fontmapper.h"
+#include "platform/processsetup.h"
 
 #include <QApplication>
 #include <QSettings>
@@ -33,6 +34,7 @@ void KeepSettingsAway(const QTemporaryDir& dir)
 
 int main(int argc, char* argv[])
 {
+    ProcessSetup::BeforeApplication();
     // Test discovery runs this program at build time, outside CTest's environment.
     for (const char* name : {"QT_QPA_PLATFORM", "KEL_MESSAGES"}) {
         if (!qEnvironmentVariableIsSet(name))
