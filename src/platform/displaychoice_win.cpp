@@ -12,5 +12,5 @@ void DisplayChoice::OffscreenWithoutDisplay()
     // that prints or exports, even when the environment names it.
     const QByteArray chosen = qgetenv("QT_QPA_PLATFORM");
     if (chosen.isEmpty() || chosen.startsWith("offscreen"))
-        qputenv("QT_QPA_PLATFORM", "windows");
+        qputenv("QT_QPA_PLATFORM", QByteArray("windows"));
 }

@@ -1,9 +1,10 @@
 #include "platform/processsetup.h"
 
+#include <QByteArray>
 #include <QtGlobal>
 
 void ProcessSetup::BeforeApplication()
 {
     if (!qEnvironmentVariableIsSet("QT_ENABLE_REGEXP_JIT"))
-        qputenv("QT_ENABLE_REGEXP_JIT", "0");
+        qputenv("QT_ENABLE_REGEXP_JIT", QByteArray("0"));
 }

@@ -38,7 +38,7 @@ int main(int argc, char* argv[])
     // Test discovery runs this program at build time, outside CTest's environment.
     for (const char* name : {"QT_QPA_PLATFORM", "KEL_MESSAGES"}) {
         if (!qEnvironmentVariableIsSet(name))
-            qputenv(name, std::string_view(name) == "KEL_MESSAGES" ? "stderr" : "offscreen");
+            qputenv(name, QByteArray(std::string_view(name) == "KEL_MESSAGES" ? "stderr" : "offscreen"));
     }
     QTemporaryDir settingsDir;
     if (!settingsDir.isValid())
