@@ -7,7 +7,9 @@ namespace ProcessSetup {
 // per-thread stack is released as a thread ends, and that release faults
 // inside the mingw thread library's exit, so a thread that matched once (the
 // register's) never ends and the program never ends with it. Matching
-// without the JIT gives the same results. Nothing to do on Linux.
+// without the JIT gives the same results. And the standard output and error
+// in binary mode, so that lines end as the program writes them (LF), not as
+// the C library's text mode makes them (CR LF). Nothing to do on Linux.
 void BeforeApplication();
 
 }
