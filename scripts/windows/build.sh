@@ -18,3 +18,5 @@ cmake -S . -B build-windows -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_TOOLCHAIN_FILE="$(pwd)/cmake/mingw-w64.cmake" -DKEL_WINDOWS_TOOLCHAIN="$toolchain" \
   -DKEL_DEVELOPER_TOOLS=OFF "${launcher[@]}" >/dev/null
 cmake --build build-windows --parallel "${KEL_JOBS:-$(nproc)}"
+cmake --build build-windows --target medium >/dev/null
+scripts/windows/medium.sh "$toolchain"
