@@ -21,13 +21,8 @@ struct InstallStep {
 
 // The files on this platform that stand for the original's.
 namespace SetupFiles {
-#ifdef _WIN32
-inline constexpr char kProgram[] = "kel.exe";         // the application program
-inline constexpr char kDriverLibrary[] = "FTD2XX.DLL"; // the vendor's D2XX library
-#else
 inline constexpr char kProgram[] = "kel";               // the application program
 inline constexpr char kDriverLibrary[] = "libftd2xx.so"; // the vendor's D2XX library
-#endif
 inline constexpr char kGuide[] = "user-guide.html";      // the user guide, pictures inside
 inline constexpr char kPathRecord[] = "kelpath.doc";
 // What the desktop needs beside the program's entry: its icon and the ".kel" document type.

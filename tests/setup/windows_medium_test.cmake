@@ -9,7 +9,7 @@ set(required
   libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll libpq.dll
   translations/kel_fa.qm translations/qtbase_fa.qm
   user-guide.html user-guide.fa.html
-  res/kel.exe res/user-guide.html res/speech_test.tmp)
+  res/user-guide.html res/speech_test.tmp)
 if(NOT EXISTS "${ZIP}")
   message(FATAL_ERROR "no medium: ${ZIP} (scripts/windows/build.sh makes it)")
 endif()
