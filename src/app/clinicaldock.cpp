@@ -86,7 +86,7 @@ std::vector<Row> RowsOf(const ClinicalSummary& s)
     return rows;
 }
 
-// Why a figure shows "none", for the notes under the table.
+// Why a figure shows "none", and what decided the type of loss, for the notes under the table.
 QStringList GapsOf(const ClinicalSummary& s)
 {
     QStringList notes;
@@ -104,8 +104,8 @@ QStringList GapsOf(const ClinicalSummary& s)
         if (!e.handicap)
             notes << QCoreApplication::translate("CClinicalDock", "%1, hearing handicap: %2")
                          .arg(label, Text::AverageValue(e.handicapAverage, Conduction::Air, Text::For::Window));
-        if (!e.type.type)
-            notes << QCoreApplication::translate("CClinicalDock", "%1, type of loss: %2")
+        // The type of loss with the frequencies that decided it, or why there is none.
+        notes << QCoreApplication::translate("CClinicalDock", "%1, type of loss: %2")
                          .arg(label, Text::Type(e.type, Text::For::Window));
     }
     return notes;

@@ -1,12 +1,14 @@
 // Kel: the desktop companion of the ZR70 clinical audiometer.
 #include "app/commandline.h"
 #include "cli/exportcommand.h"
+#include "cli/hl7command.h"
 #include "app/folderclaim.h"
 #include "app/kel.h"
 #include "app/mainfrm.h"
 #include "cli/registercommandline.h"
 #include "cli/usage.h"
 #include "archive/codepage.h"
+#include "exchange/hospitalresult.h"
 #include "platform/displaychoice.h"
 #include "platform/exitguard.h"
 #include "platform/firstpaint.h"
@@ -31,7 +33,8 @@ int main(int argc, char* argv[])
     // A file-size limit fails a save like a full disk, instead of ending the
     // program in the middle of it without a word to the user or the instrument.
     NativeFile::IgnoreFileSizeSignal();
-    const bool exporting = ExportCommand::Requested(argc, argv);
+    // The hospital link's commands run unattended as an export does.
+    const bool exporting = ExportCommand::Requested(argc, argv) || Hl7Command::Requested(FileName::Arguments(argc, argv));
     if (exporting)
         ExportCommand::PrepareUnattended();
     // A print from the command line shows no window: it works where there is no display.
@@ -49,8 +52,13 @@ int main(int argc, char* argv[])
 
     // An export needs no window, no instrument and no working file of its own
     // (it prints its form in a folder of its own): it may run beside a Kel.
-    if (exporting)
+    if (exporting) {
+        if (const std::optional<int> done = Hl7Command::Run(FileName::Arguments(argc, argv),
+                                                            {CurrentDirectory(), HospitalResult::DefaultDataFolder()},
+                                                            *CKelApp::DefaultSettings(), stdout, stderr))
+            return *done;
         return *ExportCommand::Run(FileName::Arguments(argc, argv), CurrentDirectory(), *CKelApp::DefaultSettings(), stderr);
+    }
 
     // argv's own bytes: a document's name need not be UTF-8.
     CFolderClaim claim(CurrentDirectory(), FileName::Arguments(argc, argv));

@@ -356,8 +356,10 @@ void Abandon(Staged& staged)
 
 }
 
-bool NativeFile::Replace(const QString& path, const QByteArray& bytes, QString* errorText, Durable durable)
+bool NativeFile::Replace(const QString& path, const QByteArray& bytes, QString* errorText, Durable durable, Links)
 {
+    // Windows' replacement (ReplaceFileW, MoveFileExW) takes the name's own
+    // entry, a link's too: both ways end in a new file under the name.
     std::vector<Staged> staged(1);
     return Stage(path, bytes, durable, staged[0], errorText) && CommitInPlace(staged, errorText) < 0
         && Commit(staged[0], errorText);

@@ -10,6 +10,9 @@ namespace RegisterSchema {
 struct Step {
     int version;
     std::span<const char* const> statements;
+    // Statements only the one engine understands, run after the common ones.
+    std::span<const char* const> fileStatements = {};
+    std::span<const char* const> serverStatements = {};
 };
 
 // The version table: one row per step applied, so that the register's

@@ -1,10 +1,12 @@
 #include "register/registerstore.h"
 
+#include "register/audittrail.h"
 #include "register/registerconnection.h"
 #include "register/registerschema.h"
 #include "register/registerstamp.h"
 #include "register/searchkey.h"
 
+#include <QCoreApplication>
 #include <QSqlQuery>
 #include <QStringList>
 
@@ -168,6 +170,7 @@ std::vector<RegisterOutcome> RegisterStore::ImportAll(std::span<const ExamEntry>
     RegisterOutcome refused;
     if (!Writable(refused))
         return std::vector<RegisterOutcome>(records.size(), refused);
+    m_bImporting = true;
     const bool done = m_connection.InTransaction([&] {
         // A write first: the file register is then locked for writing from
         // the start, and the reads below never have to become a write lock
@@ -188,6 +191,7 @@ std::vector<RegisterOutcome> RegisterStore::ImportAll(std::span<const ExamEntry>
         }
         return true;
     });
+    m_bImporting = false;
     if (!done)
         return std::vector<RegisterOutcome>(records.size(), Failed());
     return outcomes;
@@ -293,11 +297,24 @@ bool RegisterStore::RefreshPatient(const QString& patientId)
 bool RegisterStore::AddRevision(const ExamEntry& record, const ExamVersion& version)
 {
     QSqlQuery query(m_connection.Database());
-    return m_connection.Exec(query,
-                             QStringLiteral("INSERT INTO kel_revision (examination_id, version, sha256, saved_at, "
-                                            "saved_by, host, path) VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                             {version.id, version.version, record.sha256, RegisterStamp::TimeText(record.savedAt),
-                              Given(record.savedBy), Given(record.host), Given(record.path)});
+    if (!m_connection.Exec(query,
+                           QStringLiteral("INSERT INTO kel_revision (examination_id, version, sha256, saved_at, "
+                                          "saved_by, host, path) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                           {version.id, version.version, record.sha256, RegisterStamp::TimeText(record.savedAt),
+                            Given(record.savedBy), Given(record.host), Given(record.path)}))
+        return false;
+    // The new version and its trace in the audit trail are one change.
+    AuditEvent event;
+    event.kind = m_bImporting ? AuditEvent::Kind::Imported : AuditEvent::Kind::Registered;
+    event.examinationId = version.id;
+    event.version = version.version;
+    event.sha256 = record.sha256;
+    event.target = record.path;
+    event.at = record.savedAt;
+    event.osUser = record.savedBy.section(u'@', 0, 0);
+    event.host = record.host;
+    event.kelVersion = QCoreApplication::applicationVersion();
+    return AuditTrail(m_connection).Append(event);
 }
 
 bool RegisterStore::ReadChange(const QString& id, ExamChange& change, bool& exists)

@@ -3,6 +3,7 @@
 #include "register/registerstamp.h"
 #include "register/searchkey.h"
 #include "clinical/summarytext.h"
+#include "platform/typeddate.h"
 #include "platform/showndate.h"
 
 #include <QCoreApplication>
@@ -61,6 +62,19 @@ QStandardItem* Cell(const QString& text, const QVariant& sortKey = QVariant())
     // Sorted as the search compares: without regard to case or accents.
     item->setData(sortKey.isValid() ? sortKey : QVariant(SearchKey::Fold(text)), kSortRole);
     return item;
+}
+
+// An examination's date as typed, sorted by the day it is (a Solar Hijri
+// date read as such; a date that does not read first), then by when it was
+// registered. The day it is, in ISO form, shows as its tip.
+QStandardItem* DateCell(const QString& typed, const QDateTime& createdAt)
+{
+    const std::optional<QDate> day = TypedDate::Read(typed);
+    const QString iso = day ? day->toString(Qt::ISODate) : QString();
+    QStandardItem* cell = Cell(typed, QStringLiteral("%1 %2").arg(iso, RegisterStamp::TimeText(createdAt)));
+    if (day)
+        cell->setToolTip(iso);
+    return cell;
 }
 
 // A figure sorts by its value; a bound just after ("≥ 95") or before
@@ -127,7 +141,7 @@ void CRegisterList::SetPatients(const std::vector<PatientRow>& rows)
     Clear();
     for (const PatientRow& row : rows) {
         QList<QStandardItem*> cells = {Cell(row.name), Cell(row.family), Cell(row.number),
-                                       Cell(row.lastDate, RegisterStamp::TimeText(row.lastCreatedAt)),
+                                       DateCell(row.lastDate, row.lastCreatedAt),
                                        Cell(ShownDate::Number(row.examinations), row.examinations)};
         cells[kCountColumn]->setTextAlignment(Qt::AlignCenter);
         AddRow(cells, row.id);
@@ -144,7 +158,7 @@ void CRegisterList::SetExaminations(const std::vector<ExamRow>& rows)
         const double right = FigureOrder(figures.averageRight);
         const double left = FigureOrder(figures.averageLeft);
         QList<QStandardItem*> cells = {
-            Cell(row.identity.date, RegisterStamp::TimeText(row.createdAt)), Cell(row.identity.audiologist),
+            DateCell(row.identity.date, row.createdAt), Cell(row.identity.audiologist),
             Cell(ShownDate::Digits(figures.averageRight), right), Cell(ShownDate::Digits(figures.averageLeft), left),
             Cell(Clinical::Text::ShownWord(figures.gradeRight), right),
             Cell(Clinical::Text::ShownWord(figures.gradeLeft), left),

@@ -56,7 +56,11 @@ TEST_F(ClinicalSummaryTest, ThePanelShowsTheReadingsFiguresAndNeverWritesAFile)
     EXPECT_TRUE(notes.contains("Left out, right ear, symbol \u0394 at 500 Hz 100 dB, 1000 Hz 100 dB, 2000 Hz 105 dB, "
                                "4000 Hz 110 dB: the third series"))
         << notes.toStdString();
-    EXPECT_TRUE(notes.contains("an air-bone gap of 15 dB or more is conductive with a bone-conduction average up to 20 dB HL"));
+    EXPECT_TRUE(notes.contains("an air conduction threshold of 20 dB HL or more and an air-bone gap of 15 dB or more is a "
+                               "conductive component"))
+        << notes.toStdString();
+    EXPECT_TRUE(notes.contains("Left ear, type of loss: Mixed, from the air-bone gaps at 500/1000/2000 Hz"))
+        << notes.toStdString();
 
     // What a screen reader finds.
     EXPECT_EQ(dock.accessibleName(), "Clinical Summary");
