@@ -17,3 +17,13 @@ bool SetMode(const QString& path, unsigned mode)
     return ::_wchmod(QDir::toNativeSeparators(path).toStdWString().c_str(), (mode & 0200) ? _S_IREAD | _S_IWRITE : _S_IREAD)
         == 0;
 }
+
+bool RunningAsRoot()
+{
+    return false;
+}
+
+bool GiveToNobody(const QString&)
+{
+    return false;
+}
