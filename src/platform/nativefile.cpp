@@ -63,6 +63,13 @@ void AppendUtf8(QByteArray& out, char32_t cp)
 // How long after a change a file's times may still be those of the change
 // that follows it: the file systems' coarsest tick (FAT's two seconds).
 constexpr qint64 kTimeTickNs = qint64(2) * 1000000000;
+// The same on a file system that keeps times to the nanosecond (ext4, XFS,
+// Btrfs, tmpfs, NTFS): the system stamps a change with its clock of the
+// last timer tick (1 to 10 ms), so a change 50 ms after another gets another
+// time. Such a system is known by its times: one keeping whole seconds (or
+// FAT's two) never gives a fraction.
+constexpr qint64 kFineTimeTickNs = qint64(50) * 1000 * 1000;
+constexpr qint64 kNanosecondsPerSecond = 1000000000;
 
 }
 
@@ -126,5 +133,6 @@ bool NativeFile::FileStamp::IsRecent() const
     const qint64 now = std::chrono::duration_cast<std::chrono::nanoseconds>(
                            std::chrono::system_clock::now().time_since_epoch())
                            .count();
-    return now - std::max(modifiedNs, changedNs) < kTimeTickNs;
+    const bool fine = modifiedNs % kNanosecondsPerSecond != 0 || changedNs % kNanosecondsPerSecond != 0;
+    return now - std::max(modifiedNs, changedNs) < (fine ? kFineTimeTickNs : kTimeTickNs);
 }

@@ -2,6 +2,7 @@
 // and settings kept away from the user's own.
 #include "platform/fontmapper.h"
 #include "platform/processsetup.h"
+#include "platform/messagepolicy.h"
 
 #include <QApplication>
 #include <QSettings>
@@ -40,6 +41,8 @@ int main(int argc, char* argv[])
         if (!qEnvironmentVariableIsSet(name))
             qputenv(name, QByteArray(std::string_view(name) == "KEL_MESSAGES" ? "stderr" : "offscreen"));
     }
+    // Nobody answers a message box in a test: a test that plays a person makes a policy of its own.
+    MessagePolicy messages(MessagePolicy::FromEnvironment());
     QTemporaryDir settingsDir;
     if (!settingsDir.isValid())
         return 2;
