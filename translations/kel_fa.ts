@@ -3552,6 +3552,17 @@ Restore the register&apos;s copy of this examination (saved on %3 by %4, %5) int
     </message>
 </context>
 <context>
+    <name>Unattended</name>
+    <message>
+        <source>usage: setup --unattended DESTINATION</source>
+        <translation>کاربرد: setup --unattended DESTINATION</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; cannot be made.</source>
+        <translation>پوشهٔ «%1» ساخته نمی‌شود.</translation>
+    </message>
+</context>
+<context>
     <name>UserGuide</name>
     <message>
         <source>The user guide was not found. Kel looked for it here:
