@@ -1,5 +1,7 @@
 #include "exchange/hospitalresult.h"
 
+#include "platform/userdatafolder.h"
+
 #include "clinical/clinicalsummary.h"
 #include "document/examrecord.h"
 #include "exchange/formpdf.h"
@@ -10,7 +12,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QStandardPaths>
 
 namespace {
 
@@ -41,7 +42,7 @@ Hl7::OrderNumbers NumbersOf(const std::optional<Hl7::WorklistOrder>& order)
 
 QString HospitalResult::DefaultDataFolder()
 {
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)).filePath(QLatin1String(kDataFolder));
+    return QDir(UserDataFolder()).filePath(QLatin1String(kDataFolder));
 }
 
 QString HospitalResult::OutboxFolder(const QString& dataFolder)

@@ -48,6 +48,9 @@ QString ErrorText(DWORD error)
                          nullptr, error, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
     QString message = length ? QString::fromWCharArray(text, int(length)).trimmed() : QString();
     ::LocalFree(text);
+    // A reason stands inside the program's own sentences, as strerror's do: without its full stop.
+    while (message.endsWith(u'.'))
+        message.chop(1);
     if (message.isEmpty())
         message = QStringLiteral("error %1").arg(error);
     return message;

@@ -21,7 +21,7 @@ QString Shortened(const QString& strPath)
     if (strPath.size() <= kMenuPathLength)
         return strPath;
     const QString name = QFileInfo(strPath).fileName();
-    const QString tail = QStringLiteral("/.../") + name;
+    const QString tail = QDir::toNativeSeparators(QStringLiteral("/.../")) + name;
     const int keep = kMenuPathLength - int(tail.size());
     if (keep <= 0)
         return name;

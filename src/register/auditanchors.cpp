@@ -1,10 +1,11 @@
 #include "register/auditanchors.h"
 
+#include "platform/userdatafolder.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QStandardPaths>
 
 namespace {
 
@@ -48,7 +49,7 @@ namespace AuditAnchors {
 
 QString DefaultFile()
 {
-    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    const QString data = UserDataFolder();
     return QDir(data).filePath(QStringLiteral("kel/audit-anchors"));
 }
 

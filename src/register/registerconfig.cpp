@@ -1,11 +1,12 @@
 #include "register/registerconfig.h"
 
+#include "platform/userdatafolder.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSettings>
-#include <QStandardPaths>
 #include <QUrl>
 #include <QUrlQuery>
 
@@ -165,7 +166,7 @@ QString DefaultFile()
 {
     // The generic data folder, not the application's own: the register's place
     // does not depend on how the program was started.
-    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    const QString data = UserDataFolder();
     return QDir(data).filePath(QStringLiteral("%1/%2").arg(QLatin1String(kRegisterFolder),
                                                             QLatin1String(kRegisterFile)));
 }

@@ -40,6 +40,7 @@ protected:
         env.remove("DISPLAY");
         env.insert("XDG_CONFIG_HOME", Path("config"));
         env.insert("XDG_DATA_HOME", Path(data));
+        env.insert("LOCALAPPDATA", Path(data));
         kel.setProcessEnvironment(env);
         kel.start(KEL_PROGRAM, arguments);
         EXPECT_TRUE(kel.waitForFinished(60000));

@@ -225,6 +225,7 @@ TEST_F(PatientsTest, ImportsAFolderFromTheMenuAndFromTheCommandLine)
     env.remove("KEL_REGISTER");
     env.insert("XDG_CONFIG_HOME", PathOf("/config"));
     env.insert("XDG_DATA_HOME", PathOf("/data"));
+    env.insert("LOCALAPPDATA", PathOf("/data"));
     kel.setProcessEnvironment(env);
     for (const char* expected : {"registered 2, already in the register 1, refused 2",
                                  "registered 0, already in the register 3, refused 2"}) {
@@ -289,6 +290,7 @@ TEST_F(PatientsTest, EveryPatientsLineIsOneRecordWhateverTheFileIsNamed)
     env.remove("KEL_REGISTER");
     env.insert("XDG_CONFIG_HOME", PathOf("/config"));
     env.insert("XDG_DATA_HOME", PathOf("/data"));
+    env.insert("LOCALAPPDATA", PathOf("/data"));
     kel.setProcessEnvironment(env);
     kel.start(KEL_PROGRAM, {"--register", folder});
     ASSERT_TRUE(kel.waitForFinished(60000));

@@ -23,7 +23,6 @@
 #include <QStatusBar>
 
 #include <algorithm>
-#include <signal.h>
 
 namespace {
 
@@ -366,10 +365,10 @@ TEST_F(RegisterAppTest, AFrozenServerNeverHoldsUpTheEnd)
     const std::vector<int> frozen = KelBackends(*look);
     ASSERT_FALSE(frozen.empty());
     for (int pid : frozen)
-        ::kill(pid, SIGSTOP);
+        ThrowawayServer::Freeze(pid);
     auto thaw = qScopeGuard([&] {
         for (int pid : frozen)
-            ::kill(pid, SIGCONT);
+            ThrowawayServer::Thaw(pid);
     });
     TypePatient("Omid", "Nazari", "9", "2024/02/02");
     Save();

@@ -157,7 +157,8 @@ TEST_F(UnsavedWorkTest, StartingWithADocumentOffersTheUnsavedWorkFirst)
             EXPECT_EQ(messages.Texts()[0], "Save changes to Untitled?");
         } else {
             EXPECT_TRUE(messages.Texts()[0].startsWith("The examination in the working folder (Untitled) was not "
-                                                       "saved: it is kept as \"" + Dir() + "/recovered "))
+                                                       "saved: it is kept as \""
+                                                       + QDir::toNativeSeparators(Dir() + "/recovered ")))
                 << messages.Texts()[0].toStdString();
         }
         EXPECT_EQ(QFile::exists(PathOf("/sara.kel")), c.answer == Mb::IdYes);

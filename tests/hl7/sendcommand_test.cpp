@@ -23,6 +23,7 @@ protected:
         QProcess kel;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("XDG_DATA_HOME", m_dir.filePath("data"));
+        env.insert("LOCALAPPDATA", m_dir.filePath("data"));
         env.insert("XDG_CONFIG_HOME", m_dir.filePath("config"));
         env.insert("QT_QPA_PLATFORM", "offscreen");
         env.insert("KEL_HL7", QStringLiteral("mllp://127.0.0.1:%1").arg(port));
@@ -105,6 +106,7 @@ TEST_F(SendCommand, StatusTwoWithoutAReceiver)
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("XDG_CONFIG_HOME", m_dir.filePath("config"));
     env.insert("XDG_DATA_HOME", m_dir.filePath("data"));
+    env.insert("LOCALAPPDATA", m_dir.filePath("data"));
     env.remove("KEL_HL7");
     kel.setProcessEnvironment(env);
     kel.start(QStringLiteral(KEL_PROGRAM), {"--send-pending"});

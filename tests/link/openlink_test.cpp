@@ -76,7 +76,12 @@ TEST_F(OpenLinkTest, TheLinkSaysWhatItReaches)
     };
     const Case cases[] = {
         {[] { return std::make_unique<SerialTransport>("/dev/ttyUSB0"); }, true, "ZR70 on /dev/ttyUSB0"},
+#ifdef Q_OS_WIN
+        // A port's own name, as Windows names it.
+        {[] { return std::make_unique<SerialTransport>("COM3"); }, true, "ZR70 on COM3"},
+#else
         {[] { return std::make_unique<SerialTransport>("ttyUSB1"); }, true, "ZR70 on /dev/ttyUSB1"},
+#endif
         {[] { return std::make_unique<SimTransport>(std::make_shared<SimInstrument>(), false); }, true,
          "simulated ZR70"},
         {[] { return std::make_unique<D2xxTransport>(); }, true, "ZR70 through the D2XX driver"},

@@ -2,6 +2,7 @@
 #include "pagecases.h"
 
 #include "platform/messagebox.h"
+#include "platform/nativefile.h"
 
 #include "workdirfixture.h"
 
@@ -120,6 +121,9 @@ TEST_F(PageState, FailedWriteShowsThePagesOwnMessageAndLeavesTheValues)
 {
     QWidget parent;
     const QString unwritable = Dir() + "/no such folder";
+    // The system's own words for a missing folder (Linux: "No such file or directory").
+    QString missingFolder;
+    ASSERT_FALSE(NativeFile::Replace(unwritable + "/probe", "x", &missingFolder));
     for (const PageCase& c : PageCases()) {
         SCOPED_TRACE(c.name);
         auto page = c.make(&parent, unwritable);
@@ -129,8 +133,8 @@ TEST_F(PageState, FailedWriteShowsThePagesOwnMessageAndLeavesTheValues)
         EXPECT_EQ(FirstLines(capture.Texts()), c.writeFailure.isEmpty() ? QStringList() : QStringList{c.writeFailure});
         // Under the page's own words: which file, and why.
         if (!capture.Texts().isEmpty())
-            EXPECT_EQ(capture.Texts()[0].section('\n', 1),
-                      '"' + unwritable + c.file + "\" cannot be written: No such file or directory.");
+            EXPECT_EQ(capture.Texts()[0].section('\n', 1), '"' + QDir::toNativeSeparators(unwritable + c.file)
+                                                              + "\" cannot be written: " + missingFolder + '.');
 
         // The values are still there to be written elsewhere.
         QDir(Dir()).mkdir("no such folder");

@@ -5,6 +5,7 @@
 #include "workdirfixture.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QSettings>
 
 
@@ -66,8 +67,9 @@ TEST_F(RecentFileListTest, MenuTextsNumberTheEntriesAndShortenFarAwayPaths)
     list.Add(PathOf("/R&D.kel"));
     EXPECT_EQ(list.MenuText(0, Dir()), "&1 R&&D.kel");
     const QString far = list.MenuText(1, Dir());
-    // In the system's own form of a path (Windows: backslashes).
-    EXPECT_TRUE(far.startsWith(QDir::toNativeSeparators("&2 /srv/"))) << far.toStdString();
+    // In the system's own form of a path (Windows: the drive, backslashes all through).
+    const QString srv = QDir::toNativeSeparators(QFileInfo("/srv/").absoluteFilePath());
+    EXPECT_TRUE(far.startsWith("&2 " + srv)) << far.toStdString();
     EXPECT_TRUE(far.endsWith(QDir::toNativeSeparators("/.../Karimi.kel"))) << far.toStdString();
     EXPECT_LE(far.size(), 3 + 30);
 }

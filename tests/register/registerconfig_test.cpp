@@ -4,6 +4,7 @@
 #include "register/searchkey.h"
 
 #include <QFile>
+#include <QDir>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -66,7 +67,12 @@ TEST(RegisterConfig, TheEnvironmentWinsAndNoPasswordIsStored)
     // Nothing said: the file in the user's data folder.
     RegisterConfig config = RegisterSettings::Choose(QString(), settings);
     EXPECT_EQ(config.engine, Engine::File);
-    EXPECT_EQ(config.file, qEnvironmentVariable("XDG_DATA_HOME") + "/kel/register.sqlite");
+#ifdef Q_OS_WIN
+    const QString data = QDir::fromNativeSeparators(qEnvironmentVariable("LOCALAPPDATA"));
+#else
+    const QString data = qEnvironmentVariable("XDG_DATA_HOME");
+#endif
+    EXPECT_EQ(config.file, data + "/kel/register.sqlite");
 
     config.engine = Engine::Server;
     config.host = "db.clinic";

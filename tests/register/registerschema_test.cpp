@@ -117,7 +117,7 @@ TEST_P(RegisterFileTest, ADamagedOrForeignFileIsNeverTouched)
         auto connection = Connect();
         const RegisterFault fault = connection->Open();
         EXPECT_EQ(fault.kind, c.kind) << fault.detail.toStdString();
-        EXPECT_TRUE(fault.Message(m_config).contains(m_config.file)) << fault.Message(m_config).toStdString();
+        EXPECT_TRUE(fault.Message(m_config).contains(QDir::toNativeSeparators(m_config.file))) << fault.Message(m_config).toStdString();
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         EXPECT_EQ(file.readAll(), c.bytes);
     }

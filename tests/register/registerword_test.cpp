@@ -13,7 +13,6 @@
 
 #include <chrono>
 #include <future>
-#include <signal.h>
 #include <sys/stat.h>
 #include <thread>
 
@@ -38,15 +37,15 @@ TEST_P(RegisterServerWordTest, AFrozenBackendIsGivenUpAtTheDeadlineAndTheNextCal
     const int backend = BackendOf(*connection);
     ASSERT_GT(backend, 0);
     // Frozen as an overloaded server is: the kernel still answers for it.
-    ASSERT_EQ(::kill(backend, SIGSTOP), 0);
-    auto thaw = qScopeGuard([&] { ::kill(backend, SIGCONT); });
+    ASSERT_TRUE(ThrowawayServer::Freeze(backend));
+    auto thaw = qScopeGuard([&] { ThrowawayServer::Thaw(backend); });
 
     // Should the call wait on regardless, the backend is thawed a while
     // later, so that the test fails rather than hangs.
     std::promise<void> returned;
     std::thread rescue([&, done = returned.get_future()] {
         if (done.wait_for(std::chrono::seconds(m_config.deadlineSeconds + 5)) != std::future_status::ready)
-            ::kill(backend, SIGCONT);
+            ThrowawayServer::Thaw(backend);
     });
     RegisterStore store(*connection);
     QElapsedTimer clock;
@@ -61,7 +60,7 @@ TEST_P(RegisterServerWordTest, AFrozenBackendIsGivenUpAtTheDeadlineAndTheNextCal
     EXPECT_TRUE(outcome.fault.Message(m_config).startsWith(
         QStringLiteral("The register on %1 does not answer (1 s).").arg(m_config.host)))
         << outcome.fault.Message(m_config).toStdString();
-    ::kill(backend, SIGCONT);
+    ThrowawayServer::Thaw(backend);
 
     // A new connection, a new backend: the next save is registered, once.
     EXPECT_FALSE(connection->IsOpen());
@@ -78,9 +77,9 @@ TEST_P(RegisterServerWordTest, AFrozenBackendIsGivenUpAtTheDeadlineAndTheNextCal
     const int postmaster = pidFile.readLine().trimmed().toInt();
     ASSERT_GT(postmaster, 0);
     connection->Close();
-    ASSERT_EQ(::kill(postmaster, SIGSTOP), 0);
+    ASSERT_TRUE(ThrowawayServer::Freeze(postmaster));
     const RegisterFault refused = connection->Open();
-    ::kill(postmaster, SIGCONT);
+    ThrowawayServer::Thaw(postmaster);
     EXPECT_EQ(refused.kind, RegisterFault::Kind::NotAnswering) << refused.Message(m_config).toStdString();
 }
 
@@ -159,6 +158,9 @@ TEST_P(RegisterWordTest, NulBytesAndLongArabicNamesInABatchAreRegisteredWithTheO
 // usual umask, another user of the PC can read neither it nor its folder.
 TEST(RegisterFileTest, TheRegisterFileAndItsFolderAreTheUsersAlone)
 {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "POSIX file modes: on Windows the file takes the access list of the user's own folder";
+#endif
     const mode_t previous = ::umask(022);
     auto restore = qScopeGuard([&] { ::umask(previous); });
     QTemporaryDir dir;

@@ -21,6 +21,8 @@ void KeepSettingsAway(const QTemporaryDir& dir)
     const QByteArray config = QFile::encodeName(dir.filePath(QStringLiteral("config")));
     qputenv("XDG_CONFIG_HOME", config);
     qputenv("XDG_DATA_HOME", QFile::encodeName(dir.filePath(QStringLiteral("data"))));
+    // Windows' own name for the user's data folder.
+    qputenv("LOCALAPPDATA", QFile::encodeName(dir.filePath(QStringLiteral("data"))));
     qputenv("XDG_STATE_HOME", QFile::encodeName(dir.filePath(QStringLiteral("state"))));
     // No test reaches a patients' register of the user's or the clinic's: the
     // register's own tests choose theirs.

@@ -42,6 +42,11 @@ public:
     bool Kill();
     bool Start();
 
+    // Freezes one of the server's processes as an overloaded machine would
+    // (the kernel still answers for it), and lets it run again.
+    static bool Freeze(int pid);
+    static bool Thaw(int pid);
+
 private:
     static constexpr int kPort = 54329;
     bool Run(const QString& program, const QStringList& args, QString* output = nullptr);

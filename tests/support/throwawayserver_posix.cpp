@@ -8,6 +8,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <signal.h>
 #include <unistd.h>
 
 namespace {
@@ -189,4 +190,14 @@ bool ThrowawayServer::CreateUser(const QString& name, const QString& password)
 QString ThrowawayServer::ConnectionString(const QString& database, const QString& user) const
 {
     return QStringLiteral("host=%1 port=%2 dbname=%3 user=%4").arg(m_dir.path()).arg(kPort).arg(database, user);
+}
+
+bool ThrowawayServer::Freeze(int pid)
+{
+    return ::kill(pid, SIGSTOP) == 0;
+}
+
+bool ThrowawayServer::Thaw(int pid)
+{
+    return ::kill(pid, SIGCONT) == 0;
 }

@@ -69,3 +69,13 @@ QString ThrowawayServer::ConnectionString(const QString&, const QString&) const
 {
     return QString();
 }
+
+bool ThrowawayServer::Freeze(int)
+{
+    return false;
+}
+
+bool ThrowawayServer::Thaw(int)
+{
+    return false;
+}
