@@ -1,6 +1,7 @@
 // Two Kel processes on one working folder: the second hands its document to the first, a dead Kel's lock is taken
 // over, and a print beside a running Kel leaves its files alone.
 #include "appfixture.h"
+#include "hosttool.h"
 
 #include "document/keldoc.h"
 #include "pages/asehistory.h"
@@ -205,10 +206,9 @@ TEST_F(FolderClaimTest, APrintBesideARunningKelLeavesItsFilesAlone)
     ASSERT_TRUE(doc.OpenDocument(PathOf("/second.kel"), nullptr));
     CCaseHistory history(nullptr, other.path());
     history.LoadState();
-    QProcess text;
-    text.start("pdftotext", {PathOf("/second.pdf"), "-"});
-    if (text.waitForFinished() && text.exitCode() == 0) {
-        EXPECT_TRUE(QString::fromUtf8(text.readAllStandardOutput()).contains(history.m_strName));
+    const HostTool::Outcome text = HostTool::Run("pdftotext", {PathOf("/second.pdf"), "-"});
+    if (text.finished && text.status == 0) {
+        EXPECT_TRUE(text.out.contains(history.m_strName));
     }
 }
 

@@ -1,5 +1,6 @@
 // The Patients window, the history side by side, the folder import and the register's dialog, as a person uses them.
 #include "registerappfixture.h"
+#include "hosttool.h"
 
 #include "archive/archive.h"
 #include "document/examdocument.h"
@@ -126,10 +127,9 @@ TEST_F(PatientsTest, ComparesTwoAudiogramsAndSavesTheComparisonAsPdf)
     ASSERT_TRUE(WaitFor([&] { return (history = Frame().findChild<CHistoryView*>()) != nullptr; }));
     history->m_pdfPrompt = [this](const QString&) { return PathOf("/history.pdf"); };
     ASSERT_TRUE(history->OnSavePdf());
-    QProcess text;
-    text.start("pdftotext", {"-layout", PathOf("/history.pdf"), "-"});
-    ASSERT_TRUE(text.waitForFinished(30000));
-    const QString page = QString::fromUtf8(text.readAllStandardOutput());
+    const HostTool::Outcome text = HostTool::Run("pdftotext", {"-layout", PathOf("/history.pdf"), "-"});
+    ASSERT_TRUE(text.finished);
+    const QString page = text.out;
     EXPECT_TRUE(page.contains("Hearing history: Maryam Rahimi, No. 1201")) << page.toStdString();
     EXPECT_TRUE(page.contains("Earlier, dotted: 2023/05/01"));
     EXPECT_TRUE(page.contains("Later, solid: 2024/05/01"));
@@ -159,10 +159,9 @@ TEST_F(PatientsTest, TheLastAndTheLaterExaminationAreByTheDayTypedInEitherCalend
     ASSERT_TRUE(WaitFor([&] { return (history = Frame().findChild<CHistoryView*>()) != nullptr; }));
     history->m_pdfPrompt = [this](const QString&) { return PathOf("/history.pdf"); };
     ASSERT_TRUE(history->OnSavePdf());
-    QProcess text;
-    text.start("pdftotext", {"-layout", PathOf("/history.pdf"), "-"});
-    ASSERT_TRUE(text.waitForFinished(30000));
-    const QString page = QString::fromUtf8(text.readAllStandardOutput());
+    const HostTool::Outcome text = HostTool::Run("pdftotext", {"-layout", PathOf("/history.pdf"), "-"});
+    ASSERT_TRUE(text.finished);
+    const QString page = text.out;
     EXPECT_TRUE(page.contains("Earlier, dotted: 2026/01/15")) << page.toStdString();
     EXPECT_TRUE(page.contains("Later, solid: 1405/01/20"));
     EXPECT_TRUE(page.contains("+15*")); // 20 to 35 dB on the right ear

@@ -1,6 +1,7 @@
 // Persian names and dates come back letter for letter: from the page's file, the document, the report and the
 // clinic settings, on the printed form and in the exports.
 #include "appfixture.h"
+#include "hosttool.h"
 
 #include "exchange/examexport.h"
 #include "document/keldoc.h"
@@ -41,10 +42,7 @@ QString Utf8(const char* text)
 
 QString RunTool(const QString& program, const QStringList& args)
 {
-    QProcess process;
-    process.start(program, args);
-    process.waitForFinished(30000);
-    return QString::fromUtf8(process.readAllStandardOutput());
+    return HostTool::Output(program, args);
 }
 
 class PersianTextTest : public AppTest {

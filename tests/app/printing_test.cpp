@@ -1,5 +1,6 @@
 // Printing as the user and the command line run it: the Option menu, the settings dialogs, Print, Preview, /p and /pt.
 #include "appfixture.h"
+#include "hosttool.h"
 
 #include "app/kelview.h"
 #include "app/mainfrm.h"
@@ -54,10 +55,7 @@ bool HasDefaultPrinter()
 
 QString RunTool(const QString& program, const QStringList& args)
 {
-    QProcess process;
-    process.start(program, args);
-    process.waitForFinished(30000);
-    return QString::fromUtf8(process.readAllStandardOutput());
+    return HostTool::Output(program, args);
 }
 
 // The top of the first word on the page that is this text, in points from the top edge; -1 when none.

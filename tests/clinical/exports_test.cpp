@@ -1,5 +1,6 @@
 // The exports of one examination and of a folder: CSV against its golden file, the FHIR bundle against the FHIR R4 schema and the code tables.
 #include "app/kel.h"
+#include "hosttool.h"
 #include "exchange/examexport.h"
 #include "clinical/fhirbundle.h"
 #include "pages/asehistory.h"
@@ -124,27 +125,24 @@ protected:
     static void SetUpTestSuite()
     {
         // The validator goes into the build once; a machine with npm must be able to install it.
-        QProcess install;
-        install.start(QStringLiteral(KEL_FHIR_VALIDATOR_SCRIPT), {QStringLiteral(KEL_FHIR_VALIDATOR_DIR)});
-        const bool done = install.waitForFinished(300000) && install.exitStatus() == QProcess::NormalExit;
-        s_installError = done && install.exitCode() == 0
+        const HostTool::Outcome install = HostTool::Run(QStringLiteral(KEL_FHIR_VALIDATOR_SCRIPT),
+                                                        {QStringLiteral(KEL_FHIR_VALIDATOR_DIR)}, 300000);
+        s_installError = install.finished && install.status == 0
             ? QString()
-            : "the FHIR validator could not be installed: " + QString::fromLocal8Bit(install.readAllStandardError());
+            : "the FHIR validator could not be installed: " + install.err;
     }
 
     // Empty when the file conforms to the FHIR R4 schema; else the validator's errors.
     static QString SchemaErrors(const QString& path)
     {
-        QProcess node;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("NODE_PATH", QStringLiteral(KEL_FHIR_VALIDATOR_DIR "/node_modules"));
-        node.setProcessEnvironment(env);
-        node.start("node", {QStringLiteral(KEL_FHIR_VALIDATE_JS), path});
-        if (!node.waitForFinished(120000) || node.exitStatus() != QProcess::NormalExit)
-            return "node did not run: " + node.errorString();
-        if (node.exitCode() == 0)
+        env.insert("NODE_PATH", HostTool::Path(QStringLiteral(KEL_FHIR_VALIDATOR_DIR "/node_modules")));
+        const HostTool::Outcome node = HostTool::Run("node", {QStringLiteral(KEL_FHIR_VALIDATE_JS), path}, 120000, env);
+        if (!node.finished)
+            return "node did not run";
+        if (node.status == 0)
             return QString();
-        return QString::fromUtf8(node.readAllStandardOutput() + node.readAllStandardError());
+        return node.out + node.err;
     }
 
     ExamExport::Options Options(ExportFormat format) const

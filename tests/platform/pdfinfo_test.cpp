@@ -1,4 +1,5 @@
 // The author added to a PDF that Qt wrote: read back by poppler's pdfinfo, the rest of the file untouched.
+#include "hosttool.h"
 #include "workdirfixture.h"
 
 #include "platform/pdfinfo.h"
@@ -27,10 +28,7 @@ protected:
     }
     static QString Tool(const QString& program, const QStringList& args)
     {
-        QProcess process;
-        process.start(program, args);
-        process.waitForFinished(30000);
-        return QString::fromUtf8(process.readAllStandardOutput());
+        return HostTool::Output(program, args);
     }
     // A field of pdfinfo's answer ("Title", "Author", ...).
     static QString Field(const QString& info, const QString& name)
