@@ -110,7 +110,7 @@ bool PrintPdf(const QPrinter& printer, const QString& strWorkDir, PrintedPage& p
     QByteArray bytes;
     QString why;
     if (!MakePdf(printer, strWorkDir, page, why, form, nullptr, bytes) || !NativeFile::Replace(target, bytes, &why)) {
-        strError = Tr(QT_TRANSLATE_NOOP("FormPrinter", "The PDF file \"%1\" cannot be written (%2).")).arg(target, why);
+        strError = Tr(QT_TRANSLATE_NOOP("FormPrinter", "The PDF file \"%1\" cannot be written (%2).")).arg(QDir::toNativeSeparators(target), why);
         return false;
     }
     return true;

@@ -19,6 +19,15 @@ struct Outcome {
     QString err;
 };
 
+#ifdef Q_OS_WIN
+// Windows allows no control character in a name, but the line separator.
+const QString kSplittingName = QStringLiteral("clinic/line\u2028here.kel");
+constexpr char kSplittingNameShown[] = "line\\u2028here.kel";
+#else
+const QString kSplittingName = QStringLiteral("clinic/tab\there.kel");
+constexpr char kSplittingNameShown[] = "tab\\there.kel";
+#endif
+
 class AuditCommandTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -27,7 +36,7 @@ protected:
         QDir().mkpath(Path("clinic"));
         ASSERT_TRUE(QFile::copy(KEL_APP_TEST_DATA "/patient.kel", Path("clinic/patient.kel")));
         // A name that would split a line if it were printed as it is.
-        ASSERT_TRUE(QFile::copy(KEL_APP_TEST_DATA "/golden.kel", Path("clinic/tab\there.kel")));
+        ASSERT_TRUE(QFile::copy(KEL_APP_TEST_DATA "/golden.kel", Path(kSplittingName)));
     }
 
     QString Path(const QString& name) const { return m_dir.filePath(name); }
@@ -64,7 +73,7 @@ TEST_F(AuditCommandTest, EventsAreListedOneALineAndAChangedRowIsNamed)
         EXPECT_EQ(fields[2], "imported");
         EXPECT_EQ(fields[6], "1");
     }
-    EXPECT_TRUE(listed.out.contains("tab\\there.kel")) << listed.out.toStdString();
+    EXPECT_TRUE(listed.out.contains(kSplittingNameShown)) << listed.out.toStdString();
     EXPECT_EQ(Kel({"--audit", "nobody-of-that-name"}).status, 1);
 
     const Outcome intact = Kel({"--audit-verify"});

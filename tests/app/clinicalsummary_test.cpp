@@ -8,6 +8,7 @@
 #include "platform/messagebox.h"
 #include "platform/modaldialog.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QStatusBar>
@@ -108,7 +109,7 @@ TEST_F(ClinicalSummaryTest, FileExportWritesWhatThePagesShow)
         EXPECT_TRUE(Frame().OnCommand(e.id));
         EXPECT_TRUE(proposed.endsWith(QString("/Untitled") + QString(e.file).section('.', 1).prepend('.')));
         EXPECT_TRUE(ReadBytes(e.file).contains(e.holds));
-        EXPECT_EQ(Frame().StatusBar()->currentMessage(), "Exported to " + PathOf(e.file));
+        EXPECT_EQ(Frame().StatusBar()->currentMessage(), "Exported to " + QDir::toNativeSeparators(PathOf(e.file)));
     }
 }
 

@@ -177,7 +177,7 @@ TEST_F(MainFrameTest, TheRecentFilesTakeThePlaceOfTheGreyedPlaceholder)
     emit Frame().menuBar()->actions().at(0)->menu()->aboutToShow();
     EXPECT_EQ(Frame().MenuItem(57617)->text(), "&2 Tom && Jerry.kel");
     EXPECT_TRUE(Frame().MenuItem(57616)->text().startsWith("&1 "));
-    EXPECT_TRUE(Frame().MenuItem(57616)->text().endsWith("/p.kel"));
+    EXPECT_TRUE(Frame().MenuItem(57616)->text().endsWith(QDir::toNativeSeparators("/p.kel")));
     EXPECT_TRUE(Frame().MenuItem(57616)->isEnabled());
     EXPECT_EQ(Frame().MenuItem(57616)->statusTip(), "Open this document");
 }

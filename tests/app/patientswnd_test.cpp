@@ -280,6 +280,9 @@ TEST_F(PatientsTest, AnImportRefusesAFileLargerThanAnyDocumentByName)
 // result line, an escape sequence in it reached the terminal.
 TEST_F(PatientsTest, EveryPatientsLineIsOneRecordWhateverTheFileIsNamed)
 {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "Windows allows no control character in a file name: no name can forge a line";
+#endif
     const QString folder = PathOf("/clinic");
     QDir().mkpath(folder);
     const QString forged = "sara\nKarimi\tSara\tP-1\t2020-01-01\tforged\x1b[2J.kel";

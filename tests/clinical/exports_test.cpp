@@ -383,6 +383,9 @@ TEST_F(ExportTest, TheBundleIsTheSameInEveryTimeZone)
 // exports overwritten. A name in the 8-bit code page's bytes was skipped.
 TEST_F(ExportTest, EveryDocumentGetsItsOwnExportWhateverItsNameIsWritten)
 {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "Windows' file names are UTF-16 and their case is not told apart: these four names are one file";
+#endif
     QDir().mkpath(PathOf("/exams"));
     QFile::copy(DataFile("audiogram.kel"), PathOf("/exams/a.kel"));
     QFile::copy(QStringLiteral(KEL_APP_TEST_DATA "/golden.kel"), PathOf("/exams/a.KEL"));
@@ -412,6 +415,9 @@ TEST_F(ExportTest, EveryDocumentGetsItsOwnExportWhateverItsNameIsWritten)
 // An unreadable folder and an unreadable document were skipped silently: "0 of 0", status 0.
 TEST_F(ExportTest, WhatCannotBeReadIsListedAndCountsAsRefused)
 {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "POSIX file modes: the test support cannot take reading away from a file on Windows";
+#endif
     QDir().mkpath(PathOf("/exams/locked"));
     QFile::copy(DataFile("audiogram.kel"), PathOf("/exams/locked/sara.kel"));
     QFile::copy(DataFile("audiogram.kel"), PathOf("/exams/secret.kel"));

@@ -3,6 +3,7 @@
 
 #include "pages/asehistory.h"
 #include "pages/pta2.h"
+#include "platform/nativefile.h"
 #include "report/formprinter.h"
 #include "report/printedexamination.h"
 #include "smalldisk.h"
@@ -96,7 +97,7 @@ TEST_F(FormPrinterTest, APictureSizeThatIsNoNumberPrintsTheDefaultAndSaysSo)
     EXPECT_EQ(FormPrinter::Note(page),
               QStringLiteral("The picture size in \"%1\" is not a number: the pictures are printed at the default "
                              "size, 0.75.")
-                  .arg(PathOf("/picturesize.tmp")));
+                  .arg(QDir::toNativeSeparators(PathOf("/picturesize.tmp"))));
 }
 
 // A PDF that cannot be written whole (no folder, a full disk, a file-size
@@ -107,18 +108,25 @@ TEST_F(FormPrinterTest, APdfThatCannotBeWrittenWholeIsAFailureAndKeepsTheOldFile
     const QString disk = PathOf("/disk");
     ASSERT_TRUE(QDir().mkpath(disk));
     const SmallDisk small(disk, 64);
-    ASSERT_TRUE(QFile::link("/dev/full", PathOf("/full.pdf")));
+    // The system's own words for a missing folder (Linux: "No such file or directory").
+    QString missingFolder;
+    ASSERT_FALSE(NativeFile::Replace(PathOf("/no/such/folder/probe"), "x", &missingFolder));
     const struct {
         const char* name;
         QString path;
-        const char* why;
+        QString why;
         quint64 limit;
     } cases[] = {
-        {"no folder", PathOf("/no/such/folder/page.pdf"), "No such file or directory", 0},
+        {"no folder", PathOf("/no/such/folder/page.pdf"), missingFolder, 0},
+#ifndef Q_OS_WIN // Windows has neither devices among the files nor a limit on a file's size
         {"a link to /dev/full", PathOf("/full.pdf"), "it is not a regular file", 0},
         {"a file-size limit", PathOf("/page.pdf"), "File too large", 8 * 1024},
+#endif
         {"a full disk", disk + "/page.pdf", "No space left on device", 0},
     };
+#ifndef Q_OS_WIN
+    ASSERT_TRUE(QFile::link("/dev/full", PathOf("/full.pdf")));
+#endif
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         if (c.path.startsWith(disk) && !small.IsMounted())
@@ -143,7 +151,8 @@ TEST_F(FormPrinterTest, APdfThatCannotBeWrittenWholeIsAFailureAndKeepsTheOldFile
                 limit.emplace(c.limit);
             EXPECT_FALSE(FormPrinter::Print(printer, Dir(), page, error));
         }
-        EXPECT_EQ(error, QStringLiteral("The PDF file \"%1\" cannot be written (%2).").arg(c.path, c.why));
+        EXPECT_EQ(error, QStringLiteral("The PDF file \"%1\" cannot be written (%2).")
+                             .arg(QDir::toNativeSeparators(c.path), c.why));
         if (existed && !QFileInfo(c.path).isSymLink()) {
             QFile file(c.path);
             ASSERT_TRUE(file.open(QIODevice::ReadOnly));
