@@ -57,7 +57,8 @@ LoadResult LoadWorkingFile(const QString& path, const std::function<void(Archive
     // Something that is not a file stands where the file should be: nothing
     // can be read from it, and waiting on it (a FIFO) would hold the program.
     case NativeFile::ReadResult::NotRegularFile:
-    case NativeFile::ReadResult::ReadError: return LoadResult::Damaged;
+    case NativeFile::ReadResult::ReadError:
+    case NativeFile::ReadResult::TooLarge: return LoadResult::Damaged;
     }
     ArchiveReader reader(std::move(bytes));
     try {

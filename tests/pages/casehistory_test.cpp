@@ -109,8 +109,9 @@ TEST_F(CaseHistoryForm, EveryControlStandsAtItsPlaceNamedByItsLabel)
         } else {
             EXPECT_EQ(control->width(), expected.width());
         }
-        if (!qobject_cast<QComboBox*>(control)) // a combo box's height holds its dropped list
+        if (!qobject_cast<QComboBox*>(control)) { // a combo box's height holds its dropped list
             EXPECT_EQ(control->height(), expected.height());
+        }
         EXPECT_EQ(control->accessibleName(), p.name);
     }
     for (const Radio& r : kRadios) {
@@ -178,8 +179,9 @@ TEST_F(CaseHistoryForm, AFreshDirectoryShowsAnEmptyForm)
     EXPECT_FALSE(Checked(1221));
     EXPECT_EQ(Text(1233), "  ");
     for (const Place& p : kPlaces) {
-        if (p.id != 1233 && p.id != 1221)
+        if (p.id != 1233 && p.id != 1221) {
             EXPECT_EQ(Text(p.id), "") << p.id;
+        }
     }
     EXPECT_EQ(qobject_cast<QComboBox*>(Control(Page(), 1076))->currentIndex(), -1);
 }
@@ -222,8 +224,9 @@ TEST_F(CaseHistoryForm, WhatIsTypedAndChosenIsWrittenWhenThePageIsLeftAndShownWh
 
     Show(Page());
     for (const auto& [id, text] : typed) {
-        if (id != 1074 && id != 1229 && id != 1233)
+        if (id != 1074 && id != 1229 && id != 1233) {
             EXPECT_EQ(Text(id), text) << id;
+        }
     }
     EXPECT_EQ(Text(1233), "  Dr. Navid");
     EXPECT_EQ(Text(1074), "Mild loss\r\nmore");
