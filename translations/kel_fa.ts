@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fa_IR">
 <context>
+    <name>AudiogramLegend</name>
+    <message>
+        <source>Right ear:</source>
+        <translation>گوش راست:</translation>
+    </message>
+    <message>
+        <source>air</source>
+        <translation>هوایی</translation>
+    </message>
+    <message>
+        <source>air, masked</source>
+        <translation>هوایی، با ماسکینگ</translation>
+    </message>
+    <message>
+        <source>bone</source>
+        <translation>استخوانی</translation>
+    </message>
+    <message>
+        <source>bone, masked</source>
+        <translation>استخوانی، با ماسکینگ</translation>
+    </message>
+    <message>
+        <source>Left ear:</source>
+        <translation>گوش چپ:</translation>
+    </message>
+    <message>
+        <source>no response at the level drawn</source>
+        <translation>بدون پاسخ در سطح رسم‌شده</translation>
+    </message>
+    <message>
+        <source>loudness discomfort level (third series)</source>
+        <translation>سطح ناراحتی بلندی (سری سوم)</translation>
+    </message>
+</context>
+<context>
     <name>CABLB2</name>
     <message>
         <source>OK</source>

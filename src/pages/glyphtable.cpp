@@ -52,3 +52,11 @@ std::optional<Glyph> GlyphTable::Lookup(int code)
     glyph.noResponse = noResponse;
     return glyph;
 }
+
+Glyph GlyphTable::ThirdSeriesMark()
+{
+    Glyph mark;
+    mark.text = QStringLiteral("U");
+    mark.face = GlyphFace::TimesNewRoman;
+    return mark;
+}

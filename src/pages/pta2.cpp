@@ -1,9 +1,11 @@
 #include "pages/pta2.h"
 
 #include "archive/archive.h"
+#include "pages/audiogramlegend.h"
 #include "pages/drawing.h"
 #include "pages/earstyle.h"
 #include "pages/fields.h"
+#include "pages/glyphtable.h"
 #include "platform/devicecontext.h"
 #include "platform/dialogtemplate.h"
 
@@ -57,13 +59,14 @@ constexpr int kLetterRow = 21;
 constexpr BackgroundLetter kRightLetter{"R", Rgb(255, 200, 200), 11};
 constexpr BackgroundLetter kLeftLetter{"L", Rgb(200, 200, 255), 12};
 
-// The third series carries no codes of its own: it is always the delta.
-constexpr int kThirdSeriesGlyph = 3;
 
 // ---- The page
 constexpr int kRightGridX = 550;
 constexpr int kLeftGridX = 8500;
 constexpr int kGridY = -900;
+// The symbols' legend, centred under the two audiograms, between their
+// frequency labels and the tables.
+constexpr int kLegendTop = -5550;
 
 // Frequency tables: row 0 the frequencies in kHz, row 1 the first series'
 // levels, row 2 the noise levels. Column c shows frequency index c + 1:
@@ -155,9 +158,9 @@ void PlotEar(DeviceContext& dc, const GraphLayout& grid, const PtaEar& ear, std:
     Plot(dc, grid, OnPoints(ear.ac[0]), OnPoints(ear.ac[1]), ear.colour, lineStyle.value_or(CDrawing::kLineSolid));
     Plot(dc, grid, OnPoints(ear.series2[0]), OnPoints(ear.series2[1]), ear.colour,
          lineStyle.value_or(CDrawing::kLineDotted));
-    Points deltas;
-    deltas.fill(kThirdSeriesGlyph);
-    Plot(dc, grid, OnPoints(ear.series3), deltas, ear.colour, lineStyle.value_or(CDrawing::kLineSolid));
+    const Points discomfort = OnPoints(ear.series3);
+    CDrawing::PlotMarkedSeries(dc, grid, kPoints, discomfort.data(), GlyphTable::ThirdSeriesMark(), ear.colour,
+                               lineStyle.value_or(CDrawing::kLineSolid));
 }
 
 QString LevelText(std::int32_t level)
@@ -285,6 +288,9 @@ void CPTA2::OnPaint(DeviceContext& dc)
     DrawRowCaptions(dc, m_fontTable);
     DrawAverages(dc, kRightAveragesX, right, m_fontTable);
     DrawAverages(dc, kLeftAveragesX, left, m_fontTable);
+    const int centre = (kRightGridX + kLeftGridX + kGridCols * kGridColWidth) / 2;
+    const QSize legend = AudiogramLegend::Measure(dc, AudiogramLegend::Language::English);
+    AudiogramLegend::Draw(dc, centre - legend.width() / 2, kLegendTop, AudiogramLegend::Language::English);
 }
 
 QString CPTA2::AverageText(const QString& average)

@@ -34,7 +34,7 @@ public:
     // Both audiograms from the members, each grid's top-left corner given
     // (twips; the mapping mode is set here): the pale background letter, the
     // grid with its labels, then the first series (solid), the second
-    // (dotted) and the third (always the delta symbol) in the ear's colour.
+    // (dotted) and the third (the discomfort levels, marked "U") in the ear's colour.
     // The page draws them at (550, -900) and (8500, -900); printing at its own corners.
     void DrawAudiograms(DeviceContext& dc, int xRight, int yRight, int xLeft, int yLeft) const;
 
