@@ -1444,6 +1444,16 @@ Persian</source>
         <translation>نمایش پنجره‌های Kel به فارسی از اجرای بعدی
 فارسی</translation>
     </message>
+    <message>
+        <source>Print C&amp;linical Report...</source>
+        <translation>چاپ گزارش بالینی... (&amp;L)</translation>
+    </message>
+    <message>
+        <source>Print everything the examination holds on as many pages as it needs
+Clinical Report</source>
+        <translation>چاپ همهٔ محتوای معاینه در هر چند صفحه که لازم باشد
+گزارش بالینی</translation>
+    </message>
 </context>
 <context>
     <name>COtoscopy</name>
@@ -2039,6 +2049,304 @@ Restore the register&apos;s copy of this examination (saved on %3 by %4, %5) int
     <message>
         <source>the picture could not be converted</source>
         <translation>تصویر را نمی‌توان تبدیل کرد</translation>
+    </message>
+</context>
+<context>
+    <name>ClinicalReport</name>
+    <message>
+        <source>The clinical report cannot be printed: %1.</source>
+        <translation>گزارش بالینی چاپ نمی‌شود: %1.</translation>
+    </message>
+    <message>
+        <source>Audiologist: %1</source>
+        <translation>شنوایی‌شناس: %1</translation>
+    </message>
+    <message>
+        <source>Telephone: %1</source>
+        <translation>تلفن: %1</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>صفحهٔ %1 از %2</translation>
+    </message>
+    <message>
+        <source>the printer cannot be written to</source>
+        <translation>نمی‌توان روی چاپگر نوشت</translation>
+    </message>
+    <message>
+        <source>the printer took no further page</source>
+        <translation>چاپگر صفحهٔ دیگری نپذیرفت</translation>
+    </message>
+    <message>
+        <source>the printer could not finish the report</source>
+        <translation>چاپگر نتوانست گزارش را تمام کند</translation>
+    </message>
+    <message>
+        <source>Clinical Report</source>
+        <translation>گزارش بالینی</translation>
+    </message>
+    <message>
+        <source>Patient</source>
+        <translation>بیمار</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>نام</translation>
+    </message>
+    <message>
+        <source>Family name</source>
+        <translation>نام خانوادگی</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>شماره</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>تاریخ</translation>
+    </message>
+    <message>
+        <source>Age</source>
+        <translation>سن</translation>
+    </message>
+    <message>
+        <source>Sex</source>
+        <translation>جنس</translation>
+    </message>
+    <message>
+        <source>Occupation</source>
+        <translation>شغل</translation>
+    </message>
+    <message>
+        <source>Telephone</source>
+        <translation>تلفن</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>نشانی</translation>
+    </message>
+    <message>
+        <source>Referred by</source>
+        <translation>ارجاع‌دهنده</translation>
+    </message>
+    <message>
+        <source>Audiologist</source>
+        <translation>شنوایی‌شناس</translation>
+    </message>
+    <message>
+        <source>calls on the telephone</source>
+        <translation>مکالمهٔ تلفنی</translation>
+    </message>
+    <message>
+        <source>loud places</source>
+        <translation>محیط پرصدا</translation>
+    </message>
+    <message>
+        <source>localization</source>
+        <translation>تعیین جهت صدا</translation>
+    </message>
+    <message>
+        <source>conversation</source>
+        <translation>گفت‌وگو</translation>
+    </message>
+    <message>
+        <source>calm places</source>
+        <translation>مکان آرام</translation>
+    </message>
+    <message>
+        <source>others</source>
+        <translation>سایر</translation>
+    </message>
+    <message>
+        <source>in time</source>
+        <translation>با زمان</translation>
+    </message>
+    <message>
+        <source>in position</source>
+        <translation>با وضعیت</translation>
+    </message>
+    <message>
+        <source>left ear</source>
+        <translation>گوش چپ</translation>
+    </message>
+    <message>
+        <source>right ear</source>
+        <translation>گوش راست</translation>
+    </message>
+    <message>
+        <source>the same</source>
+        <translation>یکسان</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>نامعلوم</translation>
+    </message>
+    <message>
+        <source>Case history</source>
+        <translation>شرح حال</translation>
+    </message>
+    <message>
+        <source>Main problem</source>
+        <translation>مشکل اصلی</translation>
+    </message>
+    <message>
+        <source>Started</source>
+        <translation>زمان شروع</translation>
+    </message>
+    <message>
+        <source>Hearing is hard in</source>
+        <translation>دشواری شنیدن در</translation>
+    </message>
+    <message>
+        <source>Variation</source>
+        <translation>تغییر شنوایی</translation>
+    </message>
+    <message>
+        <source>Best ear</source>
+        <translation>گوش بهتر</translation>
+    </message>
+    <message>
+        <source>Illnesses</source>
+        <translation>بیماری‌ها</translation>
+    </message>
+    <message>
+        <source>Family history</source>
+        <translation>سابقهٔ خانوادگی</translation>
+    </message>
+    <message>
+        <source>Relative</source>
+        <translation>خویشاوند</translation>
+    </message>
+    <message>
+        <source>Relation</source>
+        <translation>نسبت</translation>
+    </message>
+    <message>
+        <source>Cause</source>
+        <translation>علت</translation>
+    </message>
+    <message>
+        <source>Pregnancy length</source>
+        <translation>طول بارداری</translation>
+    </message>
+    <message>
+        <source>Illness in pregnancy</source>
+        <translation>بیماری در بارداری</translation>
+    </message>
+    <message>
+        <source>Miscarriage</source>
+        <translation>سقط جنین</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>بله</translation>
+    </message>
+    <message>
+        <source>Delivery</source>
+        <translation>نوع زایمان</translation>
+    </message>
+    <message>
+        <source>Birth weight</source>
+        <translation>وزن هنگام تولد</translation>
+    </message>
+    <message>
+        <source>First weeks of life</source>
+        <translation>هفته‌های نخست زندگی</translation>
+    </message>
+    <message>
+        <source>More comments</source>
+        <translation>توضیحات بیشتر</translation>
+    </message>
+    <message>
+        <source>Case history report</source>
+        <translation>گزارش شرح حال</translation>
+    </message>
+    <message>
+        <source>Right ear</source>
+        <translation>گوش راست</translation>
+    </message>
+    <message>
+        <source>Left ear</source>
+        <translation>گوش چپ</translation>
+    </message>
+    <message>
+        <source>Right ear, comments</source>
+        <translation>توضیحات گوش راست</translation>
+    </message>
+    <message>
+        <source>Left ear, comments</source>
+        <translation>توضیحات گوش چپ</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>آزمون</translation>
+    </message>
+    <message>
+        <source>Ear</source>
+        <translation>گوش</translation>
+    </message>
+    <message>
+        <source>Hz</source>
+        <translation>هرتز</translation>
+    </message>
+    <message>
+        <source>Clinical summary</source>
+        <translation>خلاصهٔ بالینی</translation>
+    </message>
+    <message>
+        <source>Otoscopy</source>
+        <translation>اتوسکوپی</translation>
+    </message>
+    <message>
+        <source>Tuning-fork tests</source>
+        <translation>آزمون‌های دیاپازون</translation>
+    </message>
+    <message>
+        <source>Pure-tone audiometry</source>
+        <translation>ادیومتری تون خالص</translation>
+    </message>
+    <message>
+        <source>Speech audiometry</source>
+        <translation>ادیومتری گفتاری</translation>
+    </message>
+    <message>
+        <source>Tone decay</source>
+        <translation>زوال تون</translation>
+    </message>
+    <message>
+        <source>SISI</source>
+        <translation>SISI</translation>
+    </message>
+    <message>
+        <source>ABLB</source>
+        <translation>ABLB</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>گزارش</translation>
+    </message>
+</context>
+<context>
+    <name>ClinicalReportCommand</name>
+    <message>
+        <source>its report &quot;%1&quot; cannot be read</source>
+        <translation>گزارش آن «%1» خوانده نمی‌شود</translation>
+    </message>
+    <message>
+        <source>usage: kel --clinical-report DOCUMENT OUT.pdf</source>
+        <translation>کاربرد: kel --clinical-report DOCUMENT OUT.pdf</translation>
+    </message>
+    <message>
+        <source>the document &quot;%1&quot; cannot be read: %2</source>
+        <translation>سند «%1» خوانده نمی‌شود: %2</translation>
+    </message>
+    <message>
+        <source>the clinical report &quot;%1&quot; cannot be written: %2</source>
+        <translation>گزارش بالینی «%1» نوشته نمی‌شود: %2</translation>
+    </message>
+    <message>
+        <source>the folder takes no file</source>
+        <translation>پوشه فایلی نمی‌پذیرد</translation>
     </message>
 </context>
 <context>

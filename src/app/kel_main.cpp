@@ -1,4 +1,5 @@
 // Kel: the desktop companion of the ZR70 clinical audiometer.
+#include "app/clinicalreportcommand.h"
 #include "app/commandline.h"
 #include "app/exportcommand.h"
 #include "app/folderclaim.h"
@@ -30,7 +31,8 @@ int main(int argc, char* argv[])
     // program in the middle of it without a word to the user or the instrument.
     NativeFile::IgnoreFileSizeSignal();
     const bool exporting = ExportCommand::Requested(argc, argv);
-    if (exporting)
+    const bool reporting = ClinicalReportCommand::Requested(argc, argv);
+    if (exporting || reporting)
         ExportCommand::PrepareUnattended();
     // A print from the command line shows no window: it works where there is no display.
     else if (CCommandLineInfo::Parse(FileName::Arguments(argc, argv)).Prints())
@@ -49,6 +51,10 @@ int main(int argc, char* argv[])
     // (it prints its form in a folder of its own): it may run beside a Kel.
     if (exporting)
         return *ExportCommand::Run(FileName::Arguments(argc, argv), CurrentDirectory(), *CKelApp::DefaultSettings(), stderr);
+    // The clinical report is read by people: in the interface's language, from a folder of its own.
+    if (reporting)
+        return *ClinicalReportCommand::Run(FileName::Arguments(argc, argv), CurrentDirectory(),
+                                           *CKelApp::DefaultSettings(), stderr);
 
     // argv's own bytes: a document's name need not be UTF-8.
     CFolderClaim claim(CurrentDirectory(), FileName::Arguments(argc, argv));
