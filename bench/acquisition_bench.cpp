@@ -3,7 +3,7 @@
 // The lower limit of one reading is the time its bytes take on the line (the
 // six requests and their answers, 10 bits a byte) plus the five pauses of
 // 100 ms; the figure is the reading's time over that limit.
-#include "app/acquisition.h"
+#include "acquisition/acquisition.h"
 #include "app/kel.h"
 #include "app/kelview.h"
 #include "app/mainfrm.h"

@@ -1,6 +1,6 @@
 // Times opening and saving a full patient document (golden.kel: every field filled, a 65534-character text),
 // each through the program's own document: the eight state files rewritten, the eight blocks written.
-#include "app/keldoc.h"
+#include "document/keldoc.h"
 #include "platform/messagebox.h"
 
 #include "median.h"

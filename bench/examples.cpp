@@ -1,6 +1,6 @@
 #include "examples.h"
 
-#include "app/documentpages.h"
+#include "document/documentpages.h"
 #include "archive/archive.h"
 #include "pages/asehistory.h"
 #include "pages/exampage.h"

@@ -1,6 +1,6 @@
 // Times printing each of the six one-page forms of a full patient into a PDF file,
 // as File > Print does into a PDF: every settings and state file read again, the page written.
-#include "app/keldoc.h"
+#include "document/keldoc.h"
 #include "platform/messagebox.h"
 #include "report/formprinter.h"
 #include "report/printform.h"

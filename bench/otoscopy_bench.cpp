@@ -5,7 +5,7 @@
 // Both folders hold golden.kel's examination and the otoscopy pictures but the right ear's condition picture, so
 // that it is looked for in any case and found missing at every paint. The paints of the two pages alternate; the
 // figures are the medians, and their ratio.
-#include "app/keldoc.h"
+#include "document/keldoc.h"
 #include "median.h"
 #include "pages/otopictures.h"
 #include "pages/otoscopy.h"

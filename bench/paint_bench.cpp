@@ -1,6 +1,6 @@
 // Times one paint of each test page as its window paints it: the state file read again, then the whole drawing
 // on a 96 dpi picture the size of the page's window. The pages hold golden.kel's examination.
-#include "app/keldoc.h"
+#include "document/keldoc.h"
 #include "median.h"
 #include "pages/ablb2.h"
 #include "pages/pta2.h"

@@ -7,7 +7,7 @@
 // it), which a machine busy with other work changes little.
 //
 //     bench_print [KEL]    (another build's program in place of this build's, to compare the two)
-#include "app/keldoc.h"
+#include "document/keldoc.h"
 #include "median.h"
 #include "pages/asehistory.h"
 #include "platform/messagebox.h"

@@ -7,7 +7,7 @@
 // are the medians of the runs, and their ratios.
 //
 //     bench_startup [KEL]    (another build's program in place of this build's, to compare the two)
-#include "app/keldoc.h"
+#include "document/keldoc.h"
 #include "platform/messagebox.h"
 
 #include "median.h"

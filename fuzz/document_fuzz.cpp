@@ -1,7 +1,7 @@
 // Fuzz target: any bytes opened as a patient document, through the program's own open.
 #include "fuzzsupport.h"
 
-#include "app/keldoc.h"
+#include "document/keldoc.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

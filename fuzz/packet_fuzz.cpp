@@ -1,7 +1,7 @@
 // Fuzz target: any byte stream from the instrument, through the packet receiver into the test pages, saved and painted.
 #include "fuzzsupport.h"
 
-#include "app/answerlayout.h"
+#include "acquisition/answerlayout.h"
 #include "link/packetreceiver.h"
 #include "pages/ablb2.h"
 #include "pages/pta2.h"

@@ -1,7 +1,7 @@
 // Fuzz target: any bytes as one page's state file, read by the page (the reader alone: fast).
 #include "fuzzsupport.h"
 
-#include "app/documentpages.h"
+#include "document/documentpages.h"
 #include "pages/exampage.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)

@@ -1,7 +1,7 @@
 // Fuzz target: any bytes as one page's state file, painted by the page's window and printed on a form, with the clinic's pictures, logo and report beside it.
 #include "fuzzsupport.h"
 
-#include "app/documentpages.h"
+#include "document/documentpages.h"
 #include "pages/exampage.h"
 #include "report/printform.h"
 

@@ -37,7 +37,7 @@ for entry in "${forms[@]}"; do
   name="${entry#*:}"
   # Option > Print: the form number as one little-endian 32-bit integer.
   printf "\\x0${number}\\x00\\x00\\x00" >"$workdir/printstatus.tmp"
-  (cd "$workdir" && "$root/build/src/app/kel" /pt patient.kel "$out/$name.pdf") 2>"$workdir/kel.log" || {
+  (cd "$workdir" && "$root/build/src/cli/kel" /pt patient.kel "$out/$name.pdf") 2>"$workdir/kel.log" || {
     cat "$workdir/kel.log" >&2
     echo "forms: printing $name failed" >&2
     exit 1

@@ -52,7 +52,7 @@ find_window() {
 # The result dialogs must show, so message boxes are not sent to standard
 # error: one that appears would be a window titled "Kel", checked for below.
 start_kel() {
-  KEL_LINK=sim "$root/build/src/app/kel" >>"$log" 2>&1 &
+  KEL_LINK=sim "$root/build/src/cli/kel" >>"$log" 2>&1 &
   kel=$!
   window="$(find_window ' - Kel$')"
   sleep 1

@@ -54,7 +54,7 @@ start_kel() {
   if [ -n "$remembered_link" ]; then
     printf '[Instrument]\nLink=%s\n' "$remembered_link" >"$run/config/Local AppWizard-Generated Applications/Kel.conf"
   fi
-  (cd "$run/work" && exec env XDG_CONFIG_HOME="$run/config" "$@" "$root/build/src/app/kel") >"$run/kel.log" 2>&1 &
+  (cd "$run/work" && exec env XDG_CONFIG_HOME="$run/config" "$@" "$root/build/src/cli/kel") >"$run/kel.log" 2>&1 &
   kel=$!
   pids+=("$kel")
   workdir="$run/work"

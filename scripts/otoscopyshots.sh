@@ -43,7 +43,7 @@ cp build/pictures/*.bmp "$workdir"/
 cd "$workdir"
 
 start_kel() {
-  KEL_LINK=sim KEL_MESSAGES=stderr "$root/build/src/app/kel" >>"$workdir/kel.log" 2>&1 &
+  KEL_LINK=sim KEL_MESSAGES=stderr "$root/build/src/cli/kel" >>"$workdir/kel.log" 2>&1 &
   kel=$!
   window="$(xdotool search --sync --onlyvisible --name ' - Kel$' | head -1)"
   sleep 1

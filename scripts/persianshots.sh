@@ -34,7 +34,7 @@ sleep 1
 folder="$run/folder"
 mkdir -p "$folder" "$run/config"
 (cd "$folder" && exec env XDG_CONFIG_HOME="$run/config" LANG=fa_IR.UTF-8 LC_ALL= LANGUAGE= KEL_LINK=sim \
-  "$root/build/src/app/kel") >"$run/kel.log" 2>&1 &
+  "$root/build/src/cli/kel") >"$run/kel.log" 2>&1 &
 kel=$!
 pids+=("$kel")
 xdotool search --sync --onlyvisible --name ' - Kel$' >/dev/null

@@ -69,7 +69,7 @@ EOF
 kel=""
 start_kel() {
   (cd "$run/Exams" && exec env -u KEL_REGISTER XDG_CONFIG_HOME="$run/config" XDG_DATA_HOME="$run/data" \
-    KEL_LINK=sim "$root/build/src/app/kel") >>"$run/kel.log" 2>&1 &
+    KEL_LINK=sim "$root/build/src/cli/kel") >>"$run/kel.log" 2>&1 &
   kel=$!
   pids+=("$kel")
   wait_for ' - Kel$' >/dev/null

@@ -22,4 +22,4 @@ for file in build/pictures/*.bmp build/packaging/data/speech_test.tmp; do
   if [ ! -e "$workdir/${file##*/}" ]; then cp "$file" "$workdir/"; fi
 done
 cd "$workdir"
-exec "$root/build/src/app/kel" "$@"
+exec "$root/build/src/cli/kel" "$@"

@@ -35,7 +35,7 @@ tab_y=80
 
 cd "$workdir"
 # Fresh settings too: a window size remembered from another run would move the tabs.
-XDG_CONFIG_HOME="$workdir/config" KEL_LINK=sim KEL_MESSAGES=stderr "$root/build/src/app/kel" >"$log" 2>&1 &
+XDG_CONFIG_HOME="$workdir/config" KEL_LINK=sim KEL_MESSAGES=stderr "$root/build/src/cli/kel" >"$log" 2>&1 &
 kel=$!
 window="$(xdotool search --sync --onlyvisible --name ' - Kel$' | head -1)"
 sleep 1

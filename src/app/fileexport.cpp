@@ -1,6 +1,6 @@
 #include "app/fileexport.h"
 
-#include "app/examrecord.h"
+#include "document/examrecord.h"
 #include "app/kel.h"
 #include "app/kelview.h"
 #include "app/mainfrm.h"

@@ -1,7 +1,7 @@
 // File > Export: the examination the pages show, as a FHIR R4 bundle or as CSV, into a file the user names.
 #pragma once
 
-#include "app/examexport.h"
+#include "exchange/examexport.h"
 
 class CMainFrame;
 

@@ -1,10 +1,10 @@
 #include "app/folderclaim.h"
 
 #include "app/commandline.h"
-#include "app/documentpages.h"
+#include "document/documentpages.h"
 #include "app/kel.h"
 #include "app/mainfrm.h"
-#include "app/workbaseline.h"
+#include "document/workbaseline.h"
 #include "pages/exampage.h"
 #include "platform/messagebox.h"
 #include "platform/workdir.h"

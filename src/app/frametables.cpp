@@ -114,7 +114,7 @@ struct StringResource {
 };
 
 constexpr StringResource kStrings[] = {
-    {IDR_MAINFRAME, "Kel\n\nKel\n\n.kel\nKel.Document\nKel Document"},
+    {IDR_MAINFRAME, kDocumentString},
     {IDS_APP_TITLE, "Kel"},
     {IDS_IDLE_MESSAGE, QT_TRANSLATE_NOOP("CMainFrame", "Ready")},
     {ID_FILE_NEW, QT_TRANSLATE_NOOP("CMainFrame", "Create a new document\nNew")},
@@ -208,11 +208,6 @@ QString LoadString(int id)
             return QCoreApplication::translate("CMainFrame", s.text);
     }
     return QString();
-}
-
-QString DocumentString(DocField field)
-{
-    return LoadString(IDR_MAINFRAME).section('\n', int(field), int(field));
 }
 
 QString ShownDocumentTypeName()

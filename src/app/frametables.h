@@ -1,6 +1,8 @@
 // The main frame's resources as data: menu, toolbar, accelerators, status-bar panes and command strings.
 #pragma once
 
+#include "document/documentstring.h"
+
 #include <QString>
 #include <span>
 
@@ -23,11 +25,6 @@ struct Accelerator {
     int id;
 };
 
-// The fields of the document string, in their order.
-enum class DocField { WindowTitle, DocName, FileNewName, FilterName, FilterExt, RegFileTypeId, RegFileTypeName };
-
-// The title of a document that has no file yet.
-inline constexpr char kDefaultDocumentTitle[] = QT_TRANSLATE_NOOP("SdiDocument", "Untitled");
 
 std::span<const MenuEntry> MainMenu();
 // Command ids in order; 0 is a separator.
@@ -40,7 +37,6 @@ std::span<const int> StatusIndicators();
 // language. Command strings hold the status-bar prompt, then after a line
 // break the tooltip.
 QString LoadString(int id);
-QString DocumentString(DocField field);
 // The document type's name as the file dialogs show it, in the interface's language.
 QString ShownDocumentTypeName();
 QString PromptOf(int id);

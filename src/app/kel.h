@@ -1,8 +1,9 @@
 // The application: start-up from the command line, the settings root, the recent files, and the document commands.
 #pragma once
 
-#include "app/keldoc.h"
+#include "document/keldoc.h"
 #include "platform/recentfilelist.h"
+#include "registerui/patientshost.h"
 
 #include <QCoreApplication>
 #include <QSettings>
@@ -19,7 +20,7 @@ class CRegisterClient;
 // One document, one main window and one view, made at start and reused by
 // every New and Open. The working directory and the settings are given, so
 // that a test runs the whole application in a directory of its own.
-class CKelApp {
+class CKelApp : public CPatientsHost {
     Q_DECLARE_TR_FUNCTIONS(CKelApp)
 
 public:
@@ -32,7 +33,7 @@ public:
     using FilePrompt = std::function<QString(FileDialog kind, const QString& strProposal)>;
 
     CKelApp(std::unique_ptr<QSettings> settings, const QString& strWorkDir);
-    ~CKelApp();
+    ~CKelApp() override;
 
     CKelApp(const CKelApp&) = delete;
     CKelApp& operator=(const CKelApp&) = delete;
@@ -54,7 +55,7 @@ public:
     void OnAppAbout();
     // Opens the document and shows it; false (after telling the user) when it
     // cannot be opened. The document already open stays as it is.
-    bool OpenDocumentFile(const QString& strPath);
+    bool OpenDocumentFile(const QString& strPath) override;
     // A document handed over by a later start in this folder (empty: none):
     // the window comes to the front and opens it as File > Open does, with
     // "Save changes?" first, once no dialog, menu or reading is under way.
@@ -69,13 +70,14 @@ public:
     CKelDoc& Document() { return m_doc; }
     RecentFileList& RecentFiles() { return m_recentFiles; }
     const QString& WorkDir() const { return m_strWorkDir; }
-    QSettings& Settings() { return *m_settings; }
+    QSettings& Settings() override { return *m_settings; }
     // Replaces the file dialogs (tests answer them themselves).
     void SetFilePrompt(FilePrompt prompt) { m_prompt = std::move(prompt); }
     // A file dialog (or the prompt that replaces it); empty when cancelled.
     QString PromptFileName(FileDialog kind, const QString& strProposal);
     // The folder of the last document opened or saved.
-    const QString& DocumentFolder() const { return m_strDocDir; }
+    const QString& DocumentFolder() const override { return m_strDocDir; }
+    QString PromptSaveName(const QString& strProposal) override { return PromptFileName(FileDialog::Save, strProposal); }
     // The patients' register, from the start of the main window on.
     CRegisterClient& Register() { return *m_register; }
 

@@ -1,7 +1,7 @@
 #include "app/kelview.h"
 
-#include "app/acquisition.h"
-#include "app/keldoc.h"
+#include "acquisition/acquisition.h"
+#include "document/keldoc.h"
 #include "app/printjob.h"
 #include "app/linkstatus.h"
 #include "app/pagescroller.h"
@@ -375,6 +375,11 @@ void CKelView::OnConnectAndRead()
     summary = CAcquisition::Summary(acquisition.Outcomes());
     m_pLinkStatus->SetAnswering(acquisition.Answered());
     emit ExaminationChanged();
+}
+
+AcquisitionPages CKelView::ShownPages() const
+{
+    return {m_pPTA, m_pSpeech, m_pToneDecay, m_pSISI, m_pABLB};
 }
 
 void CKelView::OnFilePrint()

@@ -1,6 +1,7 @@
 // The main view: the nine examination tabs, the page of the chosen tab, and the instrument's greeting at start and at close.
 #pragma once
 
+#include "acquisition/acquisitiontarget.h"
 #include "app/linkstatus.h"
 #include "link/usbcomm.h"
 
@@ -27,7 +28,7 @@ class TabCtrl;
 // has the page that was shown write what it shows (the form pages' typed
 // text) and destroys it, then creates the chosen one, which fills itself from
 // its state file. A page that cannot write its file stays, with its text.
-class CKelView : public QWidget {
+class CKelView : public QWidget, public CAcquisitionTarget {
     Q_OBJECT
 public:
     // The page window's place in the tab control (while the window has the form's size: the page area
@@ -87,7 +88,10 @@ public:
 
     // Commands that hold the thread (reading the instrument) say in the
     // status bar what they are doing; an empty text brings back "Ready".
-    void SetMessageText(const QString& strText);
+    void SetMessageText(const QString& strText) override;
+    // The reading of the instrument works on the pages of the five tests the view holds.
+    AcquisitionPages ShownPages() const override;
+    QString AcquisitionFolder() const override { return m_strWorkDir; }
 
     TabCtrl& Tab() const { return *m_tab; }
     // Where the page of the chosen tab is shown and scrolled.

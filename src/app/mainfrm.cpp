@@ -5,7 +5,7 @@
 #include "app/frametables.h"
 #include "app/instrumentdlg.h"
 #include "app/kel.h"
-#include "app/keldoc.h"
+#include "document/keldoc.h"
 #include "app/kelview.h"
 #include "app/linkpane.h"
 #include "app/linkstatus.h"

@@ -1,11 +1,11 @@
 #include "app/registermenu.h"
 
-#include "app/importprogress.h"
+#include "registerui/importprogress.h"
 #include "app/kel.h"
 #include "app/mainfrm.h"
-#include "app/patientswnd.h"
-#include "app/registerclient.h"
-#include "app/registerdlg.h"
+#include "registerui/patientswnd.h"
+#include "registerui/registerclient.h"
+#include "registerui/registerdlg.h"
 #include "platform/messagebox.h"
 #include "platform/modaldialog.h"
 

@@ -1,7 +1,7 @@
 // A save killed at any moment: every document and state file holds its old or its new content, never a torn one.
 #include "appfixture.h"
 
-#include "app/keldoc.h"
+#include "document/keldoc.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -2,8 +2,8 @@
 // no state file changed; each state file likewise, reported once by its page.
 #include "appfixture.h"
 
-#include "app/documentpages.h"
-#include "app/keldoc.h"
+#include "document/documentpages.h"
+#include "document/keldoc.h"
 #include "pages/exampage.h"
 #include "platform/messagebox.h"
 #include "platform/recordingdc.h"

@@ -2,7 +2,7 @@
 // over, and a print beside a running Kel leaves its files alone.
 #include "appfixture.h"
 
-#include "app/keldoc.h"
+#include "document/keldoc.h"
 #include "pages/asehistory.h"
 
 #include <QDir>

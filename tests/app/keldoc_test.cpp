@@ -1,7 +1,7 @@
 // The patient document: the eight blocks on save, the state files on open and new, and documents that are not whole.
 #include "appfixture.h"
 
-#include "app/keldoc.h"
+#include "document/keldoc.h"
 #include "archive/archive.h"
 #include "platform/messagebox.h"
 

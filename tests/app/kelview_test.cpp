@@ -1,7 +1,7 @@
 // The page host: the instrument's greeting and farewell on the wire, the tabs, and which page lives as a window.
 #include "appfixture.h"
 
-#include "app/keldoc.h"
+#include "document/keldoc.h"
 #include "app/kelview.h"
 #include "app/mainfrm.h"
 #include "app/pagescroller.h"

@@ -1,9 +1,9 @@
 // The register as the application uses it: every save and open registered off the window's thread, faults that never hold up a save, and a save another PC overtook.
 #include "registerappfixture.h"
 
-#include "app/conflictdlg.h"
+#include "registerui/conflictdlg.h"
 #include "app/mainfrm.h"
-#include "app/registerclient.h"
+#include "registerui/registerclient.h"
 #include "platform/messagebox.h"
 #include "platform/modaldialog.h"
 #include "register/registersearch.h"

@@ -1,7 +1,7 @@
 #include "registerappfixture.h"
 
 #include "app/kelview.h"
-#include "app/registerclient.h"
+#include "registerui/registerclient.h"
 #include "app/resource.h"
 #include "app/mainfrm.h"
 #include "pages/asehistory.h"

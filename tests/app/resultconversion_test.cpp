@@ -1,6 +1,6 @@
 // The instrument's bytes as page values: the byte conversions and where each answer's bytes go.
-#include "app/answerlayout.h"
-#include "app/resultconversion.h"
+#include "acquisition/answerlayout.h"
+#include "acquisition/resultconversion.h"
 #include "link/protocol.h"
 #include "pages/ablb2.h"
 #include "pages/pta2.h"

@@ -1,6 +1,6 @@
 #include "statefiles.h"
 
-#include "app/resultconversion.h"
+#include "acquisition/resultconversion.h"
 #include "archive/archive.h"
 
 std::vector<std::int32_t> FileInt32s(const QByteArray& file, qsizetype offset, int count)

@@ -2,11 +2,11 @@
 // Save, and what a start makes of it.
 #include "appfixture.h"
 
-#include "app/keldoc.h"
+#include "document/keldoc.h"
 #include "app/kelview.h"
 #include "app/mainfrm.h"
 #include "app/resource.h"
-#include "app/workbaseline.h"
+#include "document/workbaseline.h"
 #include "pages/page.h"
 #include "platform/dialogtemplate.h"
 #include "platform/messagebox.h"

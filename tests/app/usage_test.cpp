@@ -1,5 +1,5 @@
 // `kel --help` and `kel --version`, run as the program itself: they print and end before a window, the link or a file.
-#include "app/usage.h"
+#include "cli/usage.h"
 
 #include "workdirfixture.h"
 

@@ -1,5 +1,5 @@
 // The exports of one examination and of a folder: CSV against its golden file, the FHIR bundle against the FHIR R4 schema and the code tables.
-#include "app/examexport.h"
+#include "exchange/examexport.h"
 #include "workdirfixture.h"
 
 #include <QCryptographicHash>

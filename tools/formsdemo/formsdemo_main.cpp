@@ -1,7 +1,7 @@
 // kel-formsdemo: fills a working folder with one patient's whole examination and saves it as "patient.kel".
 #include "formsdemo.h"
 
-#include "app/keldoc.h"
+#include "document/keldoc.h"
 #include "app/kelview.h"
 #include "archive/codepage.h"
 #include "platform/fontmapper.h"

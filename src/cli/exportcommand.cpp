@@ -1,0 +1,108 @@
+#include "cli/exportcommand.h"
+
+#include "exchange/examexport.h"
+#include "platform/displaychoice.h"
+#include "platform/messagebox.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+constexpr char kExportSwitch[] = "--export";
+constexpr char kNoFormSwitch[] = "--no-form";
+
+struct FormatName {
+    const char* name;
+    ExportFormat format;
+};
+constexpr FormatName kFormats[] = {{"fhir", ExportFormat::Fhir}, {"csv", ExportFormat::Csv}};
+
+constexpr char kUsage[] = "usage: kel --export fhir|csv DOCUMENT OUT\n"
+                          "       kel --export fhir|csv FOLDER OUTFOLDER\n"
+                          "       (--no-form leaves the printed form out of a FHIR bundle)";
+
+void Say(std::FILE* err, const QString& text)
+{
+    std::fprintf(err, "%s: %s\n", kApplicationTitle, text.toLocal8Bit().constData());
+    std::fflush(err);
+}
+
+int Usage(std::FILE* err, const QString& problem)
+{
+    Say(err, problem);
+    std::fprintf(err, "%s\n", kUsage);
+    return ExportCommand::kUsageError;
+}
+
+int ExportFolder(const QString& strFolder, const QString& strOut, const ExamExport::Options& options, std::FILE* err)
+{
+    if (QFileInfo(strOut).exists() && !QFileInfo(strOut).isDir())
+        return Usage(err, QStringLiteral("\"%1\" is not a folder: a folder is exported into a folder.").arg(strOut));
+    if (!QDir().mkpath(strOut)) {
+        Say(err, QStringLiteral("the folder \"%1\" cannot be made.").arg(strOut));
+        return ExportCommand::kUsageError;
+    }
+    const ExamExport::FolderReport report =
+        ExamExport::ExportFolder(strFolder, strOut, options, [err](const QString& line) { Say(err, line); });
+    Say(err, QStringLiteral("%1 of %2 documents exported into \"%3\".").arg(report.exported).arg(report.documents).arg(strOut));
+    if (!report.failures.isEmpty()) {
+        Say(err, QStringLiteral("%1 skipped:").arg(report.failures.size()));
+        for (const QString& failure : report.failures)
+            std::fprintf(err, "  %s\n", failure.toLocal8Bit().constData());
+    }
+    return report.failures.isEmpty() ? ExportCommand::kExported : ExportCommand::kSomeFailed;
+}
+
+}
+
+bool ExportCommand::Requested(int argc, const char* const* argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], kExportSwitch) == 0)
+            return true;
+    }
+    return false;
+}
+
+void ExportCommand::PrepareUnattended()
+{
+    DisplayChoice::OffscreenWithoutDisplay();
+    qputenv("KEL_MESSAGES", "stderr");
+}
+
+std::optional<int> ExportCommand::Run(const QStringList& args, const QString& strWorkDir, QSettings& settings,
+                                      std::FILE* err)
+{
+    if (!args.contains(QLatin1String(kExportSwitch)))
+        return std::nullopt;
+    QStringList rest = args;
+    ExamExport::Options options;
+    options.withForm = !rest.removeAll(QLatin1String(kNoFormSwitch));
+    options.settings = Clinical::ClinicalSettings::Load(settings);
+    options.workDir = strWorkDir;
+    if (rest.size() != 4 || rest[0] != QLatin1String(kExportSwitch))
+        return Usage(err, QStringLiteral("--export needs a format, what to export and where to."));
+    rest.removeFirst();
+    const FormatName* format = nullptr;
+    for (const FormatName& f : kFormats) {
+        if (rest[0].compare(QLatin1String(f.name), Qt::CaseInsensitive) == 0)
+            format = &f;
+    }
+    if (!format)
+        return Usage(err, QStringLiteral("unknown export format \"%1\".").arg(rest[0]));
+    options.format = format->format;
+    const QString& source = rest[1];
+    const QString& out = rest[2];
+    if (QFileInfo(source).isDir())
+        return ExportFolder(source, out, options, err);
+    QString why;
+    if (!ExamExport::ExportDocument(source, out, options, why)) {
+        Say(err, QStringLiteral("\"%1\" was not exported: %2.").arg(source, why));
+        return kSomeFailed;
+    }
+    return kExported;
+}

@@ -1,0 +1,96 @@
+// Kel: the desktop companion of the ZR70 clinical audiometer.
+#include "app/commandline.h"
+#include "app/folderclaim.h"
+#include "app/kel.h"
+#include "app/mainfrm.h"
+#include "archive/codepage.h"
+#include "cli/clinicalreportcommand.h"
+#include "cli/exportcommand.h"
+#include "cli/registercommandline.h"
+#include "cli/usage.h"
+#include "platform/displaychoice.h"
+#include "platform/exitguard.h"
+#include "platform/firstpaint.h"
+#include "platform/fontmapper.h"
+#include "platform/guardedapplication.h"
+#include "platform/interfacelanguage.h"
+#include "platform/messagebox.h"
+#include "platform/nativefile.h"
+#include "platform/signalwatcher.h"
+#include "platform/workdir.h"
+
+int main(int argc, char* argv[])
+{
+    // Before anything opens: no window, no link, no file.
+    if (const std::optional<int> done = Usage::HandleInfoSwitch(argc, argv, stdout))
+        return *done;
+    // The register's commands need no window either.
+    if (const std::optional<int> done = RegisterCommandLine::Run(argc, argv))
+        return *done;
+    // A file-size limit fails a save like a full disk, instead of ending the
+    // program in the middle of it without a word to the user or the instrument.
+    NativeFile::IgnoreFileSizeSignal();
+    const bool exporting = ExportCommand::Requested(argc, argv);
+    const bool reporting = ClinicalReportCommand::Requested(argc, argv);
+    if (exporting || reporting)
+        ExportCommand::PrepareUnattended();
+    // A print from the command line shows no window: it works where there is no display.
+    else if (CCommandLineInfo::Parse(FileName::Arguments(argc, argv)).Prints())
+        DisplayChoice::OffscreenWithoutDisplay();
+    GuardedApplication app(argc, argv);
+    FontMapper::RegisterFonts();
+    // The interface's language, before the first window or message; an
+    // export's output is read by scripts and stays as written.
+    if (!exporting && !InterfaceLanguage::Apply(app, InterfaceLanguage::Chosen(*CKelApp::DefaultSettings())))
+        ShowMessageBox(QCoreApplication::translate("CKelApp", "The Persian texts of Kel cannot be loaded; Kel is shown in English."));
+    if (!CodePage::SelectFromEnvironment())
+        ShowMessageBox(QCoreApplication::translate("CKelApp", "Unknown code page in KEL_CODEPAGE; %1 is used.")
+                           .arg(CodePage::Current()));
+
+    // An export needs no window, no instrument and no working file of its own
+    // (it prints its form in a folder of its own): it may run beside a Kel.
+    if (exporting)
+        return *ExportCommand::Run(FileName::Arguments(argc, argv), CurrentDirectory(), *CKelApp::DefaultSettings(), stderr);
+    // The clinical report is read by people: in the interface's language, from a folder of its own.
+    if (reporting)
+        return *ClinicalReportCommand::Run(FileName::Arguments(argc, argv), CurrentDirectory(),
+                                           *CKelApp::DefaultSettings(), stderr);
+
+    // argv's own bytes: a document's name need not be UTF-8.
+    CFolderClaim claim(CurrentDirectory(), FileName::Arguments(argc, argv));
+    // Before anything reads or writes the working folder: one Kel works in it.
+    if (const std::optional<int> done = claim.Settle())
+        return *done;
+
+    CKelApp theApp(CKelApp::DefaultSettings(), claim.WorkDir());
+    // An interrupt, a termination request or a hang-up closes the window as File > Exit
+    // does, so that the instrument always receives its shutdown frames.
+    SignalWatcher watcher([&theApp](int) {
+        if (CMainFrame* frame = theApp.GetMainWnd())
+            frame->RequestClose();
+        else
+            QApplication::quit();
+    });
+    std::optional<int> exitCode;
+    if (!CallGuarded([&] {
+            exitCode = theApp.InitInstance(claim.Arguments());
+            return true;
+        }))
+        return 1;
+    if (exitCode)
+        return *exitCode;
+    claim.Serve(theApp);
+    // The start-up benchmark's mark: the main window has painted.
+    if (qEnvironmentVariableIsSet("KEL_REPORT_FIRST_PAINT") && theApp.GetMainWnd())
+        ReportFirstPaint(theApp.GetMainWnd());
+    // A lost display ends the program from inside Qt, at once: the shown
+    // page's typed text is written and the instrument told first, as for a
+    // signal. Messages go to standard error: there is no screen to show them.
+    // Made last, so that it runs before anything made before it is destroyed.
+    ExitGuard lastWrites([&theApp] {
+        qputenv("KEL_MESSAGES", "stderr");
+        if (CMainFrame* frame = theApp.GetMainWnd())
+            frame->EndAtOnce();
+    });
+    return app.exec();
+}

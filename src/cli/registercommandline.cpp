@@ -1,0 +1,195 @@
+#include "cli/registercommandline.h"
+
+#include "registerui/folderimport.h"
+#include "app/kel.h"
+#include "archive/codepage.h"
+#include "platform/messagebox.h"
+#include "platform/nativefile.h"
+#include "register/registerconnection.h"
+#include "register/registersearch.h"
+#include "register/registerstore.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+#include <cstring>
+#include <iostream>
+#include <string>
+
+#include <termios.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr char kConnectionName[] = "kel-command";
+// Without a terminal, a progress line every so many documents.
+constexpr int kProgressLinesEvery = 1000;
+
+void Say(std::FILE* err, const QString& text)
+{
+    std::fprintf(err, "%s: %s\n", kApplicationTitle, text.toLocal8Bit().constData());
+}
+
+// The password typed on the terminal, not shown; nothing without a terminal.
+std::optional<QString> AskPassword(const RegisterConfig& config, std::FILE* err)
+{
+    if (!::isatty(STDIN_FILENO))
+        return std::nullopt;
+    std::fprintf(err, "%s: password for %s: ", kApplicationTitle, config.Describe().toLocal8Bit().constData());
+    std::fflush(err);
+    termios saved{};
+    const bool quiet = ::tcgetattr(STDIN_FILENO, &saved) == 0;
+    if (quiet) {
+        termios silent = saved;
+        silent.c_lflag &= ~tcflag_t(ECHO);
+        ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &silent);
+    }
+    std::string line;
+    std::getline(std::cin, line);
+    if (quiet)
+        ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &saved);
+    std::fputc('\n', err);
+    return QString::fromLocal8Bit(line.c_str());
+}
+
+// Opens the register, asking for a password once when the server wants one.
+bool Open(RegisterConnection& connection, RegisterConfig& config, std::FILE* err, bool bWriting)
+{
+    RegisterFault fault = connection.Open();
+    if (fault.kind == RegisterFault::Kind::PasswordNeeded) {
+        if (std::optional<QString> password = AskPassword(config, err)) {
+            config.password = *password;
+            connection.SetPassword(*password);
+            fault = connection.Open();
+        }
+    }
+    if (fault.kind == RegisterFault::Kind::NewerSchema && !bWriting)
+        fault = {};
+    if (fault)
+        Say(err, fault.Message(config));
+    return !fault;
+}
+
+// A field of a line: tabs and line breaks would split it.
+QByteArray Field(const QString& text)
+{
+    QString clean = text;
+    clean.replace(u'\t', u' ').replace(u'\n', u' ').replace(u'\r', u' ');
+    return clean.toUtf8();
+}
+
+class ProgressLine {
+public:
+    explicit ProgressLine(std::FILE* err) : m_err(err), m_bTerminal(::isatty(::fileno(err))) {}
+    void Show(int done, int total)
+    {
+        if (m_bTerminal) {
+            std::fprintf(m_err, "\r%s: %d of %d documents", kApplicationTitle, done, total);
+            std::fflush(m_err);
+            m_bShown = true;
+        } else if (done % kProgressLinesEvery == 0 || done == total) {
+            std::fprintf(m_err, "%s: %d of %d documents\n", kApplicationTitle, done, total);
+        }
+    }
+    // Before a line of its own: the progress line is cleared first.
+    void Clear()
+    {
+        if (m_bShown)
+            std::fputs("\r\033[K", m_err);
+        m_bShown = false;
+    }
+
+private:
+    std::FILE* m_err;
+    bool m_bTerminal;
+    bool m_bShown = false;
+};
+
+}
+
+namespace RegisterCommandLine {
+
+int Import(const QStringList& folders, RegisterConfig config, const Clinical::ClinicalSettings& clinical,
+           std::FILE* err)
+{
+    RegisterConnection connection(config, QLatin1String(kConnectionName));
+    if (!Open(connection, config, err, true))
+        return kCannot;
+    RegisterStore store(connection);
+    ProgressLine progress(err);
+    auto refused = [&](const QString& file, const QString& why) {
+        progress.Clear();
+        Say(err, QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(file), why));
+    };
+    int unreadable = 0;
+    const QStringList files = FolderImport::DocumentsBelow(folders, [&](const QString& folder, const QString& why) {
+        ++unreadable;
+        refused(folder, why);
+    });
+    const ImportSummary summary =
+        FolderImport::Run(store, files, clinical, [&](int done, int total, const QString&) { progress.Show(done, total); },
+                          refused);
+    progress.Clear();
+    if (summary.fault)
+        Say(err, summary.fault.Message(config));
+    Say(err, QStringLiteral("registered %1, already in the register %2, refused %3")
+                 .arg(summary.registered)
+                 .arg(summary.alreadyThere)
+                 .arg(summary.refused + unreadable));
+    if (summary.fault)
+        return kCannot;
+    return summary.refused + unreadable > 0 ? kSomeRefused : kDone;
+}
+
+int Patients(const QString& typed, RegisterConfig config, std::FILE* out, std::FILE* err)
+{
+    RegisterConnection connection(config, QLatin1String(kConnectionName));
+    if (!Open(connection, config, err, false))
+        return kCannot;
+    RegisterFault fault;
+    const std::vector<ExamRow> rows = RegisterSearch(connection).MatchingExaminations(typed, fault);
+    if (fault) {
+        Say(err, fault.Message(config));
+        return kCannot;
+    }
+    for (const ExamRow& row : rows) {
+        const PatientIdentity& who = row.identity;
+        QByteArray line = Field(who.family) + '\t' + Field(who.name) + '\t' + Field(who.number) + '\t'
+            + Field(who.date) + '\t';
+        // The file's name as the system has it, bytes that are not UTF-8 included.
+        line += row.pathName.isEmpty() ? Field(row.path) : row.pathName;
+        line += '\n';
+        std::fwrite(line.constData(), 1, size_t(line.size()), out);
+    }
+    return rows.empty() ? kSomeRefused : kDone;
+}
+
+std::optional<int> Run(int argc, char** argv)
+{
+    if (argc < 2 || (std::strcmp(argv[1], kRegisterSwitch) != 0 && std::strcmp(argv[1], kPatientsSwitch) != 0))
+        return std::nullopt;
+    const bool import = std::strcmp(argv[1], kRegisterSwitch) == 0;
+    QCoreApplication app(argc, argv);
+    if (!CodePage::SelectFromEnvironment())
+        Say(stderr, QStringLiteral("unknown code page in KEL_CODEPAGE; %1 is used").arg(CodePage::Current()));
+    // argv's own bytes: a folder's name need not be UTF-8.
+    const QStringList operands = FileName::Arguments(argc, argv).mid(1);
+    if (operands.isEmpty()) {
+        Say(stderr, import ? QStringLiteral("--register needs the folders to register") :
+                             QStringLiteral("--patients needs the text to look for"));
+        return kCannot;
+    }
+    QString error;
+    const std::unique_ptr<QSettings> settings = CKelApp::DefaultSettings();
+    const RegisterConfig config =
+        RegisterSettings::Choose(qEnvironmentVariable(RegisterSettings::kEnvironment), *settings, &error);
+    if (!error.isEmpty())
+        Say(stderr, error);
+    if (config.engine == RegisterConfig::Engine::Off) {
+        Say(stderr, RegisterFault{RegisterFault::Kind::Off, QString()}.Message(config));
+        return kCannot;
+    }
+    return import ? Import(operands, config, Clinical::ClinicalSettings::Load(*settings), stderr) : Patients(operands.join(u' '), config, stdout, stderr);
+}
+
+}

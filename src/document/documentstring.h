@@ -1,0 +1,13 @@
+// The document string: the names and the file extension Kel's documents are known by.
+#pragma once
+
+#include <QString>
+
+// The fields of the document string, in their order.
+enum class DocField { WindowTitle, DocName, FileNewName, FilterName, FilterExt, RegFileTypeId, RegFileTypeName };
+
+// Not marked for translation: its fields are names and extensions, and the one
+// shown in file dialogs has its own text.
+inline constexpr char kDocumentString[] = "Kel\n\nKel\n\n.kel\nKel.Document\nKel Document";
+
+QString DocumentString(DocField field);

@@ -1,0 +1,233 @@
+#include "registerui/registerclient.h"
+
+#include "registerui/conflictdlg.h"
+#include "registerui/passworddlg.h"
+#include "document/sdidocument.h"
+#include "platform/messagebox.h"
+#include "platform/modaldialog.h"
+#include "register/registerconnection.h"
+#include "register/registerstore.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QThread>
+
+namespace {
+
+constexpr char kImportConnection[] = "kel-register-import";
+// Progress is told every so many documents (and at the last).
+constexpr int kProgressEvery = 25;
+
+QString Shown(const QString& path)
+{
+    return QDir::toNativeSeparators(SdiDocument::ReadableName(path));
+}
+
+}
+
+CRegisterClient::CRegisterClient(const RegisterConfig& config, const Clinical::ClinicalSettings& clinical,
+                                 QWidget* pOwner)
+    : m_config(config)
+    , m_clinical(clinical)
+    , m_pOwner(pOwner)
+{
+    Start();
+}
+
+CRegisterClient::~CRegisterClient()
+{
+    Stop();
+}
+
+void CRegisterClient::Start()
+{
+    if (IsOff())
+        return;
+    m_pThread = new QThread(this);
+    m_pThread->setObjectName(QStringLiteral("register"));
+    m_pWorker = new CRegisterWorker(this, m_config, m_clinical);
+    m_pWorker->moveToThread(m_pThread);
+    // The worker and its connection end on their own thread.
+    connect(m_pThread, &QThread::finished, m_pWorker, &QObject::deleteLater);
+    m_pThread->start();
+}
+
+void CRegisterClient::Stop()
+{
+    CancelImport();
+    if (m_pImport) {
+        m_pImport->wait();
+        delete m_pImport;
+        m_pImport = nullptr;
+    }
+    if (!m_pThread)
+        return;
+    m_pWorker->m_bClosing = true;
+    // After the jobs already posted: the save in hand is registered first.
+    QMetaObject::invokeMethod(m_pWorker, [] { QThread::currentThread()->quit(); }, Qt::QueuedConnection);
+    m_pThread->wait();
+    delete m_pThread;
+    m_pThread = nullptr;
+    m_pWorker = nullptr;
+}
+
+template <class Job>
+void CRegisterClient::Run(Job&& job)
+{
+    if (m_pWorker)
+        QMetaObject::invokeMethod(m_pWorker, std::forward<Job>(job), Qt::QueuedConnection);
+}
+
+void CRegisterClient::Reconfigure(const RegisterConfig& config)
+{
+    Stop();
+    m_config = config;
+    m_told.clear();
+    m_bPasswordAsked = false;
+    Start();
+    emit Available();
+}
+
+void CRegisterClient::DocumentOpened(const QByteArray& bytes, const QString& path)
+{
+    const QDateTime fileTime = QFileInfo(path).lastModified();
+    Run([w = m_pWorker, bytes, path, fileTime] { w->Opened(bytes, path, fileTime); });
+}
+
+void CRegisterClient::DocumentSaved(const QByteArray& bytes, const QString& path, bool bSameFile)
+{
+    Run([w = m_pWorker, bytes, path, bSameFile] { w->Saved(bytes, path, bSameFile); });
+}
+
+int CRegisterClient::SearchPatients(const QString& typed)
+{
+    const int ticket = ++m_nTicket;
+    if (IsOff())
+        return ticket;
+    Run([w = m_pWorker, ticket, typed] { w->SearchPatients(ticket, typed); });
+    return ticket;
+}
+
+int CRegisterClient::ListExaminations(const QString& patientId)
+{
+    const int ticket = ++m_nTicket;
+    Run([w = m_pWorker, ticket, patientId] { w->ListExaminations(ticket, patientId); });
+    return ticket;
+}
+
+int CRegisterClient::FetchDocument(const QString& examId)
+{
+    const int ticket = ++m_nTicket;
+    Run([w = m_pWorker, ticket, examId] { w->Fetch(ticket, examId); });
+    return ticket;
+}
+
+void CRegisterClient::OnRegistered(const QString& path)
+{
+    emit Registered(path);
+}
+
+void CRegisterClient::OnRegistrationFault(const QString& path, const RegisterFault& fault, bool bSave)
+{
+    if (fault.kind == RegisterFault::Kind::PasswordNeeded && AskPassword()) {
+        Run([w = m_pWorker, password = m_config.password] {
+            w->SetPassword(password);
+            w->Retry();
+        });
+        emit Available();
+        return;
+    }
+    if (m_showStatus) {
+        if (fault.kind == RegisterFault::Kind::NewerSchema)
+            m_showStatus(tr("The examination is in its file \"%1\"; the register, made by a newer Kel, "
+                            "is not written to.").arg(Shown(path)));
+        else if (bSave)
+            m_showStatus(tr("The examination is saved in its file \"%1\"; it will be registered at "
+                            "the next save.").arg(Shown(path)));
+        else
+            m_showStatus(tr("The examination \"%1\" is not in the register yet; it will be registered "
+                            "at the next save.").arg(Shown(path)));
+    }
+    TellOnce(fault);
+    emit RegistrationFailed(path, fault);
+}
+
+void CRegisterClient::OnConflict(const QString& path, const PatientIdentity& identity, const ExamChange& change)
+{
+    CConflictDlg dialog(m_pOwner, Shown(path), identity, change);
+    RunModalDialog(dialog);
+    const ConflictChoice choice = dialog.Choice();
+    if (choice == ConflictChoice::Cancel && m_showStatus)
+        m_showStatus(tr("The examination is saved in its file \"%1\"; the register keeps the version "
+                        "saved on %2.").arg(Shown(path), change.host));
+    Run([w = m_pWorker, choice] { w->Resolve(choice); });
+}
+
+void CRegisterClient::TellOnce(const RegisterFault& fault)
+{
+    if (!fault || m_told.contains(int(fault.kind)))
+        return;
+    m_told.insert(int(fault.kind));
+    ShowMessageBox(fault.Message(m_config), Mb::Ok | Mb::IconWarning, m_pOwner);
+}
+
+bool CRegisterClient::AskPassword()
+{
+    // Once a session: a cancelled question is not asked again at every save.
+    if (m_bPasswordAsked)
+        return false;
+    m_bPasswordAsked = true;
+    CPasswordDlg dialog(m_pOwner, m_config.Describe());
+    if (RunModalDialog(dialog) != Mb::IdOk)
+        return false;
+    // In memory only, for this session.
+    m_config.password = dialog.Password();
+    return true;
+}
+
+bool CRegisterClient::StartImport(const QStringList& folders)
+{
+    if (IsOff() || ImportRunning())
+        return false;
+    delete m_pImport; // the last one, finished
+    m_importCancel = std::make_shared<std::atomic<bool>>(false);
+    m_pImport = QThread::create([this, config = m_config, clinical = m_clinical, folders, cancel = m_importCancel] {
+        auto post = [this](auto&& reply) {
+            QMetaObject::invokeMethod(this, std::forward<decltype(reply)>(reply), Qt::QueuedConnection);
+        };
+        auto refused = [&](const QString& file, const QString& why) {
+            post([this, file, why] { emit ImportRefused(file, why); });
+        };
+        ImportSummary summary;
+        {
+            RegisterConnection connection(config, QLatin1String(kImportConnection));
+            summary.fault = connection.Open();
+            if (!summary.fault) {
+                RegisterStore store(connection);
+                const QStringList files = FolderImport::DocumentsBelow(folders, refused);
+                summary = FolderImport::Run(
+                    store, files, clinical,
+                    [&](int done, int total, const QString& file) {
+                        if (done % kProgressEvery == 0 || done == total)
+                            post([this, done, total, file] { emit ImportProgress(done, total, file); });
+                    },
+                    [&](const QString& file, const QString& why) { refused(file, why); }, cancel.get());
+            }
+        }
+        post([this, summary] { emit ImportFinished(summary); });
+    });
+    m_pImport->setObjectName(QStringLiteral("register import"));
+    m_pImport->start();
+    return true;
+}
+
+void CRegisterClient::CancelImport()
+{
+    if (m_importCancel)
+        m_importCancel->store(true);
+}
+
+bool CRegisterClient::ImportRunning() const
+{
+    return m_pImport && !m_pImport->isFinished();
+}
