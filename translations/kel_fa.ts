@@ -902,6 +902,10 @@ Cancel: the register keeps the one saved on %3; this save is in its file only.</
         <source>%1=%2 chooses the link while Kel runs with it set; the choice made here is kept for the runs without it.</source>
         <translation>‏%1=%2 اتصال این اجرا را تعیین می‌کند؛ انتخاب این‌جا برای اجراهای بدون آن می‌ماند.</translation>
     </message>
+    <message>
+        <source>&amp;No instrument: this computer has no ZR70, Kel asks for none</source>
+        <translation>بدون دستگاه: این رایانه ZR70 ندارد و Kel سراغ آن را نمی‌گیرد (&amp;N)</translation>
+    </message>
 </context>
 <context>
     <name>CKelApp</name>
@@ -2629,6 +2633,10 @@ Restore the register&apos;s copy of this examination (saved on %3 by %4, %5) int
     <message>
         <source>a link Kel does not know</source>
         <translation>اتصالی که Kel نمی‌شناسد</translation>
+    </message>
+    <message>
+        <source>no instrument</source>
+        <translation>بدون دستگاه</translation>
     </message>
 </context>
 <context>
