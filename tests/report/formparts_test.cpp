@@ -34,7 +34,8 @@ TEST_F(FormParts, TheTitleNamesTheFormFamily)
         int form;
         const char* title;
     } cases[] = {{1, "Hearing Evaluation Form"}, {2, "Hearing Evaluation Form"}, {3, "Site Of Lesion Tests"},
-                 {4, "Site Of Lesion Tests"},    {5, nullptr},                  {0, nullptr}};
+                 {4, "Site Of Lesion Tests"},    {5, "Report Form"},            {6, "Report Form"},
+                 {0, nullptr}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.form);
         dc.Clear();
@@ -103,7 +104,14 @@ TEST_F(FormParts, AClinicNameOfMegabytesPrintsItsFirstCharacters)
     ASSERT_TRUE(clinic.Save());
     Render(PrintForm::EvaluationLarge);
     const DrawnItem name = TextAt(1100, -LineHeight(PrintFonts().m_fontHeading));
-    EXPECT_EQ(name.text, clinic.m_strClinic.left(DeviceContext::kMaxTextLength));
+    // Shrunk and cut to its place before the form's title, never over it.
+    EXPECT_TRUE(name.text.startsWith("Sina Hearing Sina Hearing")) << name.text.left(40).toStdString();
+    EXPECT_TRUE(name.text.endsWith(QChar(0x2026)));
+    EXPECT_LT(std::abs(name.font.height), std::abs(PrintFonts().m_fontHeading.height));
+    RecordingDC measure(kTestDpi);
+    measure.SetMapMode(MapMode::Twips);
+    measure.SelectFont(name.font);
+    EXPECT_LE(1100 + measure.GetTextExtent(name.text).width(), 4500);
     for (const DrawnItem& text : dc.Texts())
         EXPECT_LE(text.text.size(), DeviceContext::kMaxTextLength);
 }
