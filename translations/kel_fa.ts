@@ -708,6 +708,41 @@ Cancel: the register keeps the one saved on %3; this save is in its file only.</
     </message>
 </context>
 <context>
+    <name>CHelpWindow</name>
+    <message>
+        <source>Open in &amp;browser</source>
+        <translation>باز کردن در مرورگر (&amp;B)</translation>
+    </message>
+    <message>
+        <source>Kel Help</source>
+        <translation>راهنمای Kel</translation>
+    </message>
+    <message>
+        <source>User guide</source>
+        <translation>راهنمای کاربر</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>فهرست</translation>
+    </message>
+    <message>
+        <source>Search the guide</source>
+        <translation>جست‌وجو در راهنما</translation>
+    </message>
+    <message>
+        <source>Open the guide in the web browser</source>
+        <translation>باز کردن راهنما در مرورگر وب</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>بستن (&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Search:</source>
+        <translation>جست‌وجو (&amp;S):</translation>
+    </message>
+</context>
+<context>
     <name>CHistoryView</name>
     <message>
         <source>Hearing History</source>
@@ -3239,12 +3274,6 @@ Restore the register&apos;s copy of this examination (saved on %3 by %4, %5) int
         <source>The user guide was not found. Kel looked for it here:
 %1</source>
         <translation>راهنمای کاربر پیدا نشد. Kel این‌جاها را جست‌وجو کرد:
-%1</translation>
-    </message>
-    <message>
-        <source>No program on this computer opened the user guide. It is the file:
-%1</source>
-        <translation>هیچ برنامه‌ای در این رایانه راهنمای کاربر را باز نکرد. فایل آن این است:
 %1</translation>
     </message>
 </context>
