@@ -701,6 +701,13 @@ Cancel: the register keeps the one saved on %3; this save is in its file only.</
     </message>
 </context>
 <context>
+    <name>CFormChoice</name>
+    <message>
+        <source>Form to print</source>
+        <translation>فرم چاپی</translation>
+    </message>
+</context>
+<context>
     <name>CGroupDlg</name>
     <message>
         <source>Setup is Canceled!</source>
@@ -1784,6 +1791,22 @@ Restore the register&apos;s copy of this examination (saved on %3 by %4, %5) int
     <message>
         <source>Print preview note</source>
         <translation>یادداشت پیش‌نمایش چاپ</translation>
+    </message>
+    <message>
+        <source>Print: %1</source>
+        <translation>چاپ: %1</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>فرم</translation>
+    </message>
+    <message>
+        <source>&amp;Form to print:</source>
+        <translation>فرم چاپی (&amp;F):</translation>
+    </message>
+    <message>
+        <source>Form:</source>
+        <translation>فرم:</translation>
     </message>
 </context>
 <context>
