@@ -35,6 +35,10 @@
         <source>loudness discomfort level (third series)</source>
         <translation>سطح ناراحتی بلندی (سری سوم)</translation>
     </message>
+    <message>
+        <source>%1, no response</source>
+        <translation>%1، بدون پاسخ</translation>
+    </message>
 </context>
 <context>
     <name>CABLB2</name>
@@ -1557,6 +1561,26 @@ Clinical Report</source>
     <message>
         <source>Cancel</source>
         <translation>انصراف</translation>
+    </message>
+    <message>
+        <source>Right ear</source>
+        <translation>گوش راست</translation>
+    </message>
+    <message>
+        <source>Left ear</source>
+        <translation>گوش چپ</translation>
+    </message>
+    <message>
+        <source>%1 dB at %2 Hz (%3)</source>
+        <translation>%1 دسی‌بل در %2 هرتز (%3)</translation>
+    </message>
+    <message>
+        <source>Pure-tone audiograms. %1</source>
+        <translation>ادیوگرام‌های تون خالص. %1</translation>
+    </message>
+    <message>
+        <source>No thresholds.</source>
+        <translation>بدون آستانه.</translation>
     </message>
 </context>
 <context>

@@ -167,3 +167,23 @@ QStringList AudiogramLegend::Lines(Language language)
     }
     return lines;
 }
+
+QString AudiogramLegend::MeaningOf(int code)
+{
+    const bool noResponse = code >= GlyphTable::kNoResponseOffset && code < GlyphTable::kCodeCount;
+    const int symbol = noResponse ? code - GlyphTable::kNoResponseOffset : code;
+    for (const Row& row : Rows()) {
+        for (const Entry& entry : row.entries) {
+            if (entry.code != symbol)
+                continue;
+            const QString meaning = Text(entry.text, Language::Interface);
+            return noResponse ? QCoreApplication::translate("AudiogramLegend", "%1, no response").arg(meaning) : meaning;
+        }
+    }
+    return QString();
+}
+
+QString AudiogramLegend::ThirdSeriesMeaning()
+{
+    return Text(QT_TRANSLATE_NOOP("AudiogramLegend", "loudness discomfort level (third series)"), Language::Interface);
+}

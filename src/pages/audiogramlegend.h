@@ -25,4 +25,11 @@ void Draw(DeviceContext& dc, int x, int y, Language language);
 // description of an audiogram, and what a test reads.
 QStringList Lines(Language language);
 
+// What a plotted point's glyph code means, in the interface's language: "air,
+// masked"; "no response" is added for the codes 20 … 39; empty for a code the
+// legend does not name.
+QString MeaningOf(int code);
+// The same for the third series' mark.
+QString ThirdSeriesMeaning();
+
 }

@@ -9,7 +9,9 @@
 #include "platform/devicecontext.h"
 #include "platform/dialogtemplate.h"
 
+#include <QCoreApplication>
 #include <QPoint>
+#include <QWidget>
 
 #include <array>
 #include <iterator>
@@ -274,11 +276,49 @@ void CPTA2::PlotEar(DeviceContext& dc, const GraphLayout& grid, bool bRightEar, 
     ::PlotEar(dc, grid, bRightEar ? RightEar(*this) : LeftEar(*this), lineStyle);
 }
 
+QStringList CPTA2::AccessibleSummary() const
+{
+    static constexpr int kHz[] = {125, 250, 500, 750, 1000, 1500, 2000, 3000, 4000, 6000, 8000};
+    QStringList lines;
+    const PtaEar ears[] = {RightEar(*this), LeftEar(*this)};
+    for (int e = 0; e < 2; ++e) {
+        const QString ear = e == 0 ? QCoreApplication::translate("CPTA2", "Right ear")
+                                   : QCoreApplication::translate("CPTA2", "Left ear");
+        const auto describe = [&](const std::int32_t* levels, const std::int32_t* codes) {
+            QStringList points;
+            for (size_t i = 0; i < std::size(kHz); ++i) {
+                if (levels[i] == kEmptyMarker)
+                    continue;
+                const QString meaning = codes ? AudiogramLegend::MeaningOf(codes[i]) : AudiogramLegend::ThirdSeriesMeaning();
+                points << QCoreApplication::translate("CPTA2", "%1 dB at %2 Hz (%3)")
+                              .arg(levels[i]).arg(kHz[i]).arg(meaning.isEmpty() ? QStringLiteral("?") : meaning);
+            }
+            if (!points.isEmpty())
+                lines << ear + QStringLiteral(": ") + points.join(QStringLiteral(", "));
+        };
+        describe(ears[e].ac[0], ears[e].ac[1]);
+        describe(ears[e].series2[0], ears[e].series2[1]);
+        describe(ears[e].series3, nullptr);
+    }
+    return lines;
+}
+
 void CPTA2::OnPaint(DeviceContext& dc)
 {
     dc.SetMapMode(MapMode::Twips);
     // Every paint shows what the file holds now.
     ReloadStateFile();
+    if (QWidget* window = GetWindow()) {
+        // A screen reader reads the audiograms as the eye reads the drawing.
+        const QStringList summary = AccessibleSummary();
+        const QString name = QCoreApplication::translate("CPTA2", "Pure-tone audiograms. %1")
+                                 .arg(summary.isEmpty() ? QCoreApplication::translate("CPTA2", "No thresholds.")
+                                                        : summary.join(QStringLiteral("; ")));
+        if (window->accessibleName() != name) {
+            window->setAccessibleName(name);
+            window->setAccessibleDescription(summary.join(u'\n'));
+        }
+    }
     EarStyle::DrawEarTitles(dc);
     DrawAudiograms(dc, kRightGridX, kGridY, kLeftGridX, kGridY);
     const PtaEar right = RightEar(*this);

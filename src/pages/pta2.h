@@ -46,6 +46,12 @@ public:
     void PlotEar(DeviceContext& dc, const GraphLayout& grid, bool bRightEar,
                  std::optional<int> lineStyle = std::nullopt) const;
 
+    // The audiograms for a screen reader, one line per ear and series: "Right
+    // ear: 10 dB at 250 Hz (air), 15 dB at 500 Hz (air, masked), ...". The
+    // page's window carries the first lines as its name's end and all of
+    // them as its description.
+    QStringList AccessibleSummary() const;
+
     // An average as its cell shows it: empty for the instrument's "1000"
     // (no average), any other text with " dB"; the page and the printed forms alike.
     static QString AverageText(const QString& average);

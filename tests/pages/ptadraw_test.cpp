@@ -296,6 +296,25 @@ TEST_F(PtaDrawing, LegendNamesEverySymbolInItsEarsColourBetweenTheGridsAndTheTab
     }
 }
 
+// What a screen reader is told of the audiograms: each point's level,
+// frequency and the meaning of its symbol, the third series as what it is.
+TEST_F(PtaDrawing, TheAccessibleSummaryNamesEveryPointWithItsMeaning)
+{
+    CPTA2 pta(nullptr, Dir());
+    pta.ResetState();
+    Set(pta.m_nRightAC[0], {E, 10, 15});
+    Set(pta.m_nRightAC[1], {E, 0, 3});
+    Set(pta.m_nLeftSeries2[0], {E, E, 40});
+    Set(pta.m_nLeftSeries2[1], {E, E, 25});
+    Set(pta.m_nLeftSeries3, {E, E, E, E, 105});
+    EXPECT_EQ(pta.AccessibleSummary(),
+              (QStringList{"Right ear: 10 dB at 250 Hz (air), 15 dB at 500 Hz (air, masked)",
+                           "Left ear: 40 dB at 500 Hz (bone, masked, no response)",
+                           "Left ear: 105 dB at 1000 Hz (loudness discomfort level (third series))"}));
+    pta.ResetState();
+    EXPECT_TRUE(pta.AccessibleSummary().isEmpty());
+}
+
 TEST_F(PtaDrawing, OnlyTheTextThousandHidesAnAverage)
 {
     const std::pair<QString, QString> cases[] = {
