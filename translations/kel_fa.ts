@@ -1801,6 +1801,14 @@ Restore the register&apos;s copy of this examination (saved on %3 by %4, %5) int
         <source>Result</source>
         <translation>نتیجه</translation>
     </message>
+    <message>
+        <source>%1: no result</source>
+        <translation>%1: بدون نتیجه</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>CPrintJob</name>
