@@ -187,6 +187,25 @@ void MirrorControls(QWidget* dialog)
     }
 }
 
+// A group box is drawn around its buttons, not made their parent: a screen
+// reader hears each radio button's question ("Best Ear") with its answer
+// ("Unknown") as the button's description.
+void DescribeByGroup(QWidget* dialog)
+{
+    const QList<QGroupBox*> boxes = dialog->findChildren<QGroupBox*>(Qt::FindDirectChildrenOnly);
+    for (QRadioButton* radio : dialog->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly)) {
+        const QGroupBox* around = nullptr;
+        for (const QGroupBox* box : boxes) {
+            const bool inside = box->geometry().contains(radio->geometry().center());
+            if (inside && (!around || box->geometry().width() * box->geometry().height()
+                                          < around->geometry().width() * around->geometry().height()))
+                around = box;
+        }
+        if (around && radio->accessibleDescription().isEmpty())
+            radio->setAccessibleDescription(QString(around->title()).remove(u'&').trimmed());
+    }
+}
+
 QButtonGroup* GroupOf(const QWidget* dialog, int firstId)
 {
     return dialog->findChild<QButtonGroup*>(QStringLiteral("group:%1").arg(firstId));
@@ -261,6 +280,7 @@ void BuildDialog(QWidget* dialog, const DialogTemplate& tpl)
         control->setVisible(!(c.style & CtlStyle::Hidden));
         control->setEnabled(!(c.style & CtlStyle::Disabled));
     }
+    DescribeByGroup(dialog);
     // The font at hand is wider than the templates' own: texts get the room they need.
     DialogFit::FitTexts(dialog);
     if (!tpl.form && dialog->layoutDirection() == Qt::RightToLeft)

@@ -120,6 +120,13 @@ TEST_F(CaseHistoryForm, EveryControlStandsAtItsPlaceNamedByItsLabel)
         EXPECT_EQ(radio->pos(), units.ToPixels(r.x, r.y, 0, 0).topLeft()) << r.id;
         EXPECT_EQ(radio->text(), r.text);
     }
+    // Each answer is read with its question: the frame drawn around it.
+    const struct {
+        int id;
+        const char* question;
+    } questions[] = {{1087, "Problem of hearing"}, {1056, "Best Ear"}, {1057, "Variation in hearing"}};
+    for (const auto& q : questions)
+        EXPECT_EQ(Control(Page(), q.id)->accessibleDescription(), q.question) << q.id;
     EXPECT_TRUE(qobject_cast<QPlainTextEdit*>(Control(Page(), 1074)));
     EXPECT_TRUE(qobject_cast<QPlainTextEdit*>(Control(Page(), 1229)));
 }
