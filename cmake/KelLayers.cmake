@@ -11,9 +11,10 @@ set(KEL_LAYERS
   "clinical:pages"
   "register:archive platform"
   "setup:archive platform"
+  "hl7:clinical pages archive platform"
   "document:clinical report register pages"
   "acquisition:pages link"
-  "exchange:document clinical report"
+  "exchange:document hl7 clinical report"
   "registerui:document register clinical report"
   "app:registerui exchange acquisition document link"
   "cli:app")

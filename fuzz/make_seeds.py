@@ -15,6 +15,9 @@ program's formats, kept small.
   2 "/report.tmp", 3 "/printstatus.tmp"), then the file as Kel writes it;
   each again with the number of a form that prints it (the file's number
   plus 4 times the form's).
+- hl7/: what the hospital sends the listener for orders, framed for MLLP: a
+  new order (ORM^O01), its cancellation, an OMG^O19, an ADT^A08, two
+  messages on one connection, and one with bytes before its frame.
 - packet/: the instrument's answer packets (FE cmd len data chk FF) for the six
   result requests, one with bytes before its start and a repeated start.
 
@@ -97,6 +100,17 @@ def main():
     sizes = {0xA0: 152, 0xA1: 200, 0xB1: 104, 0xA2: 108, 0xA3: 48, 0xA4: 76}
     for seed, (cmd, length) in enumerate(sizes.items()):
         write("packet", f"answer_{cmd:02x}", packet(cmd, answer(length, seed)))
+    msh = b"MSH|^~\\&|HIS|HOSP|Kel|CLINIC|20270105081500||%s|M%d|P|2.5.1\r"
+    pid = b"PID|1||MRN7^^^HOSP^MR||Ahmadi^Ne\\S\\da||19800214|F\r"
+    orc = b"ORC|%s|PL-100|FI-200||||||20270105080000|||D12^Sadeghi^Mina\rOBR|1|PL-100|FI-200|AUD^Audiogram\r"
+    mllp = lambda m: b"\x0b" + m + b"\x1c\r"
+    order = msh % (b"ORM^O01", 1) + pid + orc % b"NW"
+    write("hl7", "order", mllp(order))
+    write("hl7", "cancel", mllp(msh % (b"ORM^O01", 2) + pid + orc % b"CA"))
+    write("hl7", "omg", mllp(msh % (b"OMG^O19^OMG_O19", 3) + pid + orc % b"NW"))
+    write("hl7", "adt", mllp(msh % (b"ADT^A08^ADT_A01", 4) + pid))
+    write("hl7", "two_on_one", mllp(order) + mllp(msh % (b"ADT^A04", 5) + pid))
+    write("hl7", "garbage_first", b"\x07\x1c\r" + mllp(order))
     write("packet", "garbage_and_restart", b"\x01\x02\xff" + b"\xfe" + packet(0xA3, answer(48, 9)))
 
 

@@ -27,6 +27,11 @@ packages=(
   # rules, and the desktop's tools check and register its entry and document
   # type.
   dpkg-dev file lintian desktop-file-utils shared-mime-info libglib2.0-bin
+  # The hospital link's tests read Kel's HL7 messages back with an HL7 reader of
+  # its own (Debian's python3, not another on PATH).
+  python3-hl7
+  # Its TLS test makes the receiver's certificates with openssl.
+  openssl
   # A window manager for the guide's pictures of a maximised window.
   openbox
   # The sanitizer build and the fuzz targets: clang with its sanitizer and

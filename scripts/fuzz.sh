@@ -2,7 +2,7 @@
 # Builds the fuzz targets (clang, libFuzzer, AddressSanitizer and
 # UndefinedBehaviorSanitizer) into build-asan/ and runs one of them.
 #   scripts/fuzz.sh TARGET [SECONDS] [extra libFuzzer options]
-# TARGET: document, statefile, statepaint, settings or packet. SECONDS: 60 unless given.
+# TARGET: document, statefile, statepaint, settings, packet or hl7. SECONDS: 60 unless given.
 # The run starts from the committed seeds in fuzz/corpus/TARGET and what
 # earlier runs found, and keeps what it finds new in build-asan/corpus/TARGET; a crash, leak, time-out or
 # allocation beyond the limits below leaves its input in build-asan/findings/.

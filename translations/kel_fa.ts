@@ -41,6 +41,52 @@
     </message>
 </context>
 <context>
+    <name>AuditChain</name>
+    <message>
+        <source>row %1 was inserted after the trail&apos;s last row %2</source>
+        <translation>سطر %1 پس از آخرین سطر سابقه، سطر %2، افزوده شده است</translation>
+    </message>
+    <message>
+        <source>row %1 was removed</source>
+        <translation>سطر %1 حذف شده است</translation>
+    </message>
+    <message>
+        <source>row %1 is there twice</source>
+        <translation>سطر %1 دو بار آمده است</translation>
+    </message>
+    <message>
+        <source>row %1 was changed</source>
+        <translation>سطر %1 تغییر کرده است</translation>
+    </message>
+    <message>
+        <source>a row was inserted or removed before row %1</source>
+        <translation>پیش از سطر %1 سطری افزوده یا حذف شده است</translation>
+    </message>
+    <message>
+        <source>row %1 was removed: the trail ends at row %2, its head says %3</source>
+        <translation>سطر %1 حذف شده است: سابقه در سطر %2 تمام می‌شود و سرِ آن %3 می‌گوید</translation>
+    </message>
+    <message>
+        <source>row %1 was changed: its hash is not the one the trail&apos;s head keeps</source>
+        <translation>سطر %1 تغییر کرده است: چکیدهٔ آن همانی نیست که سرِ سابقه نگه می‌دارد</translation>
+    </message>
+    <message>
+        <source>rows %1 to %2 were removed: a PC recorded the trail up to row %2</source>
+        <translation>سطرهای %1 تا %2 حذف شده‌اند: رایانه‌ای سابقه را تا سطر %2 ثبت کرده بود</translation>
+    </message>
+    <message>
+        <source>the trail was rewritten up to row %1: a PC recorded another hash there</source>
+        <translation>سابقه تا سطر %1 بازنویسی شده است: رایانه‌ای چکیدهٔ دیگری در آن‌جا ثبت کرده بود</translation>
+    </message>
+</context>
+<context>
+    <name>AuditTrail</name>
+    <message>
+        <source>the audit trail could not be read</source>
+        <translation>سابقهٔ رویدادها خوانده نشد</translation>
+    </message>
+</context>
+<context>
     <name>CABLB2</name>
     <message>
         <source>OK</source>
@@ -583,10 +629,6 @@ Go on with the remaining tests (%2)? Yes goes on; No stops here and keeps the te
         <translation>چپ</translation>
     </message>
     <message>
-        <source>Both ears</source>
-        <translation>هر دو گوش</translation>
-    </message>
-    <message>
         <source>none</source>
         <translation>ندارد</translation>
     </message>
@@ -641,6 +683,18 @@ AAO-HNS/AMA 1979
     <message>
         <source>%1, type of loss: %2</source>
         <translation>‏%1، نوع کم‌شنوایی: %2</translation>
+    </message>
+    <message>
+        <source>Both ears
+better ear per figure</source>
+        <translation>هر دو گوش
+گوش بهتر در هر شاخص</translation>
+    </message>
+    <message>
+        <source>%1
+(5 × better ear + worse ear) / 6</source>
+        <translation>%1
+(۵ × گوش بهتر + گوش بدتر) / ۶</translation>
     </message>
 </context>
 <context>
@@ -802,6 +856,152 @@ Cancel: the register keeps the one saved on %3; this save is in its file only.</
     <message>
         <source>PDF Files (*.pdf)</source>
         <translation>فایل‌های PDF (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>CHospitalLink</name>
+    <message>
+        <source>no receiver is set under Option &gt; Hospital Link...</source>
+        <translation>هیچ گیرنده‌ای در «گزینه &gt; پیوند بیمارستان...» تعیین نشده است</translation>
+    </message>
+</context>
+<context>
+    <name>CHospitalLinkDlg</name>
+    <message>
+        <source>Hospital Link</source>
+        <translation>پیوند بیمارستان</translation>
+    </message>
+    <message>
+        <source>KEL_HL7 or KEL_HL7_LISTEN is set in this program&apos;s environment: it is used instead of what is chosen here.</source>
+        <translation>KEL_HL7 یا KEL_HL7_LISTEN در محیط این برنامه تعیین شده است: به جای آنچه اینجا انتخاب می‌شود، همان به کار می‌رود.</translation>
+    </message>
+    <message>
+        <source>Results to the hospital (HL7 v2.5.1 over MLLP)</source>
+        <translation>ارسال نتایج به بیمارستان (HL7 v2.5.1 روی MLLP)</translation>
+    </message>
+    <message>
+        <source>Receiver&apos;s &amp;host:</source>
+        <translation>میزبان گیرنده (&amp;H):</translation>
+    </message>
+    <message>
+        <source>Receiver&apos;s host</source>
+        <translation>میزبان گیرنده</translation>
+    </message>
+    <message>
+        <source>the interface engine&apos;s name or address</source>
+        <translation>نام یا نشانی موتور واسط بیمارستان</translation>
+    </message>
+    <message>
+        <source>Receiver&apos;s &amp;port:</source>
+        <translation>درگاه گیرنده (&amp;P):</translation>
+    </message>
+    <message>
+        <source>Receiver&apos;s port</source>
+        <translation>درگاه گیرنده</translation>
+    </message>
+    <message>
+        <source>Use &amp;TLS</source>
+        <translation>استفاده از TLS (&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Certificates (PEM):</source>
+        <translation>گواهی‌ها (PEM) (&amp;C):</translation>
+    </message>
+    <message>
+        <source>Certificates</source>
+        <translation>گواهی‌ها</translation>
+    </message>
+    <message>
+        <source>the system&apos;s own when empty</source>
+        <translation>اگر خالی باشد، گواهی‌های خود سیستم</translation>
+    </message>
+    <message>
+        <source>&amp;Deadline (seconds):</source>
+        <translation>مهلت پاسخ (ثانیه) (&amp;D):</translation>
+    </message>
+    <message>
+        <source>Deadline in seconds</source>
+        <translation>مهلت پاسخ به ثانیه</translation>
+    </message>
+    <message>
+        <source>Receiving &amp;application:</source>
+        <translation>برنامهٔ گیرنده (&amp;A):</translation>
+    </message>
+    <message>
+        <source>Receiving application</source>
+        <translation>برنامهٔ گیرنده</translation>
+    </message>
+    <message>
+        <source>Receiving &amp;facility:</source>
+        <translation>مرکز گیرنده (&amp;F):</translation>
+    </message>
+    <message>
+        <source>Receiving facility</source>
+        <translation>مرکز گیرنده</translation>
+    </message>
+    <message>
+        <source>&amp;Sending facility:</source>
+        <translation>مرکز فرستنده (&amp;S):</translation>
+    </message>
+    <message>
+        <source>Sending facility</source>
+        <translation>مرکز فرستنده</translation>
+    </message>
+    <message>
+        <source>the clinic&apos;s name (Option &gt; Clinic) when empty</source>
+        <translation>اگر خالی باشد، نام کلینیک (گزینه &gt; کلینیک)</translation>
+    </message>
+    <message>
+        <source>Patient numbers&apos; a&amp;uthority:</source>
+        <translation>صادرکنندهٔ شمارهٔ بیماران (&amp;U):</translation>
+    </message>
+    <message>
+        <source>Patient numbers&apos; authority</source>
+        <translation>صادرکنندهٔ شمارهٔ بیماران</translation>
+    </message>
+    <message>
+        <source>Send after every &amp;Save</source>
+        <translation>ارسال پس از هر ذخیره (&amp;S)</translation>
+    </message>
+    <message>
+        <source>Attach the printed &amp;Hearing Evaluation form</source>
+        <translation>پیوست کردن فرم چاپی ارزیابی شنوایی (&amp;H)</translation>
+    </message>
+    <message>
+        <source>Orders from the hospital</source>
+        <translation>درخواست‌های بیمارستان</translation>
+    </message>
+    <message>
+        <source>&amp;Take orders while Kel runs</source>
+        <translation>دریافت درخواست‌ها هنگام اجرای Kel (&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Listen on address:</source>
+        <translation>نشانی دریافت (&amp;L):</translation>
+    </message>
+    <message>
+        <source>Listen on address</source>
+        <translation>نشانی دریافت</translation>
+    </message>
+    <message>
+        <source>Listen on p&amp;ort:</source>
+        <translation>درگاه دریافت (&amp;O):</translation>
+    </message>
+    <message>
+        <source>Listen on port</source>
+        <translation>درگاه دریافت</translation>
+    </message>
+    <message>
+        <source>Allowed &amp;senders:</source>
+        <translation>فرستنده‌های مجاز (&amp;E):</translation>
+    </message>
+    <message>
+        <source>Allowed senders</source>
+        <translation>فرستنده‌های مجاز</translation>
+    </message>
+    <message>
+        <source>addresses or networks, such as 10.1.2.3, 10.1.0.0/16; only this PC when empty</source>
+        <translation>نشانی‌ها یا شبکه‌ها، مانند 10.1.2.3، 10.1.0.0/16؛ اگر خالی باشد فقط همین رایانه</translation>
     </message>
 </context>
 <context>
@@ -994,6 +1194,18 @@ Cancel: the register keeps the one saved on %3; this save is in its file only.</
     <message>
         <source>Unknown code page in KEL_CODEPAGE; %1 is used.</source>
         <translation>صفحهٔ کد KEL_CODEPAGE ناشناخته است؛ %1 به کار می‌رود.</translation>
+    </message>
+    <message>
+        <source>Hospital link: %1 sent, %2 kept in the outbox (%3)</source>
+        <translation>پیوند بیمارستان: %1 ارسال شد، %2 در صف ارسال ماند (%3)</translation>
+    </message>
+    <message>
+        <source>Hospital link: %1 sent to the hospital</source>
+        <translation>پیوند بیمارستان: %1 به بیمارستان ارسال شد</translation>
+    </message>
+    <message>
+        <source>Not sent to the hospital: %1</source>
+        <translation>به بیمارستان ارسال نشد: %1</translation>
     </message>
 </context>
 <context>
@@ -1495,6 +1707,46 @@ Persian</source>
 فارسی</translation>
     </message>
     <message>
+        <source>Wor&amp;klist...</source>
+        <translation>فهرست کار... (&amp;K)</translation>
+    </message>
+    <message>
+        <source>Send to &amp;Hospital</source>
+        <translation>ارسال به بیمارستان (&amp;H)</translation>
+    </message>
+    <message>
+        <source>Hospital &amp;Link</source>
+        <translation>پیوند بیمارستان (&amp;L)</translation>
+    </message>
+    <message>
+        <source>&amp;Hospital Link...</source>
+        <translation>پیوند بیمارستان... (&amp;H)</translation>
+    </message>
+    <message>
+        <source>Send the examination&apos;s results to the hospital&apos;s record
+Send to Hospital</source>
+        <translation>ارسال نتایج معاینه به پروندهٔ بیمارستانی بیمار
+ارسال به بیمارستان</translation>
+    </message>
+    <message>
+        <source>Show the results waiting for the hospital, failed or sent; send again or discard
+Hospital Link</source>
+        <translation>نمایش نتایج در انتظار، ناموفق یا ارسال‌شده به بیمارستان؛ ارسال دوباره یا کنار گذاشتن
+پیوند بیمارستان</translation>
+    </message>
+    <message>
+        <source>Show the hospital&apos;s open orders and begin the examination of one
+Worklist</source>
+        <translation>نمایش درخواست‌های باز بیمارستان و آغاز معاینهٔ یکی از آن‌ها
+فهرست کار</translation>
+    </message>
+    <message>
+        <source>Choose where results go and whether Kel takes the hospital&apos;s orders
+Hospital Link</source>
+        <translation>انتخاب مقصد نتایج و اینکه Kel درخواست‌های بیمارستان را بپذیرد
+پیوند بیمارستان</translation>
+    </message>
+    <message>
         <source>Print C&amp;linical Report...</source>
         <translation>چاپ گزارش بالینی... (&amp;L)</translation>
     </message>
@@ -1550,6 +1802,93 @@ Clinical Report</source>
     <message>
         <source>Clean left ear</source>
         <translation>پاک کردن گوش چپ</translation>
+    </message>
+</context>
+<context>
+    <name>COutboxDlg</name>
+    <message>
+        <source>Waiting</source>
+        <translation>در انتظار</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>ناموفق</translation>
+    </message>
+    <message>
+        <source>Sent</source>
+        <translation>ارسال‌شده</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>وضعیت</translation>
+    </message>
+    <message>
+        <source>Examination</source>
+        <translation>معاینه</translation>
+    </message>
+    <message>
+        <source>Made</source>
+        <translation>ساخته‌شده</translation>
+    </message>
+    <message>
+        <source>Tries</source>
+        <translation>دفعات</translation>
+    </message>
+    <message>
+        <source>Last try</source>
+        <translation>آخرین تلاش</translation>
+    </message>
+    <message>
+        <source>Control id</source>
+        <translation>شناسهٔ پیام</translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation>علت</translation>
+    </message>
+    <message>
+        <source>Hospital Link</source>
+        <translation>پیوند بیمارستان</translation>
+    </message>
+    <message>
+        <source>Results for the hospital</source>
+        <translation>نتایج برای بیمارستان</translation>
+    </message>
+    <message>
+        <source>Send &amp;Again</source>
+        <translation>ارسال دوباره (&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Discard...</source>
+        <translation>کنار گذاشتن... (&amp;D)</translation>
+    </message>
+    <message>
+        <source>Sending…</source>
+        <translation>در حال ارسال…</translation>
+    </message>
+    <message>
+        <source>%1 sent, %2 kept: %3</source>
+        <translation>%1 ارسال شد، %2 ماند: %3</translation>
+    </message>
+    <message>
+        <source>%1 sent; nothing waits.</source>
+        <translation>%1 ارسال شد؛ چیزی در انتظار نیست.</translation>
+    </message>
+    <message>
+        <source>%1 waiting for %2.</source>
+        <translation>%1 در انتظار ارسال به %2.</translation>
+    </message>
+    <message>
+        <source>No receiver is set: Option &gt; Hospital Link...</source>
+        <translation>هیچ گیرنده‌ای تعیین نشده است: گزینه &gt; پیوند بیمارستان...</translation>
+    </message>
+    <message>
+        <source>Remove the sent result of %1 from the list?</source>
+        <translation>نتیجهٔ ارسال‌شدهٔ %1 از فهرست برداشته شود؟</translation>
+    </message>
+    <message>
+        <source>Discard the result of %1? It has not reached the hospital and will not be sent.</source>
+        <translation>نتیجهٔ %1 کنار گذاشته شود؟ این نتیجه به بیمارستان نرسیده است و دیگر ارسال نخواهد شد.</translation>
     </message>
 </context>
 <context>
@@ -2127,6 +2466,65 @@ Restore the register&apos;s copy of this examination (saved on %3 by %4, %5) int
     </message>
 </context>
 <context>
+    <name>CWorklistDlg</name>
+    <message>
+        <source>Patient</source>
+        <translation>بیمار</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>شماره</translation>
+    </message>
+    <message>
+        <source>Order number</source>
+        <translation>شمارهٔ درخواست</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>تاریخ</translation>
+    </message>
+    <message>
+        <source>Referrer</source>
+        <translation>پزشک ارجاع‌دهنده</translation>
+    </message>
+    <message>
+        <source>Begun</source>
+        <translation>آغازشده</translation>
+    </message>
+    <message>
+        <source>Worklist</source>
+        <translation>فهرست کار</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>جستجو</translation>
+    </message>
+    <message>
+        <source>name, family, number or order number</source>
+        <translation>نام، نام خانوادگی، شماره یا شمارهٔ درخواست</translation>
+    </message>
+    <message>
+        <source>&amp;Search:</source>
+        <translation>جستجو (&amp;S):</translation>
+    </message>
+    <message>
+        <source>Open orders</source>
+        <translation>درخواست‌های باز</translation>
+    </message>
+    <message>
+        <source>Start &amp;examination</source>
+        <translation>آغاز معاینه (&amp;E)</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>بله</translation>
+    </message>
+    <message>
+        <source>%1 of %2 open orders shown.</source>
+        <translation>%1 از %2 درخواست باز نمایش داده شده است.</translation>
+    </message>
+</context>
+<context>
     <name>ClinicLogo</name>
     <message>
         <source>at %1 x %2 pixels it is larger than a logo can be (%3 pixels a side)</source>
@@ -2451,6 +2849,17 @@ Restore the register&apos;s copy of this examination (saved on %3 by %4, %5) int
     </message>
 </context>
 <context>
+    <name>DocumentFiles</name>
+    <message>
+        <source>the folder cannot be read (%1)</source>
+        <translation>پوشه خوانده نمی‌شود (%1)</translation>
+    </message>
+    <message>
+        <source>it cannot be read (%1)</source>
+        <translation>خوانده نمی‌شود (%1)</translation>
+    </message>
+</context>
+<context>
     <name>DocumentPages</name>
     <message>
         <source>Case History</source>
@@ -2696,6 +3105,21 @@ Restore the register&apos;s copy of this examination (saved on %3 by %4, %5) int
     </message>
 </context>
 <context>
+    <name>HospitalMenu</name>
+    <message>
+        <source>The examination was not sent to the hospital: %1.</source>
+        <translation>معاینه به بیمارستان ارسال نشد: %1.</translation>
+    </message>
+    <message>
+        <source>Sending the examination to the hospital…</source>
+        <translation>در حال ارسال معاینه به بیمارستان…</translation>
+    </message>
+    <message>
+        <source>The case history of the order could not be written.</source>
+        <translation>شرح حال درخواست نوشته نشد.</translation>
+    </message>
+</context>
+<context>
     <name>LanguageMenu</name>
     <message>
         <source>Kel will show its windows in the language you chose from its next start.</source>
@@ -2750,6 +3174,10 @@ Restore the register&apos;s copy of this examination (saved on %3 by %4, %5) int
         <source>the file is read-only</source>
         <translation>فایل فقط‌خواندنی است</translation>
     </message>
+    <message>
+        <source>it is in a folder that everyone may write to and that belongs to another user</source>
+        <translation>در پوشه‌ای است که همه می‌توانند در آن بنویسند و از آنِ کاربر دیگری است</translation>
+    </message>
 </context>
 <context>
     <name>PdfInfo</name>
@@ -2783,6 +3211,121 @@ Restore the register&apos;s copy of this examination (saved on %3 by %4, %5) int
     <message>
         <source>Report, Small</source>
         <translation>گزارش، کوچک</translation>
+    </message>
+</context>
+<context>
+    <name>RegisterBackup</name>
+    <message>
+        <source>the snapshot &quot;%1&quot; cannot be read: %2</source>
+        <translation>نسخهٔ لحظه‌ای «%1» خوانده نمی‌شود: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written: %2</source>
+        <translation>«%1» نوشته نمی‌شود: %2</translation>
+    </message>
+    <message>
+        <source>the snapshot could not be written: %1</source>
+        <translation>نسخهٔ لحظه‌ای نوشته نشد: %1</translation>
+    </message>
+    <message>
+        <source>the register could not be read: %1</source>
+        <translation>دفتر بیماران خوانده نشد: %1</translation>
+    </message>
+    <message>
+        <source>the table %1 could not be copied: %2</source>
+        <translation>جدول %1 رونوشت نشد: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read: %2</source>
+        <translation>«%1» خوانده نمی‌شود: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is damaged: %2</source>
+        <translation>«%1» آسیب دیده است: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a backup of Kel&apos;s register</source>
+        <translation>«%1» پشتیبانِ دفتر بیماران Kel نیست</translation>
+    </message>
+    <message>
+        <source>its manifest cannot be found</source>
+        <translation>فهرست محتوای آن پیدا نمی‌شود</translation>
+    </message>
+    <message>
+        <source>its manifest cannot be read</source>
+        <translation>فهرست محتوای آن خوانده نمی‌شود</translation>
+    </message>
+    <message>
+        <source>the register it carries cannot be found</source>
+        <translation>دفتری که در آن است پیدا نمی‌شود</translation>
+    </message>
+    <message>
+        <source>it ends before the register it carries does</source>
+        <translation>پیش از پایانِ دفتری که در آن است تمام می‌شود</translation>
+    </message>
+    <message>
+        <source>the register it carries is not whole</source>
+        <translation>دفتری که در آن است کامل نیست</translation>
+    </message>
+    <message>
+        <source>its SHA-256 sum does not match its contents</source>
+        <translation>چکیدهٔ SHA-256 آن با محتوایش نمی‌خواند</translation>
+    </message>
+    <message>
+        <source>the register it carries does not match its manifest&apos;s SHA-256</source>
+        <translation>دفتری که در آن است با چکیدهٔ SHA-256 فهرست محتوا نمی‌خواند</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %2</source>
+        <translation>%1 خوانده نشد: %2</translation>
+    </message>
+    <message>
+        <source>%1 has no table %2</source>
+        <translation>%1 جدول %2 را ندارد</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 rows of %3, the manifest says %4</source>
+        <translation>%1 دارای %2 سطر از %3 است، فهرست محتوا %4 می‌گوید</translation>
+    </message>
+    <message>
+        <source>the rows of %2 in %1 are not those the manifest sums</source>
+        <translation>سطرهای %2 در %1 همان‌هایی نیستند که فهرست محتوا چکیده کرده است</translation>
+    </message>
+    <message>
+        <source>%1: %2 documents do not match their SHA-256, the first &quot;%3&quot;</source>
+        <translation>%1: %2 پرونده با چکیدهٔ SHA-256 خود نمی‌خوانند، نخستین «%3»</translation>
+    </message>
+    <message>
+        <source>%1: its audit trail is not intact: %2</source>
+        <translation>%1: سابقهٔ رویدادهای آن دست‌نخورده نیست: %2</translation>
+    </message>
+    <message>
+        <source>the register the backup carries cannot be opened: %1</source>
+        <translation>دفترِ درون پشتیبان باز نمی‌شود: %1</translation>
+    </message>
+    <message>
+        <source>the backup</source>
+        <translation>پشتیبان</translation>
+    </message>
+    <message>
+        <source>the backup does not restore: %1</source>
+        <translation>پشتیبان بازگردانی نمی‌شود: %1</translation>
+    </message>
+    <message>
+        <source>the trial restore</source>
+        <translation>بازگردانی آزمایشی</translation>
+    </message>
+    <message>
+        <source>%1 is not empty (the table %2 holds rows): a backup is restored only into an empty register</source>
+        <translation>%1 خالی نیست (جدول %2 سطر دارد): پشتیبان فقط در دفتر خالی بازگردانده می‌شود</translation>
+    </message>
+    <message>
+        <source>the backup could not be restored: %1</source>
+        <translation>پشتیبان بازگردانده نشد: %1</translation>
+    </message>
+    <message>
+        <source>the restored register</source>
+        <translation>دفتر بازگردانده‌شده</translation>
     </message>
 </context>
 <context>
@@ -3223,10 +3766,6 @@ Restore the register&apos;s copy of this examination (saved on %3 by %4, %5) int
         <translation>≤: فاصلهٔ هوایی-استخوانی بر پایهٔ یک هدایت استخوانی بدون پاسخ؛ فاصلهٔ واقعی ممکن است کمتر باشد.</translation>
     </message>
     <message>
-        <source>Both ears: the better ear&apos;s average; the WHO 2021 grade of the better ear (unilateral when the better ear is under 20 dB and the worse 35 dB or more); the handicap (5 × better ear + worse ear) / 6.</source>
-        <translation>هر دو گوش: میانگین گوش بهتر؛ درجهٔ WHO ۲۰۲۱ گوش بهتر (یک‌طرفه وقتی گوش بهتر زیر ۲۰ دسی‌بل و گوش بدتر ۳۵ دسی‌بل یا بیشتر باشد)؛ ناتوانی شنوایی (۵ × گوش بهتر + گوش بدتر) / ۶.</translation>
-    </message>
-    <message>
         <source>WHO 2021 grade from the 500/1000/2000/4000 Hz air-conduction average; hearing handicap (AAO-HNS/AMA 1979) from the 500/1000/2000/3000 Hz average: 1.5 % a dB above 25 dB, 100 % from 92 dB.</source>
         <translation>درجهٔ WHO ۲۰۲۱ از میانگین هدایت هوایی ۵۰۰/۱۰۰۰/۲۰۰۰/۴۰۰۰ هرتز؛ ناتوانی شنوایی (AAO-HNS/AMA ۱۹۷۹) از میانگین ۵۰۰/۱۰۰۰/۲۰۰۰/۳۰۰۰ هرتز: ۱٫۵٪ برای هر دسی‌بل بالاتر از ۲۵ دسی‌بل، ۱۰۰٪ از ۹۲ دسی‌بل.</translation>
     </message>
@@ -3271,18 +3810,6 @@ Restore the register&apos;s copy of this examination (saved on %3 by %4, %5) int
         <translation>ندارد: %1</translation>
     </message>
     <message>
-        <source>open: a no-response threshold leaves it undecided</source>
-        <translation>نامعلوم: یک آستانهٔ بدون پاسخ آن را نامعلوم می‌گذارد</translation>
-    </message>
-    <message>
-        <source>none: it needs air and bone conduction thresholds at %1</source>
-        <translation>ندارد: آستانه‌های هدایت هوایی و استخوانی در %1 لازم است</translation>
-    </message>
-    <message>
-        <source>Type of loss: normal when the WHO grade is normal; otherwise from the %1 averages: an air-bone gap of %2 dB or more is conductive with a bone-conduction average up to %3 dB HL and mixed above it; a smaller gap is sensorineural.</source>
-        <translation>نوع کم‌شنوایی: اگر درجهٔ WHO طبیعی باشد طبیعی است؛ وگرنه از میانگین‌های %1: فاصلهٔ هوایی-استخوانی %2 دسی‌بل یا بیشتر، با میانگین هدایت استخوانی تا %3 dB HL انتقالی و بالاتر از آن آمیخته است؛ فاصلهٔ کمتر حسی‌-عصبی است.</translation>
-    </message>
-    <message>
         <source>WHO 2021 grade %1</source>
         <translation>درجهٔ WHO ۲۰۲۱ %1</translation>
     </message>
@@ -3303,10 +3830,6 @@ Restore the register&apos;s copy of this examination (saved on %3 by %4, %5) int
         <translation>فاصلهٔ هوایی-استخوانی %1</translation>
     </message>
     <message>
-        <source>%1 of the better ear %2 dB</source>
-        <translation>‏%1 گوش بهتر %2 دسی‌بل</translation>
-    </message>
-    <message>
         <source>hearing handicap %1 %</source>
         <translation>ناتوانی شنوایی %1٪</translation>
     </message>
@@ -3315,12 +3838,56 @@ Restore the register&apos;s copy of this examination (saved on %3 by %4, %5) int
         <translation>هر دو گوش: ندارد؛ هر گوش به آستانه‌های خودش نیاز دارد.</translation>
     </message>
     <message>
-        <source>Both ears: %1.</source>
-        <translation>هر دو گوش: %1.</translation>
-    </message>
-    <message>
         <source>Computed by Kel from the plotted thresholds</source>
         <translation>محاسبه‌شده به دست Kel از آستانه‌های رسم‌شده</translation>
+    </message>
+    <message>
+        <source>Both ears: the better ear per figure, each figure from the ear that is better in it (one figure may come from the right ear, the next from the left); the WHO 2021 grade of the ear with the better grade average (unilateral when the better ear is under 20 dB and the worse 35 dB or more); the handicap (5 × better ear + worse ear) / 6.</source>
+        <translation>هر دو گوش: گوش بهتر در هر شاخص، هر شاخص از گوشی که در آن بهتر است (یک شاخص ممکن است از گوش راست و شاخص بعدی از گوش چپ باشد)؛ درجهٔ WHO ۲۰۲۱ گوشی که میانگین درجه‌اش بهتر است (یک‌طرفه وقتی گوش بهتر زیر ۲۰ دسی‌بل و گوش بدتر ۳۵ دسی‌بل یا بیشتر باشد)؛ ناتوانی شنوایی (۵ × گوش بهتر + گوش بدتر) / ۶.</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 تا %2</translation>
+    </message>
+    <message>
+        <source>%1, from the air conduction thresholds at %2</source>
+        <translation>%1، از آستانه‌های هدایت هوایی در %2</translation>
+    </message>
+    <message>
+        <source>%1, from the air-bone gaps at %2</source>
+        <translation>%1، از فاصله‌های هوایی-استخوانی در %2</translation>
+    </message>
+    <message>
+        <source>%1, from the thresholds at %2</source>
+        <translation>%1، از آستانه‌ها در %2</translation>
+    </message>
+    <message>
+        <source>undetermined: a no-response threshold at %1 leaves it open</source>
+        <translation>نامعلوم: یک آستانهٔ بدون پاسخ در %1 آن را نامعلوم می‌گذارد</translation>
+    </message>
+    <message>
+        <source>undetermined: no bone conduction threshold at %1, where air conduction shows a loss</source>
+        <translation>نامعلوم: در %1، جایی که هدایت هوایی کم‌شنوایی نشان می‌دهد، آستانهٔ هدایت استخوانی نیست</translation>
+    </message>
+    <message>
+        <source>undetermined: no air conduction threshold at %1</source>
+        <translation>نامعلوم: در %1 آستانهٔ هدایت هوایی نیست</translation>
+    </message>
+    <message>
+        <source>Type of loss, read at %1: normal when every air conduction threshold there is below %2 dB HL; otherwise each frequency with an air conduction threshold of %2 dB HL or more and an air-bone gap of %3 dB or more is a conductive component; %4 or more make the loss conductive when bone conduction is below %5 dB HL at all of them and mixed when it is not; otherwise sensorineural.</source>
+        <translation>نوع کم‌شنوایی، خوانده در %1: اگر همهٔ آستانه‌های هدایت هوایی در آن‌جا زیر %2 dB HL باشد طبیعی است؛ وگرنه هر فرکانسی که آستانهٔ هدایت هوایی آن %2 dB HL یا بیشتر و فاصلهٔ هوایی-استخوانی آن %3 دسی‌بل یا بیشتر باشد یک جزء انتقالی است؛ %4 جزء یا بیشتر، اگر هدایت استخوانی در همهٔ آن‌ها زیر %5 dB HL باشد کم‌شنوایی را انتقالی و وگرنه آمیخته می‌کند؛ در غیر این صورت حسی‌-عصبی است.</translation>
+    </message>
+    <message>
+        <source>The case history&apos;s date &quot;%1&quot; is not a date Kel can read (year/month/day, Gregorian or Solar Hijri): the export has no date.</source>
+        <translation>تاریخ شرح حال «%1» تاریخی نیست که Kel بتواند بخواند (سال/ماه/روز، میلادی یا هجری شمسی): خروجی تاریخ ندارد.</translation>
+    </message>
+    <message>
+        <source>%1 %2 dB</source>
+        <translation>%1 %2 دسی‌بل</translation>
+    </message>
+    <message>
+        <source>Both ears, the better ear per figure: %1.</source>
+        <translation>هر دو گوش، گوش بهتر در هر شاخص: %1.</translation>
     </message>
 </context>
 <context>

@@ -55,6 +55,7 @@ void FileExport::Run(CMainFrame& frame, ExportFormat format)
     ExamExport::Options options;
     options.format = format;
     options.settings = Clinical::ClinicalSettings::Load(frame.App().Settings());
+    options.fhir = Clinical::FhirSettings::Load(frame.App().Settings());
     options.workDir = view.m_strWorkDir;
     const ExamRecord record = ExamRecord::FromWorkDir(view.m_strWorkDir);
     QString why;

@@ -7,6 +7,7 @@
 #include "app/kelview.h"
 #include "app/languagemenu.h"
 #include "app/mainfrm.h"
+#include "app/hospitalmenu.h"
 #include "app/registermenu.h"
 #include "app/resource.h"
 #include "app/userguide.h"
@@ -81,6 +82,10 @@ const CommandRoute kRoutes[] = {
     {ID_FILE_PATIENTS, ID_FILE_PATIENTS, [](CMainFrame& f, int) { RegisterMenu::ShowPatients(f); }},
     {ID_FILE_IMPORT_REGISTER, ID_FILE_IMPORT_REGISTER, [](CMainFrame& f, int) { RegisterMenu::ImportFolder(f); }},
     {ID_OPTION_REGISTER, ID_OPTION_REGISTER, [](CMainFrame& f, int) { RegisterMenu::ChooseRegister(f); }},
+    {ID_FILE_SEND_HOSPITAL, ID_FILE_SEND_HOSPITAL, [](CMainFrame& f, int) { HospitalMenu::Send(f); }},
+    {ID_FILE_HOSPITAL_LINK, ID_FILE_HOSPITAL_LINK, [](CMainFrame& f, int) { HospitalMenu::ShowOutbox(f); }},
+    {ID_FILE_WORKLIST, ID_FILE_WORKLIST, [](CMainFrame& f, int) { HospitalMenu::ShowWorklist(f); }},
+    {ID_OPTION_HOSPITAL_LINK, ID_OPTION_HOSPITAL_LINK, [](CMainFrame& f, int) { HospitalMenu::ChooseSettings(f); }},
     {ID_VIEW_LANGUAGE_ENGLISH, ID_VIEW_LANGUAGE_PERSIAN, LanguageMenu::Choose, nullptr, LanguageMenu::Chosen},
 };
 

@@ -4,19 +4,24 @@
 #include "app/commandline.h"
 #include "document/documentpages.h"
 #include "app/frametables.h"
+#include "app/hospitallink.h"
 #include "app/kelview.h"
 #include "app/mainfrm.h"
+#include "exchange/hospitalresult.h"
 #include "app/printjob.h"
 #include "registerui/registerclient.h"
 #include "document/workbaseline.h"
 #include "app/windowplacement.h"
+#include "pages/asehistory.h"
 #include "pages/exampage.h"
+#include "platform/oneline.h"
 #include "platform/inputblocker.h"
 #include "platform/messagebox.h"
 #include "platform/modaldialog.h"
 #include "platform/nativefile.h"
 #include "platform/temporaryfile.h"
 #include "report/audiologyst.h"
+#include "report/formprinter.h"
 #include "report/picturesize.h"
 #include "report/printstatus.h"
 #include "report/report.h"
@@ -30,6 +35,10 @@
 
 #include <cstdio>
 #include <optional>
+
+#ifndef KEL_VERSION
+#define KEL_VERSION "0"
+#endif
 
 namespace {
 
@@ -97,8 +106,11 @@ public:
     {
         if (!m_capture)
             return;
-        for (const QString& text : m_capture->Texts())
-            std::fprintf(stderr, "%s: %s\n", kApplicationTitle, text.toLocal8Bit().constData());
+        // Each of the message's own lines, its outside text (file names) escaped.
+        for (const QString& text : m_capture->Texts()) {
+            for (const QString& line : text.split(u'\n'))
+                std::fprintf(stderr, "%s: %s\n", kApplicationTitle, OneLine::Escape(line).constData());
+        }
     }
     ConsoleMessages(const ConsoleMessages&) = delete;
     ConsoleMessages& operator=(const ConsoleMessages&) = delete;
@@ -116,6 +128,14 @@ CKelApp::CKelApp(std::unique_ptr<QSettings> settings, const QString& strWorkDir)
     , m_strDocDir(strWorkDir)
     , m_doc(strWorkDir)
 {
+    // The folder the last document was opened from or saved in, in an earlier run too.
+    if (m_recentFiles.GetCount() > 0) {
+        const QString folder = QFileInfo(m_recentFiles.At(0)).absolutePath();
+        if (QFileInfo(folder).isDir())
+            m_strDocDir = folder;
+    }
+    // What the register's audit trail names as the program that wrote an event.
+    QCoreApplication::setApplicationVersion(QStringLiteral(KEL_VERSION));
 }
 
 CKelApp::~CKelApp() = default;
@@ -130,7 +150,8 @@ std::optional<int> CKelApp::InitInstance(const QStringList& args)
 {
     const CCommandLineInfo cmdInfo = CCommandLineInfo::Parse(args);
     for (const QString& ignored : cmdInfo.m_ignored)
-        std::fprintf(stderr, "%s: ignoring \"%s\" on the command line\n", kApplicationTitle, qPrintable(ignored));
+        std::fprintf(stderr, "%s: ignoring \"%s\" on the command line\n", kApplicationTitle,
+                     OneLine::Escape(ignored).constData());
     if (cmdInfo.EndsAtOnce()) {
         // Automation, embedding, desktop registration and DDE have no meaning here.
         std::fprintf(stderr, "%s: automation and desktop registration are not available on this system\n",
@@ -231,6 +252,24 @@ void CKelApp::CreateMainWindow()
 {
     m_pMainWnd = std::make_unique<CMainFrame>(*this, m_doc);
     StartRegister();
+    StartHospitalLink();
+}
+
+void CKelApp::StartHospitalLink()
+{
+    m_hospital = std::make_unique<CHospitalLink>(*m_settings, HospitalResult::DefaultDataFolder(), m_strWorkDir);
+    QObject::connect(m_hospital.get(), &CHospitalLink::SendFinished, m_pMainWnd.get(),
+                     [this](int sent, int kept, const QString& why) {
+                         m_pMainWnd->StatusBar()->showMessage(
+                             kept ? tr("Hospital link: %1 sent, %2 kept in the outbox (%3)").arg(sent).arg(kept).arg(why)
+                                  : tr("Hospital link: %1 sent to the hospital").arg(sent));
+                     });
+    QObject::connect(m_hospital.get(), &CHospitalLink::ListenerNote, m_pMainWnd.get(),
+                     [this](const QString& text) { m_pMainWnd->StatusBar()->showMessage(text); });
+    if (!m_hospital->StartProblem().isEmpty())
+        ShowMessageBox(m_hospital->StartProblem(), Mb::Ok | Mb::IconWarning, m_pMainWnd.get());
+    // What an earlier run left unacknowledged goes again now.
+    m_hospital->SendPending();
 }
 
 void CKelApp::StartRegister()
@@ -253,7 +292,7 @@ std::optional<int> CKelApp::PrintAndEnd(const QString& strPrinter)
     const bool printed = view->OnFilePrintDirect(strPrinter);
     if (printed) {
         if (const QString note = view->PrintJob().LastNote(); !note.isEmpty())
-            std::fprintf(stderr, "%s: %s\n", kApplicationTitle, qPrintable(note));
+            std::fprintf(stderr, "%s: %s\n", kApplicationTitle, OneLine::Escape(note).constData());
     }
     m_pMainWnd->close();
     return printed ? 0 : 1;
@@ -267,8 +306,15 @@ void CKelApp::OnDocumentChanged()
 
 void CKelApp::OnFileNew()
 {
-    if (SaveModified() && m_doc.NewDocument())
-        OnDocumentChanged();
+    NewExamination();
+}
+
+bool CKelApp::NewExamination()
+{
+    if (!SaveModified() || !m_doc.NewDocument())
+        return false;
+    OnDocumentChanged();
+    return true;
 }
 
 void CKelApp::OnFileOpen()
@@ -310,6 +356,10 @@ void CKelApp::OpenHandedDocument(const QString& strPath)
         QTimer::singleShot(kHandOverRetryMs, frame, [this, strPath] { OpenHandedDocument(strPath); });
         return;
     }
+    // Another start hands a document over: what is typed on the shown page
+    // goes to its file first, whatever comes of the hand-over.
+    if (frame->GetActiveView()->ShownPageEdited())
+        frame->GetActiveView()->SaveShownPage();
     if (frame->isMinimized())
         frame->showNormal();
     frame->raise();
@@ -338,6 +388,11 @@ void CKelApp::OnDocumentSaved(bool bSameExamination)
 {
     m_register->DocumentSaved(m_doc.FileBytes(), m_doc.GetPathName(), bSameExamination);
     RememberDocument();
+    if (m_hospital && m_hospital->Settings().sendAfterSave && m_hospital->Settings().endpoint.IsSet()) {
+        QString why;
+        if (!m_hospital->SendExamination(m_doc.GetTitle(), why))
+            m_pMainWnd->StatusBar()->showMessage(tr("Not sent to the hospital: %1").arg(why));
+    }
     m_pMainWnd->OnUpdateFrameTitle();
 }
 
@@ -379,6 +434,10 @@ void CKelApp::OnFileSaveAs()
 
 bool CKelApp::DoSave(const QString& strPath)
 {
+    // A document without what is typed on the shown page would not be the
+    // one the user sees; the name proposed is the one typed there.
+    if (!m_pMainWnd->GetActiveView()->SaveShownPage())
+        return false;
     QString path = strPath;
     const QFileInfo existing(path);
     if (path.isEmpty() || (existing.exists() && !existing.isWritable())) {
@@ -386,9 +445,6 @@ bool CKelApp::DoSave(const QString& strPath)
         if (path.isEmpty())
             return false;
     }
-    // A document without what is typed on the shown page would not be the one the user sees.
-    if (!m_pMainWnd->GetActiveView()->SaveShownPage())
-        return false;
     if (!m_doc.SaveDocument(path, m_pMainWnd.get()))
         return false;
     // Saved over the file that was open: the same examination, its next version.
@@ -398,8 +454,14 @@ bool CKelApp::DoSave(const QString& strPath)
 
 QString CKelApp::ProposedName() const
 {
-    // The title up to the first character a file name cannot hold, with the extension.
-    QString name = m_doc.GetTitle().section('/', 0, 0);
+    // The patient's family and name, as printing names its PDF; without
+    // them the title up to the first character a file name cannot hold.
+    CCaseHistory history(nullptr, m_strWorkDir);
+    history.LoadState();
+    QString name = FormPrinter::FileNameOf(
+        QStringLiteral("%1 %2").arg(history.m_strFamily.trimmed(), history.m_strName.trimmed()).trimmed());
+    if (name.isEmpty())
+        name = m_doc.GetTitle().section('/', 0, 0);
     const QString ext = DocumentString(DocField::FilterExt);
     if (!name.endsWith(ext, Qt::CaseInsensitive))
         name += ext;

@@ -16,6 +16,7 @@
 
 class CMainFrame;
 class CRegisterClient;
+class CHospitalLink;
 
 // One document, one main window and one view, made at start and reused by
 // every New and Open. The working directory and the settings are given, so
@@ -47,6 +48,8 @@ public:
     std::optional<int> InitInstance(const QStringList& args);
 
     void OnFileNew();
+    // File > New: false when the user kept the examination (Cancel) or it could not be begun.
+    bool NewExamination();
     void OnFileOpen();
     void OnFileSave();
     void OnFileSaveAs();
@@ -80,6 +83,8 @@ public:
     QString PromptSaveName(const QString& strProposal) override { return PromptFileName(FileDialog::Save, strProposal); }
     // The patients' register, from the start of the main window on.
     CRegisterClient& Register() { return *m_register; }
+    // The hospital link, from the start of the main window on.
+    CHospitalLink& Hospital() { return *m_hospital; }
 
 private:
     // How a start with a document went: opened; not opened because the
@@ -110,6 +115,7 @@ private:
     void RememberDocument();
     QString ProposedName() const;
     void StartRegister();
+    void StartHospitalLink();
     std::optional<int> PrintAndEnd(const QString& strPrinter);
 
     std::unique_ptr<QSettings> m_settings;
@@ -121,6 +127,7 @@ private:
     // Ends after the main window (whose windows use it), letting the
     // registration in hand finish.
     std::unique_ptr<CRegisterClient> m_register;
+    std::unique_ptr<CHospitalLink> m_hospital;
     std::unique_ptr<CMainFrame> m_pMainWnd;
     FilePrompt m_prompt;
 };

@@ -6,6 +6,7 @@
 #include "app/linkstatus.h"
 #include "app/pagescroller.h"
 #include "app/resource.h"
+#include "app/shownpagesaver.h"
 #include "app/tabkeys.h"
 #include "pages/ablb2.h"
 #include "pages/asehistory.h"
@@ -104,6 +105,7 @@ CKelView::CKelView(CKelDoc& doc, QWidget* pParent)
     , m_tab(new TabCtrl(this))
     , m_strWorkDir(CurrentDirectory())
     , m_doc(doc)
+    , m_pShownPageSave(new CShownPageSaver([this] { return m_bDestroyed ? nullptr : ShownPage(); }, this))
 {
     BuildDialog(this, kTemplate);
     // The form's size is what the window fits when it is not maximised; the
@@ -189,6 +191,7 @@ void CKelView::OnInitialUpdate()
     } else if (CPage* page = ShownPage(); page && !m_bDestroyed) {
         // New and Open asked the shown page to write what it showed before
         // they replaced the files: it now shows the new examination and report.
+        m_pShownPageSave->Stop();
         page->ShowFilesAnew();
         m_bShownPageEdited = false;
     }
@@ -244,6 +247,7 @@ void CKelView::OnDestroy()
     if (m_bDestroyed)
         return;
     m_bDestroyed = true;
+    m_pShownPageSave->Stop();
     // A window that never showed (a print from the command line) still tells what failed at start.
     m_pLinkStatus->ReportKept();
     SendShutdown();
@@ -256,6 +260,7 @@ void CKelView::OnEndAtOnce()
     if (m_bDestroyed)
         return;
     m_bDestroyed = true;
+    m_pShownPageSave->Stop();
     // The typed text first: it is what nothing else holds.
     if (CPage* page = ShownPage())
         page->SaveFromWindow();
@@ -286,6 +291,7 @@ bool CKelView::OnSelChanging()
     // has been shown, and the user can mend the cause and leave again.
     if (!page->SaveFromWindow())
         return false;
+    m_pShownPageSave->Stop();
     DeletePage(page);
     return true;
 }
@@ -311,6 +317,7 @@ void CKelView::ShowPage(int nIndex)
     m_bShownPageEdited = false;
     UserEdits::Watch(page->GetWindow(), this, [this] {
         m_bShownPageEdited = true;
+        m_pShownPageSave->Arm();
         emit PageEdited();
     });
 }
@@ -349,6 +356,7 @@ bool CKelView::SaveShownPage()
         return true;
     if (!page->SaveFromWindow())
         return false;
+    m_pShownPageSave->Stop();
     m_bShownPageEdited = false;
     return true;
 }
@@ -358,6 +366,10 @@ void CKelView::OnConnectAndRead()
     // The reading holds the thread from the first request to the last: no
     // other command or input may run in between, while the message boxes it
     // shows stay answerable.
+    // What is typed on the shown page goes to its file before the reading
+    // writes the test pages' files; with nothing typed, no file is touched.
+    if (m_bShownPageEdited)
+        SaveShownPage();
     InputBlocker block(window());
     QString summary;
     const auto showSummary = qScopeGuard([&] { SetMessageText(summary); });

@@ -19,6 +19,7 @@ class CPageScroller;
 class CPTA2;
 class CPrimaryTest;
 class CReport;
+class CShownPageSaver;
 class CSISI3;
 class CSpeech3;
 class CToneDecay1;
@@ -28,6 +29,8 @@ class TabCtrl;
 // has the page that was shown write what it shows (the form pages' typed
 // text) and destroys it, then creates the chosen one, which fills itself from
 // its state file. A page that cannot write its file stays, with its text.
+// While shown, the page writes what is typed in it about a second after
+// typing stops, so that a crash or a power cut loses nothing typed.
 class CKelView : public QWidget, public CAcquisitionTarget {
     Q_OBJECT
 public:
@@ -61,8 +64,9 @@ public:
     // is saved with the document. False, after the page's message, when it
     // cannot; the page and its text stay.
     bool SaveShownPage();
-    // Whether the user changed something on the shown page that it has not
-    // written to its file yet (typing, a choice).
+    // Whether the user changed something on the shown page (typing, a
+    // choice) since it was shown or last wrote its file for a command (Save,
+    // printing, New, Open); the writes a moment after typing leave it set.
     bool ShownPageEdited() const { return m_bShownPageEdited; }
 
     // Option > Instrument's Connect: the link the setting names replaces the
@@ -155,6 +159,7 @@ private:
     CLinkStatus* m_pLinkStatus;
     bool m_bDestroyed = false;
     bool m_bShownPageEdited = false;
+    CShownPageSaver* m_pShownPageSave;
     // The tabs exist, and the chosen tab's page waits for the view to show.
     bool m_bPageDue = false;
     std::unique_ptr<CPrintJob> m_pPrintJob;

@@ -67,6 +67,12 @@ inline constexpr int ID_FILE_EXPORT_CSV = 33201;
 inline constexpr int ID_VIEW_CLINICAL_SUMMARY = 33202;
 inline constexpr int ID_FILE_PRINT_CLINICAL_REPORT = 33203; // File > Print Clinical Report...
 
+// The hospital link (33500-33599).
+inline constexpr int ID_FILE_SEND_HOSPITAL = 33500;   // File > Send to Hospital, toolbar
+inline constexpr int ID_FILE_HOSPITAL_LINK = 33501;   // File > Hospital Link (the outbox)
+inline constexpr int ID_FILE_WORKLIST = 33502;        // File > Worklist...
+inline constexpr int ID_OPTION_HOSPITAL_LINK = 33503; // Option > Hospital Link...
+
 // The interface's language (33400-33499).
 inline constexpr int ID_VIEW_LANGUAGE_ENGLISH = 33400; // View > Language > English
 inline constexpr int ID_VIEW_LANGUAGE_PERSIAN = 33401; // View > Language > فارسی

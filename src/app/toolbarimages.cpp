@@ -138,6 +138,22 @@ void DrawPatients(QPainter& p)
     p.drawPie(QRectF(2.5, 13.5, 11, 12), 0, 180 * 16);
 }
 
+// A page going out to a building with a cross: the result sent to the hospital.
+void DrawSendHospital(QPainter& p)
+{
+    Page(p, QRectF(2.5, 4.5, 9, 12));
+    TextLines(p, QRectF(2.5, 3.5, 9, 12), 3);
+    p.setPen(QPen(kInk, 1));
+    p.setBrush(kPaper);
+    p.drawRect(QRectF(15.5, 6.5, 9, 13));
+    p.fillRect(QRectF(19, 8, 2, 7), QColor(200, 40, 40));
+    p.fillRect(QRectF(16.5, 10.5, 7, 2), QColor(200, 40, 40));
+    p.setPen(QPen(kGreen, 1.5));
+    p.drawLine(QPointF(10, 19.5), QPointF(14, 19.5));
+    p.drawLine(QPointF(12, 17.5), QPointF(14, 19.5));
+    p.drawLine(QPointF(12, 21.5), QPointF(14, 19.5));
+}
+
 struct ButtonImage {
     int id;
     void (*draw)(QPainter&);
@@ -168,6 +184,7 @@ constexpr ButtonImage kImages[] = {
     {ID_EDIT_PASTE, DrawPaste},
     {ID_CONNECT_AND_READ, DrawConnect},
     {ID_FILE_PRINT, DrawPrint},
+    {ID_FILE_SEND_HOSPITAL, DrawSendHospital},
 };
 
 }

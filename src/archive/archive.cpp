@@ -34,25 +34,46 @@ void ArchiveWriter::WriteByte(std::uint8_t value)
     m_bytes.append(char(value));
 }
 
-void ArchiveWriter::WriteString(const QString& text)
+void ArchiveWriter::WriteLength(quint32 n)
 {
-    const QByteArray chars = CodePage::Encode(text);
-    const auto n = quint32(chars.size());
+    char bytes[2];
     if (n <= kLongestShort) {
         WriteByte(std::uint8_t(n));
     } else if (n <= kLongestMedium) {
         WriteByte(kLongLength);
-        char bytes[2];
         qToLittleEndian<quint16>(quint16(n), bytes);
         m_bytes.append(bytes, 2);
     } else {
         WriteByte(kLongLength);
-        char bytes[2];
         qToLittleEndian<quint16>(kVeryLongLength, bytes);
         m_bytes.append(bytes, 2);
         WriteInt32(std::int32_t(n));
     }
-    m_bytes.append(chars);
+}
+
+void ArchiveWriter::WriteString(const QString& text)
+{
+    bool exact = false;
+    const QByteArray chars = CodePage::Encode(text, &exact);
+    if (exact) {
+        WriteLength(quint32(chars.size()));
+        m_bytes.append(chars);
+        return;
+    }
+    // The code page would re-spell the text (a Farsi yeh, Persian digits):
+    // the wide form keeps every letter, and every reader of the archive reads it.
+    WriteByte(kLongLength);
+    char marker[2];
+    qToLittleEndian<quint16>(kWideMarker, marker);
+    m_bytes.append(marker, 2);
+    WriteLength(quint32(text.size()));
+    const qsizetype start = m_bytes.size();
+    m_bytes.resize(start + 2 * text.size());
+    char* out = m_bytes.data() + start;
+    for (const QChar c : text) {
+        qToLittleEndian<quint16>(c.unicode(), out);
+        out += 2;
+    }
 }
 
 ArchiveReader::ArchiveReader(QByteArray bytes)
@@ -113,6 +134,6 @@ QString ArchiveReader::ReadString()
     QString text(qsizetype(n), Qt::Uninitialized);
     for (quint32 i = 0; i < n; ++i)
         text[i] = QChar(qFromLittleEndian<quint16>(chars + 2 * i));
-    // What the program keeps of a wide string is what its code page can hold.
-    return CodePage::Decode(CodePage::Encode(text));
+    // Kept letter for letter: written again, it goes out in the wide form again.
+    return text;
 }

@@ -21,7 +21,9 @@ public:
     void WriteInt32(std::int32_t value);
     void WriteFloat(float value);
     void WriteByte(std::uint8_t value);
-    // The string in the program's code page, with the shortest length prefix.
+    // The string in the program's code page, with the shortest length prefix,
+    // when the code page holds every one of its characters; otherwise in the
+    // wide form (0xFF, 0xFFFE, the length prefix counting UTF-16 units, UTF-16LE).
     void WriteString(const QString& text);
 
     void Field(const std::int32_t& value) { WriteInt32(value); }
@@ -32,6 +34,8 @@ public:
     const QByteArray& Bytes() const { return m_bytes; }
 
 private:
+    void WriteLength(quint32 n);
+
     QByteArray m_bytes;
 };
 
@@ -42,8 +46,8 @@ public:
     std::int32_t ReadInt32();
     float ReadFloat();
     std::uint8_t ReadByte();
-    // Reads the 8-bit form and the wide (UTF-16) form; either way the text is
-    // what the program's code page makes of it.
+    // Reads the 8-bit form (through the program's code page) and the wide
+    // (UTF-16) form, which keeps every character as it was written.
     QString ReadString();
 
     void Field(std::int32_t& value) { value = ReadInt32(); }

@@ -69,9 +69,10 @@ bool CodePage::SelectFromEnvironment()
     return name.isEmpty() || Select(name);
 }
 
-QByteArray CodePage::Encode(const QString& text)
+QByteArray CodePage::Encode(const QString& text, bool* pExact)
 {
     const Active& active = State();
+    bool exact = true;
     QByteArray bytes(text.size(), Qt::Uninitialized);
     char* out = bytes.data();
     const QChar* in = text.constData();
@@ -84,10 +85,14 @@ QByteArray CodePage::Encode(const QString& text)
         }
         const unsigned char mapped = active.reverse[c];
         *out++ = mapped != 0 ? char(mapped) : '?';
+        // A character that only stands for another (Farsi yeh for Arabic yeh) is no exact one.
+        exact = exact && mapped != 0 && active.table->upper[mapped - 0x80] == c;
         if (mapped == 0 && in[i].isHighSurrogate() && i + 1 < size && in[i + 1].isLowSurrogate())
             ++i; // one character, one replacement
     }
     bytes.truncate(out - bytes.constData());
+    if (pExact)
+        *pExact = exact;
     return bytes;
 }
 

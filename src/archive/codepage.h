@@ -21,7 +21,9 @@ bool SelectFromEnvironment();
 // A character that the code page lacks becomes the character that stands for
 // it (windows-1256: the Farsi yeh the Arabic yeh, Persian digits 0 to 9), else
 // '?'; never dropped.
-QByteArray Encode(const QString& text);
+// pExact, when given, tells whether every character is the code page's own,
+// so that Decode gives the text back letter for letter.
+QByteArray Encode(const QString& text, bool* pExact = nullptr);
 QString Decode(const QByteArray& bytes);
 
 }

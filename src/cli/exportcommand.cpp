@@ -3,6 +3,7 @@
 #include "exchange/examexport.h"
 #include "platform/displaychoice.h"
 #include "platform/messagebox.h"
+#include "platform/oneline.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -27,7 +28,7 @@ constexpr char kUsage[] = "usage: kel --export fhir|csv DOCUMENT OUT\n"
 
 void Say(std::FILE* err, const QString& text)
 {
-    std::fprintf(err, "%s: %s\n", kApplicationTitle, text.toLocal8Bit().constData());
+    std::fprintf(err, "%s: %s\n", kApplicationTitle, OneLine::Escape(text).constData());
     std::fflush(err);
 }
 
@@ -52,7 +53,7 @@ int ExportFolder(const QString& strFolder, const QString& strOut, const ExamExpo
     if (!report.failures.isEmpty()) {
         Say(err, QStringLiteral("%1 skipped:").arg(report.failures.size()));
         for (const QString& failure : report.failures)
-            std::fprintf(err, "  %s\n", failure.toLocal8Bit().constData());
+            std::fprintf(err, "  %s\n", OneLine::Escape(failure).constData());
     }
     return report.failures.isEmpty() ? ExportCommand::kExported : ExportCommand::kSomeFailed;
 }
@@ -83,6 +84,7 @@ std::optional<int> ExportCommand::Run(const QStringList& args, const QString& st
     ExamExport::Options options;
     options.withForm = !rest.removeAll(QLatin1String(kNoFormSwitch));
     options.settings = Clinical::ClinicalSettings::Load(settings);
+    options.fhir = Clinical::FhirSettings::Load(settings);
     options.workDir = strWorkDir;
     if (rest.size() != 4 || rest[0] != QLatin1String(kExportSwitch))
         return Usage(err, QStringLiteral("--export needs a format, what to export and where to."));

@@ -6,8 +6,10 @@
 #include "archive/codepage.h"
 #include "cli/clinicalreportcommand.h"
 #include "cli/exportcommand.h"
+#include "cli/hl7command.h"
 #include "cli/registercommandline.h"
 #include "cli/usage.h"
+#include "exchange/hospitalresult.h"
 #include "platform/displaychoice.h"
 #include "platform/exitguard.h"
 #include "platform/firstpaint.h"
@@ -30,7 +32,8 @@ int main(int argc, char* argv[])
     // A file-size limit fails a save like a full disk, instead of ending the
     // program in the middle of it without a word to the user or the instrument.
     NativeFile::IgnoreFileSizeSignal();
-    const bool exporting = ExportCommand::Requested(argc, argv);
+    // The hospital link's commands run unattended as an export does.
+    const bool exporting = ExportCommand::Requested(argc, argv) || Hl7Command::Requested(FileName::Arguments(argc, argv));
     const bool reporting = ClinicalReportCommand::Requested(argc, argv);
     if (exporting || reporting)
         ExportCommand::PrepareUnattended();
@@ -49,8 +52,13 @@ int main(int argc, char* argv[])
 
     // An export needs no window, no instrument and no working file of its own
     // (it prints its form in a folder of its own): it may run beside a Kel.
-    if (exporting)
+    if (exporting) {
+        if (const std::optional<int> done = Hl7Command::Run(FileName::Arguments(argc, argv),
+                                                            {CurrentDirectory(), HospitalResult::DefaultDataFolder()},
+                                                            *CKelApp::DefaultSettings(), stdout, stderr))
+            return *done;
         return *ExportCommand::Run(FileName::Arguments(argc, argv), CurrentDirectory(), *CKelApp::DefaultSettings(), stderr);
+    }
     // The clinical report is read by people: in the interface's language, from a folder of its own.
     if (reporting)
         return *ClinicalReportCommand::Run(FileName::Arguments(argc, argv), CurrentDirectory(),

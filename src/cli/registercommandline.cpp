@@ -1,10 +1,12 @@
 #include "cli/registercommandline.h"
 
+#include "cli/auditcommandline.h"
 #include "registerui/folderimport.h"
 #include "app/kel.h"
 #include "archive/codepage.h"
 #include "platform/messagebox.h"
 #include "platform/nativefile.h"
+#include "platform/oneline.h"
 #include "register/registerconnection.h"
 #include "register/registersearch.h"
 #include "register/registerstore.h"
@@ -19,16 +21,16 @@
 #include <termios.h>
 #include <unistd.h>
 
+#ifndef KEL_VERSION
+#define KEL_VERSION "0"
+#endif
+
 namespace {
 
 constexpr char kConnectionName[] = "kel-command";
 // Without a terminal, a progress line every so many documents.
 constexpr int kProgressLinesEvery = 1000;
 
-void Say(std::FILE* err, const QString& text)
-{
-    std::fprintf(err, "%s: %s\n", kApplicationTitle, text.toLocal8Bit().constData());
-}
 
 // The password typed on the terminal, not shown; nothing without a terminal.
 std::optional<QString> AskPassword(const RegisterConfig& config, std::FILE* err)
@@ -52,7 +54,15 @@ std::optional<QString> AskPassword(const RegisterConfig& config, std::FILE* err)
     return QString::fromLocal8Bit(line.c_str());
 }
 
-// Opens the register, asking for a password once when the server wants one.
+}
+
+namespace RegisterCommandLine {
+
+void Say(std::FILE* err, const QString& text)
+{
+    std::fprintf(err, "%s: %s\n", kApplicationTitle, OneLine::Escape(text).constData());
+}
+
 bool Open(RegisterConnection& connection, RegisterConfig& config, std::FILE* err, bool bWriting)
 {
     RegisterFault fault = connection.Open();
@@ -70,12 +80,15 @@ bool Open(RegisterConnection& connection, RegisterConfig& config, std::FILE* err
     return !fault;
 }
 
-// A field of a line: tabs and line breaks would split it.
+}
+
+namespace {
+
+// A field of a result line: a tab or a line break in it would forge another
+// field or another line, an escape sequence would reach the terminal.
 QByteArray Field(const QString& text)
 {
-    QString clean = text;
-    clean.replace(u'\t', u' ').replace(u'\n', u' ').replace(u'\r', u' ');
-    return clean.toUtf8();
+    return OneLine::Escape(text);
 }
 
 class ProgressLine {
@@ -156,8 +169,8 @@ int Patients(const QString& typed, RegisterConfig config, std::FILE* out, std::F
         const PatientIdentity& who = row.identity;
         QByteArray line = Field(who.family) + '\t' + Field(who.name) + '\t' + Field(who.number) + '\t'
             + Field(who.date) + '\t';
-        // The file's name as the system has it, bytes that are not UTF-8 included.
-        line += row.pathName.isEmpty() ? Field(row.path) : row.pathName;
+        // The file's name as the system has it, bytes that are not UTF-8 written as "\xe4".
+        line += Field(row.pathName.isEmpty() ? row.path : FileName::Decode(row.pathName));
         line += '\n';
         std::fwrite(line.constData(), 1, size_t(line.size()), out);
     }
@@ -166,15 +179,18 @@ int Patients(const QString& typed, RegisterConfig config, std::FILE* out, std::F
 
 std::optional<int> Run(int argc, char** argv)
 {
-    if (argc < 2 || (std::strcmp(argv[1], kRegisterSwitch) != 0 && std::strcmp(argv[1], kPatientsSwitch) != 0))
+    const bool audit = AuditCommandLine::Requested(argc, argv);
+    if (argc < 2 || (std::strcmp(argv[1], kRegisterSwitch) != 0 && std::strcmp(argv[1], kPatientsSwitch) != 0 && !audit))
         return std::nullopt;
     const bool import = std::strcmp(argv[1], kRegisterSwitch) == 0;
     QCoreApplication app(argc, argv);
+    // What the audit trail and a backup's manifest name as the program that wrote them.
+    QCoreApplication::setApplicationVersion(QStringLiteral(KEL_VERSION));
     if (!CodePage::SelectFromEnvironment())
         Say(stderr, QStringLiteral("unknown code page in KEL_CODEPAGE; %1 is used").arg(CodePage::Current()));
     // argv's own bytes: a folder's name need not be UTF-8.
     const QStringList operands = FileName::Arguments(argc, argv).mid(1);
-    if (operands.isEmpty()) {
+    if (operands.isEmpty() && !audit) {
         Say(stderr, import ? QStringLiteral("--register needs the folders to register") :
                              QStringLiteral("--patients needs the text to look for"));
         return kCannot;
@@ -185,10 +201,14 @@ std::optional<int> Run(int argc, char** argv)
         RegisterSettings::Choose(qEnvironmentVariable(RegisterSettings::kEnvironment), *settings, &error);
     if (!error.isEmpty())
         Say(stderr, error);
-    if (config.engine == RegisterConfig::Engine::Off) {
+    // A backup is checked by itself; the register, when there is one, only learns of it.
+    const bool alone = std::strcmp(argv[1], AuditCommandLine::kBackupVerifySwitch) == 0;
+    if (config.engine == RegisterConfig::Engine::Off && !alone) {
         Say(stderr, RegisterFault{RegisterFault::Kind::Off, QString()}.Message(config));
         return kCannot;
     }
+    if (audit)
+        return AuditCommandLine::Run(QString::fromLocal8Bit(argv[1]), operands, config, stdout, stderr);
     return import ? Import(operands, config, Clinical::ClinicalSettings::Load(*settings), stderr) : Patients(operands.join(u' '), config, stdout, stderr);
 }
 

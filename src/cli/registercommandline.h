@@ -10,6 +10,8 @@
 #include <cstdio>
 #include <optional>
 
+class RegisterConnection;
+
 namespace RegisterCommandLine {
 
 inline constexpr char kRegisterSwitch[] = "--register";
@@ -19,6 +21,14 @@ inline constexpr char kPatientsSwitch[] = "--patients";
 inline constexpr int kDone = 0;
 inline constexpr int kSomeRefused = 1; // --register: files not registered; --patients: nobody found
 inline constexpr int kCannot = 2;      // the register cannot be used, or the command line is wrong
+
+// "Kel: text" on a line of its own.
+void Say(std::FILE* err, const QString& text);
+
+// Opens the register for a command, asking for a password on the terminal
+// once when the server wants one; the fault, if any, is said on err. A
+// register of a newer schema is enough for reading (bWriting false).
+bool Open(RegisterConnection& connection, RegisterConfig& config, std::FILE* err, bool bWriting);
 
 // When the first argument is one of the two switches, runs the command with
 // the register KEL_REGISTER or the settings name, and gives its exit code.

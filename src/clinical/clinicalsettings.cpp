@@ -9,7 +9,9 @@ constexpr char kGroup[] = "Clinical summary";
 constexpr char kAverages[] = "Averages";
 constexpr char kTypeFrequencies[] = "TypeOfLossFrequencies";
 constexpr char kGapLimit[] = "AirBoneGapLimit";
+constexpr char kNormalAir[] = "NormalAirLimit";
 constexpr char kNormalBone[] = "NormalBoneLimit";
+constexpr char kConductiveFrequencies[] = "ConductiveFrequencies";
 // Limits outside this many dB are typing mistakes, not clinical choices.
 constexpr double kLargestLimit = 120;
 
@@ -32,6 +34,14 @@ void ReadLimit(QSettings& settings, const char* key, double& limit)
     const double value = settings.value(QLatin1String(key)).toDouble(&ok);
     if (ok && value >= 0 && value <= kLargestLimit)
         limit = value;
+}
+
+void ReadCount(QSettings& settings, const char* key, int& count)
+{
+    bool ok = false;
+    const int value = settings.value(QLatin1String(key)).toInt(&ok);
+    if (ok && value >= 1 && value <= 11)
+        count = value;
 }
 
 }
@@ -60,7 +70,9 @@ ClinicalSettings ClinicalSettings::Load(QSettings& settings)
     if (ReadList(settings.value(QLatin1String(kTypeFrequencies)).toString(), type))
         loaded.typeFrequencies = type;
     ReadLimit(settings, kGapLimit, loaded.gapLimit);
+    ReadLimit(settings, kNormalAir, loaded.normalAirLimit);
     ReadLimit(settings, kNormalBone, loaded.normalBoneLimit);
+    ReadCount(settings, kConductiveFrequencies, loaded.conductiveFrequencies);
     settings.endGroup();
     return loaded;
 }

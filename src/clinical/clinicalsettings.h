@@ -15,12 +15,16 @@ struct ClinicalSettings {
     // occupational high-frequency set 2000/3000/4000.
     std::vector<std::vector<int>> averageSets = {
         {500, 1000, 2000}, {500, 1000, 2000, 4000}, {500, 1000, 2000, 3000}, {2000, 3000, 4000}};
-    // The frequencies whose air and bone averages decide the type of loss.
-    std::vector<int> typeFrequencies = {500, 1000, 2000};
-    // An air-bone gap of this many dB or more counts as a conductive part.
+    // The frequencies at which air and bone conduction decide the type of loss.
+    std::vector<int> typeFrequencies = {500, 1000, 2000, 4000};
+    // An air-conduction threshold below this, dB HL, is normal.
+    double normalAirLimit = 20;
+    // An air-bone gap of this many dB or more counts as a conductive component.
     double gapLimit = 15;
-    // The highest bone-conduction average that is still normal, dB HL.
+    // A bone-conduction threshold below this, dB HL, is normal.
     double normalBoneLimit = 20;
+    // This many conductive components or more make the loss conductive or mixed.
+    int conductiveFrequencies = 2;
 
     friend bool operator==(const ClinicalSettings&, const ClinicalSettings&) = default;
 

@@ -51,51 +51,112 @@ std::optional<bool> AtOrAbove(Range r, double limit)
     return std::nullopt;
 }
 
-std::optional<bool> Above(Range r, double limit)
+std::optional<Range> ThresholdAt(const EarThresholds& ear, Conduction conduction, int hz)
 {
-    if (r.low > limit)
-        return true;
-    if (r.high <= limit)
-        return false;
-    return std::nullopt;
+    const int f = FrequencyIndex(hz);
+    const std::optional<Threshold>& t = f < 0 ? std::nullopt : ear.Of(conduction)[size_t(f)];
+    return t ? std::optional<Range>(ThresholdRange(*t)) : std::nullopt;
 }
 
-TypeFigure TypeOf(const EarThresholds& ear, const EarSummary& summary, const ClinicalSettings& settings)
+// The frequencies of the settings that show a loss by air conduction, or why they cannot be told.
+TypeGap LossFrequencies(const EarThresholds& ear, const ClinicalSettings& settings, std::vector<int>& loss,
+                        std::vector<int>& undecided)
+{
+    std::vector<int> open;
+    for (int hz : settings.typeFrequencies) {
+        const std::optional<Range> air = ThresholdAt(ear, Conduction::Air, hz);
+        const std::optional<bool> impaired = air ? AtOrAbove(*air, settings.normalAirLimit) : std::nullopt;
+        if (!air)
+            undecided.push_back(hz);
+        else if (!impaired)
+            open.push_back(hz);
+        else if (*impaired)
+            loss.push_back(hz);
+    }
+    if (!undecided.empty())
+        return TypeGap::MissingAir;
+    if (!open.empty()) {
+        undecided = open;
+        return TypeGap::OpenBound;
+    }
+    return TypeGap::None;
+}
+
+// At each frequency with a loss: a conductive component (true), none
+// (false), or open; and whether bone conduction there is impaired.
+struct Component {
+    int hz;
+    std::optional<bool> conductive;
+    std::optional<bool> boneImpaired;
+};
+
+std::optional<LossType> TypeOfComponents(const std::vector<Component>& components, const ClinicalSettings& settings,
+                                         std::vector<int>& deciding)
+{
+    int sure = 0, open = 0;
+    for (const Component& c : components) {
+        if (c.conductive && *c.conductive) {
+            ++sure;
+            deciding.push_back(c.hz);
+        } else if (!c.conductive) {
+            ++open;
+        }
+    }
+    if (sure + open < settings.conductiveFrequencies) {
+        deciding.clear();
+        for (const Component& c : components)
+            deciding.push_back(c.hz);
+        return LossType::Sensorineural;
+    }
+    if (sure < settings.conductiveFrequencies)
+        return std::nullopt;
+    bool mixed = false, undecided = false;
+    for (const Component& c : components) {
+        const bool counts = c.conductive ? *c.conductive : true;
+        if (!counts)
+            continue;
+        if (c.boneImpaired && *c.boneImpaired && c.conductive)
+            mixed = true;
+        else if (!c.boneImpaired || (*c.boneImpaired && !c.conductive))
+            undecided = true;
+    }
+    if (mixed)
+        return LossType::Mixed;
+    return undecided ? std::nullopt : std::optional<LossType>(LossType::Conductive);
+}
+
+TypeFigure TypeOf(const EarThresholds& ear, const ClinicalSettings& settings)
 {
     TypeFigure figure;
-    figure.air = AverageOf(ear, Conduction::Air, settings.typeFrequencies);
-    figure.bone = AverageOf(ear, Conduction::Bone, settings.typeFrequencies);
-    if (figure.air.value && figure.bone.value && !(*figure.air.value - *figure.bone.value).IsUnknown())
-        figure.gap = *figure.air.value - *figure.bone.value;
-
-    const auto undecided = [&figure](TypeGap why) {
-        figure.why = why;
+    figure.frequencies = settings.typeFrequencies;
+    std::vector<int> loss;
+    figure.why = LossFrequencies(ear, settings, loss, figure.deciding);
+    if (figure.why != TypeGap::None)
         return figure;
-    };
-    if (!summary.gradeAverage.value)
-        return undecided(TypeGap::MissingThresholds);
-    const std::optional<bool> impaired = AtOrAbove(*summary.gradeAverage.value, kGradeSteps[1].from);
-    if (!impaired)
-        return undecided(TypeGap::OpenBound);
-    if (!*impaired) {
+    if (loss.empty()) {
         figure.type = LossType::Normal;
+        figure.deciding = figure.frequencies;
         return figure;
     }
-    if (!figure.air.value || !figure.bone.value)
-        return undecided(TypeGap::MissingThresholds);
-    if (!figure.gap)
-        return undecided(TypeGap::OpenBound);
-    const std::optional<bool> gapCounts = AtOrAbove(*figure.gap, settings.gapLimit);
-    if (!gapCounts)
-        return undecided(TypeGap::OpenBound);
-    if (!*gapCounts) {
-        figure.type = LossType::Sensorineural;
-        return figure;
+    // A frequency without bone conduction is an open component: the type is
+    // still decided where it could not change it.
+    std::vector<Component> components;
+    std::vector<int> noBone;
+    for (int hz : loss) {
+        const std::optional<Range> bone = ThresholdAt(ear, Conduction::Bone, hz);
+        if (!bone) {
+            noBone.push_back(hz);
+            components.push_back({hz, std::nullopt, std::nullopt});
+            continue;
+        }
+        const Range gap = *ThresholdAt(ear, Conduction::Air, hz) - *bone;
+        components.push_back({hz, AtOrAbove(gap, settings.gapLimit), AtOrAbove(*bone, settings.normalBoneLimit)});
     }
-    const std::optional<bool> boneImpaired = Above(*figure.bone.value, settings.normalBoneLimit);
-    if (!boneImpaired)
-        return undecided(TypeGap::OpenBound);
-    figure.type = *boneImpaired ? LossType::Mixed : LossType::Conductive;
+    figure.type = TypeOfComponents(components, settings, figure.deciding);
+    if (!figure.type) {
+        figure.why = noBone.empty() ? TypeGap::OpenBound : TypeGap::MissingBone;
+        figure.deciding = noBone.empty() ? loss : noBone;
+    }
     return figure;
 }
 
@@ -116,7 +177,7 @@ EarSummary SummarizeEar(const EarThresholds& ear, const ClinicalSettings& settin
         if (air && bone && !(ThresholdRange(*air) - ThresholdRange(*bone)).IsUnknown())
             summary.gaps[size_t(f)] = ThresholdRange(*air) - ThresholdRange(*bone);
     }
-    summary.type = TypeOf(ear, summary, settings);
+    summary.type = TypeOf(ear, settings);
     return summary;
 }
 
@@ -135,8 +196,12 @@ BothEarsSummary SummarizeBoth(const EarSummary& right, const EarSummary& left)
     both.betterGradeAverage = Better(right.gradeAverage.value, left.gradeAverage.value);
     if (both.betterGradeAverage) {
         const Range worse = Higher(*right.gradeAverage.value, *left.gradeAverage.value);
-        if (both.betterGradeAverage->high < kUnilateralBetterBelow && worse.low >= kUnilateralWorseFrom)
+        const bool betterNormal = both.betterGradeAverage->high < kUnilateralBetterBelow;
+        if (betterNormal && worse.low >= kUnilateralWorseFrom)
             both.grade = GradeFigure{WhoGrade::Unilateral};
+        else if (betterNormal && worse.high >= kUnilateralWorseFrom)
+            // A no-response bound of the worse ear may reach the unilateral limit or not.
+            both.grade = GradeFigure{WhoGrade::Normal, true, WhoGrade::Unilateral};
         else
             both.grade = GradeOf(*both.betterGradeAverage);
     }
@@ -168,7 +233,11 @@ Average AverageOf(const EarThresholds& ear, Conduction conduction, std::span<con
 GradeFigure GradeOf(Range average)
 {
     const WhoGrade low = GradeAt(average.low);
-    return {low, GradeAt(average.high) != low};
+    const WhoGrade high = GradeAt(average.high);
+    GradeFigure figure{low, high != low};
+    if (figure.atLeast && average.high < Range::kInfinity)
+        figure.upTo = high;
+    return figure;
 }
 
 Range EarHandicap(Range average)

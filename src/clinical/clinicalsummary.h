@@ -36,6 +36,8 @@ enum class WhoGrade { Normal, Mild, Moderate, ModeratelySevere, Severe, Profound
 struct GradeFigure {
     WhoGrade grade;
     bool atLeast = false; // the average is a lower bound: the grade may be worse
+    // With a bound above as well: the worst grade it may be.
+    std::optional<WhoGrade> upTo;
 
     friend bool operator==(const GradeFigure&, const GradeFigure&) = default;
 };
@@ -52,21 +54,26 @@ enum class LossType { Normal, Conductive, Sensorineural, Mixed };
 
 // Why an ear has no type of loss.
 enum class TypeGap {
-    None,              // it has one
-    MissingThresholds, // a threshold the decision needs is missing
-    OpenBound,         // a no-response threshold leaves the decision open
+    None,        // it has one
+    MissingAir,  // no air-conduction threshold at a frequency the type looks at
+    MissingBone, // no bone-conduction threshold where air conduction shows a loss
+    OpenBound,   // a no-response threshold leaves the decision open
 };
 
-// Normal when the WHO grade is normal; otherwise from the air and bone
-// averages over the settings' frequencies: a gap from the settings' limit is
-// conductive with a normal bone average and mixed without; a smaller gap is
-// sensorineural.
+// Read at each of the settings' frequencies: Normal when every air threshold
+// there is below the normal limit. Otherwise each frequency with an air
+// threshold at or above it and an air-bone gap of the settings' size is a
+// conductive component; enough of them make the loss conductive when bone
+// conduction is below the normal limit at all of them and mixed when it is
+// not; otherwise sensorineural.
 struct TypeFigure {
     std::optional<LossType> type;
     TypeGap why = TypeGap::None;
-    Average air;
-    Average bone;
-    std::optional<Range> gap; // air - bone
+    std::vector<int> frequencies; // Hz, the settings' frequencies
+    // Hz: for a type, the frequencies that decided it (the conductive
+    // components, the frequencies with a loss, or all for Normal); without
+    // one, those whose thresholds are missing or open.
+    std::vector<int> deciding;
 };
 
 struct EarSummary {
@@ -84,7 +91,9 @@ struct BothEarsSummary {
     // The better ear's value of each average of the settings.
     std::vector<std::optional<Range>> betterAverages;
     std::optional<Range> betterGradeAverage;
-    std::optional<GradeFigure> grade; // Unilateral, or the better ear's grade
+    // Unilateral, or the better ear's grade; Normal up to Unilateral when
+    // the better ear is normal and the worse one's bound may reach 35 dB.
+    std::optional<GradeFigure> grade;
     std::optional<Range> handicap;    // %
 };
 

@@ -2,8 +2,12 @@
 
 #include "clinical/summarytext.h"
 #include "pages/asehistory.h"
+#include "platform/typeddate.h"
 
+#include <QRegularExpression>
 #include <QStringList>
+
+#include <string_view>
 
 #include <array>
 #include <cmath>
@@ -30,6 +34,7 @@ constexpr char kHandicap[] = "hearing handicap";
 constexpr char kGap[] = "air-bone gap";
 constexpr char kType[] = "type of loss";
 constexpr char kBothEars[] = "both";
+constexpr char kDate[] = "date";
 const char* const kEarWords[] = {"right", "left"};
 const char* const kConductionWords[] = {"air", "bone"};
 constexpr char kDbHl[] = "dB HL";
@@ -39,8 +44,27 @@ constexpr char kAbove[] = ">";
 
 using Row = std::array<QString, kColColumns>;
 
-QString Field(const QString& text)
+// A spreadsheet takes a cell beginning with one of these for a formula (a
+// tab or carriage return it drops before looking).
+constexpr char16_t kFormulaStarts[] = u"=+-@\t\r";
+
+bool IsNumber(const QString& text)
 {
+    static const QRegularExpression number(QStringLiteral("^[-+]?\\d+(\\.\\d+)?$"));
+    return number.match(text).hasMatch();
+}
+
+// A text a spreadsheet would run gets the apostrophe that makes it text; a number stays a number.
+QString Neutral(const QString& text)
+{
+    if (text.isEmpty() || std::u16string_view(kFormulaStarts).find(text.front().unicode()) == std::u16string_view::npos || IsNumber(text))
+        return text;
+    return u'\'' + text;
+}
+
+QString Field(const QString& raw)
+{
+    const QString text = Neutral(raw);
     if (!text.contains(u',') && !text.contains(u'"') && !text.contains(u'\n') && !text.contains(u'\r'))
         return text;
     QString quoted = text;
@@ -76,7 +100,13 @@ public:
         : m_input(input)
     {
         const CCaseHistory& h = input.history;
-        m_patient = {input.document, h.m_strNumber, h.m_strName, h.m_strFamily, h.m_strDate};
+        // Trimmed as the FHIR bundle has them: " 007 " is the patient 007.
+        // The date as the day it is (a Solar Hijri date converted), or none.
+        const std::optional<QDate> date = TypedDate::Read(h.m_strDate);
+        m_patient = {input.document, h.m_strNumber.trimmed(), h.m_strName.trimmed(), h.m_strFamily.trimmed(),
+                     date ? date->toString(Qt::ISODate) : QString()};
+        if (!date && !h.m_strDate.trimmed().isEmpty())
+            m_unreadDate = Text::UnreadDate(h.m_strDate);
     }
 
     QByteArray Write()
@@ -92,6 +122,11 @@ public:
         for (Ear ear : {Ear::Right, Ear::Left})
             Figures(ear);
         BothEars();
+        if (!m_unreadDate.isEmpty()) {
+            Row row = NewRow(QString(), kDate);
+            row[kColNote] = m_unreadDate;
+            Emit(row);
+        }
         return m_out;
     }
 
@@ -150,13 +185,17 @@ private:
     void Figure(Row row, const std::optional<Range>& value, const char* unit, const std::vector<int>& frequencies,
                 const QString& note)
     {
+        row[kColNote] = note;
         if (value) {
             row[kColValue] = Bound(*value);
             row[kColComparator] = Comparator(*value);
+            // Bounded on both sides: the value and comparator give the lower bound, the note the upper.
+            if (!value->IsExact() && !std::isinf(value->low) && !std::isinf(value->high))
+                row[kColNote] += QStringLiteral("%1at most %2").arg(note.isEmpty() ? QString() : QStringLiteral("; "),
+                                                                    Text::Number(value->high));
         }
         row[kColUnit] = QLatin1String(unit);
         row[kColFrequencies] = List(frequencies);
-        row[kColNote] = note;
         Emit(row);
     }
 
@@ -168,6 +207,9 @@ private:
         }
         row[kColFrequencies] = List({kGradeFrequencies.begin(), kGradeFrequencies.end()});
         row[kColNote] = note;
+        // Bounded on both sides, as the figures: the worst grade it may be in the note.
+        if (grade && grade->upTo)
+            row[kColNote] += QStringLiteral("; at most ") + Text::Grade({*grade->upTo, false}).toLower();
         Emit(row);
     }
 
@@ -189,8 +231,8 @@ private:
         Row type = EarRow(ear, kType);
         if (s.type.type)
             type[kColValue] = Text::TypeName(*s.type.type);
-        type[kColFrequencies] = List(s.type.air.frequencies);
-        type[kColNote] = s.type.type ? Text::TypeRule(m_input.summary.settings) : Text::Type(s.type);
+        type[kColFrequencies] = List(s.type.frequencies);
+        type[kColNote] = Text::Type(s.type) + QStringLiteral(". ") + Text::TypeRule(m_input.summary.settings);
         Emit(type);
     }
 
@@ -200,7 +242,7 @@ private:
         const std::vector<std::vector<int>>& sets = m_input.summary.settings.averageSets;
         for (size_t i = 0; i < sets.size(); ++i)
             Figure(NewRow(QLatin1String(kBothEars), kAverage), both.betterAverages[i], kDbHl, sets[i],
-                   Text::AverageName(sets[i]) + QStringLiteral(" of the better ear"));
+                   Text::AverageName(sets[i]) + QStringLiteral(" of the better ear per figure"));
         Grade(NewRow(QLatin1String(kBothEars), kGrade), both.grade,
               QStringLiteral("the better ear's grade, or unilateral"));
         Figure(NewRow(QLatin1String(kBothEars), kHandicap), both.handicap, kPercent,
@@ -216,6 +258,7 @@ private:
 
     const CsvExport::Input& m_input;
     std::array<QString, kColDate + 1> m_patient;
+    QString m_unreadDate;
     QByteArray m_out;
 };
 

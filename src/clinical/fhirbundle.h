@@ -17,13 +17,18 @@ struct Input {
     QByteArray documentSha256;
     // The printed Hearing Evaluation form (PDF), attached to the report; none when empty.
     QByteArray formPdf;
+    // The namespace of the clinic's patient numbers (Patient.identifier.system).
+    QString patientSystem;
 };
 
 // A "collection" Bundle: Patient (from the case history), DiagnosticReport
 // (audiology; its conclusion the computed summary, its presented form the
 // PDF), one Observation per ear, frequency and kind of threshold that counts,
-// and the computed WHO grade and type of loss of each ear. Written with a
-// fixed member order and no clock: the same input gives the same bytes.
+// a panel per ear and conduction whose members they are, and the computed
+// WHO grade and type of loss of each ear. Air conduction thresholds carry
+// LOINC's codes, bone conduction thresholds Kel's; each one's method is
+// coded. Every resource has a generated narrative. Written with a fixed
+// member order and no clock: the same input gives the same bytes.
 QByteArray Write(const Input& input);
 
 }

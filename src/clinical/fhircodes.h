@@ -1,7 +1,9 @@
-// The code systems and codes of the FHIR export: LOINC for what is observed, SNOMED CT for the ear.
+// The code systems and codes of the FHIR export: LOINC for what is observed, SNOMED CT for the ear, Kel's own where neither has one.
 #pragma once
 
 #include "clinical/glyphmeanings.h"
+
+#include <QString>
 
 namespace FhirCodes {
 
@@ -11,8 +13,16 @@ inline constexpr char kUcum[] = "http://unitsofmeasure.org";
 inline constexpr char kObservationCategory[] = "http://terminology.hl7.org/CodeSystem/observation-category";
 inline constexpr char kDiagnosticServiceSection[] = "http://terminology.hl7.org/CodeSystem/v2-0074";
 
-// The hearing threshold of one ear at one frequency, as the public
-// implementation guides code it; one row per frequency, right ear first.
+// Kel's code system, for what LOINC and SNOMED CT give no code: bone
+// conduction thresholds and their panel, the method (conduction and
+// masking), the WHO 2021 grades and the types of loss. A fixed name of
+// Kel's, the same in every installation.
+inline constexpr char kKelCodes[] = "urn:uuid:6f1c7a52-3d4e-5b8a-9c0d-4b656c436f64";
+
+// The air-conduction hearing threshold of one ear at one frequency, as the
+// public implementation guides code it: members of the audiogram panel
+// 89015-2. One row per frequency, right ear first. Bone conduction has no
+// such codes: its thresholds are coded in kKelCodes.
 struct ThresholdCode {
     int hz;
     const char* loinc[2];
@@ -25,6 +35,22 @@ inline constexpr ThresholdCode kThresholdCodes[] = {
 };
 
 inline constexpr char kAudiogramPanel[] = "89015-2";
+// The panel of an ear's bone conduction thresholds, in kKelCodes.
+inline constexpr char kBonePanel[] = "bone-conduction-thresholds";
+
+// The method of a threshold, in kKelCodes: [conduction][masked].
+inline constexpr const char* kMethod[2][2] = {{"air-conduction-unmasked", "air-conduction-masked"},
+                                              {"bone-conduction-unmasked", "bone-conduction-masked"}};
+// The WHO 2021 grades, in the order of Clinical::WhoGrade, and the types of
+// loss, in the order of Clinical::LossType, in kKelCodes.
+inline constexpr const char* kGrades[] = {"who-2021-normal", "who-2021-mild", "who-2021-moderate",
+                                          "who-2021-moderately-severe", "who-2021-severe", "who-2021-profound",
+                                          "who-2021-complete", "who-2021-unilateral"};
+inline constexpr const char* kLossTypes[] = {"loss-normal", "loss-conductive", "loss-sensorineural", "loss-mixed"};
+// The types of loss SNOMED CT has disorders for, in the order of
+// Clinical::LossType: conductive hearing loss, sensorineural hearing loss,
+// mixed conductive and sensorineural hearing loss; none for normal.
+inline constexpr const char* kLossTypeSnomed[] = {nullptr, "44057004", "60700002", "77507001"};
 // Right ear, left ear.
 inline constexpr const char* kTypeOfLoss[2] = {"98426-0", "98421-1"};
 inline constexpr const char* kDegreeOfLoss[2] = {"98427-8", "98422-9"};
@@ -38,7 +64,10 @@ inline constexpr char kDecibelHl[] = "dB HL";
 // A no response: the threshold lies above the level the audiometer reached.
 inline constexpr char kAboveComparator[] = ">";
 
-// The LOINC code of an ear's threshold at a frequency; null where there is none (125 Hz).
+// The LOINC code of an ear's air-conduction threshold at a frequency; null where there is none (125 Hz).
 const char* ThresholdLoinc(int hz, Clinical::Ear ear);
+// Kel's code of a threshold LOINC has no code for, bone conduction at every
+// frequency and air conduction at 125 Hz: "bone-conduction-threshold-right-500".
+QString KelThresholdCode(Clinical::Conduction conduction, int hz, Clinical::Ear ear);
 
 }

@@ -57,7 +57,9 @@ const char* const kLegend[] = {
     QT_TRANSLATE_NOOP("SummaryText",
                       "\u2264: an air-bone gap over a bone-conduction no-response; the true gap may be smaller."),
     QT_TRANSLATE_NOOP("SummaryText",
-                      "Both ears: the better ear's average; the WHO 2021 grade of the better ear (unilateral when "
+                      "Both ears: the better ear per figure, each figure from the ear that is better in it (one "
+                      "figure may come from the right ear, the next from the left); the WHO 2021 grade of the "
+                      "ear with the better grade average (unilateral when "
                       "the better ear is under 20 dB and the worse 35 dB or more); the handicap (5 \u00D7 better "
                       "ear + worse ear) / 6."),
     QT_TRANSLATE_NOOP("SummaryText",
@@ -96,6 +98,8 @@ QString Text::Figure(Range range)
 {
     if (range.IsExact())
         return Number(range.low);
+    if (!std::isinf(range.low) && !std::isinf(range.high))
+        return QStringLiteral("[%1, %2]").arg(Number(range.low), Number(range.high));
     if (std::isinf(range.low))
         return QString::fromUtf8(kLessOrEqual) + Number(range.high);
     return QString::fromUtf8(kGreaterOrEqual) + Number(range.low);
@@ -132,6 +136,9 @@ QString Text::ConductionName(Conduction conduction, For reader)
 QString Text::Grade(const GradeFigure& grade, For reader)
 {
     const QString name = Say(reader, kGradeNames[size_t(grade.grade)]);
+    if (grade.upTo)
+        return Say(reader, QT_TRANSLATE_NOOP("SummaryText", "%1 to %2"))
+            .arg(name, Say(reader, kGradeNames[size_t(*grade.upTo)]).toLower());
     return grade.atLeast ? QString::fromUtf8(kGreaterOrEqual) + name : name;
 }
 
@@ -142,6 +149,21 @@ QString Text::TypeName(LossType type, For reader)
 
 QString Text::ShownWord(const QString& recorded)
 {
+    // "Moderately severe to severe": each grade in the window's words.
+    const qsizetype to = recorded.indexOf(QLatin1String(" to "));
+    if (to > 0) {
+        const QString low = recorded.left(to);
+        QString high = recorded.mid(to + 4);
+        if (!high.isEmpty())
+            high[0] = high[0].toUpper();
+        const auto isGrade = [](const QString& word) {
+            return std::any_of(std::begin(kGradeNames), std::end(kGradeNames),
+                               [&word](const char* name) { return word == QLatin1String(name); });
+        };
+        if (isGrade(low) && isGrade(high))
+            return QCoreApplication::translate(kContext, "%1 to %2")
+                .arg(ShownWord(low), ShownWord(high).toLower());
+    }
     const QString prefix = QString::fromUtf8(kGreaterOrEqual);
     const bool atLeast = recorded.startsWith(prefix);
     const QString word = atLeast ? recorded.mid(prefix.size()) : recorded;
@@ -241,23 +263,56 @@ QString Text::AverageValue(const Average& average, Conduction conduction, For re
 
 QString Text::Type(const TypeFigure& type, For reader)
 {
-    if (type.type)
-        return TypeName(*type.type, reader);
-    if (type.why == TypeGap::OpenBound)
-        return Say(reader, QT_TRANSLATE_NOOP("SummaryText", "open: a no-response threshold leaves it undecided"));
-    return Say(reader, QT_TRANSLATE_NOOP("SummaryText", "none: it needs air and bone conduction thresholds at %1"))
-        .arg(Frequencies(type.air.frequencies, reader));
+    const QString at = Frequencies(type.deciding, reader);
+    if (type.type) {
+        const QString name = TypeName(*type.type, reader);
+        switch (*type.type) {
+        case LossType::Normal:
+            return Say(reader, QT_TRANSLATE_NOOP("SummaryText", "%1, from the air conduction thresholds at %2"))
+                .arg(name, at);
+        case LossType::Conductive:
+        case LossType::Mixed:
+            return Say(reader, QT_TRANSLATE_NOOP("SummaryText", "%1, from the air-bone gaps at %2")).arg(name, at);
+        case LossType::Sensorineural:
+            break;
+        }
+        return Say(reader, QT_TRANSLATE_NOOP("SummaryText", "%1, from the thresholds at %2")).arg(name, at);
+    }
+    switch (type.why) {
+    case TypeGap::OpenBound:
+        return Say(reader, QT_TRANSLATE_NOOP("SummaryText",
+                                             "undetermined: a no-response threshold at %1 leaves it open"))
+            .arg(at);
+    case TypeGap::MissingBone:
+        return Say(reader, QT_TRANSLATE_NOOP("SummaryText", "undetermined: no bone conduction threshold at %1, "
+                                                            "where air conduction shows a loss"))
+            .arg(at);
+    case TypeGap::MissingAir:
+    case TypeGap::None:
+        break;
+    }
+    return Say(reader, QT_TRANSLATE_NOOP("SummaryText", "undetermined: no air conduction threshold at %1")).arg(at);
 }
 
 QString Text::TypeRule(const ClinicalSettings& settings, For reader)
 {
     return Say(reader, QT_TRANSLATE_NOOP("SummaryText",
-                                         "Type of loss: normal when the WHO grade is normal; otherwise from the %1 "
-                                         "averages: an air-bone gap of %2 dB or more is conductive with a "
-                                         "bone-conduction average up to %3 dB HL and mixed above it; a smaller gap "
-                                         "is sensorineural."))
-        .arg(Frequencies(settings.typeFrequencies, reader), Number(settings.gapLimit),
-             Number(settings.normalBoneLimit));
+                                         "Type of loss, read at %1: normal when every air conduction threshold there "
+                                         "is below %2 dB HL; otherwise each frequency with an air conduction threshold "
+                                         "of %2 dB HL or more and an air-bone gap of %3 dB or more is a conductive "
+                                         "component; %4 or more make the loss conductive when bone conduction is "
+                                         "below %5 dB HL at all of them and mixed when it is not; otherwise "
+                                         "sensorineural."))
+        .arg(Frequencies(settings.typeFrequencies, reader), Number(settings.normalAirLimit), Number(settings.gapLimit),
+             QString::number(settings.conductiveFrequencies), Number(settings.normalBoneLimit));
+}
+
+QString Text::UnreadDate(const QString& typed, For reader)
+{
+    return Say(reader, QT_TRANSLATE_NOOP("SummaryText",
+                                         "The case history's date \"%1\" is not a date Kel can read (year/month/day, "
+                                         "Gregorian or Solar Hijri): the export has no date."))
+        .arg(typed.trimmed());
 }
 
 QStringList Text::Legend(For reader)
@@ -301,7 +356,7 @@ QString BothEarsLine(const ClinicalSummary& summary, Text::For reader)
     QStringList parts;
     for (size_t i = 0; i < both.betterAverages.size(); ++i) {
         if (const auto& value = both.betterAverages[i])
-            parts << Say(reader, QT_TRANSLATE_NOOP("SummaryText", "%1 of the better ear %2 dB"))
+            parts << Say(reader, QT_TRANSLATE_NOOP("SummaryText", "%1 %2 dB"))
                          .arg(Text::AverageName(summary.settings.averageSets[i], reader), Text::Figure(*value));
     }
     if (both.grade)
@@ -312,7 +367,8 @@ QString BothEarsLine(const ClinicalSummary& summary, Text::For reader)
                      .arg(Text::Figure(*both.handicap));
     if (parts.isEmpty())
         return Say(reader, QT_TRANSLATE_NOOP("SummaryText", "Both ears: none; each ear needs its thresholds."));
-    return Say(reader, QT_TRANSLATE_NOOP("SummaryText", "Both ears: %1.")).arg(parts.join(QStringLiteral("; ")));
+    return Say(reader, QT_TRANSLATE_NOOP("SummaryText", "Both ears, the better ear per figure: %1."))
+        .arg(parts.join(QStringLiteral("; ")));
 }
 
 }

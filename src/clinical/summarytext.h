@@ -23,7 +23,7 @@ QString Heading(For reader = For::Record);
 
 // Up to two decimals, no trailing zeros: "38.75", "20", "56.67".
 QString Number(double value);
-// A range as a figure: "38.75", "≥ 46.25" (a lower bound), "≤ 15" (an upper bound).
+// A range as a figure: "38.75", "≥ 46.25" (a lower bound), "≤ 15" (an upper bound), "[61.25, 68.75]" (both).
 QString Figure(Range range);
 // "500/1000/2000 Hz".
 QString Frequencies(const std::vector<int>& hz, For reader = For::Record);
@@ -33,7 +33,7 @@ QString EarName(Ear ear, For reader = For::Record);  // "Right", "Left"
 QString EarLabel(Ear ear, For reader = For::Record); // "Right ear", "Left ear"
 // "Air conduction", "Bone conduction"
 QString ConductionName(Conduction conduction, For reader = For::Record);
-// "Moderate", "≥ Moderate", "Unilateral"
+// "Moderate", "≥ Moderate", "Moderately severe to severe", "Unilateral"
 QString Grade(const GradeFigure& grade, For reader = For::Record);
 QString TypeName(LossType type, For reader = For::Record); // "Sensorineural"
 QString LeftOutReason(Clinical::LeftOutReason reason, For reader = For::Record);
@@ -60,6 +60,9 @@ QString Type(const TypeFigure& type, For reader = For::Record);
 QString TypeRule(const ClinicalSettings& settings, For reader = For::Record);
 // What the marks and the "both ears" figures mean.
 QStringList Legend(For reader = For::Record);
+// What an export says of a case history's date it cannot read: "The case
+// history's date "13/13/1405" is not a date ...".
+QString UnreadDate(const QString& typed, For reader = For::Record);
 // The whole summary as lines of text: the heading, each ear, both ears,
 // the points left out and how the type of loss is decided.
 QStringList Lines(const ClinicalSummary& summary, For reader = For::Record);

@@ -5,30 +5,56 @@
 #include "clinical/clinicalsummary.h"
 #include "clinical/csvexport.h"
 #include "clinical/fhirbundle.h"
+#include "archive/documentfiles.h"
 #include "platform/nativefile.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QDirIterator>
+#include <QSet>
 #include <QFileInfo>
 
-#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include <sys/stat.h>
 
 namespace {
 
-constexpr char kDocumentSuffix[] = "kel";
-
-QStringList DocumentsBelow(const QString& strFolder)
+// Makes the folders of a path named as FileName::Decode names files.
+bool MakeFolders(const QString& strFolder)
 {
-    QStringList documents;
-    QDirIterator it(strFolder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        if (it.fileInfo().suffix().compare(QLatin1String(kDocumentSuffix), Qt::CaseInsensitive) == 0)
-            documents << path;
+    QString path;
+    for (const QString& part : strFolder.split(u'/')) {
+        path += part;
+        if (!path.isEmpty()) {
+            const QByteArray name = FileName::Encode(path);
+            struct stat st {};
+            if (::mkdir(name.constData(), 0777) != 0 && !(errno == EEXIST && ::stat(name.constData(), &st) == 0
+                                                         && S_ISDIR(st.st_mode)))
+                return false;
+        }
+        path += u'/';
     }
-    std::sort(documents.begin(), documents.end());
-    return documents;
+    return true;
+}
+
+// The output name of each document, relative to the output folder: its own
+// relative name with the format's extension, and where two would meet in any
+// case ("a.kel", "a.KEL"), " (2)", " (3)" ... before the extension, in the
+// documents' order, so that no export overwrites another.
+QStringList OutputNames(const QStringList& relative, const QString& strExtension)
+{
+    QStringList names;
+    QSet<QString> taken;
+    for (const QString& name : relative) {
+        const QString stem = name.left(name.size() - qsizetype(std::strlen(DocumentFiles::kExtension)));
+        QString out = stem + strExtension;
+        for (int n = 2; taken.contains(out.toCaseFolded()); ++n)
+            out = QStringLiteral("%1 (%2)%3").arg(stem).arg(n).arg(strExtension);
+        taken.insert(out.toCaseFolded());
+        names << out;
+    }
+    return names;
 }
 
 }
@@ -36,7 +62,7 @@ QStringList DocumentsBelow(const QString& strFolder)
 bool ExamExport::WriteFile(const QString& strOut, const QByteArray& bytes, QString& strWhy)
 {
     QString why;
-    if (NativeFile::Replace(strOut, bytes, &why, NativeFile::Durable::No))
+    if (NativeFile::Replace(strOut, bytes, &why, NativeFile::Durable::No, NativeFile::Links::Replace))
         return true;
     strWhy = QCoreApplication::translate("ExamExport", "\"%1\" cannot be written (%2)")
                  .arg(QDir::toNativeSeparators(strOut), why);
@@ -61,7 +87,7 @@ std::optional<QByteArray> ExamExport::Render(const ExamRecord& record, const QSt
             return std::nullopt;
         form = *pdf;
     }
-    return FhirBundle::Write({summary, record.History(), record.Sha256(), form});
+    return FhirBundle::Write({summary, record.History(), record.Sha256(), form, options.fhir.patientSystem});
 }
 
 namespace {
@@ -89,27 +115,37 @@ ExamExport::FolderReport ExamExport::ExportFolder(const QString& strFolder, cons
 {
     FolderReport report;
     const QDir folder(QFileInfo(strFolder).absoluteFilePath());
-    const QStringList documents = DocumentsBelow(folder.path());
-    report.documents = int(documents.size());
-    for (int i = 0; i < documents.size(); ++i) {
-        const QString name = folder.relativeFilePath(documents[i]);
-        const QFileInfo relative(name);
-        const QString out = QDir(strOutDir).filePath(
-            (relative.path() == QLatin1String(".") ? QString() : relative.path() + u'/') + relative.completeBaseName()
-            + Extension(options.format));
+    const DocumentFiles::Found found = DocumentFiles::Below({folder.path()});
+    QStringList relative;
+    for (const QString& document : found.files)
+        relative << folder.relativeFilePath(document);
+    const QStringList outputs = OutputNames(relative, Extension(options.format));
+    const int total = int(found.files.size() + found.refused.size());
+    report.documents = total;
+    int done = 0;
+    const auto skipped = [&](const QString& name, const QString& why) {
+        report.failures << QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(name), why);
+        progress(QStringLiteral("[%1/%2] skipped ").arg(++done).arg(total) + report.failures.last());
+    };
+    // What cannot be read is listed first: it is refused before any export is made.
+    for (const DocumentFiles::Refused& refused : found.refused)
+        skipped(folder.relativeFilePath(refused.path), refused.reason);
+    for (qsizetype i = 0; i < found.files.size(); ++i) {
+        const QString out = QDir(strOutDir).filePath(outputs[i]);
         QString why;
-        const bool made = QDir().mkpath(QFileInfo(out).absolutePath());
+        const bool made = MakeFolders(QFileInfo(out).absolutePath());
         if (!made)
             why = QStringLiteral("the folder of \"%1\" cannot be made").arg(QDir::toNativeSeparators(out));
-        const bool exported = made && ExportNamed(documents[i], name, out, options, why);
-        const QString counter = QStringLiteral("[%1/%2] ").arg(i + 1).arg(documents.size());
-        if (exported) {
-            ++report.exported;
-            progress(counter + QDir::toNativeSeparators(name));
-        } else {
-            report.failures << QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(name), why);
-            progress(counter + QStringLiteral("skipped ") + report.failures.last());
+        if (!made || !ExportNamed(found.files[i], relative[i], out, options, why)) {
+            skipped(relative[i], why);
+            continue;
         }
+        ++report.exported;
+        QString line = QStringLiteral("[%1/%2] ").arg(++done).arg(total) + QDir::toNativeSeparators(relative[i]);
+        // A name another document's output took: say where this one went.
+        if (!outputs[i].startsWith(relative[i].chopped(qsizetype(std::strlen(DocumentFiles::kExtension))) + Extension(options.format)))
+            line += QStringLiteral(" -> ") + QDir::toNativeSeparators(outputs[i]);
+        progress(line);
     }
     return report;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "clinical/clinicalsettings.h"
+#include "clinical/fhirsettings.h"
 
 #include <QByteArray>
 #include <QString>
@@ -21,6 +22,7 @@ struct Options {
     // FHIR: the printed Hearing Evaluation form goes into the report.
     bool withForm = true;
     Clinical::ClinicalSettings settings;
+    Clinical::FhirSettings fhir;
     // Where the clinic's settings, logo and pictures are, for the printed form.
     QString workDir;
 };

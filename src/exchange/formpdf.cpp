@@ -5,6 +5,8 @@
 #include "pages/otoscopy.h"
 #include "pages/otopictures.h"
 #include "platform/nativefile.h"
+#include "platform/pdfinfo.h"
+#include "platform/typeddate.h"
 #include "platform/workdir.h"
 #include "report/formprinter.h"
 #include "report/printform.h"
@@ -15,7 +17,6 @@
 #include <QFileInfo>
 #include <QHashFunctions>
 #include <QPrinter>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 
 namespace {
@@ -41,23 +42,14 @@ void CopyClinicFiles(const ExamRecord& record, const QString& strWorkDir, const 
     }
 }
 
-// The PDF writer dates the file with the clock: the examination's date
-// takes its place, written in the same number of characters so that no
-// offset in the file moves. "D:20261215204902Z" or "D:20261215204902+01'00'".
+// The PDF writer dates the file with the clock, in the process's time zone:
+// the examination's date, at midnight UTC, takes its place, so the same
+// examination gives the same file wherever it is printed.
 void DateWithExamination(QByteArray& pdf, const QString& strExamDate)
 {
-    static const QRegularExpression creation(QStringLiteral("/CreationDate \\(D:(\\d{14})(?:Z|[+-](\\d\\d)'(\\d\\d)')\\)"));
-    const QDate date = QDate::fromString(strExamDate.trimmed(), Qt::ISODate);
-    const QByteArray stamp = (date.isValid() ? date : QDate(1970, 1, 1)).toString(QStringLiteral("yyyyMMdd")).toLatin1()
-        + "000000";
-    const QRegularExpressionMatch match = creation.match(QString::fromLatin1(pdf));
-    if (!match.hasMatch())
-        return;
-    pdf.replace(match.capturedStart(1), stamp.size(), stamp);
-    for (int zone : {2, 3}) {
-        if (match.capturedStart(zone) >= 0)
-            pdf.replace(match.capturedStart(zone), 2, "00");
-    }
+    const QDate date = TypedDate::Read(strExamDate).value_or(QDate(1970, 1, 1));
+    const QByteArray stamp = "D:" + date.toString(QStringLiteral("yyyyMMdd")).toLatin1() + "000000Z";
+    PdfInfo::SetCreationDate(pdf, stamp);
 }
 
 }

@@ -4,6 +4,10 @@
 #include "pages/fields.h"
 #include "platform/dialogtemplate.h"
 
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+
 namespace {
 
 using namespace CtlStyle;
@@ -53,7 +57,7 @@ constexpr DialogControl kControls[] = {
     {Ctl::Edit, 1066, "", 47, 11, 60, 12, kLine, nullptr, QT_TRANSLATE_NOOP("CCaseHistory", "Name")},
     {Ctl::Edit, 1067, "", 47, 28, 60, 12, kLine, nullptr, QT_TRANSLATE_NOOP("CCaseHistory", "Family")},
     {Ctl::Edit, 1068, "", 47, 41, 60, 12, kLine, nullptr, QT_TRANSLATE_NOOP("CCaseHistory", "Age")},
-    {Ctl::Combo, 1076, "", 47, 55, 60, 46, Sorted, "Female\nMale", QT_TRANSLATE_NOOP("CCaseHistory", "Sex")},
+    {Ctl::Combo, CCaseHistory::kSexId, "", 47, 55, 60, 46, Sorted, "Female\nMale", QT_TRANSLATE_NOOP("CCaseHistory", "Sex")},
     {Ctl::Edit, 1069, "", 47, 70, 60, 12, kLine, nullptr, QT_TRANSLATE_NOOP("CCaseHistory", "Job")},
     {Ctl::Edit, 1070, "", 47, 86, 60, 12, kLine, nullptr, QT_TRANSLATE_NOOP("CCaseHistory", "Tel")},
     {Ctl::Edit, 1071, "", 47, 101, 60, 12, kLine, nullptr, QT_TRANSLATE_NOOP("CCaseHistory", "Address")},
@@ -133,7 +137,7 @@ constexpr TextBinding kTexts[] = {
     {1229, &CCaseHistory::m_strComments, false},      {1220, &CCaseHistory::m_strPregnancyLength, false},
     {1226, &CCaseHistory::m_strPregnancyIllness, true}, {1078, &CCaseHistory::m_strNumber, false},
     {1234, &CCaseHistory::m_strDate, false},          {1067, &CCaseHistory::m_strFamily, false},
-    {1076, &CCaseHistory::m_strSex, true},
+    {CCaseHistory::kSexId, &CCaseHistory::m_strSex, true},
 };
 
 // The numbers: a radio group (named by its first button) holds the position
@@ -171,6 +175,22 @@ CCaseHistory::CCaseHistory(QWidget* pParent, const QString& strDir)
     , m_nVariation(-1)
     , m_nMiscarriage(0)
 {
+}
+
+QString CCaseHistory::SexEntryOf(const QString& strTyped)
+{
+    const QString typed = strTyped.trimmed();
+    if (typed.isEmpty())
+        return strTyped;
+    QString found;
+    for (const char* entry : kSexEntries) {
+        if (!QLatin1String(entry).startsWith(typed, Qt::CaseInsensitive))
+            continue;
+        if (!found.isEmpty())
+            return strTyped; // begins more than one
+        found = QLatin1String(entry);
+    }
+    return found.isEmpty() ? strTyped : found;
 }
 
 void CCaseHistory::ResetState()
@@ -223,20 +243,49 @@ void CCaseHistory::ControlsToMembers()
         return;
     for (const TextBinding& text : kTexts)
         this->*text.member = text.combo ? GetComboText(window, text.id) : GetDlgItemText(window, text.id);
+    // Typed into: what the field becomes when it is left is what it stands
+    // for already (a text only shown, as stored, stays as it is).
+    if (m_bSexTyped)
+        m_strSex = SexEntryOf(m_strSex);
     for (const ChoiceBinding& choice : kChoices)
         this->*choice.member = choice.check ? IsDlgButtonChecked(window, choice.id) : GetRadioIndex(window, choice.id);
 }
 
-void CCaseHistory::OnInitDialog()
+void CCaseHistory::ShowFile()
 {
+    m_bSexTyped = false;
     ForgetFile();
     ReloadIfChanged();
     MembersToControls();
 }
 
+void CCaseHistory::OnInitDialog()
+{
+    ShowFile();
+    auto* sex = qobject_cast<QComboBox*>(FindControl(GetWindow(), kSexId));
+    if (!sex || !sex->lineEdit())
+        return;
+    QLineEdit* edit = sex->lineEdit();
+    QObject::connect(edit, &QLineEdit::textEdited, edit, [this] { m_bSexTyped = true; });
+    // Left for another control of the window (by Tab or a click); the list's
+    // popup and a switch to another program do not leave it.
+    QObject::connect(qApp, &QApplication::focusChanged, edit, [sex, edit](QWidget* pOld, QWidget* pNow) {
+        if ((pOld != sex && pOld != edit) || !pNow || pNow == edit || sex->isAncestorOf(pNow)
+            || pNow->window() != edit->window())
+            return;
+        const QString entry = SexEntryOf(edit->text());
+        if (entry == edit->text())
+            return;
+        edit->setText(entry);
+        // The field changed on the user's behalf: as typing, it is written
+        // with the rest of the page.
+        emit edit->textEdited(entry);
+    });
+}
+
 void CCaseHistory::OnFilesReplaced()
 {
-    OnInitDialog();
+    ShowFile();
     // Bound to no member: a page made for the new examination starts with neither chosen.
     SetRadioIndex(GetWindow(), kSuddenId, -1);
 }
@@ -247,8 +296,10 @@ void CCaseHistory::OnPaint(DeviceContext&)
     // window shows. What is typed and not yet written stays on screen
     // otherwise: a message box over the page (one saying the file cannot be
     // written) must not take it back.
-    if (ReloadIfChanged())
+    if (ReloadIfChanged()) {
+        m_bSexTyped = false;
         MembersToControls();
+    }
 }
 
 bool CCaseHistory::SaveFromWindow()
@@ -257,6 +308,7 @@ bool CCaseHistory::SaveFromWindow()
         return true;
     // A file newer than the window is the examination now: the window follows it.
     if (ReloadIfChanged()) {
+        m_bSexTyped = false;
         MembersToControls();
         return true;
     }

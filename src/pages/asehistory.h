@@ -7,12 +7,20 @@
 
 // The window reads the file when it is created, and again at a paint of its
 // own when someone else has written the file since (a New, an Open); it
-// writes what it shows when the tab is left.
+// writes what it shows when the view asks (a moment after typing stops,
+// before a command that reads the files, when the tab is left).
 class CCaseHistory : public CExamPage {
 public:
     static constexpr char kStateFile[] = "/casehistory.tmp";
     // The first of "Sudden" and "Smooth", a pair bound to no member.
     static constexpr int kSuddenId = 1051;
+    static constexpr int kSexId = 1076;
+
+    // The entries of the Sex list.
+    static constexpr const char* kSexEntries[] = {"Female", "Male"};
+    // The Sex list's entry that the text begins (in any case) when it begins
+    // exactly one; otherwise the text as it stands. "Fem" is "Female".
+    static QString SexEntryOf(const QString& strTyped);
 
     // Every text empty, no radio button chosen, "Miscarriage" not ticked.
     explicit CCaseHistory(QWidget* pParent = nullptr, const QString& strDir = CurrentDirectory());
@@ -65,13 +73,18 @@ public:
     bool SaveFromWindow() override;
 
 protected:
-    // Reads the file and shows it.
+    // Shows the file; Sex, when left, becomes the entry it begins.
     void OnInitDialog() override;
     // The same, and neither "Sudden" nor "Smooth" chosen.
     void OnFilesReplaced() override;
 
 private:
+    // Reads the file and shows it.
+    void ShowFile();
     // The data exchange with the window's controls (nothing without a window).
     void MembersToControls();
     void ControlsToMembers();
+
+    // Sex was typed into since the file was shown.
+    bool m_bSexTyped = false;
 };

@@ -27,12 +27,12 @@ bool CExamPage::SaveState()
     const QString path = PathOf(QString::fromLatin1(m_szStateFile));
     // The damaged file goes aside first: what could not be read from it may still be mended by hand.
     if (m_damaged && !m_damaged->bytes.isEmpty() && !KeepDamagedCopy(path, m_damaged->bytes)) {
-        if (m_failure != WriteFailure::Silent)
+        if (Told(m_failure) != WriteFailure::Silent)
             ShowMessageBox(WriteFailureText(m_failure), Mb::Ok, MessageOwner());
         return false;
     }
     const bool saved =
-        SaveWorkingFile(path, [this](ArchiveWriter& ar) { WriteFields(ar); }, m_failure, MessageOwner());
+        SaveWorkingFile(path, [this](ArchiveWriter& ar) { WriteFields(ar); }, Told(m_failure), MessageOwner());
     if (saved)
         m_damaged.reset();
     if (saved && HasWindow())

@@ -34,6 +34,15 @@ bool CPage::Create(QWidget* pParentWnd, bool bShow)
     return true;
 }
 
+bool CPage::SaveWhileShown()
+{
+    m_bQuiet = m_bShownFailureTold;
+    const bool saved = SaveFromWindow();
+    m_bQuiet = false;
+    m_bShownFailureTold = !saved;
+    return saved;
+}
+
 void CPage::DestroyWindow()
 {
     if (!m_pWnd)

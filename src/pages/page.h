@@ -53,6 +53,10 @@ public:
     // page keeps nothing in its window alone; false after the page's own
     // message, with the window and what it shows left as they are.
     virtual bool SaveFromWindow() { return true; }
+    // SaveFromWindow for the writes the view makes while the page is shown
+    // (shortly after typing stops): a file that cannot be written is told
+    // once, and again only after one of these writes has worked.
+    bool SaveWhileShown();
     // Saves from the window, then destroys it, whether the save worked or not.
     void DestroyWindow();
     // The working files were replaced (a New, an Open): the window shows what
@@ -93,6 +97,9 @@ protected:
 
     // Where the page's message boxes belong: its window, else its parent.
     QWidget* MessageOwner() const;
+    // What the page tells when its file cannot be written: nothing during a
+    // write while shown whose failure was told already.
+    WriteFailure Told(WriteFailure failure) const { return m_bQuiet ? WriteFailure::Silent : failure; }
 
     QString m_strDir;
 
@@ -102,4 +109,6 @@ private:
     QWidget* m_pParent;
     QPointer<CPageWnd> m_pWnd; // null too when Qt destroyed the window with its parent
     bool m_bDamageReported = false;
+    bool m_bQuiet = false;
+    bool m_bShownFailureTold = false;
 };

@@ -183,6 +183,18 @@ std::span<const char* const> WordsOf(const ForkCell& cell)
     return {};
 }
 
+// The position of the stored word among the cell's words; -1 for an empty
+// cell or a word no button gives. Files written by hand may differ in case.
+int PositionOf(const ForkCell& cell, const QString& strWord)
+{
+    const std::span<const char* const> words = WordsOf(cell);
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        if (strWord.trimmed().compare(QLatin1String(words[i]), Qt::CaseInsensitive) == 0)
+            return int(i);
+    }
+    return -1;
+}
+
 CResultDialog* MakeDialog(ForkTest test, QWidget* pOwner)
 {
     switch (test) {
@@ -335,6 +347,8 @@ void CPrimaryTest::OnResultButton(const ForkCell& cell)
 {
     QPointer<QWidget> window = GetWindow();
     QPointer<CResultDialog> dialog = MakeDialog(cell.test, window->window());
+    // The dialog shows the result it edits: OK without a change keeps it.
+    dialog->ShowResult(PositionOf(cell, CellText(cell)));
     const int answer = RunModalDialog(*dialog);
     // The page may have gone while the dialog was open (the program was closed).
     if (!window || !dialog) {
@@ -344,7 +358,10 @@ void CPrimaryTest::OnResultButton(const ForkCell& cell)
     if (answer == Mb::IdOk) {
         const std::span<const char* const> words = WordsOf(cell);
         const int n = dialog->m_nResult;
-        CellText(cell) = n >= 0 && n < int(words.size()) ? QString::fromLatin1(words[n]) : QString();
+        // No button chosen: the cell keeps what it holds (a text no button
+        // gives, which the dialog could not show), as Cancel does.
+        if (n >= 0 && n < int(words.size()))
+            CellText(cell) = QString::fromLatin1(words[n]);
         MembersToControls();
     }
     delete dialog.data();

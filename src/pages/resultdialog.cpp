@@ -15,6 +15,12 @@ CResultDialog::CResultDialog(const DialogTemplate& tpl, QWidget* pParent)
         connect(cancel, &QAbstractButton::clicked, this, &CResultDialog::reject);
 }
 
+void CResultDialog::ShowResult(int nResult)
+{
+    m_nResult = nResult;
+    SetRadioIndex(this, kFirstResultId, nResult);
+}
+
 void CResultDialog::accept()
 {
     m_nResult = GetRadioIndex(this, kFirstResultId);

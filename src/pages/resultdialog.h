@@ -5,15 +5,19 @@
 
 struct DialogTemplate;
 
-// Opens with no button chosen. OK takes the position of the checked button
-// into m_nResult (-1 when none is); Cancel leaves it alone. The dialog knows
-// nothing of the words the page stores for each position.
+// Opens with no button chosen, or with the result it edits (ShowResult).
+// OK takes the position of the checked button into m_nResult (-1 when none
+// is); Cancel leaves it alone. The dialog knows nothing of the words the
+// page stores for each position.
 class CResultDialog : public QDialog {
 public:
     // The first radio button of every result dialog.
     static constexpr int kFirstResultId = 1050;
 
     int m_nResult = -1;
+
+    // Checks the button at the position (none for -1): the result the dialog edits.
+    void ShowResult(int nResult);
 
     void accept() override;
 

@@ -312,14 +312,33 @@ void SetText(QString* errorText, const char* text)
         *errorText = QCoreApplication::translate("NativeFile", text);
 }
 
+// A folder anyone may write to, its files kept apart by the sticky bit, that belongs to someone else.
+bool IsOthersSharedFolder(const QByteArray& target)
+{
+    struct stat folder {};
+    if (::stat(TemporaryFile::FolderOf(target).constData(), &folder) != 0)
+        return false;
+    return (folder.st_mode & S_ISVTX) && (folder.st_mode & S_IWOTH) && folder.st_uid != ::geteuid();
+}
+
 bool Stage(const QString& path, const QByteArray& bytes, NativeFile::Durable durable, Staged& staged,
-           QString* errorText)
+           QString* errorText, NativeFile::Links links = NativeFile::Links::Follow)
 {
     staged.target = FileName::Encode(path);
     staged.bytes = &bytes;
     staged.flush = durable == NativeFile::Durable::Yes;
     struct stat st {};
     bool exists = ::lstat(staged.target.constData(), &st) == 0;
+    if (links == NativeFile::Links::Replace) {
+        if (IsOthersSharedFolder(staged.target)) {
+            SetText(errorText, QT_TRANSLATE_NOOP("NativeFile", "it is in a folder that everyone may write to and "
+                                                               "that belongs to another user"));
+            return false;
+        }
+        // The link itself is replaced by a new file: nothing of its target is kept or touched.
+        if (exists && S_ISLNK(st.st_mode))
+            exists = false;
+    }
     // A link is followed: the file it leads to is the one replaced.
     if (exists && S_ISLNK(st.st_mode)) {
         if (char* real = ::realpath(staged.target.constData(), nullptr)) {
@@ -394,10 +413,11 @@ void Abandon(Staged& staged)
 
 }
 
-bool NativeFile::Replace(const QString& path, const QByteArray& bytes, QString* errorText, Durable durable)
+bool NativeFile::Replace(const QString& path, const QByteArray& bytes, QString* errorText, Durable durable,
+                         Links links)
 {
     std::vector<Staged> staged(1);
-    return Stage(path, bytes, durable, staged[0], errorText) && CommitInPlace(staged, errorText) < 0
+    return Stage(path, bytes, durable, staged[0], errorText, links) && CommitInPlace(staged, errorText) < 0
         && Commit(staged[0], errorText);
 }
 

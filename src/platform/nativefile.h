@@ -84,7 +84,15 @@ ReadResult ReadWhole(const QString& path, QByteArray& bytes, QString* errorText 
 // that to the system, which keeps the rename after the data on the usual
 // filesystems, and costs no wait: for the working files, rewritten often.
 enum class Durable { No, Yes };
-bool Replace(const QString& path, const QByteArray& bytes, QString* errorText = nullptr, Durable durable = Durable::Yes);
+// Links::Follow replaces the file a symbolic link leads to (the user's own
+// link to a document). Links::Replace, for a file made anew from elsewhere
+// (an export), never writes through a link: the new file is renamed over the
+// link itself, whose target stays untouched; and a file in a folder that
+// everyone may write to, kept apart by the sticky bit but belonging to
+// another user, is refused: that user could have planted the name.
+enum class Links { Follow, Replace };
+bool Replace(const QString& path, const QByteArray& bytes, QString* errorText = nullptr, Durable durable = Durable::Yes,
+             Links links = Links::Follow);
 
 // Replaces several files together: every new content is written beside its
 // file first, and only when all are written are they renamed over the old

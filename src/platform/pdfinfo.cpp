@@ -52,6 +52,37 @@ qint64 ObjectOffset(const QByteArray& pdf, const Trailer& t, int n)
 
 namespace PdfInfo {
 
+bool SetCreationDate(QByteArray& pdf, const QByteArray& date)
+{
+    static const QRegularExpression creation(QStringLiteral("/CreationDate \\((D:\\d{14}(?:Z|[+-]\\d\\d'\\d\\d'))\\)"));
+    Trailer t;
+    const QRegularExpressionMatch m = creation.match(QString::fromLatin1(pdf));
+    if (!m.hasMatch() || !ReadTrailer(pdf, t) || m.capturedEnd(1) > t.xref)
+        return false;
+    const QRegularExpression head(QStringLiteral("^xref\\s+0\\s+(\\d+)\\s*?\\n"));
+    const QRegularExpressionMatch table = head.match(QString::fromLatin1(pdf.mid(t.xref, 64)));
+    if (!table.hasMatch())
+        return false;
+    const qsizetype at = m.capturedStart(1);
+    const qsizetype delta = date.size() - m.capturedLength(1);
+    QByteArray out = pdf;
+    const qsizetype first = t.xref + table.capturedEnd(0);
+    for (int n = 0; n < table.captured(1).toInt(); ++n) {
+        const qsizetype entry = first + n * kXrefEntryLength;
+        bool ok = false;
+        const qint64 offset = out.mid(entry, 10).toLongLong(&ok);
+        if (!ok || entry + kXrefEntryLength > out.size())
+            return false;
+        if (offset > at && out.at(entry + 17) == 'n')
+            out.replace(entry, 10, QByteArray::number(offset + delta).rightJustified(10, '0'));
+    }
+    const qsizetype start = out.lastIndexOf("startxref");
+    out.replace(start, out.size() - start, "startxref\n" + QByteArray::number(t.xref + delta) + " \n%%EOF\n");
+    out.replace(at, m.capturedLength(1), date);
+    pdf = out;
+    return true;
+}
+
 QByteArray TextString(const QString& text)
 {
     QByteArray hex("<FEFF");

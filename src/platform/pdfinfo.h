@@ -12,6 +12,12 @@ namespace PdfInfo {
 // be written; the file is then as it was.
 bool SetAuthor(const QString& strPath, const QString& strAuthor, QString* pError = nullptr);
 
+// Puts the date given ("D:20260115000000Z") in place of the creation date of
+// a PDF as Qt's PDF writer makes it, whatever time zone that wrote, and moves
+// the cross-reference table's offsets with it, so the file stays whole.
+// False, the bytes unchanged, when the file has no such date or table.
+bool SetCreationDate(QByteArray& pdf, const QByteArray& date);
+
 // The author as a PDF text string: UTF-16 with its byte order mark, in hexadecimal.
 QByteArray TextString(const QString& text);
 

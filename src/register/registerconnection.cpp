@@ -178,9 +178,12 @@ bool RegisterConnection::ApplyStep(int version)
         for (const RegisterSchema::Step& step : RegisterSchema::Steps()) {
             if (step.version != version)
                 continue;
-            for (const char* statement : step.statements) {
-                if (!Exec(query, QString::fromLatin1(statement)))
-                    return false;
+            const bool file = m_config.engine == RegisterConfig::Engine::File;
+            for (const auto& statements : {step.statements, file ? step.fileStatements : step.serverStatements}) {
+                for (const char* statement : statements) {
+                    if (!Exec(query, QString::fromLatin1(statement)))
+                        return false;
+                }
             }
         }
         return true;

@@ -75,10 +75,53 @@ const char* const kVersion3[] = {
     " examinations, last_date, last_created_at)",
 };
 
+// 4: the audit trail: one row per event in an examination's life, each
+// with the SHA-256 of its content and of the row before it, and a head row
+// that every writer updates first, so that appends queue one behind the other
+// and the chain's end is known. Rows are only ever added: the engines refuse
+// to change or remove them.
+const char* const kVersion4[] = {
+    "CREATE TABLE kel_audit ("
+    " seq INTEGER PRIMARY KEY,"
+    " at TEXT NOT NULL,"
+    " os_user TEXT NOT NULL,"
+    " host TEXT NOT NULL,"
+    " db_role TEXT NOT NULL,"
+    " event TEXT NOT NULL,"
+    " examination_id TEXT NOT NULL,"
+    " version INTEGER NOT NULL,"
+    " sha256 TEXT NOT NULL,"
+    " target TEXT NOT NULL,"
+    " detail TEXT NOT NULL,"
+    " kel_version TEXT NOT NULL,"
+    " prev_hash TEXT NOT NULL,"
+    " hash TEXT NOT NULL)",
+    "CREATE INDEX kel_audit_examination ON kel_audit (examination_id, seq)",
+    "CREATE TABLE kel_audit_head (id INTEGER PRIMARY KEY, seq INTEGER NOT NULL, hash TEXT NOT NULL)",
+    "INSERT INTO kel_audit_head (id, seq, hash) VALUES (1, 0, '')",
+};
+const char* const kVersion4File[] = {
+    "CREATE TRIGGER kel_audit_no_update BEFORE UPDATE ON kel_audit"
+    " BEGIN SELECT RAISE(ABORT, 'the audit trail is kept as written'); END",
+    "CREATE TRIGGER kel_audit_no_delete BEFORE DELETE ON kel_audit"
+    " BEGIN SELECT RAISE(ABORT, 'the audit trail is kept as written'); END",
+};
+const char* const kVersion4Server[] = {
+    "CREATE OR REPLACE FUNCTION kel_audit_refuse() RETURNS trigger LANGUAGE plpgsql AS"
+    " $$ BEGIN RAISE EXCEPTION 'the audit trail is kept as written'; END $$",
+    "CREATE TRIGGER kel_audit_append_only BEFORE UPDATE OR DELETE ON kel_audit"
+    " FOR EACH ROW EXECUTE FUNCTION kel_audit_refuse()",
+    "CREATE TRIGGER kel_audit_no_truncate BEFORE TRUNCATE ON kel_audit"
+    " FOR EACH STATEMENT EXECUTE FUNCTION kel_audit_refuse()",
+    // The PCs' roles may add and read rows; changing them is for nobody.
+    "REVOKE UPDATE, DELETE, TRUNCATE ON kel_audit FROM PUBLIC",
+};
+
 const RegisterSchema::Step kSteps[] = {
     {1, kVersion1},
     {2, kVersion2},
     {3, kVersion3},
+    {4, kVersion4, kVersion4File, kVersion4Server},
 };
 
 }

@@ -1,12 +1,17 @@
 #include "register/registerstore.h"
 
+#include "register/audittrail.h"
+#include "register/examorder.h"
 #include "register/registerconnection.h"
 #include "register/registerschema.h"
 #include "register/registerstamp.h"
 #include "register/searchkey.h"
 
+#include <QCoreApplication>
 #include <QSqlQuery>
 #include <QStringList>
+
+#include <tuple>
 
 namespace {
 
@@ -168,6 +173,7 @@ std::vector<RegisterOutcome> RegisterStore::ImportAll(std::span<const ExamEntry>
     RegisterOutcome refused;
     if (!Writable(refused))
         return std::vector<RegisterOutcome>(records.size(), refused);
+    m_bImporting = true;
     const bool done = m_connection.InTransaction([&] {
         // A write first: the file register is then locked for writing from
         // the start, and the reads below never have to become a write lock
@@ -188,6 +194,7 @@ std::vector<RegisterOutcome> RegisterStore::ImportAll(std::span<const ExamEntry>
         }
         return true;
     });
+    m_bImporting = false;
     if (!done)
         return std::vector<RegisterOutcome>(records.size(), Failed());
     return outcomes;
@@ -286,18 +293,49 @@ bool RegisterStore::UpdateRows(const ExamEntry& record, const ExamVersion& known
 bool RegisterStore::RefreshPatient(const QString& patientId)
 {
     QSqlQuery query(m_connection.Database());
-    return m_connection.Exec(query, QLatin1String(RegisterSchema::kRefreshPatients) + QLatin1String(" WHERE id = ?"),
-                             {patientId});
+    if (!m_connection.Exec(query, QLatin1String(RegisterSchema::kRefreshPatients) + QLatin1String(" WHERE id = ?"),
+                           {patientId}))
+        return false;
+    // The most recent examination by the day typed on it, which SQL cannot
+    // read in the Solar Hijri calendar: an old file registered today is not
+    // the patient's last examination.
+    if (!m_connection.Exec(query, QStringLiteral("SELECT exam_date, created_at FROM kel_examination WHERE patient_id = ?"),
+                           {patientId}))
+        return false;
+    QString lastKey, lastDate, lastCreatedAt;
+    while (query.next()) {
+        const QString date = query.value(0).toString();
+        const QString createdAt = query.value(1).toString();
+        const QString key = ExamOrder::Key(date, RegisterStamp::ParseTime(createdAt));
+        if (lastKey.isNull() || key > lastKey)
+            std::tie(lastKey, lastDate, lastCreatedAt) = std::tie(key, date, createdAt);
+    }
+    return lastKey.isNull()
+        || m_connection.Exec(query, QStringLiteral("UPDATE kel_patient SET last_date = ?, last_created_at = ? WHERE id = ?"),
+                             {Given(lastDate), lastCreatedAt, patientId});
 }
 
 bool RegisterStore::AddRevision(const ExamEntry& record, const ExamVersion& version)
 {
     QSqlQuery query(m_connection.Database());
-    return m_connection.Exec(query,
-                             QStringLiteral("INSERT INTO kel_revision (examination_id, version, sha256, saved_at, "
-                                            "saved_by, host, path) VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                             {version.id, version.version, record.sha256, RegisterStamp::TimeText(record.savedAt),
-                              Given(record.savedBy), Given(record.host), Given(record.path)});
+    if (!m_connection.Exec(query,
+                           QStringLiteral("INSERT INTO kel_revision (examination_id, version, sha256, saved_at, "
+                                          "saved_by, host, path) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                           {version.id, version.version, record.sha256, RegisterStamp::TimeText(record.savedAt),
+                            Given(record.savedBy), Given(record.host), Given(record.path)}))
+        return false;
+    // The new version and its trace in the audit trail are one change.
+    AuditEvent event;
+    event.kind = m_bImporting ? AuditEvent::Kind::Imported : AuditEvent::Kind::Registered;
+    event.examinationId = version.id;
+    event.version = version.version;
+    event.sha256 = record.sha256;
+    event.target = record.path;
+    event.at = record.savedAt;
+    event.osUser = record.savedBy.section(u'@', 0, 0);
+    event.host = record.host;
+    event.kelVersion = QCoreApplication::applicationVersion();
+    return AuditTrail(m_connection).Append(event);
 }
 
 bool RegisterStore::ReadChange(const QString& id, ExamChange& change, bool& exists)

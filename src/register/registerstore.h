@@ -62,4 +62,5 @@ private:
     RegisterOutcome Failed() const;
 
     RegisterConnection& m_connection;
+    bool m_bImporting = false; // the versions written are imports, for the audit trail
 };

@@ -1,11 +1,11 @@
 #include "registerui/folderimport.h"
 
+#include "archive/documentfiles.h"
 #include "document/examdocument.h"
 #include "platform/nativefile.h"
 #include "register/registerstore.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFileInfo>
 #include <QSet>
 
@@ -15,19 +15,21 @@
 
 namespace {
 
-constexpr char kExtension[] = ".kel";
-
 // The file's record, or why it has none.
 std::optional<ExamEntry> ReadRecord(const QString& file, const Clinical::ClinicalSettings& clinical, QString& why)
 {
     QByteArray bytes;
     QString error;
-    if (NativeFile::ReadWhole(file, bytes, &error) != NativeFile::ReadResult::Read) {
+    NativeFile::FileStamp stamp;
+    if (NativeFile::ReadWhole(file, bytes, &error, -1, &stamp) != NativeFile::ReadResult::Read) {
         why = QCoreApplication::translate("FolderImport", "it cannot be read (%1)").arg(error);
         return std::nullopt;
     }
-    // An old file's last change is when its examination was saved.
-    return ExamDocument::Record(bytes, file, QFileInfo(file).lastModified(), clinical, &why);
+    // An old file's last change is when its examination was saved (the name
+    // may be in another encoding's bytes: the stamp of the file read, not a lookup by name).
+    const QDateTime modified = QDateTime::fromMSecsSinceEpoch(qint64(stamp.modified.tv_sec) * 1000
+                                                              + stamp.modified.tv_nsec / 1000000);
+    return ExamDocument::Record(bytes, file, modified, clinical, &why);
 }
 
 void Count(const RegisterOutcome& outcome, ImportSummary& summary)
@@ -42,31 +44,18 @@ void Count(const RegisterOutcome& outcome, ImportSummary& summary)
 
 QStringList FolderImport::DocumentsBelow(const QStringList& folders, const Refusal& refused)
 {
-    QStringList files;
-    QSet<QString> seen;
+    QStringList readable;
     for (const QString& folder : folders) {
         const QFileInfo info(folder);
-        if (!info.isDir() || !info.isReadable()) {
+        if (!info.isDir())
             refused(folder, tr("it is not a folder that can be read"));
-            continue;
-        }
-        QStringList found;
-        QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString file = it.next();
-            if (!file.endsWith(QLatin1String(kExtension), Qt::CaseInsensitive))
-                continue;
-            // A folder named twice, or inside another one named: each file once.
-            const QString canonical = QFileInfo(file).canonicalFilePath();
-            if (!seen.contains(canonical)) {
-                seen.insert(canonical);
-                found << file;
-            }
-        }
-        found.sort();
-        files << found;
+        else
+            readable << folder;
     }
-    return files;
+    const DocumentFiles::Found found = DocumentFiles::Below(readable);
+    for (const DocumentFiles::Refused& r : found.refused)
+        refused(r.path, r.reason);
+    return found.files;
 }
 
 ImportSummary FolderImport::Run(RegisterStore& store, const QStringList& files,

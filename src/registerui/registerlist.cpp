@@ -1,8 +1,10 @@
 #include "registerui/registerlist.h"
 
+#include "register/examorder.h"
 #include "register/registerstamp.h"
 #include "register/searchkey.h"
 #include "clinical/summarytext.h"
+#include "platform/typeddate.h"
 #include "platform/showndate.h"
 
 #include <QCoreApplication>
@@ -61,6 +63,17 @@ QStandardItem* Cell(const QString& text, const QVariant& sortKey = QVariant())
     // Sorted as the search compares: without regard to case or accents.
     item->setData(sortKey.isValid() ? sortKey : QVariant(SearchKey::Fold(text)), kSortRole);
     return item;
+}
+
+// An examination's date as typed, sorted as the examinations happened (a
+// Solar Hijri date read as the day it is). The day it is, in ISO form,
+// shows as its tip.
+QStandardItem* DateCell(const QString& typed, const QDateTime& createdAt)
+{
+    QStandardItem* cell = Cell(typed, ExamOrder::Key(typed, createdAt));
+    if (const std::optional<QDate> day = TypedDate::Read(typed))
+        cell->setToolTip(day->toString(Qt::ISODate));
+    return cell;
 }
 
 // A figure sorts by its value; a bound just after ("≥ 95") or before
@@ -127,7 +140,7 @@ void CRegisterList::SetPatients(const std::vector<PatientRow>& rows)
     Clear();
     for (const PatientRow& row : rows) {
         QList<QStandardItem*> cells = {Cell(row.name), Cell(row.family), Cell(row.number),
-                                       Cell(row.lastDate, RegisterStamp::TimeText(row.lastCreatedAt)),
+                                       DateCell(row.lastDate, row.lastCreatedAt),
                                        Cell(ShownDate::Number(row.examinations), row.examinations)};
         cells[kCountColumn]->setTextAlignment(Qt::AlignCenter);
         AddRow(cells, row.id);
@@ -144,7 +157,7 @@ void CRegisterList::SetExaminations(const std::vector<ExamRow>& rows)
         const double right = FigureOrder(figures.averageRight);
         const double left = FigureOrder(figures.averageLeft);
         QList<QStandardItem*> cells = {
-            Cell(row.identity.date, RegisterStamp::TimeText(row.createdAt)), Cell(row.identity.audiologist),
+            DateCell(row.identity.date, row.createdAt), Cell(row.identity.audiologist),
             Cell(ShownDate::Digits(figures.averageRight), right), Cell(ShownDate::Digits(figures.averageLeft), left),
             Cell(Clinical::Text::ShownWord(figures.gradeRight), right),
             Cell(Clinical::Text::ShownWord(figures.gradeLeft), left),

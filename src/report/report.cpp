@@ -42,11 +42,12 @@ bool CReport::Save()
     const QString path = PathOf(QString::fromLatin1(kFile));
     // The damaged file the window was shown goes aside first.
     if (m_damaged && !KeepDamagedCopy(path, *m_damaged)) {
-        ShowMessageBox(WriteFailureText(WriteFailure::DriveC), Mb::Ok, MessageOwner());
+        if (Told(WriteFailure::DriveC) != WriteFailure::Silent)
+            ShowMessageBox(WriteFailureText(WriteFailure::DriveC), Mb::Ok, MessageOwner());
         return false;
     }
     const bool saved = SaveWorkingFile(path, [this](ArchiveWriter& ar) { ar.Field(m_strReport); },
-                                       WriteFailure::DriveC, MessageOwner());
+                                       Told(WriteFailure::DriveC), MessageOwner());
     if (saved)
         m_damaged.reset();
     return saved;

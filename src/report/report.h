@@ -7,8 +7,9 @@
 
 // Load and m_strReport also work without a window: the report forms
 // construct a page, Load it and print the text. The window shows the text
-// when it is created and writes it when the tab is left; nothing is written
-// meanwhile, and Enter only starts a new line. The text goes with the patient
+// when it is created and writes it when the view asks (a moment after typing
+// stops, before a command that reads the files, when the tab is left); Enter
+// only starts a new line. The text goes with the patient
 // document: a Save writes it beside the document, an Open and a New replace it.
 class CReport : public CPage {
 public:

@@ -1,7 +1,9 @@
-// A save killed at any moment: every document and state file holds its old or its new content, never a torn one.
+// A save killed at any moment, a document's or the shown page's: every document and state file holds its old or its new content, never a torn one.
 #include "appfixture.h"
 
 #include "document/keldoc.h"
+#include "pages/asehistory.h"
+#include "report/report.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -35,7 +37,7 @@ constexpr int kKills = 1000;
 // The quickest of a few rounds is how long a warm round takes.
 constexpr int kTimedRounds = 5;
 
-using Contents = std::array<QByteArray, 9>; // the eight state files, then the document
+using Contents = std::array<QByteArray, 10>; // the eight state files, the document, then the report
 
 class CrashSafetyTest : public WorkDirTest {
 protected:
@@ -45,28 +47,47 @@ protected:
         for (int i = 0; i < 8; ++i)
             c[i] = ReadBytes(kStateFiles[i]);
         c[8] = ReadBytes("/saved.kel");
+        c[9] = ReadBytes(CReport::kFile);
         return c;
     }
 
-    // The files as the child's two examinations leave them: the patient's
-    // (patient.kel, the examination of golden.kel with short texts) and the empty one of a New.
-    void Prepare(Contents& patient, Contents& empty)
+    // What the shown case history and report write a moment after typing stops.
+    void Type()
+    {
+        CCaseHistory history(nullptr, Dir());
+        history.LoadState();
+        history.m_strName = QString::fromUtf8("Killtest رضایی");
+        history.m_strReport += QStringLiteral(" Retest in 3 months.");
+        history.SaveState();
+        CReport report(nullptr, Dir());
+        report.Load();
+        report.m_strReport = QString::fromUtf8("Retest in 3 months. گوش چپ");
+        report.Save();
+    }
+
+    // The files as the child's examinations leave them: the patient's
+    // (patient.kel, the examination of golden.kel with short texts), the
+    // patient's with text typed on the shown pages, and the empty one of a New.
+    void Prepare(Contents& patient, Contents& typed, Contents& empty)
     {
         CKelDoc doc(Dir());
         doc.NewDocument();
         ASSERT_TRUE(doc.OpenDocument(DataFile("patient.kel"), nullptr));
         ASSERT_TRUE(doc.SaveDocument(PathOf("/saved.kel"), nullptr));
         patient = Read();
+        Type();
+        typed = Read();
         doc.NewDocument();
         ASSERT_TRUE(doc.SaveDocument(PathOf("/saved.kel"), nullptr));
         empty = Read();
     }
 
-    // One round: open, save, new, save; every file changes twice.
+    // One round: open, save, typing on the shown pages, new, save; every file changes twice or more.
     void Round(CKelDoc& doc)
     {
         doc.OpenDocument(DataFile("patient.kel"), nullptr);
         doc.SaveDocument(PathOf("/saved.kel"), nullptr);
+        Type();
         doc.NewDocument();
         doc.SaveDocument(PathOf("/saved.kel"), nullptr);
     }
@@ -100,9 +121,12 @@ protected:
 TEST_F(CrashSafetyTest, KillsInTheMiddleOfSavesLeaveNoTornFile)
 {
     Contents patient;
+    Contents typed;
     Contents empty;
-    Prepare(patient, empty);
+    Prepare(patient, typed, empty);
     ASSERT_NE(patient, empty);
+    ASSERT_NE(typed[0], patient[0]);
+    ASSERT_NE(typed[9], patient[9]);
     // The kills fall anywhere in a round, however fast this machine is.
     CKelDoc timing(Dir());
     timing.NewDocument();
@@ -136,10 +160,10 @@ TEST_F(CrashSafetyTest, KillsInTheMiddleOfSavesLeaveNoTornFile)
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the child ended by itself";
 
         const Contents now = Read();
-        for (int i = 0; i < 9; ++i) {
-            ASSERT_TRUE(now[i] == patient[i] || now[i] == empty[i])
-                << "kill " << kill << ": " << (i < 8 ? kStateFiles[i] : "/saved.kel") << " is torn or missing ("
-                << now[i].size() << " bytes)";
+        for (int i = 0; i < 10; ++i) {
+            ASSERT_TRUE(now[i] == patient[i] || now[i] == typed[i] || now[i] == empty[i])
+                << "kill " << kill << ": " << (i < 8 ? kStateFiles[i] : i == 8 ? "/saved.kel" : CReport::kFile)
+                << " is torn or missing (" << now[i].size() << " bytes)";
         }
         changed += now != previous;
         previous = now;

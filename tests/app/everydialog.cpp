@@ -1,6 +1,10 @@
 #include "everydialog.h"
 
 #include "app/aboutdlg.h"
+#include "app/hospitallink.h"
+#include "app/hospitallinkdlg.h"
+#include "app/outboxdlg.h"
+#include "app/worklistdlg.h"
 #include "app/instrumentdlg.h"
 #include "pages/abcme.h"
 #include "pages/bing.h"
@@ -23,6 +27,16 @@ std::unique_ptr<QDialog> FromTemplate(const DialogTemplate& tpl)
     return dialog;
 }
 
+// The hospital link's windows, each with a link of its own kept in the folder and ended with the window.
+template <class Dialog, class... Args>
+std::unique_ptr<QDialog> WithLink(QSettings& settings, const QString& strWorkDir, Args... args)
+{
+    auto* link = new CHospitalLink(settings, strWorkDir + QStringLiteral("/hospital-data"), strWorkDir);
+    auto dialog = std::make_unique<Dialog>(nullptr, *link, args...);
+    link->setParent(dialog.get());
+    return dialog;
+}
+
 }
 
 std::vector<NamedDialog> EveryDialog(QSettings& settings, const QString& strWorkDir)
@@ -37,5 +51,12 @@ std::vector<NamedDialog> EveryDialog(QSettings& settings, const QString& strWork
         {"About", [] { return std::unique_ptr<QDialog>(new CAboutDlg); }},
         {"Instrument", [&settings, connect] { return std::unique_ptr<QDialog>(new CInstrumentDlg(settings, connect)); }},
         {"Clinic Logo", [strWorkDir] { return std::unique_ptr<QDialog>(new CClinicLogoDlg(nullptr, strWorkDir)); }},
+        {"Hospital Link", [&settings] {
+             return std::unique_ptr<QDialog>(new CHospitalLinkDlg(nullptr, Hl7::ReadLinkSettings(settings), false));
+         }},
+        {"Hospital Link", [&settings, strWorkDir] { return WithLink<COutboxDlg>(settings, strWorkDir); }},
+        {"Worklist", [&settings, strWorkDir] {
+             return WithLink<CWorklistDlg>(settings, strWorkDir, CWorklistDlg::Start([](const Hl7::WorklistOrder&) { return false; }));
+         }},
     };
 }

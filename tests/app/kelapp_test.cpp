@@ -3,12 +3,16 @@
 
 #include "app/kelview.h"
 #include "app/mainfrm.h"
+#include "pages/page.h"
+#include "platform/dialogtemplate.h"
 #include "platform/messagebox.h"
 #include "platform/tabctrl.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QDropEvent>
 #include <QFile>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QSettings>
 #include <QUrl>
@@ -100,6 +104,51 @@ TEST_F(KelAppTest, TheFirstSaveAsksForANameProposingTheTitleWithTheExtension)
     Frame().OnCommand(57604);
     EXPECT_EQ(m_strProposed, PathOf("/Sara.kel"));
     EXPECT_EQ(Frame().windowTitle(), "Sara.kel - Kel");
+}
+
+// Save and Save As propose the patient's family and name, as typed on the
+// shown page, in the folder the last document was opened from or saved in,
+// also after a restart; without a name, the document's.
+TEST_F(KelAppTest, SavingProposesThePatientsNameInTheLastDocumentsFolder)
+{
+    ASSERT_TRUE(QDir(Dir()).mkdir("exams"));
+    Start();
+    auto* name = qobject_cast<QLineEdit*>(FindControl(View().ShownPage()->GetWindow(), 1066));
+    auto* family = qobject_cast<QLineEdit*>(FindControl(View().ShownPage()->GetWindow(), 1067));
+    ASSERT_TRUE(name && family);
+    name->setText("Sara");
+    family->setText("Karimi");
+    m_strAnswer = PathOf("/exams/Karimi Sara.kel");
+    EXPECT_TRUE(Frame().OnCommand(57603)); // Save
+    EXPECT_EQ(m_strProposed, PathOf("/Karimi Sara.kel"));
+    EXPECT_FALSE(ReadBytes("/exams/Karimi Sara.kel").isEmpty());
+
+    const struct {
+        const char* name;
+        const char* family;
+        const char* proposed;
+    } cases[] = {
+        {"علی", "رضایی", "/exams/رضایی علی.kel"},
+        {"", "Ahmadi", "/exams/Ahmadi.kel"},
+        {"A/B", "", "/exams/A-B.kel"}, // what a file name cannot hold
+        {"", "", "/exams/Karimi Sara.kel"}, // no name: the document's own
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.proposed);
+        name->setText(QString::fromUtf8(c.name));
+        family->setText(QString::fromUtf8(c.family));
+        m_strAnswer.clear(); // cancelled
+        Frame().OnCommand(57604); // Save As
+        EXPECT_EQ(m_strProposed, PathOf(QString::fromUtf8(c.proposed)));
+    }
+    Quit();
+
+    // The next run: a new examination, saved where the last one was.
+    Start();
+    Frame().OnCommand(57600); // New
+    m_strAnswer.clear();
+    Frame().OnCommand(57603);
+    EXPECT_EQ(m_strProposed, PathOf("/exams/Untitled.kel"));
 }
 
 TEST_F(KelAppTest, OpeningADamagedDocumentLeavesTitleGreetingAndRecentFilesAlone)

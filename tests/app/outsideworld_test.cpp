@@ -124,6 +124,28 @@ protected:
         return typing.waitForFinished(kWaitMs) && typing.exitCode() == 0;
     }
 
+    // xdotool's commands on Kel's window, as a person's keys and clicks.
+    static bool OnKelWindow(const QString& display, const QStringList& commands)
+    {
+        QProcess typing;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("DISPLAY", display);
+        typing.setProcessEnvironment(env);
+        typing.start(QStandardPaths::findExecutable("xdotool"),
+                     QStringList{"search", "--sync", "--onlyvisible", "--name", " - Kel$"} + commands);
+        return typing.waitForFinished(kWaitMs) && typing.exitCode() == 0;
+    }
+
+    // Waits until the file holds the text (the program writes it a moment after typing stops).
+    bool WaitForFileToHold(const char* file, const QByteArray& text) const
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (!ReadBytes(file).contains(text) && timer.elapsed() < kWaitMs)
+            QThread::msleep(100);
+        return ReadBytes(file).contains(text);
+    }
+
     QTemporaryDir m_runtime;
     std::unique_ptr<QProcess> m_display;
     std::unique_ptr<QProcess> m_kel;
@@ -216,6 +238,45 @@ TEST_F(OutsideWorldTest, AHangUpOrALostDisplayKeepsWhatIsTyped)
         EXPECT_TRUE(ReadBytes("/casehistory.tmp").contains("Sara")) << errors.toStdString();
         m_display->kill();
         m_display->waitForFinished(kWaitMs);
+    }
+}
+
+// Typed on the shown page, then the program killed outright (a crash, a
+// power cut): the text is in the page's file, and there at the next start.
+TEST_F(OutsideWorldTest, AKillLosesNothingTypedOnTheShownPage)
+{
+    if (QStandardPaths::findExecutable("xdotool").isEmpty())
+        GTEST_SKIP() << "xdotool is not installed";
+    const QString display = StartDisplay();
+    if (display.isEmpty())
+        GTEST_SKIP() << "no X server (Xvfb) to run on";
+    const struct {
+        const char* what;
+        QStringList keys; // to the field, from the case history's Name
+        const char* file;
+        const char* typed;
+    } cases[] = {
+        {"case history", {}, "/casehistory.tmp", "Killtest"},
+        {"otoscopy comments", {"key", "ctrl+Tab", "sleep", "0.5", "key", "Tab", "Tab", "Tab", "Tab"},
+         "/otoscopy_test.tmp", "Perforated"},
+        {"report", {"key", "ctrl+shift+Tab", "sleep", "0.5"}, "/report.tmp", "Retest"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QProcess& kel = KelOnDisplay(display, {});
+        ASSERT_EQ(kel.state(), QProcess::Running) << kel.readAllStandardError().toStdString();
+        ASSERT_TRUE(OnKelWindow(display, QStringList{"mousemove", "--window", "%1", "135", "124", "click", "1",
+                                                     "sleep", "0.3"} + c.keys + QStringList{"type", "--delay", "50", c.typed}));
+        EXPECT_TRUE(WaitForFileToHold(c.file, c.typed));
+        ::kill(pid_t(kel.processId()), SIGKILL);
+        ASSERT_TRUE(kel.waitForFinished(kWaitMs));
+        EXPECT_TRUE(ReadBytes(c.file).contains(c.typed));
+        // The next start takes up the examination as the files hold it.
+        QProcess& again = KelOnDisplay(display, {});
+        ASSERT_EQ(again.state(), QProcess::Running) << again.readAllStandardError().toStdString();
+        again.terminate();
+        ASSERT_TRUE(again.waitForFinished(kWaitMs));
+        EXPECT_TRUE(ReadBytes(c.file).contains(c.typed));
     }
 }
 

@@ -18,6 +18,7 @@
 
 #include <QAccessible>
 #include <QDir>
+#include <QTimeZone>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -131,6 +132,38 @@ TEST_F(PatientsTest, ComparesTwoAudiogramsAndSavesTheComparisonAsPdf)
     EXPECT_TRUE(page.contains("+15*")); // 20 to 35 dB on the right ear, marked
 }
 
+// The later examination, saved first and dated in the Solar Hijri calendar
+// (1405/01/20 is 2026-04-09), is the patient's last one and the later of
+// the two compared: they were taken in the order they were registered.
+TEST_F(PatientsTest, TheLastAndTheLaterExaminationAreByTheDayTypedInEitherCalendar)
+{
+    StartWithFile();
+    TypePatient("Maryam", "Rahimi", "1201", "1405/01/20");
+    SetRightThresholds(35);
+    SaveAs(PathOf("/maryam 1405.kel"));
+    TypePatient("Maryam", "Rahimi", "1201", "2026/01/15");
+    SetRightThresholds(20);
+    SaveAs(PathOf("/maryam 2026.kel"));
+    ASSERT_TRUE(WaitForRegistered(2));
+    CPatientsWnd* window = OpenPatients("maryam");
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->PatientList()->model()->index(0, 3).data().toString(), "1405/01/20");
+    EXPECT_EQ(window->ExaminationList()->model()->index(0, 0).data().toString(), "2026/01/15");
+    ChooseExaminations(window, {1, 0});
+    window->CompareButton()->click();
+    CHistoryView* history = nullptr;
+    ASSERT_TRUE(WaitFor([&] { return (history = Frame().findChild<CHistoryView*>()) != nullptr; }));
+    history->m_pdfPrompt = [this](const QString&) { return PathOf("/history.pdf"); };
+    ASSERT_TRUE(history->OnSavePdf());
+    QProcess text;
+    text.start("pdftotext", {"-layout", PathOf("/history.pdf"), "-"});
+    ASSERT_TRUE(text.waitForFinished(30000));
+    const QString page = QString::fromUtf8(text.readAllStandardOutput());
+    EXPECT_TRUE(page.contains("Earlier, dotted: 2026/01/15")) << page.toStdString();
+    EXPECT_TRUE(page.contains("Later, solid: 1405/01/20"));
+    EXPECT_TRUE(page.contains("+15*")); // 20 to 35 dB on the right ear
+}
+
 TEST_F(PatientsTest, RestoresTheRegistersCopyOfAFileThatIsGone)
 {
     SaveThreeExaminations();
@@ -206,6 +239,35 @@ TEST_F(PatientsTest, ImportsAFolderFromTheMenuAndFromTheCommandLine)
     EXPECT_EQ(kel.exitCode(), 1);
 }
 
+// A file name is outside text: a line break and tabs in it forged a second
+// result line, an escape sequence in it reached the terminal.
+TEST_F(PatientsTest, EveryPatientsLineIsOneRecordWhateverTheFileIsNamed)
+{
+    const QString folder = PathOf("/clinic");
+    QDir().mkpath(folder);
+    const QString forged = "sara\nKarimi\tSara\tP-1\t2020-01-01\tforged\x1b[2J.kel";
+    ASSERT_TRUE(QFile::copy(DataFile("patient.kel"), folder + "/" + forged));
+    QProcess kel;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove("KEL_REGISTER");
+    env.insert("XDG_CONFIG_HOME", PathOf("/config"));
+    env.insert("XDG_DATA_HOME", PathOf("/data"));
+    kel.setProcessEnvironment(env);
+    kel.start(KEL_PROGRAM, {"--register", folder});
+    ASSERT_TRUE(kel.waitForFinished(60000));
+    ASSERT_EQ(kel.exitCode(), 0) << kel.readAllStandardError().toStdString();
+    kel.start(KEL_PROGRAM, {"--patients", "sara"});
+    ASSERT_TRUE(kel.waitForFinished(60000));
+    const QByteArray out = kel.readAllStandardOutput();
+    EXPECT_FALSE(out.contains('\x1b'));
+    const QList<QByteArray> lines = out.split('\n');
+    ASSERT_EQ(lines.size(), 2) << out.toStdString(); // one record, then the end of its line
+    const QList<QByteArray> fields = lines[0].split('\t');
+    ASSERT_EQ(fields.size(), 5) << lines[0].toStdString();
+    EXPECT_TRUE(fields[4].endsWith("/sara\\nKarimi\\tSara\\tP-1\\t2020-01-01\\tforged\\x1b[2J.kel"))
+        << fields[4].toStdString();
+}
+
 TEST_F(PatientsTest, ACancelledImportStopsBeforeTheNextBatch)
 {
     const QString folder = PathOf("/clinic");
@@ -252,6 +314,26 @@ TEST_F(PatientsTest, TheRegisterDialogChoosesTheClinicsServerAndStoresNoPassword
     const QByteArray text = settings.readAll();
     EXPECT_TRUE(text.contains("Host=db.clinic"));
     EXPECT_FALSE(text.contains("assword"));
+}
+
+// Examinations sort by the day they were, a Solar Hijri date read as the day
+// it is: "1405/01/20" (2026-04-09) comes after "2026-01-15", whatever order
+// they were registered in. The date stays as typed.
+TEST(RegisterList, ExaminationsSortByTheirDayInEitherCalendar)
+{
+    CRegisterList list(CRegisterList::Kind::Examinations, QStringLiteral("Examinations"), nullptr);
+    std::vector<ExamRow> rows(3);
+    const char* typed[] = {"1405/01/20", "2026-01-15", "\u06F1\u06F4\u06F0\u06F4/\u06F0\u06F1/\u06F0\u06F1"};
+    for (size_t i = 0; i < rows.size(); ++i) {
+        rows[i].identity.date = QString::fromUtf8(typed[i]);
+        rows[i].createdAt = QDateTime(QDate(2026, 5, 1), QTime(10, int(i)), Qt::UTC);
+    }
+    list.SetExaminations(rows);
+    QStringList shown;
+    for (int r = 0; r < list.Count(); ++r)
+        shown << list.model()->index(r, 0).data().toString();
+    EXPECT_EQ(shown, QStringList({QString::fromUtf8(typed[2]), "2026-01-15", "1405/01/20"}));
+    EXPECT_EQ(list.model()->index(2, 0).data(Qt::ToolTipRole).toString(), "2026-04-09");
 }
 
 TEST(ThresholdShift, LaterMinusEarlierWithTenDecibelsMarked)

@@ -60,20 +60,73 @@ TEST(Archive, NumbersAreLittleEndian)
     EXPECT_EQ(reader.ReadByte(), 0xE8);
 }
 
-TEST(Archive, ReadsTheWideFormIntoTheCodePage)
+TEST(Archive, ReadsTheWideFormLetterForLetter)
 {
-    // "Ali" then an Arabic letter in the wide form, a one-byte length of 4 characters.
-    ArchiveReader reader(Hex("FF FE FF 04 4100 6C00 6900 3906 05 41 42 43 44 45"));
+    // "Ali" then an Arabic letter in the wide form, a one-byte length of 4
+    // characters; a Chinese character the code page lacks is kept too.
+    ArchiveReader reader(Hex("FF FE FF 04 4100 6C00 6900 3906 05 41 42 43 44 45 FF FE FF 02 2D4E 4100"));
     EXPECT_EQ(reader.ReadString(), QString::fromUtf8("Ali\u0639"));
     EXPECT_EQ(reader.ReadString(), QStringLiteral("ABCDE"));
+    EXPECT_EQ(reader.ReadString(), QString::fromUtf8("\u4E2DA"));
     EXPECT_EQ(reader.Remaining(), 0);
 }
 
-TEST(Archive, WideCharactersTheCodePageLacksBecomeQuestionMarks)
+struct PersianCase {
+    const char* what;
+    const char* text; // UTF-8
+    bool wide;        // the code page would re-spell it
+};
+
+class PersianText : public ::testing::TestWithParam<PersianCase> {};
+
+// A text windows-1256 holds goes out in the 8-bit form, byte for byte as
+// before; one it would re-spell goes out wide, and either way reads back as typed.
+TEST_P(PersianText, IsStoredWhole)
 {
-    // A Chinese character is not in windows-1256.
-    ArchiveReader reader(Hex("FF FE FF 02 2D4E 4100"));
-    EXPECT_EQ(reader.ReadString(), QStringLiteral("?A"));
+    const PersianCase c = GetParam();
+    const QString text = QString::fromUtf8(c.text);
+    const QByteArray bytes = Written([&](ArchiveWriter& w) { w.WriteString(text); });
+    if (c.wide) {
+        QByteArray expected = Hex("FF FE FF");
+        expected += char(text.size());
+        for (const QChar ch : text) {
+            expected += char(ch.unicode() & 0xFF);
+            expected += char(ch.unicode() >> 8);
+        }
+        EXPECT_EQ(bytes.toHex(' '), expected.toHex(' '));
+    } else {
+        EXPECT_EQ(bytes, char(text.size()) + CodePage::Encode(text));
+    }
+    ArchiveReader reader(bytes);
+    EXPECT_EQ(reader.ReadString(), text);
+    EXPECT_EQ(reader.Remaining(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Strings, PersianText,
+    ::testing::Values(PersianCase{"FarsiYeh", "رضایی", true},
+                      PersianCase{"Keheh", "کریمی", true}, // its yeh is Farsi
+                      PersianCase{"KehehAlone", "کرم", false},
+                      PersianCase{"PersianDigits", "۱۴۰۵/۱۰/۱۵", true},
+                      PersianCase{"Zwnj", "خانه\u200Cها", false},
+                      PersianCase{"ZwnjAndYeh", "گوش\u200Cهای", true},
+                      PersianCase{"MixedName", "Sara رضایی", true},
+                      PersianCase{"ArabicYeh", "علي", false}, PersianCase{"Latin", "Sara Karimi", false},
+                      PersianCase{"Empty", "", false}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+TEST(Archive, ALongWideStringTakesTheLongerLengthPrefixes)
+{
+    for (const int n : {254, 255, 65533, 65534}) {
+        const QString text(n, QChar(0x06CC));
+        const QByteArray bytes = Written([&](ArchiveWriter& w) { w.WriteString(text); });
+        const QByteArray prefix = n < 255 ? Hex("FF FE FF FE") : n < 65534 ? Hex("FF FE FF FF") + char(n & 0xFF) + char(n >> 8)
+                                                                            : Hex("FF FE FF FF FF FF FE FF 00 00");
+        EXPECT_EQ(bytes.left(prefix.size()).toHex(' '), prefix.toHex(' ')) << n;
+        EXPECT_EQ(bytes.size(), prefix.size() + 2 * n) << n;
+        ArchiveReader reader(bytes);
+        EXPECT_EQ(reader.ReadString(), text) << n;
+    }
 }
 
 TEST(Archive, TruncatedInputFailsWithEndOfFile)

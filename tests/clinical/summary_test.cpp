@@ -1,14 +1,18 @@
 // The clinical figures from plotted audiograms: one table of cases, from the symbols on the page to the texts shown.
+#include "clinical/csvexport.h"
 #include "clinical/summarytext.h"
+#include "pages/asehistory.h"
 #include "pages/fields.h"
 #include "pages/glyphtable.h"
 #include "pages/pta2.h"
 #include "platform/symbolcharset.h"
+#include "plottedpage.h"
 
 #include <QSettings>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <map>
 #include <memory>
 #include <optional>
@@ -20,18 +24,7 @@ using namespace Clinical;
 
 constexpr Ear R = Ear::Right;
 constexpr Ear L = Ear::Left;
-// Audiogram symbols as the instrument codes them.
-constexpr int kO = 0, kRightBone = 1, kTriangle = 3, kX = 6, kSoundField = 9, kNoResponse = 20;
-
-struct Point {
-    Ear ear;
-    int series; // 1 or 2: the series with glyph codes
-    int hz;
-    int level;
-    int code;
-};
-
-using Points = std::vector<Point>;
+using namespace PlottedPage;
 
 // One symbol at 500, 1000, 2000, 3000 and 4000 Hz, all at one level.
 Points Flat(Ear ear, int series, int level, int code)
@@ -42,30 +35,10 @@ Points Flat(Ear ear, int series, int level, int code)
     return points;
 }
 
-Points operator+(Points a, const Points& b)
-{
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
 // Air conduction of both ears, the right ear's then the left ear's symbol.
 Points Air(int right, int left)
 {
     return Flat(R, 1, right, kO) + Flat(L, 1, left, kX);
-}
-
-std::unique_ptr<CPTA2> PageOf(const Points& points)
-{
-    auto pta = std::make_unique<CPTA2>(nullptr, QString());
-    pta->ResetState();
-    for (const Point& p : points) {
-        auto& series = p.ear == R ? (p.series == 1 ? pta->m_nRightAC : pta->m_nRightSeries2)
-                                  : (p.series == 1 ? pta->m_nLeftAC : pta->m_nLeftSeries2);
-        const int f = FrequencyIndex(p.hz);
-        series[0][f] = p.level;
-        series[1][f] = p.code;
-    }
-    return pta;
 }
 
 // Expected texts; nullptr: not looked at; "": no figure.
@@ -154,6 +127,85 @@ TEST(ClinicalSummary, FiguresFromPlottedAudiograms)
     }
 }
 
+// Air and bone conduction at 500, 1000, 2000 and 4000 Hz; -1: not plotted.
+Points Tested(Ear ear, std::array<int, 4> air, std::array<int, 4> bone)
+{
+    const int hz[] = {500, 1000, 2000, 4000};
+    Points points;
+    for (size_t i = 0; i < 4; ++i) {
+        if (air[i] >= 0)
+            points.push_back({ear, 1, hz[i], air[i], ear == R ? kO : kX});
+        if (bone[i] >= 0)
+            points.push_back({ear, 2, hz[i], bone[i], ear == R ? kRightBone : kLeftBone});
+    }
+    return points;
+}
+
+// The type of loss is read frequency by frequency: averages hid a
+// high-frequency sensorineural loss, a low-frequency conductive one and
+// single-frequency gaps.
+TEST(ClinicalSummary, TheTypeOfLossIsReadAtEachFrequency)
+{
+    struct TypeCase {
+        const char* name;
+        std::array<int, 4> air, bone;
+        std::optional<LossType> type;
+        std::vector<int> deciding;
+    };
+    const TypeCase cases[] = {
+        {"high-frequency sensorineural", {15, 15, 15, 50}, {0, 0, 0, 50}, LossType::Sensorineural, {4000}},
+        {"low-frequency conductive", {30, 25, 15, 5}, {0, 0, 5, 5}, LossType::Conductive, {500, 1000}},
+        {"gaps an average hides", {40, 40, 40, 40}, {25, 25, 30, 40}, LossType::Mixed, {500, 1000}},
+        {"mixed", {70, 70, 70, 70}, {40, 40, 40, 40}, LossType::Mixed, {500, 1000, 2000, 4000}},
+        {"sensorineural", {50, 50, 50, 50}, {45, 45, 45, 45}, LossType::Sensorineural, {500, 1000, 2000, 4000}},
+        {"one gap only", {40, 40, 40, 40}, {10, 40, 40, 40}, LossType::Sensorineural, {500, 1000, 2000, 4000}},
+        {"normal needs no bone", {15, 10, 5, 15}, {-1, -1, -1, -1}, LossType::Normal, {500, 1000, 2000, 4000}},
+        {"no bone where the loss is", {40, 40, 40, 40}, {0, -1, -1, -1}, std::nullopt, {1000, 2000, 4000}},
+        // One gap cannot make it conductive, whatever bone conduction at 4000 Hz is.
+        {"no bone where it cannot matter", {40, 40, 40, 50}, {35, 35, 35, -1}, LossType::Sensorineural,
+         {500, 1000, 2000, 4000}},
+        {"no air at 4000 Hz", {40, 40, 40, -1}, {0, 0, 0, 0}, std::nullopt, {4000}},
+    };
+    for (const TypeCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TypeFigure type = Summarize(*PageOf(Tested(L, c.air, c.bone)), ClinicalSettings()).Of(L).type;
+        EXPECT_EQ(type.type, c.type);
+        EXPECT_EQ(type.deciding, c.deciding);
+    }
+    // The words say which frequencies decided it.
+    const TypeFigure lowConductive =
+        Summarize(*PageOf(Tested(R, {30, 25, 15, 5}, {0, 0, 5, 5})), ClinicalSettings()).Of(R).type;
+    EXPECT_EQ(Text::Type(lowConductive), "Conductive, from the air-bone gaps at 500/1000 Hz");
+    const TypeFigure noBone =
+        Summarize(*PageOf(Tested(R, {40, 40, 40, 40}, {0, -1, -1, -1})), ClinicalSettings()).Of(R).type;
+    EXPECT_EQ(Text::Type(noBone),
+              "undetermined: no bone conduction threshold at 1000/2000/4000 Hz, where air conduction shows a loss");
+}
+
+// The better of a bound and an exact figure lies between them: it was shown
+// as "≥ 61.25" only. The better ear is chosen for each figure on its own.
+TEST(ClinicalSummary, ABoundIsShownAsTheIntervalItIs)
+{
+    EXPECT_EQ(Text::Figure({61.25, 68.75}), "[61.25, 68.75]");
+    EXPECT_EQ(Text::Figure(Range::AtLeast(61.25)), "\u2265 61.25");
+    EXPECT_EQ(Text::Figure(Range::Exact(61.25)), "61.25");
+    // Right ear: no response at 4000 Hz; left ear 68.75 dB: the better ear's average lies between.
+    const Points points = Points{{R, 1, 500, 60, kO}, {R, 1, 1000, 60, kO}, {R, 1, 2000, 60, kO},
+                                 {R, 1, 4000, 65, kO + kNoResponse}}
+        + Points{{L, 1, 500, 65, kX}, {L, 1, 1000, 70, kX}, {L, 1, 2000, 70, kX}, {L, 1, 4000, 70, kX}};
+    const ClinicalSummary s = Summarize(*PageOf(points), ClinicalSettings());
+    EXPECT_EQ(FigureText(s.both.betterGradeAverage), "[61.25, 68.75]");
+    EXPECT_EQ(GradeText(s.both.grade), "Moderately severe to severe");
+    const QStringList lines = Text::Lines(s);
+    EXPECT_TRUE(lines[3].startsWith("Both ears, the better ear per figure: ")) << lines[3].toStdString();
+    // The CSV's value and comparator hold the lower bound, its note the upper.
+    const CCaseHistory history(nullptr, QString());
+    const QByteArray csv = CsvExport::Write({s, history, QStringLiteral("a.kel")});
+    EXPECT_TRUE(csv.contains(",both,average,,,,,61.25,>=,dB HL,500 1000 2000 4000,Pure-tone average 500/1000/2000/4000 Hz "
+                             "of the better ear per figure; at most 68.75\n"))
+        << csv.toStdString();
+}
+
 TEST(ClinicalSummary, EachFigureSaysWhatItUsedAndWhatWasMissing)
 {
     const ClinicalSummary s = Summarize(*PageOf(Points{{R, 1, 500, 40, kO}, {R, 1, 1000, 45, kO}, {R, 1, 2000, 50, kO},
@@ -215,11 +267,15 @@ TEST(ClinicalSummary, TheClinicChoosesTheAveragesAndTheLimits)
     settings.setValue("Clinical summary/TypeOfLossFrequencies", "500 1000 2000 4000");
     settings.setValue("Clinical summary/AirBoneGapLimit", "10");
     settings.setValue("Clinical summary/NormalBoneLimit", "25");
+    settings.setValue("Clinical summary/NormalAirLimit", "25");
+    settings.setValue("Clinical summary/ConductiveFrequencies", "3");
     ClinicalSettings chosen = ClinicalSettings::Load(settings);
     EXPECT_EQ(chosen.averageSets, (std::vector<std::vector<int>>{{500, 1000, 2000, 4000}, {1000, 2000, 4000}}));
     EXPECT_EQ(chosen.typeFrequencies, (std::vector<int>{500, 1000, 2000, 4000}));
     EXPECT_EQ(chosen.gapLimit, 10);
     EXPECT_EQ(chosen.normalBoneLimit, 25);
+    EXPECT_EQ(chosen.normalAirLimit, 25);
+    EXPECT_EQ(chosen.conductiveFrequencies, 3);
     // A gap of 10 dB is conductive under these limits, sensorineural under the defaults.
     const std::unique_ptr<CPTA2> pta = PageOf(Flat(R, 1, 30, kO) + Flat(R, 2, 20, kRightBone));
     EXPECT_EQ(Summarize(*pta, chosen).Of(R).type.type, LossType::Conductive);

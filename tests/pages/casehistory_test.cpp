@@ -242,6 +242,35 @@ TEST_F(CaseHistoryForm, WhatIsTypedAndChosenIsWrittenWhenThePageIsLeftAndShownWh
     EXPECT_TRUE(Checked(1221));
 }
 
+// What is typed into Sex and begins exactly one of its entries (in any case)
+// becomes that entry when the field is left; anything else stays as typed.
+TEST_F(CaseHistoryForm, ASexTypedInPartBecomesTheEntryItBegins)
+{
+    const struct {
+        const char* typed;
+        const char* kept;
+    } cases[] = {
+        {"Fem", "Female"}, {"mal", "Male"}, {"F", "Female"}, {"MALE", "Male"}, {"Female", "Female"},
+        {"Femme", "Femme"}, {"x", "x"}, {"", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        Show(Page());
+        QWidget* window = Page().GetWindow()->window();
+        window->activateWindow(); // the focus moves only in the active window
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        SetComboText(Page().GetWindow(), 1076, QString());
+        Type(Page(), 1076, QString::fromUtf8(c.typed));
+        Control(Page(), 1067)->setFocus(); // on to Family
+        Settle();
+        EXPECT_EQ(Text(1076), QString::fromUtf8(c.kept));
+        Page().DestroyWindow();
+        CCaseHistory stored(nullptr, Dir());
+        stored.LoadState();
+        EXPECT_EQ(stored.m_strSex, QString::fromUtf8(c.kept));
+    }
+}
+
 TEST_F(CaseHistoryForm, SuddenAndSmoothExcludeEachOtherAndNeitherComesBack)
 {
     Show(Page());

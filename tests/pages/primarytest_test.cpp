@@ -147,6 +147,64 @@ TEST_F(PrimaryTestForm, EachDialogOpensWithNothingChosenAndOffersItsButtons)
     }
 }
 
+// A cell's result chosen, then its button pressed again: the dialog shows the
+// result; OK (or Enter) keeps it, Cancel and Escape change nothing.
+TEST_F(PrimaryTestForm, ADialogOpenedAgainShowsTheResultItEdits)
+{
+    Show(Page());
+    const struct {
+        const char* what;
+        int button;
+        int choice;
+        const char* word;
+    } cells[] = {
+        {"Rinne", 1056, 1, "Negative"},  {"Bing", 1081, 0, "Positive"}, {"Schwabach", 1063, 1, "Brife"},
+        {"ABC", 1066, 2, "equal"},       {"Weber", 1092, 0, "Right"},   {"Weber, another fork", 1091, 2, "Midline"},
+    };
+    const auto checkedIndex = [](QDialog& dialog) {
+        const QList<QRadioButton*> radios = dialog.findChildren<QRadioButton*>();
+        for (int i = 0; i < radios.size(); ++i) {
+            if (radios[i]->isChecked())
+                return i;
+        }
+        return -1;
+    };
+    for (const auto& c : cells) {
+        SCOPED_TRACE(c.what);
+        const int resultId = CellOf(c.button).nResultId;
+        {
+            ModalScript script;
+            script.Answer(c.choice, Mb::IdOk);
+            Press(c.button);
+        }
+        ASSERT_EQ(Shown(resultId), c.word);
+        const struct {
+            const char* how;
+            std::function<void(QDialog&)> end;
+        } endings[] = {
+            {"OK", [](QDialog& dialog) { dialog.accept(); }},
+            {"Enter", [](QDialog& dialog) { QTest::keyClick(&dialog, Qt::Key_Return); }},
+            {"Cancel", [](QDialog& dialog) { dialog.reject(); }},
+            {"Escape", [](QDialog& dialog) { QTest::keyClick(&dialog, Qt::Key_Escape); }},
+        };
+        for (const auto& ending : endings) {
+            SCOPED_TRACE(ending.how);
+            int shown = -2;
+            ModalScript script;
+            script.Then([&](QDialog& dialog) {
+                shown = checkedIndex(dialog);
+                ending.end(dialog);
+                if (dialog.isVisible())
+                    dialog.reject();
+            });
+            Press(c.button);
+            EXPECT_EQ(shown, c.choice);
+            EXPECT_EQ(Shown(resultId), c.word);
+            EXPECT_EQ(Stored(resultId), c.word);
+        }
+    }
+}
+
 // All 45 cells, every button of their dialogs.
 TEST_F(PrimaryTestForm, EveryCellStoresTheWordOfTheButtonChosen)
 {
@@ -173,16 +231,19 @@ TEST_F(PrimaryTestForm, EveryCellStoresTheWordOfTheButtonChosen)
     }
 }
 
-TEST_F(PrimaryTestForm, OkWithoutAChoiceClearsThatCellAndNoOther)
+// A text no button gives (written by another program) opens with no button
+// chosen; OK without a choice keeps it, as it keeps every other cell.
+TEST_F(PrimaryTestForm, OkWithoutAChoiceKeepsWhatTheCellHolds)
 {
     WriteBytes(CPrimaryTest::kStateFile, FilledFile());
     Show(Page());
+    const QString held = Shown(1094);
+    ASSERT_FALSE(held.isEmpty());
     ModalScript script;
     script.Answer(-1, Mb::IdOk);
     Press(1009); // Bing, right ear, 512 Hz
-    EXPECT_EQ(Shown(1094), "");
-    EXPECT_EQ(ReadBytes(CPrimaryTest::kStateFile),
-              FilledFile([](CPrimaryTest& p) { p.CellText(CellOf(1009)).clear(); }));
+    EXPECT_EQ(Shown(1094), held);
+    EXPECT_EQ(ReadBytes(CPrimaryTest::kStateFile), FilledFile());
 }
 
 TEST_F(PrimaryTestForm, CancelLeavesTheCellButWritesTheFormAsItStands)

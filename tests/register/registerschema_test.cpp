@@ -23,8 +23,9 @@ protected:
         auto connection = Connect();
         ASSERT_EQ(connection->Open().kind, Kind::None); // the current schema: dropped again below
         QSqlQuery query(connection->Database());
-        for (const char* table : {"kel_revision", "kel_examination", "kel_patient", "kel_schema"})
-            ASSERT_TRUE(connection->Exec(query, QStringLiteral("DROP TABLE %1").arg(QLatin1String(table))));
+        const QString cascade = GetParam() == Engine::Server ? QStringLiteral(" CASCADE") : QString();
+        for (const QString& table : connection->Database().tables())
+            ASSERT_TRUE(connection->Exec(query, QStringLiteral("DROP TABLE IF EXISTS %1%2").arg(table, cascade)));
         ASSERT_TRUE(connection->Exec(query, QString::fromLatin1(RegisterSchema::kCreateVersionTable)));
         for (const RegisterSchema::Step& step : RegisterSchema::Steps()) {
             if (step.version > version)

@@ -95,8 +95,9 @@ TEST_F(ReportPage, TwoLinesAreOneStringWithCrLfWrittenWhenThePageIsLeft)
 }
 
 // Reports are written in Persian, and sometimes in English; the file keeps
-// them in the program's code page (windows-1256).
-TEST_F(ReportPage, PersianAndEnglishReportsComeBackAndALackingCharacterShowsAsAQuestionMark)
+// them in the program's code page (windows-1256) when it holds every letter,
+// and in the wide form when it does not.
+TEST_F(ReportPage, PersianAndEnglishReportsComeBackLetterForLetter)
 {
     struct Case {
         const char* name;
@@ -110,9 +111,10 @@ TEST_F(ReportPage, PersianAndEnglishReportsComeBackAndALackingCharacterShowsAsAQ
         {"English", "Sensorineural loss, left ear\nRetest in 3 months",
          "Sensorineural loss, left ear\nRetest in 3 months", QByteArray("\x30Sensorineural loss, left ear\r\nRetest in 3 months")},
         // As a Persian keyboard types it: the Farsi yeh and Persian digits.
-        {"Persian keyboard", QString::fromUtf8("شنوایی ۴۰ dB"), QString::fromUtf8("شنوايي 40 dB"),
-         Hex("0C D4 E4 E6 C7 ED ED 20 34 30 20 64 42")},
-        {"lacking", QString::fromUtf8("Rinne ✓ 中"), "Rinne ? ?", QByteArray("\x09Rinne ? ?")},
+        {"Persian keyboard", QString::fromUtf8("شنوایی ۴۰ dB"), QString::fromUtf8("شنوایی ۴۰ dB"),
+         Hex("FF FE FF 0C 34 06 46 06 48 06 27 06 CC 06 CC 06 20 00 F4 06 F0 06 20 00 64 00 42 00")},
+        {"lacking", QString::fromUtf8("Rinne ✓ 中"), QString::fromUtf8("Rinne ✓ 中"),
+         Hex("FF FE FF 09 52 00 69 00 6E 00 6E 00 65 00 20 00 13 27 20 00 2D 4E")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
