@@ -53,6 +53,7 @@ constexpr const char* kProblemTexts[] = {"Call with phone", "Loud Places", "Loca
                                          "Conversation",    "Calm Places", "Others"};
 constexpr const char* kBestEarTexts[] = {"Left Ear", "Right Ear", "The same", "Unknown"};
 constexpr int kCommentsPrinted = 80;
+constexpr int kValueGap = 60; // between a label's end and its value
 
 template <std::size_t N>
 QString TextOfIndex(const char* const (&texts)[N], int index)
@@ -177,8 +178,20 @@ void CFormParts::PrintPatientBlock(int y)
         {history.m_strPainStartDate, 6550, 510},
         {history.m_strComments.left(kCommentsPrinted), 1700, 810},
     };
-    for (const auto& value : values)
-        Text(value.x, y - value.dy, value.text, font, Colours::Red);
+    m_dc.SelectFont(font);
+    for (const auto& value : values) {
+        // The value stands after its label as the face at hand measures it,
+        // never in it ("Problem of hearingConversation").
+        int x = value.x;
+        for (const PlacedText& label : kPatientLabels) {
+            if (label.dy != value.dy || label.x >= value.x)
+                continue;
+            const int end = label.x + m_dc.GetTextExtent(QString::fromLatin1(label.text)).width();
+            if (end >= x)
+                x = end + kValueGap;
+        }
+        Text(x, y - value.dy, value.text, font, Colours::Red);
+    }
 }
 
 void CFormParts::PrintFormFooter(int y0)
