@@ -170,10 +170,18 @@ void SetControlText(QWidget* control, const QString& text)
 void FormText(const DialogTemplate& tpl, const DialogControl& c, QWidget* control, const QString& text)
 {
     const QString written = QString::fromLatin1(c.text ? c.text : "");
-    if (!tpl.form || text == written || DialogFit::TextFits(control))
+    if (!tpl.form || text == written)
         return;
-    SetControlText(control, written);
-    control->setProperty("kel.untranslated", true);
+    if (!DialogFit::TextFits(control)) {
+        SetControlText(control, written);
+        control->setProperty("kel.untranslated", true);
+        return;
+    }
+    // A form keeps its left-to-right layout, but a button whose label reads
+    // right to left has its circle or box on the label's right, where the
+    // reader's eye starts, as a Persian window would put it.
+    if (qobject_cast<QAbstractButton*>(control) && !qobject_cast<QPushButton*>(control) && text.isRightToLeft())
+        control->setLayoutDirection(Qt::RightToLeft);
 }
 
 // Right to left, the dialog's controls stand mirrored about its middle.
