@@ -2277,6 +2277,50 @@ Restore the register&apos;s copy of this examination (saved on %3 by %4, %5) int
         <source>User</source>
         <translation>کاربر</translation>
     </message>
+    <message>
+        <source>a file on this PC, not sent over the network</source>
+        <translation>فایلی روی همین رایانه، که از شبکه فرستاده نمی‌شود</translation>
+    </message>
+    <message>
+        <source>the connection is encrypted (SSL)</source>
+        <translation>اتصال رمزگذاری‌شده است (SSL)</translation>
+    </message>
+    <message>
+        <source>the connection is NOT encrypted</source>
+        <translation>اتصال رمزگذاری‌نشده است</translation>
+    </message>
+    <message>
+        <source>whether the connection is encrypted is not known</source>
+        <translation>رمزگذاری اتصال معلوم نیست</translation>
+    </message>
+    <message>
+        <source>&amp;Test connection</source>
+        <translation>آزمودن اتصال (&amp;T)</translation>
+    </message>
+    <message>
+        <source>Test connection</source>
+        <translation>آزمودن اتصال</translation>
+    </message>
+    <message>
+        <source>Connection test</source>
+        <translation>آزمون اتصال</translation>
+    </message>
+    <message>
+        <source>The register is off: nothing to connect to.</source>
+        <translation>دفتر بیماران خاموش است: چیزی برای اتصال نیست.</translation>
+    </message>
+    <message>
+        <source>Not reached: %1</source>
+        <translation>دسترسی نشد: %1</translation>
+    </message>
+    <message>
+        <source>Reached %1: schema version %2%3; %4.</source>
+        <translation>به %1 دسترسی شد: نسخهٔ طرح‌واره %2%3؛ %4.</translation>
+    </message>
+    <message>
+        <source> (a newer Kel&apos;s: read only)</source>
+        <translation> (از Kel جدیدتر: فقط خواندنی)</translation>
+    </message>
 </context>
 <context>
     <name>CRegisterList</name>

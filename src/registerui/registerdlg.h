@@ -5,6 +5,7 @@
 
 #include <QDialog>
 
+class QLabel;
 class QLineEdit;
 class QRadioButton;
 class QSpinBox;
@@ -25,6 +26,11 @@ public:
     QLineEdit* DatabaseField() const { return m_pDatabase; }
     QLineEdit* UserField() const { return m_pUser; }
 
+    // "Test connection": opens the register as chosen in the dialog, now, and
+    // says whom it reached, the schema's version and whether the connection
+    // is encrypted, or why it failed. The text it shows.
+    QString TestConnection();
+
 private:
     void UpdateFields();
 
@@ -35,4 +41,5 @@ private:
     QSpinBox* m_pPort = nullptr;
     QLineEdit* m_pDatabase = nullptr;
     QLineEdit* m_pUser = nullptr;
+    QLabel* m_pTestResult = nullptr;
 };
