@@ -2198,6 +2198,10 @@ Restore the register&apos;s copy of this examination (saved on %3 by %4, %5) int
         <source>The examination is saved in its file &quot;%1&quot;; the register keeps the version saved on %2.</source>
         <translation>معاینه در فایل خود «%1» ذخیره شد؛ دفتر بیماران نسخهٔ ذخیره‌شده روی %2 را نگه می‌دارد.</translation>
     </message>
+    <message>
+        <source>Patients&apos; register: %1.</source>
+        <translation>دفتر بیماران: %1.</translation>
+    </message>
 </context>
 <context>
     <name>CRegisterDlg</name>
@@ -2884,6 +2888,10 @@ Restore the register&apos;s copy of this examination (saved on %3 by %4, %5) int
         <source>the folder takes no file</source>
         <translation>پوشه فایلی نمی‌پذیرد</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written (%2)</source>
+        <translation>«%1» نوشته نمی‌شود (%2)</translation>
+    </message>
 </context>
 <context>
     <name>D2xxTransport</name>
@@ -2970,10 +2978,6 @@ Restore the register&apos;s copy of this examination (saved on %3 by %4, %5) int
         <source>it is damaged or it is not a Kel document</source>
         <translation>آسیب دیده است یا سند Kel نیست</translation>
     </message>
-    <message>
-        <source>&quot;%1&quot; cannot be written (%2)</source>
-        <translation>«%1» نوشته نمی‌شود (%2)</translation>
-    </message>
 </context>
 <context>
     <name>FileCopy</name>
@@ -3031,16 +3035,8 @@ Restore the register&apos;s copy of this examination (saved on %3 by %4, %5) int
 <context>
     <name>FormPdf</name>
     <message>
-        <source>no temporary folder can be made for the printed form (%1)</source>
-        <translation>پوشهٔ موقتی برای فرم چاپی ساخته نمی‌شود (%1)</translation>
-    </message>
-    <message>
         <source>the printed form cannot be made (%1)</source>
         <translation>فرم چاپی ساخته نمی‌شود (%1)</translation>
-    </message>
-    <message>
-        <source>the printed form cannot be read back (%1)</source>
-        <translation>فرم چاپی دوباره خوانده نمی‌شود (%1)</translation>
     </message>
 </context>
 <context>
@@ -3432,6 +3428,14 @@ Restore the register&apos;s copy of this examination (saved on %3 by %4, %5) int
     <message>
         <source>schema %1; this Kel knows schema %2 and older</source>
         <translation>طرح‌وارهٔ %1؛ این Kel طرح‌وارهٔ %2 و پیش از آن را می‌شناسد</translation>
+    </message>
+    <message>
+        <source>the register file&apos;s search index could not be made (%1): searches read the patients in order, which is slow in a large register</source>
+        <translation>نمایهٔ جست‌وجوی فایل دفتر بیماران ساخته نشد (%1): جست‌وجو بیماران را به ترتیب می‌خواند که در دفتری بزرگ کند است</translation>
+    </message>
+    <message>
+        <source>the register&apos;s search index could not be made (%1): searches read the patients in order, which is slow in a large register. A superuser of the server can run &quot;CREATE EXTENSION pg_trgm;&quot; in the register&apos;s database; Kel then makes the index the next time it connects</source>
+        <translation>نمایهٔ جست‌وجوی دفتر بیماران ساخته نشد (%1): جست‌وجو بیماران را به ترتیب می‌خواند که در دفتری بزرگ کند است. کاربر ارشد سرور می‌تواند «CREATE EXTENSION pg_trgm;» را در پایگاه‌دادهٔ دفتر اجرا کند؛ Kel بار بعد که وصل شود نمایه را می‌سازد</translation>
     </message>
 </context>
 <context>
@@ -3964,6 +3968,10 @@ Restore the register&apos;s copy of this examination (saved on %3 by %4, %5) int
     <message>
         <source>The file stays as it is until something on the page is changed; it is then kept as &quot;%1&quot;.</source>
         <translation>فایل تا وقتی چیزی در صفحه تغییر نکند همان‌گونه می‌ماند؛ پس از آن با نام «%1» نگه داشته می‌شود.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written: %2.</source>
+        <translation>«%1» را نمی‌توان نوشت: %2.</translation>
     </message>
 </context>
 </TS>

@@ -17,10 +17,12 @@
 class CMainFrame;
 class CRegisterClient;
 class CHospitalLink;
+class LinkHandle;
 
 // One document, one main window and one view, made at start and reused by
-// every New and Open. The working directory and the settings are given, so
-// that a test runs the whole application in a directory of its own.
+// every New and Open. The working directory, the settings and the link to the
+// instrument are given, so that a test runs the whole application in a
+// directory of its own, on a link of its own.
 class CKelApp : public CPatientsHost {
     Q_DECLARE_TR_FUNCTIONS(CKelApp)
 
@@ -33,7 +35,7 @@ public:
     // Asks the user for a document's name, proposing one; empty when cancelled.
     using FilePrompt = std::function<QString(FileDialog kind, const QString& strProposal)>;
 
-    CKelApp(std::unique_ptr<QSettings> settings, const QString& strWorkDir);
+    CKelApp(std::unique_ptr<QSettings> settings, const QString& strWorkDir, LinkHandle& link);
     ~CKelApp() override;
 
     CKelApp(const CKelApp&) = delete;
@@ -71,6 +73,7 @@ public:
 
     CMainFrame* GetMainWnd() const { return m_pMainWnd.get(); }
     CKelDoc& Document() { return m_doc; }
+    LinkHandle& Link() { return m_link; }
     RecentFileList& RecentFiles() { return m_recentFiles; }
     const QString& WorkDir() const { return m_strWorkDir; }
     QSettings& Settings() override { return *m_settings; }
@@ -119,6 +122,7 @@ private:
     std::optional<int> PrintAndEnd(const QString& strPrinter);
 
     std::unique_ptr<QSettings> m_settings;
+    LinkHandle& m_link;
     RecentFileList m_recentFiles;
     QString m_strWorkDir;
     // Where the file dialogs start: the folder of the last document opened or saved.

@@ -1,9 +1,11 @@
 #include "cli/clinicalreportcommand.h"
 
-#include "document/examrecord.h"
-#include "document/keldoc.h"
+#include "archive/archive.h"
 #include "archive/workingfile.h"
 #include "clinical/clinicalsettings.h"
+#include "document/examrecord.h"
+#include "document/keldoc.h"
+#include "pages/exampage.h"
 #include "pages/otopictures.h"
 #include "pages/otoscopy.h"
 #include "platform/nativefile.h"
@@ -19,7 +21,9 @@
 #include <QPrinter>
 #include <QTemporaryDir>
 
-#include <cstring>
+#include <utility>
+#include <vector>
+
 
 namespace {
 
@@ -44,21 +48,26 @@ bool CopyIfThere(const QString& from, const QString& to)
 
 }
 
-bool ClinicalReportCommand::Requested(int argc, const char* const* argv)
-{
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], kSwitch) == 0)
-            return true;
-    }
-    return false;
-}
-
 bool ClinicalReportCommand::PrepareFolder(const QString& strDocPath, const QString& strWorkDir,
                                           const QString& strDir, QString& strWhy)
 {
     const std::optional<ExamRecord> record = ExamRecord::FromDocument(strDocPath, strWhy);
-    if (!record || !record->WriteStateFiles(strDir, strWhy))
+    if (!record)
         return false;
+    // The report is laid out from a folder's state files, as the pages read theirs.
+    std::vector<std::pair<QString, QByteArray>> files;
+    for (const std::unique_ptr<CExamPage>& page : record->Pages()) {
+        ArchiveWriter state;
+        page->WriteFields(state);
+        files.emplace_back(WorkingPath(strDir, QString::fromLatin1(page->StateFileName())), state.Bytes());
+    }
+    QString why;
+    const int failed = NativeFile::ReplaceAll(files, &why, NativeFile::Durable::No);
+    if (failed >= 0) {
+        strWhy = Tr(QT_TRANSLATE_NOOP("ClinicalReportCommand", "\"%1\" cannot be written (%2)"))
+                     .arg(QDir::toNativeSeparators(files[size_t(failed)].first), why);
+        return false;
+    }
     QStringList names;
     for (const char* file : PrintForms::ClinicFiles())
         names << QString::fromLatin1(file);

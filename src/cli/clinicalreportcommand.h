@@ -13,9 +13,6 @@ namespace ClinicalReportCommand {
 
 inline constexpr char kSwitch[] = "--clinical-report";
 
-// Whether the arguments ask for a clinical report.
-bool Requested(int argc, const char* const* argv);
-
 // Writes the report the arguments (after the program's name) ask for: the
 // clinical settings from settings, the clinic's settings, logo and otoscopy
 // pictures from the working directory, the document's own report text

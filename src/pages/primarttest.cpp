@@ -299,7 +299,7 @@ bool CPrimaryTest::SaveState()
     const bool report = !saved && !m_bWriteFailureShown;
     m_bWriteFailureShown = !saved;
     if (report)
-        ShowMessageBox(WriteFailureText(WriteFailure::DriveC), Mb::Ok, MessageOwner());
+        ShowMessageBox(WriteFaultText(WriteFailure::DriveC, LastWriteFault()), Mb::Ok, MessageOwner());
     return saved;
 }
 

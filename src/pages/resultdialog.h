@@ -3,7 +3,12 @@
 
 #include <QDialog>
 
-struct DialogTemplate;
+// The three result dialogs of the tuning-fork page, one row each of the table in resultdialog.cpp.
+enum class ResultDialogKind {
+    Bing,   // CBing: Rinne and Bing
+    Webber, // CWebber: Weber
+    Abcme,  // CAbcme: Schwabach and absolute bone conduction
+};
 
 // Opens with no button chosen, or with the result it edits (ShowResult).
 // OK takes the position of the checked button into m_nResult (-1 when none
@@ -22,5 +27,5 @@ public:
     void accept() override;
 
 protected:
-    CResultDialog(const DialogTemplate& tpl, QWidget* pParent);
+    CResultDialog(ResultDialogKind kind, QWidget* pParent);
 };

@@ -13,6 +13,9 @@
 #include <initializer_list>
 
 class QSqlQuery;
+namespace RegisterSchema {
+struct Step;
+}
 
 // A connection belongs to the thread that opened it. Every wait is bounded:
 // the server's connect and statement time-outs, the file's busy time-out.
@@ -38,6 +41,10 @@ public:
     // The schema version found (after Open: the current one, or a newer one).
     int SchemaVersion() const { return m_nSchemaVersion; }
     const RegisterConfig& Config() const { return m_config; }
+    // Whether the search's trigram index is there (after Open); when it
+    // could not be made, SearchIndexNotice says why and what would make it.
+    bool HasSearchIndex() const { return m_bSearchIndex; }
+    const QString& SearchIndexNotice() const { return m_strSearchIndexNotice; }
     // A password asked for, for the next Open.
     void SetPassword(const QString& password) { m_config.password = password; }
 
@@ -62,11 +69,16 @@ private:
     RegisterFault CheckSchema();
     RegisterFault Migrate(int from);
     bool ApplyStep(int version);
+    bool ApplyEngineStatements(const RegisterSchema::Step& step);
+    bool FindSearchIndex();
+    void EnsureSearchIndex();
     RegisterFault Fail(const QSqlError& error, bool opening);
 
     RegisterConfig m_config;
     QString m_strName;
     bool m_bReadOnly = false;
     int m_nSchemaVersion = 0;
+    bool m_bSearchIndex = false;
+    QString m_strSearchIndexNotice;
     RegisterFault m_lastFault;
 };

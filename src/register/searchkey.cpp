@@ -102,14 +102,16 @@ QString KeyPart(const QString& text)
     return Fold(text.left(kMostKeyCharacters));
 }
 
+QStringList Words(const QString& typed)
+{
+    return Fold(typed).split(u' ', Qt::SkipEmptyParts).mid(0, kMaxWords);
+}
+
 QStringList LikePatterns(const QString& typed)
 {
     QStringList patterns;
-    for (const QString& word : Fold(typed).split(u' ', Qt::SkipEmptyParts)) {
-        if (patterns.size() == kMaxWords)
-            break;
+    for (const QString& word : Words(typed))
         patterns << u'%' + Escaped(word) + u'%';
-    }
     return patterns;
 }
 

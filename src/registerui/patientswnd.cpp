@@ -34,7 +34,7 @@ constexpr char kPatientsLabel[] = QT_TRANSLATE_NOOP("CPatientsWnd", "P&atients:"
 constexpr char kExamsLabel[] = QT_TRANSLATE_NOOP("CPatientsWnd", "E&xaminations:");
 constexpr char kGeometryKey[] = "Register/PatientsWindow";
 // A pause in the typing before the register is asked.
-constexpr int kTypingPauseMs = 150;
+constexpr int kTypingPauseMs = 50;
 
 // The file as the system names it (bytes that are not UTF-8 kept).
 QString FileOf(const ExamRow& row)
@@ -139,12 +139,7 @@ void CPatientsWnd::Search()
         m_pMessage->setText(RegisterFault{RegisterFault::Kind::Off, QString()}.Message(m_client.Config()));
         return;
     }
-    if (m_bSearching) {
-        m_bSearchAgain = true;
-        return;
-    }
-    m_bSearching = true;
-    m_bSearchAgain = false;
+    // The search before, if not yet made, is cancelled; its answer, if it comes, is not for this window.
     m_nSearchTicket = m_client.SearchPatients(m_pSearch->text());
 }
 
@@ -152,11 +147,6 @@ void CPatientsWnd::OnPatientsFound(int ticket, const std::vector<PatientRow>& ro
 {
     if (ticket != m_nSearchTicket)
         return;
-    m_bSearching = false;
-    if (m_bSearchAgain) {
-        Search();
-        return;
-    }
     if (fault) {
         ShowFault(fault);
         return;

@@ -99,11 +99,19 @@ void CRegisterClient::DocumentSaved(const QByteArray& bytes, const QString& path
     Run([w = m_pWorker, bytes, path, bSameFile] { w->Saved(bytes, path, bSameFile); });
 }
 
+void CRegisterClient::OnSearchIndexMissing(const QString& notice)
+{
+    if (m_showStatus)
+        m_showStatus(tr("Patients' register: %1.").arg(notice));
+}
+
 int CRegisterClient::SearchPatients(const QString& typed)
 {
     const int ticket = ++m_nTicket;
     if (IsOff())
         return ticket;
+    // A search not yet begun is cancelled by this one: the worker skips it.
+    m_pWorker->m_nLatestSearch = ticket;
     Run([w = m_pWorker, ticket, typed] { w->SearchPatients(ticket, typed); });
     return ticket;
 }

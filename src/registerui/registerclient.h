@@ -64,6 +64,7 @@ public:
     void OnRegistered(const QString& path);
     void OnRegistrationFault(const QString& path, const RegisterFault& fault, bool bSave);
     void OnConflict(const QString& path, const PatientIdentity& identity, const ExamChange& change);
+    void OnSearchIndexMissing(const QString& notice);
 
 signals:
     void PatientsFound(int ticket, const std::vector<PatientRow>& rows, const RegisterFault& fault);

@@ -8,6 +8,7 @@
 #include "platform/dialogtemplate.h"
 #include "platform/painterdc.h"
 #include "report/evaluationform.h"
+#include "report/printedexamination.h"
 
 #include <QPainter>
 #include <QTextCursor>
@@ -84,7 +85,8 @@ void PageDrawingObject::drawObject(QPainter* painter, const QRectF& rect, QTextD
     {
         PainterDC dc(*painter, dpi);
         if (drawing == ReportDrawing::Otoscopy) {
-            CEvaluationForm form(dc, m_strDir);
+            const PrintedExamination exam = PrintedExamination::FromFolder(m_strDir);
+            CEvaluationForm form(dc, m_strDir, exam);
             dc.SetMapMode(MapMode::Twips);
             form.PrintOtoscopy(kOtoscopyAt.x(), kOtoscopyAt.y());
         } else {

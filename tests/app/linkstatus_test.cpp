@@ -52,7 +52,7 @@ protected:
     void InstallCable(bool plugged)
     {
         m_bPlugged = plugged;
-        TheLink().Install(std::make_unique<CableTransport>(m_instrument, m_bPlugged, m_nWrites), false);
+        Link().Install(std::make_unique<CableTransport>(m_instrument, m_bPlugged, m_nWrites), false);
     }
     QString PaneText() { return Frame().findChild<CLinkPane*>()->text(); }
     void Read() { Frame().ToolbarButton(ID_CONNECT_AND_READ)->trigger(); }
@@ -115,7 +115,7 @@ TEST_F(LinkStatusTest, WithoutAnInstrumentTheStartUpMessagesComeOnceTheWindowSho
 // Where the settings say this computer has no instrument, the start says nothing but the pane.
 TEST_F(LinkStatusTest, WithNoInstrumentChosenTheStartIsSilent)
 {
-    TheLink().Choose(QStringLiteral("none"));
+    Link().Choose(QStringLiteral("none"));
     MessageCapture messages;
     Start();
     QApplication::processEvents();

@@ -1,5 +1,5 @@
 // The tuning-fork tests form: its grid, the result dialogs' words, and the file written at every change.
-#include "formfixture.h"
+#include "pagewindowfixture.h"
 #include "pagecases.h"
 
 #include "pages/primarttest.h"
@@ -23,7 +23,7 @@
 
 namespace {
 
-class PrimaryTestForm : public FormTest {
+class PrimaryTestForm : public PageWindowTest {
 protected:
     CPrimaryTest& Page(const QString& dir = QString())
     {
@@ -311,7 +311,7 @@ TEST_F(PrimaryTestForm, AnUnwritableFileIsReportedOnceUntilAWriteWorks)
         script.Answer(0, Mb::IdOk);
         Press(1007);
     }
-    EXPECT_EQ(messages.Texts(), QStringList{"Fail writing on drive C:"});
+    EXPECT_EQ(FirstLines(messages.Texts()), QStringList{"Fail writing on drive C:"});
 
     ASSERT_TRUE(QDir().mkdir(dir));
     QTest::keyClicks(comment, "d");
@@ -322,7 +322,7 @@ TEST_F(PrimaryTestForm, AnUnwritableFileIsReportedOnceUntilAWriteWorks)
 
     ASSERT_TRUE(QDir(dir).removeRecursively());
     QTest::keyClicks(comment, "ef");
-    EXPECT_EQ(messages.Texts(), QStringList({"Fail writing on drive C:", "Fail writing on drive C:"}));
+    EXPECT_EQ(FirstLines(messages.Texts()), QStringList({"Fail writing on drive C:", "Fail writing on drive C:"}));
 }
 
 }
