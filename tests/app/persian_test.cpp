@@ -125,8 +125,9 @@ TEST_F(PersianTest, PagesKeepTheirLayoutWithTheirLabelsWhole)
                 kept << View().Tab().GetItemText(tab) + ": " + button->text();
             // A Persian radio button or check box has its circle on its label's right.
             if ((qobject_cast<const QRadioButton*>(button) || qobject_cast<const QCheckBox*>(button))
-                && SpeaksPersian(button->text()))
+                && SpeaksPersian(button->text())) {
                 EXPECT_EQ(button->layoutDirection(), Qt::RightToLeft) << button->text().toStdString();
+            }
         }
     }
     // What stays English for want of room, for the record of the translation.

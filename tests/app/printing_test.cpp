@@ -140,8 +140,9 @@ TEST_F(PrintingTest, ThePreviewShowsTheDefaultFormAndANewChoiceOnceRepainted)
     ASSERT_NE(bar, nullptr);
     QApplication::processEvents();
     for (QToolButton* button : bar->findChildren<QToolButton*>()) {
-        if (button->objectName() == "qt_toolbar_ext_button")
+        if (button->objectName() == "qt_toolbar_ext_button") {
             EXPECT_FALSE(button->isVisible());
+        }
     }
     job.Preview()->close();
     QCoreApplication::processEvents();
