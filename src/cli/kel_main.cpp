@@ -2,6 +2,7 @@
 #include "app/commandline.h"
 #include "app/folderclaim.h"
 #include "app/kel.h"
+#include "register/registerconfig.h"
 #include "app/mainfrm.h"
 #include "archive/codepage.h"
 #include "cli/clinicalreportcommand.h"
@@ -80,7 +81,7 @@ int main(int argc, char* argv[])
     // The program's one link to the instrument; it outlives the window, which
     // sends its last frames over it.
     LinkHandle link;
-    CKelApp theApp(CKelApp::DefaultSettings(), claim.WorkDir(), link);
+    CKelApp theApp(CKelApp::DefaultSettings(), claim.WorkDir(), link, RegisterSettings::DataFolder());
     // An interrupt, a termination request or a hang-up closes the window as File > Exit
     // does, so that the instrument always receives its shutdown frames.
     SignalWatcher watcher([&theApp](int) {

@@ -360,7 +360,9 @@ void CPrimaryTest::OnResultButton(const ForkCell& cell)
         const int n = dialog->m_nResult;
         // No button chosen: the cell keeps what it holds (a text no button
         // gives, which the dialog could not show), as Cancel does.
-        if (n >= 0 && n < int(words.size()))
+        if (dialog->m_bCleared)
+            CellText(cell).clear();
+        else if (n >= 0 && n < int(words.size()))
             CellText(cell) = QString::fromLatin1(words[n]);
         MembersToControls();
     }

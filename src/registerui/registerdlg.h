@@ -5,8 +5,10 @@
 
 #include <QDialog>
 
+class QCheckBox;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QRadioButton;
 class QSpinBox;
 
@@ -25,6 +27,8 @@ public:
     QSpinBox* PortField() const { return m_pPort; }
     QLineEdit* DatabaseField() const { return m_pDatabase; }
     QLineEdit* UserField() const { return m_pUser; }
+    QCheckBox* EncryptedField() const { return m_pEncrypted; }
+    QLineEdit* CaFileField() const { return m_pCaFile; }
 
     // "Test connection": opens the register as chosen in the dialog, now, and
     // says whom it reached, the schema's version and whether the connection
@@ -33,6 +37,7 @@ public:
 
 private:
     void UpdateFields();
+    void ChooseCaFile();
 
     RegisterConfig m_config;
     QRadioButton* m_engines[3] = {};
@@ -41,5 +46,8 @@ private:
     QSpinBox* m_pPort = nullptr;
     QLineEdit* m_pDatabase = nullptr;
     QLineEdit* m_pUser = nullptr;
+    QCheckBox* m_pEncrypted = nullptr;
+    QLineEdit* m_pCaFile = nullptr;
+    QPushButton* m_pChooseCa = nullptr;
     QLabel* m_pTestResult = nullptr;
 };

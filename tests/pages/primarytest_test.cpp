@@ -3,6 +3,7 @@
 #include "pagecases.h"
 
 #include "pages/primarttest.h"
+#include "pages/resultdialog.h"
 #include "platform/dialogtemplate.h"
 #include "platform/messagebox.h"
 #include "platform/modaldialog.h"
@@ -201,6 +202,18 @@ TEST_F(PrimaryTestForm, ADialogOpenedAgainShowsTheResultItEdits)
             EXPECT_EQ(shown, c.choice);
             EXPECT_EQ(Shown(resultId), c.word);
             EXPECT_EQ(Stored(resultId), c.word);
+        }
+        // Clear takes the result back out of its cell, and only that cell's.
+        const QString other = Stored(CellOf(1066).nResultId);
+        ModalScript script;
+        script.Then([](QDialog& dialog) {
+            QTest::mouseClick(qobject_cast<QAbstractButton*>(FindControl(&dialog, CResultDialog::kClearId)), Qt::LeftButton);
+        });
+        Press(c.button);
+        EXPECT_EQ(Shown(resultId), "");
+        EXPECT_EQ(Stored(resultId), "");
+        if (c.button != 1066) {
+            EXPECT_EQ(Stored(CellOf(1066).nResultId), other);
         }
     }
 }
