@@ -2,6 +2,45 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fa_IR">
 <context>
+    <name>AudiogramLegend</name>
+    <message>
+        <source>Right ear:</source>
+        <translation>گوش راست:</translation>
+    </message>
+    <message>
+        <source>air</source>
+        <translation>هوایی</translation>
+    </message>
+    <message>
+        <source>air, masked</source>
+        <translation>هوایی، با ماسکینگ</translation>
+    </message>
+    <message>
+        <source>bone</source>
+        <translation>استخوانی</translation>
+    </message>
+    <message>
+        <source>bone, masked</source>
+        <translation>استخوانی، با ماسکینگ</translation>
+    </message>
+    <message>
+        <source>Left ear:</source>
+        <translation>گوش چپ:</translation>
+    </message>
+    <message>
+        <source>no response at the level drawn</source>
+        <translation>بدون پاسخ در سطح رسم‌شده</translation>
+    </message>
+    <message>
+        <source>loudness discomfort level (third series)</source>
+        <translation>سطح ناراحتی بلندی (سری سوم)</translation>
+    </message>
+    <message>
+        <source>%1, no response</source>
+        <translation>%1، بدون پاسخ</translation>
+    </message>
+</context>
+<context>
     <name>AuditChain</name>
     <message>
         <source>row %1 was inserted after the trail&apos;s last row %2</source>
@@ -728,10 +767,52 @@ Cancel: the register keeps the one saved on %3; this save is in its file only.</
     </message>
 </context>
 <context>
+    <name>CFormChoice</name>
+    <message>
+        <source>Form to print</source>
+        <translation>فرم چاپی</translation>
+    </message>
+</context>
+<context>
     <name>CGroupDlg</name>
     <message>
         <source>Setup is Canceled!</source>
         <translation>نصب لغو شد!</translation>
+    </message>
+</context>
+<context>
+    <name>CHelpWindow</name>
+    <message>
+        <source>Open in &amp;browser</source>
+        <translation>باز کردن در مرورگر (&amp;B)</translation>
+    </message>
+    <message>
+        <source>Kel Help</source>
+        <translation>راهنمای Kel</translation>
+    </message>
+    <message>
+        <source>User guide</source>
+        <translation>راهنمای کاربر</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>فهرست</translation>
+    </message>
+    <message>
+        <source>Search the guide</source>
+        <translation>جست‌وجو در راهنما</translation>
+    </message>
+    <message>
+        <source>Open the guide in the web browser</source>
+        <translation>باز کردن راهنما در مرورگر وب</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>بستن (&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Search:</source>
+        <translation>جست‌وجو (&amp;S):</translation>
     </message>
 </context>
 <context>
@@ -1074,6 +1155,10 @@ Cancel: the register keeps the one saved on %3; this save is in its file only.</
     <message>
         <source>%1=%2 chooses the link while Kel runs with it set; the choice made here is kept for the runs without it.</source>
         <translation>‏%1=%2 اتصال این اجرا را تعیین می‌کند؛ انتخاب این‌جا برای اجراهای بدون آن می‌ماند.</translation>
+    </message>
+    <message>
+        <source>&amp;No instrument: this computer has no ZR70, Kel asks for none</source>
+        <translation>بدون دستگاه: این رایانه ZR70 ندارد و Kel سراغ آن را نمی‌گیرد (&amp;N)</translation>
     </message>
 </context>
 <context>
@@ -1673,6 +1758,16 @@ Hospital Link</source>
         <translation>انتخاب مقصد نتایج و اینکه Kel درخواست‌های بیمارستان را بپذیرد
 پیوند بیمارستان</translation>
     </message>
+    <message>
+        <source>Print C&amp;linical Report...</source>
+        <translation>چاپ گزارش بالینی... (&amp;L)</translation>
+    </message>
+    <message>
+        <source>Print everything the examination holds on as many pages as it needs
+Clinical Report</source>
+        <translation>چاپ همهٔ محتوای معاینه در هر چند صفحه که لازم باشد
+گزارش بالینی</translation>
+    </message>
 </context>
 <context>
     <name>COtoscopy</name>
@@ -1817,6 +1912,26 @@ Hospital Link</source>
     <message>
         <source>Cancel</source>
         <translation>انصراف</translation>
+    </message>
+    <message>
+        <source>Right ear</source>
+        <translation>گوش راست</translation>
+    </message>
+    <message>
+        <source>Left ear</source>
+        <translation>گوش چپ</translation>
+    </message>
+    <message>
+        <source>%1 dB at %2 Hz (%3)</source>
+        <translation>%1 دسی‌بل در %2 هرتز (%3)</translation>
+    </message>
+    <message>
+        <source>Pure-tone audiograms. %1</source>
+        <translation>ادیوگرام‌های تون خالص. %1</translation>
+    </message>
+    <message>
+        <source>No thresholds.</source>
+        <translation>بدون آستانه.</translation>
     </message>
 </context>
 <context>
@@ -2037,6 +2152,14 @@ Restore the register&apos;s copy of this examination (saved on %3 by %4, %5) int
         <source>Result</source>
         <translation>نتیجه</translation>
     </message>
+    <message>
+        <source>%1: no result</source>
+        <translation>%1: بدون نتیجه</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>CPrintJob</name>
@@ -2051,6 +2174,22 @@ Restore the register&apos;s copy of this examination (saved on %3 by %4, %5) int
     <message>
         <source>Print preview note</source>
         <translation>یادداشت پیش‌نمایش چاپ</translation>
+    </message>
+    <message>
+        <source>Print: %1</source>
+        <translation>چاپ: %1</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>فرم</translation>
+    </message>
+    <message>
+        <source>&amp;Form to print:</source>
+        <translation>فرم چاپی (&amp;F):</translation>
+    </message>
+    <message>
+        <source>Form:</source>
+        <translation>فرم:</translation>
     </message>
 </context>
 <context>
@@ -2205,6 +2344,50 @@ Restore the register&apos;s copy of this examination (saved on %3 by %4, %5) int
     <message>
         <source>Certificates (*.crt *.pem);;All files (*)</source>
         <translation>گواهی‌ها (*.crt *.pem);;همهٔ فایل‌ها (*)</translation>
+    </message>
+    <message>
+        <source>a file on this PC, not sent over the network</source>
+        <translation>فایلی روی همین رایانه، که از شبکه فرستاده نمی‌شود</translation>
+    </message>
+    <message>
+        <source>the connection is encrypted (SSL)</source>
+        <translation>اتصال رمزگذاری‌شده است (SSL)</translation>
+    </message>
+    <message>
+        <source>the connection is NOT encrypted</source>
+        <translation>اتصال رمزگذاری‌نشده است</translation>
+    </message>
+    <message>
+        <source>whether the connection is encrypted is not known</source>
+        <translation>رمزگذاری اتصال معلوم نیست</translation>
+    </message>
+    <message>
+        <source>&amp;Test connection</source>
+        <translation>آزمودن اتصال (&amp;T)</translation>
+    </message>
+    <message>
+        <source>Test connection</source>
+        <translation>آزمودن اتصال</translation>
+    </message>
+    <message>
+        <source>Connection test</source>
+        <translation>آزمون اتصال</translation>
+    </message>
+    <message>
+        <source>The register is off: nothing to connect to.</source>
+        <translation>دفتر بیماران خاموش است: چیزی برای اتصال نیست.</translation>
+    </message>
+    <message>
+        <source>Not reached: %1</source>
+        <translation>دسترسی نشد: %1</translation>
+    </message>
+    <message>
+        <source>Reached %1: schema version %2%3; %4.</source>
+        <translation>به %1 دسترسی شد: نسخهٔ طرح‌واره %2%3؛ %4.</translation>
+    </message>
+    <message>
+        <source> (a newer Kel&apos;s: read only)</source>
+        <translation> (از Kel جدیدتر: فقط خواندنی)</translation>
     </message>
 </context>
 <context>
@@ -2474,6 +2657,308 @@ Restore the register&apos;s copy of this examination (saved on %3 by %4, %5) int
     <message>
         <source>the picture could not be converted</source>
         <translation>تصویر را نمی‌توان تبدیل کرد</translation>
+    </message>
+</context>
+<context>
+    <name>ClinicalReport</name>
+    <message>
+        <source>The clinical report cannot be printed: %1.</source>
+        <translation>گزارش بالینی چاپ نمی‌شود: %1.</translation>
+    </message>
+    <message>
+        <source>Audiologist: %1</source>
+        <translation>شنوایی‌شناس: %1</translation>
+    </message>
+    <message>
+        <source>Telephone: %1</source>
+        <translation>تلفن: %1</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>صفحهٔ %1 از %2</translation>
+    </message>
+    <message>
+        <source>the printer cannot be written to</source>
+        <translation>نمی‌توان روی چاپگر نوشت</translation>
+    </message>
+    <message>
+        <source>the printer took no further page</source>
+        <translation>چاپگر صفحهٔ دیگری نپذیرفت</translation>
+    </message>
+    <message>
+        <source>the printer could not finish the report</source>
+        <translation>چاپگر نتوانست گزارش را تمام کند</translation>
+    </message>
+    <message>
+        <source>Clinical Report</source>
+        <translation>گزارش بالینی</translation>
+    </message>
+    <message>
+        <source>Patient</source>
+        <translation>بیمار</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>نام</translation>
+    </message>
+    <message>
+        <source>Family name</source>
+        <translation>نام خانوادگی</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>شماره</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>تاریخ</translation>
+    </message>
+    <message>
+        <source>Age</source>
+        <translation>سن</translation>
+    </message>
+    <message>
+        <source>Sex</source>
+        <translation>جنس</translation>
+    </message>
+    <message>
+        <source>Occupation</source>
+        <translation>شغل</translation>
+    </message>
+    <message>
+        <source>Telephone</source>
+        <translation>تلفن</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>نشانی</translation>
+    </message>
+    <message>
+        <source>Referred by</source>
+        <translation>ارجاع‌دهنده</translation>
+    </message>
+    <message>
+        <source>Audiologist</source>
+        <translation>شنوایی‌شناس</translation>
+    </message>
+    <message>
+        <source>calls on the telephone</source>
+        <translation>مکالمهٔ تلفنی</translation>
+    </message>
+    <message>
+        <source>loud places</source>
+        <translation>محیط پرصدا</translation>
+    </message>
+    <message>
+        <source>localization</source>
+        <translation>تعیین جهت صدا</translation>
+    </message>
+    <message>
+        <source>conversation</source>
+        <translation>گفت‌وگو</translation>
+    </message>
+    <message>
+        <source>calm places</source>
+        <translation>مکان آرام</translation>
+    </message>
+    <message>
+        <source>others</source>
+        <translation>سایر</translation>
+    </message>
+    <message>
+        <source>in time</source>
+        <translation>با زمان</translation>
+    </message>
+    <message>
+        <source>in position</source>
+        <translation>با وضعیت</translation>
+    </message>
+    <message>
+        <source>left ear</source>
+        <translation>گوش چپ</translation>
+    </message>
+    <message>
+        <source>right ear</source>
+        <translation>گوش راست</translation>
+    </message>
+    <message>
+        <source>the same</source>
+        <translation>یکسان</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>نامعلوم</translation>
+    </message>
+    <message>
+        <source>Case history</source>
+        <translation>شرح حال</translation>
+    </message>
+    <message>
+        <source>Main problem</source>
+        <translation>مشکل اصلی</translation>
+    </message>
+    <message>
+        <source>Started</source>
+        <translation>زمان شروع</translation>
+    </message>
+    <message>
+        <source>Hearing is hard in</source>
+        <translation>دشواری شنیدن در</translation>
+    </message>
+    <message>
+        <source>Variation</source>
+        <translation>تغییر شنوایی</translation>
+    </message>
+    <message>
+        <source>Best ear</source>
+        <translation>گوش بهتر</translation>
+    </message>
+    <message>
+        <source>Illnesses</source>
+        <translation>بیماری‌ها</translation>
+    </message>
+    <message>
+        <source>Family history</source>
+        <translation>سابقهٔ خانوادگی</translation>
+    </message>
+    <message>
+        <source>Relative</source>
+        <translation>خویشاوند</translation>
+    </message>
+    <message>
+        <source>Relation</source>
+        <translation>نسبت</translation>
+    </message>
+    <message>
+        <source>Cause</source>
+        <translation>علت</translation>
+    </message>
+    <message>
+        <source>Pregnancy length</source>
+        <translation>طول بارداری</translation>
+    </message>
+    <message>
+        <source>Illness in pregnancy</source>
+        <translation>بیماری در بارداری</translation>
+    </message>
+    <message>
+        <source>Miscarriage</source>
+        <translation>سقط جنین</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>بله</translation>
+    </message>
+    <message>
+        <source>Delivery</source>
+        <translation>نوع زایمان</translation>
+    </message>
+    <message>
+        <source>Birth weight</source>
+        <translation>وزن هنگام تولد</translation>
+    </message>
+    <message>
+        <source>First weeks of life</source>
+        <translation>هفته‌های نخست زندگی</translation>
+    </message>
+    <message>
+        <source>More comments</source>
+        <translation>توضیحات بیشتر</translation>
+    </message>
+    <message>
+        <source>Case history report</source>
+        <translation>گزارش شرح حال</translation>
+    </message>
+    <message>
+        <source>Right ear</source>
+        <translation>گوش راست</translation>
+    </message>
+    <message>
+        <source>Left ear</source>
+        <translation>گوش چپ</translation>
+    </message>
+    <message>
+        <source>Right ear, comments</source>
+        <translation>توضیحات گوش راست</translation>
+    </message>
+    <message>
+        <source>Left ear, comments</source>
+        <translation>توضیحات گوش چپ</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>آزمون</translation>
+    </message>
+    <message>
+        <source>Ear</source>
+        <translation>گوش</translation>
+    </message>
+    <message>
+        <source>Hz</source>
+        <translation>هرتز</translation>
+    </message>
+    <message>
+        <source>Clinical summary</source>
+        <translation>خلاصهٔ بالینی</translation>
+    </message>
+    <message>
+        <source>Otoscopy</source>
+        <translation>اتوسکوپی</translation>
+    </message>
+    <message>
+        <source>Tuning-fork tests</source>
+        <translation>آزمون‌های دیاپازون</translation>
+    </message>
+    <message>
+        <source>Pure-tone audiometry</source>
+        <translation>ادیومتری تون خالص</translation>
+    </message>
+    <message>
+        <source>Speech audiometry</source>
+        <translation>ادیومتری گفتاری</translation>
+    </message>
+    <message>
+        <source>Tone decay</source>
+        <translation>زوال تون</translation>
+    </message>
+    <message>
+        <source>SISI</source>
+        <translation>SISI</translation>
+    </message>
+    <message>
+        <source>ABLB</source>
+        <translation>ABLB</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>گزارش</translation>
+    </message>
+</context>
+<context>
+    <name>ClinicalReportCommand</name>
+    <message>
+        <source>&quot;%1&quot; cannot be written (%2)</source>
+        <translation>«%1» نوشته نمی‌شود (%2)</translation>
+    </message>
+    <message>
+        <source>its report &quot;%1&quot; cannot be read</source>
+        <translation>گزارش آن «%1» خوانده نمی‌شود</translation>
+    </message>
+    <message>
+        <source>usage: kel --clinical-report DOCUMENT OUT.pdf</source>
+        <translation>کاربرد: kel --clinical-report DOCUMENT OUT.pdf</translation>
+    </message>
+    <message>
+        <source>the document &quot;%1&quot; cannot be read: %2</source>
+        <translation>سند «%1» خوانده نمی‌شود: %2</translation>
+    </message>
+    <message>
+        <source>the clinical report &quot;%1&quot; cannot be written: %2</source>
+        <translation>گزارش بالینی «%1» نوشته نمی‌شود: %2</translation>
+    </message>
+    <message>
+        <source>the folder takes no file</source>
+        <translation>پوشه فایلی نمی‌پذیرد</translation>
     </message>
 </context>
 <context>
@@ -2778,6 +3263,10 @@ Restore the register&apos;s copy of this examination (saved on %3 by %4, %5) int
     <message>
         <source>a link Kel does not know</source>
         <translation>اتصالی که Kel نمی‌شناسد</translation>
+    </message>
+    <message>
+        <source>no instrument</source>
+        <translation>بدون دستگاه</translation>
     </message>
 </context>
 <context>
@@ -3568,12 +4057,6 @@ Restore the register&apos;s copy of this examination (saved on %3 by %4, %5) int
         <source>The user guide was not found. Kel looked for it here:
 %1</source>
         <translation>راهنمای کاربر پیدا نشد. Kel این‌جاها را جست‌وجو کرد:
-%1</translation>
-    </message>
-    <message>
-        <source>No program on this computer opened the user guide. It is the file:
-%1</source>
-        <translation>هیچ برنامه‌ای در این رایانه راهنمای کاربر را باز نکرد. فایل آن این است:
 %1</translation>
     </message>
 </context>

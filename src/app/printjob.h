@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 
+class CFormChoice;
 class QPrinter;
 class QSettings;
 class QWidget;
@@ -84,5 +85,6 @@ private:
     std::unique_ptr<QPrinter> m_pPrinter;
     QPointer<QPrintPreviewDialog> m_pPreview;
     QPointer<QLabel> m_pPreviewNote;
+    QPointer<CFormChoice> m_pPreviewChoice;
     PrintedPage m_lastPage;
 };

@@ -170,10 +170,18 @@ void SetControlText(QWidget* control, const QString& text)
 void FormText(const DialogTemplate& tpl, const DialogControl& c, QWidget* control, const QString& text)
 {
     const QString written = QString::fromLatin1(c.text ? c.text : "");
-    if (!tpl.form || text == written || DialogFit::TextFits(control))
+    if (!tpl.form || text == written)
         return;
-    SetControlText(control, written);
-    control->setProperty("kel.untranslated", true);
+    if (!DialogFit::TextFits(control)) {
+        SetControlText(control, written);
+        control->setProperty("kel.untranslated", true);
+        return;
+    }
+    // A form keeps its left-to-right layout, but a button whose label reads
+    // right to left has its circle or box on the label's right, where the
+    // reader's eye starts, as a Persian window would put it.
+    if (qobject_cast<QAbstractButton*>(control) && !qobject_cast<QPushButton*>(control) && text.isRightToLeft())
+        control->setLayoutDirection(Qt::RightToLeft);
 }
 
 // Right to left, the dialog's controls stand mirrored about its middle.
@@ -184,6 +192,25 @@ void MirrorControls(QWidget* dialog)
         QRect place = child->geometry();
         place.moveLeft(width - place.right() - 1);
         child->setGeometry(place);
+    }
+}
+
+// A group box is drawn around its buttons, not made their parent: a screen
+// reader hears each radio button's question ("Best Ear") with its answer
+// ("Unknown") as the button's description.
+void DescribeByGroup(QWidget* dialog)
+{
+    const QList<QGroupBox*> boxes = dialog->findChildren<QGroupBox*>(Qt::FindDirectChildrenOnly);
+    for (QRadioButton* radio : dialog->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly)) {
+        const QGroupBox* around = nullptr;
+        for (const QGroupBox* box : boxes) {
+            const bool inside = box->geometry().contains(radio->geometry().center());
+            if (inside && (!around || box->geometry().width() * box->geometry().height()
+                                          < around->geometry().width() * around->geometry().height()))
+                around = box;
+        }
+        if (around && radio->accessibleDescription().isEmpty())
+            radio->setAccessibleDescription(QString(around->title()).remove(u'&').trimmed());
     }
 }
 
@@ -261,6 +288,7 @@ void BuildDialog(QWidget* dialog, const DialogTemplate& tpl)
         control->setVisible(!(c.style & CtlStyle::Hidden));
         control->setEnabled(!(c.style & CtlStyle::Disabled));
     }
+    DescribeByGroup(dialog);
     // The font at hand is wider than the templates' own: texts get the room they need.
     DialogFit::FitTexts(dialog);
     if (!tpl.form && dialog->layoutDirection() == Qt::RightToLeft)

@@ -6,6 +6,7 @@
 #include <QDialog>
 
 class QCheckBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -29,6 +30,11 @@ public:
     QCheckBox* EncryptedField() const { return m_pEncrypted; }
     QLineEdit* CaFileField() const { return m_pCaFile; }
 
+    // "Test connection": opens the register as chosen in the dialog, now, and
+    // says whom it reached, the schema's version and whether the connection
+    // is encrypted, or why it failed. The text it shows.
+    QString TestConnection();
+
 private:
     void UpdateFields();
     void ChooseCaFile();
@@ -43,4 +49,5 @@ private:
     QCheckBox* m_pEncrypted = nullptr;
     QLineEdit* m_pCaFile = nullptr;
     QPushButton* m_pChooseCa = nullptr;
+    QLabel* m_pTestResult = nullptr;
 };

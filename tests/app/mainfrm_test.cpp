@@ -58,7 +58,8 @@ TEST_F(MainFrameTest, TheMenusHoldTheirItemsInOrder)
                            "&File/Wor&klist...=33502", "&File/Send to &Hospital=33500", "&File/Hospital &Link=33501",
                            "&File/-", "&File/&Connect and Read USB device\tCtrl+R=32784", "&File/-",
                            "&File/&Print...\tCtrl+P=57607",
-                           "&File/Print Pre&view=57609", "&File/P&rint Setup...=57606", "&File/-",
+                           "&File/Print Pre&view=57609", "&File/Print C&linical Report...=33203",
+                           "&File/P&rint Setup...=57606", "&File/-",
                            "&File/Recent File=57616", "&File/-", "&File/E&xit=57665"}));
     EXPECT_EQ(MenuOf(Frame(), 2),
               QStringList({"&Option/Print/Hearing Evaluation/Large=175", "&Option/Print/Hearing Evaluation/Small=176",

@@ -49,8 +49,9 @@ TEST(TlsDelivery, TrustedReceiverOnlyAndItsNameChecked)
         endpoint.caFile = dir.filePath(QLatin1String(c.trusted));
         const Hl7::Delivery d = Hl7::Deliver(*Mllp::TcpConnection(endpoint), message, QStringLiteral("TLS1"), 5000);
         EXPECT_EQ(d.acknowledged, c.delivered) << d.why.toStdString();
-        if (!c.delivered)
+        if (!c.delivered) {
             EXPECT_TRUE(d.why.contains("no TLS connection")) << d.why.toStdString();
+        }
     }
     receiver.closeWriteChannel();
     receiver.waitForFinished(5000);
