@@ -1114,6 +1114,10 @@ Cancel: the register keeps the one saved on %3; this save is in its file only.</
         <source>Not sent to the hospital: %1</source>
         <translation>به بیمارستان ارسال نشد: %1</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; was changed by another program or PC since it was opened or saved here. Save this examination under another name (Yes), save over the other change (No), or do not save now (Cancel)?</source>
+        <translation>«%1» پس از باز شدن یا ذخیره شدن در اینجا، با برنامه یا رایانهٔ دیگری تغییر کرده است. این معاینه با نام دیگری ذخیره شود (بله)، روی تغییر دیگر ذخیره شود (خیر)، یا اکنون ذخیره نشود (انصراف)؟</translation>
+    </message>
 </context>
 <context>
     <name>CKelDoc</name>
@@ -2051,6 +2055,22 @@ Restore the register&apos;s copy of this examination (saved on %3 by %4, %5) int
         <source>The examination is saved in its file &quot;%1&quot;; the register keeps the version saved on %2.</source>
         <translation>معاینه در فایل خود «%1» ذخیره شد؛ دفتر بیماران نسخهٔ ذخیره‌شده روی %2 را نگه می‌دارد.</translation>
     </message>
+    <message>
+        <source>The examination is saved in its file &quot;%1&quot;; Kel registers it as soon as the register answers.</source>
+        <translation>معاینه در فایل خود «%1» ذخیره شد؛ ‏Kel به محض پاسخ دادن دفتر بیماران آن را ثبت می‌کند.</translation>
+    </message>
+    <message>
+        <source>Connected to %1 on this PC.</source>
+        <translation>به %1 روی همین رایانه وصل شد.</translation>
+    </message>
+    <message>
+        <source>Connected to %1; the connection is encrypted.</source>
+        <translation>به %1 وصل شد؛ اتصال رمزنگاری‌شده است.</translation>
+    </message>
+    <message>
+        <source>Connected to %1; the connection is NOT encrypted: ask the clinic&apos;s IT person to give the server a certificate.</source>
+        <translation>به %1 وصل شد؛ اتصال رمزنگاری‌شده نیست: از مسئول فناوری اطلاعات کلینیک بخواهید برای سرور گواهی نصب کند.</translation>
+    </message>
 </context>
 <context>
     <name>CRegisterDlg</name>
@@ -2129,6 +2149,42 @@ Restore the register&apos;s copy of this examination (saved on %3 by %4, %5) int
     <message>
         <source>User</source>
         <translation>کاربر</translation>
+    </message>
+    <message>
+        <source>&amp;Encrypted connection: check the server&apos;s certificate</source>
+        <translation>اتصال رمزنگاری‌شده: گواهی سرور بررسی شود (&amp;E)</translation>
+    </message>
+    <message>
+        <source>Encrypted connection</source>
+        <translation>اتصال رمزنگاری‌شده</translation>
+    </message>
+    <message>
+        <source>the clinic&apos;s certificate authority (a .crt file)</source>
+        <translation>مرجع صدور گواهی کلینیک (یک فایل ‎.crt)</translation>
+    </message>
+    <message>
+        <source>Certificate authority</source>
+        <translation>مرجع صدور گواهی</translation>
+    </message>
+    <message>
+        <source>C&amp;hoose...</source>
+        <translation>انتخاب... (&amp;H)</translation>
+    </message>
+    <message>
+        <source>Choose the certificate authority</source>
+        <translation>انتخاب مرجع صدور گواهی</translation>
+    </message>
+    <message>
+        <source>Certificate &amp;authority:</source>
+        <translation>مرجع صدور گواهی (&amp;A):</translation>
+    </message>
+    <message>
+        <source>The clinic&apos;s certificate authority</source>
+        <translation>مرجع صدور گواهی کلینیک</translation>
+    </message>
+    <message>
+        <source>Certificates (*.crt *.pem);;All files (*)</source>
+        <translation>گواهی‌ها (*.crt *.pem);;همهٔ فایل‌ها (*)</translation>
     </message>
 </context>
 <context>
@@ -2455,6 +2511,10 @@ Restore the register&apos;s copy of this examination (saved on %3 by %4, %5) int
         <source>it is damaged or it is not a Kel document</source>
         <translation>آسیب دیده است یا سند Kel نیست</translation>
     </message>
+    <message>
+        <source>it is larger than %1 MiB, more than any examination holds</source>
+        <translation>بزرگ‌تر از %1 مگابایت است، بیش از آنچه هر معاینه‌ای دارد</translation>
+    </message>
 </context>
 <context>
     <name>ExamExport</name>
@@ -2537,6 +2597,10 @@ Restore the register&apos;s copy of this examination (saved on %3 by %4, %5) int
     <message>
         <source>it is not a folder that can be read</source>
         <translation>پوشه‌ای خواندنی نیست</translation>
+    </message>
+    <message>
+        <source>the register refuses it (%1)</source>
+        <translation>دفتر بیماران آن را نمی‌پذیرد (%1)</translation>
     </message>
 </context>
 <context>
@@ -2738,6 +2802,13 @@ Restore the register&apos;s copy of this examination (saved on %3 by %4, %5) int
     </message>
 </context>
 <context>
+    <name>PendingWork</name>
+    <message>
+        <source>&quot;%1&quot; is not the name of an item</source>
+        <translation>«%1» نام یک مورد نیست</translation>
+    </message>
+</context>
+<context>
     <name>PrintForms</name>
     <message>
         <source>Hearing Evaluation, Large</source>
@@ -2880,6 +2951,13 @@ Restore the register&apos;s copy of this examination (saved on %3 by %4, %5) int
     </message>
 </context>
 <context>
+    <name>PrivateFolder</name>
+    <message>
+        <source>&quot;%1&quot; cannot be made (%2)</source>
+        <translation>«%1» ساخته نمی‌شود (%2)</translation>
+    </message>
+</context>
+<context>
     <name>RegisterConfig</name>
     <message>
         <source>&quot;%1&quot; is not a key=value pair</source>
@@ -2931,10 +3009,6 @@ Restore the register&apos;s copy of this examination (saved on %3 by %4, %5) int
     <message>
         <source>Qt&apos;s driver %1 (package %2) is not installed</source>
         <translation>درایور %1 از Qt (بستهٔ %2) نصب نشده است</translation>
-    </message>
-    <message>
-        <source>the folder &quot;%1&quot; cannot be made</source>
-        <translation>پوشهٔ «%1» ساخته نمی‌شود</translation>
     </message>
     <message>
         <source>schema %1; this Kel knows schema %2 and older</source>
@@ -3042,6 +3116,26 @@ Restore the register&apos;s copy of this examination (saved on %3 by %4, %5) int
     <message>
         <source>%1 %2 Kel goes on working with the files.</source>
         <translation>‏%1 %2 Kel با فایل‌ها به کار ادامه می‌دهد.</translation>
+    </message>
+    <message>
+        <source>The register on %1 does not answer (%2 s).</source>
+        <translation>دفتر بیماران روی %1 پاسخ نمی‌دهد (%2 ثانیه).</translation>
+    </message>
+    <message>
+        <source>Kel tries again at the next call; if it goes on, ask the clinic&apos;s IT person to look at the server.</source>
+        <translation>‏Kel در درخواست بعدی دوباره تلاش می‌کند؛ اگر ادامه یافت، از مسئول فناوری اطلاعات کلینیک بخواهید سرور را بررسی کند.</translation>
+    </message>
+    <message>
+        <source>The login to %1 worked but this role may not write: %2.</source>
+        <translation>ورود به %1 انجام شد ولی این نقش اجازهٔ نوشتن ندارد: %2.</translation>
+    </message>
+    <message>
+        <source>Ask the clinic&apos;s IT person to give the role the right to write, or choose another user under Option &gt; Register....</source>
+        <translation>از مسئول فناوری اطلاعات کلینیک بخواهید به این نقش اجازهٔ نوشتن بدهد، یا کاربر دیگری را در تنظیمات &gt; دفتر بیماران... انتخاب کنید.</translation>
+    </message>
+    <message>
+        <source>this PC</source>
+        <translation>همین رایانه</translation>
     </message>
 </context>
 <context>

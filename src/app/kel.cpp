@@ -121,10 +121,11 @@ private:
 
 }
 
-CKelApp::CKelApp(std::unique_ptr<QSettings> settings, const QString& strWorkDir)
+CKelApp::CKelApp(std::unique_ptr<QSettings> settings, const QString& strWorkDir, const QString& strDataFolder)
     : m_settings(std::move(settings))
     , m_recentFiles(*m_settings, kRecentFiles)
     , m_strWorkDir(strWorkDir)
+    , m_strDataFolder(strDataFolder)
     , m_strDocDir(strWorkDir)
     , m_doc(strWorkDir)
 {
@@ -277,7 +278,8 @@ void CKelApp::StartRegister()
     QString error;
     m_register = std::make_unique<CRegisterClient>(
         RegisterSettings::Choose(qEnvironmentVariable(RegisterSettings::kEnvironment), *m_settings, &error),
-        Clinical::ClinicalSettings::Load(*m_settings), m_pMainWnd.get());
+        Clinical::ClinicalSettings::Load(*m_settings), m_pMainWnd.get(),
+        m_strDataFolder.isEmpty() ? QString() : QDir(m_strDataFolder).filePath(QStringLiteral("pending/register")));
     m_register->m_showStatus = [this](const QString& text) {
         if (m_pMainWnd)
             m_pMainWnd->StatusBar()->showMessage(text);
@@ -444,6 +446,22 @@ bool CKelApp::DoSave(const QString& strPath)
         path = PromptFileName(FileDialog::Save, strPath.isEmpty() ? ProposedName() : strPath);
         if (path.isEmpty())
             return false;
+    }
+    // Another PC's save of a shared file is never written over without asking.
+    if (m_doc.ChangedOnDisk(path)) {
+        switch (ShowMessageBox(tr("\"%1\" was changed by another program or PC since it was opened or saved here. "
+                                  "Save this examination under another name (Yes), save over the other change "
+                                  "(No), or do not save now (Cancel)?")
+                                   .arg(DocumentName()),
+                               Mb::YesNoCancel | Mb::IconWarning, m_pMainWnd.get())) {
+        case Mb::IdYes:
+            path = PromptFileName(FileDialog::Save, ProposedName());
+            if (path.isEmpty())
+                return false;
+            return DoSave(path); // the same file chosen again asks again
+        case Mb::IdNo: break;
+        default: return false;
+        }
     }
     if (!m_doc.SaveDocument(path, m_pMainWnd.get()))
         return false;

@@ -33,7 +33,10 @@ public:
     // Asks the user for a document's name, proposing one; empty when cancelled.
     using FilePrompt = std::function<QString(FileDialog kind, const QString& strProposal)>;
 
-    CKelApp(std::unique_ptr<QSettings> settings, const QString& strWorkDir);
+    // strDataFolder: the user's data folder of Kel, where the work not done
+    // yet is kept between runs (saves the register has not taken); empty:
+    // nothing is kept past the run.
+    CKelApp(std::unique_ptr<QSettings> settings, const QString& strWorkDir, const QString& strDataFolder = QString());
     ~CKelApp() override;
 
     CKelApp(const CKelApp&) = delete;
@@ -121,6 +124,7 @@ private:
     std::unique_ptr<QSettings> m_settings;
     RecentFileList m_recentFiles;
     QString m_strWorkDir;
+    QString m_strDataFolder;
     // Where the file dialogs start: the folder of the last document opened or saved.
     QString m_strDocDir;
     CKelDoc m_doc;

@@ -4,6 +4,7 @@
 #include "cli/hl7command.h"
 #include "app/folderclaim.h"
 #include "app/kel.h"
+#include "register/registerconfig.h"
 #include "app/mainfrm.h"
 #include "cli/registercommandline.h"
 #include "cli/usage.h"
@@ -64,7 +65,7 @@ int main(int argc, char* argv[])
     if (const std::optional<int> done = claim.Settle())
         return *done;
 
-    CKelApp theApp(CKelApp::DefaultSettings(), claim.WorkDir());
+    CKelApp theApp(CKelApp::DefaultSettings(), claim.WorkDir(), RegisterSettings::DataFolder());
     // An interrupt, a termination request or a hang-up closes the window as File > Exit
     // does, so that the instrument always receives its shutdown frames.
     SignalWatcher watcher([&theApp](int) {

@@ -149,8 +149,9 @@ int Import(const QStringList& folders, RegisterConfig config, const Clinical::Cl
                  .arg(summary.registered)
                  .arg(summary.alreadyThere)
                  .arg(summary.refused + unreadable));
+    // A register lost midway: what was registered stays, and says so.
     if (summary.fault)
-        return kCannot;
+        return summary.registered + summary.alreadyThere > 0 ? kSomeRefused : kCannot;
     return summary.refused + unreadable > 0 ? kSomeRefused : kDone;
 }
 

@@ -27,6 +27,12 @@ PatientIdentity IdentityOf(const CCaseHistory& history)
 
 namespace ExamDocument {
 
+QString TooLargeText()
+{
+    return QCoreApplication::translate("ExamDocument", "it is larger than %1 MiB, more than any examination holds")
+        .arg(kMostDocumentBytes / (1024 * 1024));
+}
+
 Reading Read(const QByteArray& bytes)
 {
     Reading reading;
@@ -56,6 +62,11 @@ ExamSummary SummaryOf(const CPTA2& pureTone, const Clinical::ClinicalSettings& c
 std::optional<ExamEntry> Record(const QByteArray& bytes, const QString& path, const QDateTime& createdAt,
                                 const Clinical::ClinicalSettings& clinical, QString* strFailure)
 {
+    if (bytes.size() > kMostDocumentBytes) {
+        if (strFailure)
+            *strFailure = TooLargeText();
+        return std::nullopt;
+    }
     const Reading reading = Read(bytes);
     if (!reading.bWhole) {
         if (strFailure)

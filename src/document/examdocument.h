@@ -28,10 +28,16 @@ Reading Read(const QByteArray& bytes);
 // The figures the lists show, computed from the pure-tone page.
 ExamSummary SummaryOf(const CPTA2& pureTone, const Clinical::ClinicalSettings& clinical);
 
+// The most a document the register takes may hold: far more than the eight
+// pages of any examination, far less than a file that only ends in one.
+inline constexpr qint64 kMostDocumentBytes = 16 * 1024 * 1024;
+// Why a larger one is refused.
+QString TooLargeText();
+
 // The record the register keeps of a document's bytes saved at path (on
 // this PC, by this user, now), with its figures computed under the clinic's
-// settings; nothing when the bytes are not a whole document (strFailure says
-// why). createdAt: when the examination came into being, when that is known
+// settings; nothing when the bytes are not a whole document or are more
+// than kMostDocumentBytes (strFailure says why). createdAt: when the examination came into being, when that is known
 // to be earlier than now (an old file's last change).
 std::optional<ExamEntry> Record(const QByteArray& bytes, const QString& path, const QDateTime& createdAt,
                                 const Clinical::ClinicalSettings& clinical, QString* strFailure = nullptr);

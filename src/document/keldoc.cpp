@@ -230,6 +230,7 @@ bool CKelDoc::ResumeFromBaseline()
     m_nNewCount = std::max<std::int32_t>(m_nNewCount, 1);
     m_held.reset();
     SetPathName(baseline->m_strDocPath);
+    KnowFileAsItIs();
     m_snapshot = baseline->m_fingerprint;
     return true;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "register/registerconfig.h"
+#include "register/registerdeadline.h"
 #include "register/registerfault.h"
 
 #include <QCoreApplication>
@@ -11,16 +12,27 @@
 
 #include <functional>
 #include <initializer_list>
+#include <memory>
 
 class QSqlQuery;
 
 // A connection belongs to the thread that opened it. Every wait is bounded:
-// the server's connect and statement time-outs, the file's busy time-out.
+// the file's busy time-out; on a server the connect time-out, the server's
+// statement and lock time-outs, and the deadline of each call, after which
+// the connection is given up (NotAnswering) and the next Open makes a new one.
 class RegisterConnection {
     Q_DECLARE_TR_FUNCTIONS(RegisterConnection)
 public:
-    // How long a connection, a statement or a lock may take, in seconds.
+    // How long a file's lock may be waited for, in seconds.
     static constexpr int kTimeoutSeconds = 5;
+
+    // The client library's options for a server: the time-outs, the
+    // encryption (see RegisterConfig::bEncrypted), the config's own options.
+    static QString ServerOptions(const RegisterConfig& config);
+
+    // How the open connection travels: on this PC's socket, encrypted, or in the clear.
+    enum class Transport { Local, Encrypted, Plain };
+    Transport TransportOf();
 
     // connectionName must be unique in the process (one per thread).
     RegisterConnection(RegisterConfig config, const QString& connectionName);
@@ -51,6 +63,9 @@ public:
     // Runs body inside one transaction: committed when it returns true,
     // rolled back otherwise (or when the commit fails).
     bool InTransaction(const std::function<bool()>& body);
+    // Inside a transaction: waits until no other writer on any PC holds the
+    // register's write claim, and holds it until the transaction ends.
+    bool ClaimForWriting();
 
     // A test's seam: called inside InTransaction before the commit.
     std::function<void()> m_beforeCommit;
@@ -60,13 +75,18 @@ public:
 private:
     RegisterFault Connect();
     RegisterFault CheckSchema();
-    RegisterFault Migrate(int from);
-    bool ApplyStep(int version);
+    RegisterFault Migrate();
+    bool ApplySteps();
+    int ReadVersion(bool& ok);
     RegisterFault Fail(const QSqlError& error, bool opening);
+    // Runs one call into the driver under the deadline.
+    template <class Call>
+    auto Bounded(Call&& call);
 
     RegisterConfig m_config;
     QString m_strName;
     bool m_bReadOnly = false;
     int m_nSchemaVersion = 0;
     RegisterFault m_lastFault;
+    std::unique_ptr<RegisterDeadline> m_deadline;
 };

@@ -117,11 +117,19 @@ const char* const kVersion4Server[] = {
     "REVOKE UPDATE, DELETE, TRUNCATE ON kel_audit FROM PUBLIC",
 };
 
+// 5: the report kept with the examination, as the file beside the document
+// holds it (NULL: registered without one), so that a restored examination
+// comes back with its report.
+const char* const kVersion5[] = {
+    "ALTER TABLE kel_examination ADD COLUMN report BYTEA",
+};
+
 const RegisterSchema::Step kSteps[] = {
     {1, kVersion1},
     {2, kVersion2},
     {3, kVersion3},
     {4, kVersion4, kVersion4File, kVersion4Server},
+    {5, kVersion5},
 };
 
 }

@@ -137,3 +137,13 @@ std::optional<QByteArray> RegisterSearch::Document(const QString& examId, Regist
     }
     return document;
 }
+
+QByteArray RegisterSearch::Report(const QString& examId, RegisterFault& fault)
+{
+    QSqlQuery query(m_connection.Database());
+    if (!m_connection.Exec(query, QStringLiteral("SELECT report FROM kel_examination WHERE id = ?"), {examId})) {
+        fault = m_connection.LastFault();
+        return {};
+    }
+    return query.next() && !query.isNull(0) ? query.value(0).toByteArray() : QByteArray();
+}

@@ -31,6 +31,8 @@ public:
     // The document registered for the examination, checked against its
     // SHA-256; nothing (fault Damaged) when the bytes do not match it.
     std::optional<QByteArray> Document(const QString& examId, RegisterFault& fault);
+    // The report registered with the examination; null when it was registered without one.
+    QByteArray Report(const QString& examId, RegisterFault& fault);
 
 private:
     std::vector<ExamRow> ReadExams(const QString& where, const QVariantList& values, RegisterFault& fault);
