@@ -2,6 +2,7 @@
 
 #include "register/registerconnection.h"
 #include "register/registerstamp.h"
+#include "register/searchkey.h"
 
 #include <QSqlQuery>
 #include <QStringList>
@@ -61,6 +62,10 @@ AuditEvent Stamped(AuditEvent event)
         event.osUser = userAtHost.section(u'@', 0, 0);
     if (event.host.isEmpty())
         event.host = RegisterStamp::HostName();
+    // As the engines keep texts (a NUL as U+FFFD), so that the hash is of what is stored.
+    for (QString* text : {&event.examinationId, &event.sha256, &event.target, &event.detail, &event.osUser,
+                          &event.host, &event.kelVersion})
+        *text = SearchKey::Storable(*text);
     return event;
 }
 
