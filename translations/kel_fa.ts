@@ -1253,6 +1253,10 @@ Cancel: the register keeps the one saved on %3; this save is in its file only.</
         <translation>صفحهٔ کد KEL_CODEPAGE ناشناخته است؛ %1 به کار می‌رود.</translation>
     </message>
     <message>
+        <source>&quot;%1&quot; was changed by another program or PC since it was opened or saved here. Save this examination under another name (Yes), save over the other change (No), or do not save now (Cancel)?</source>
+        <translation>«%1» پس از باز شدن یا ذخیره شدن در اینجا، با برنامه یا رایانهٔ دیگری تغییر کرده است. این معاینه با نام دیگری ذخیره شود (بله)، روی تغییر دیگر ذخیره شود (خیر)، یا اکنون ذخیره نشود (انصراف)؟</translation>
+    </message>
+    <message>
         <source>Hospital link: %1 sent, %2 kept in the outbox (%3)</source>
         <translation>پیوند بیمارستان: %1 ارسال شد، %2 در صف ارسال ماند (%3)</translation>
     </message>

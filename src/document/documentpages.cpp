@@ -48,7 +48,8 @@ QByteArray HeldExamination(const QString& strDir)
     return ar.Bytes();
 }
 
-std::vector<std::unique_ptr<CExamPage>> ReadDocumentPages(const QByteArray& bytes, const QString& strDir)
+std::vector<std::unique_ptr<CExamPage>> ReadDocumentPages(const QByteArray& bytes, const QString& strDir,
+                                                          qsizetype* pHeldBytes)
 {
     ArchiveReader ar(bytes);
     std::vector<std::unique_ptr<CExamPage>> pages;
@@ -62,6 +63,8 @@ std::vector<std::unique_ptr<CExamPage>> ReadDocumentPages(const QByteArray& byte
     } catch (const ArchiveEndOfFile&) {
         return {};
     }
+    if (pHeldBytes)
+        *pHeldBytes = ar.Position();
     return pages;
 }
 

@@ -26,7 +26,9 @@ QByteArray HeldExamination(const QString& strDir);
 
 // The eight pages a document's bytes hold, made in strDir but not written
 // there, each block read and checked; none when the bytes end early or give a
-// page a value it can never hold (a damaged or foreign file).
-std::vector<std::unique_ptr<CExamPage>> ReadDocumentPages(const QByteArray& bytes, const QString& strDir);
+// page a value it can never hold (a damaged or foreign file). pHeldBytes:
+// how many of the bytes the eight blocks take (what follows is no page's).
+std::vector<std::unique_ptr<CExamPage>> ReadDocumentPages(const QByteArray& bytes, const QString& strDir,
+                                                          qsizetype* pHeldBytes = nullptr);
 // The document's bytes for the eight pages, as a save writes them.
 QByteArray DocumentBytes(std::span<const std::unique_ptr<CExamPage>> pages);

@@ -22,6 +22,7 @@ struct Reading {
     QString strFailure; // why it is not an examination, when it is not
     PatientIdentity identity;
     std::shared_ptr<const CPTA2> pureTone;
+    qsizetype nHeldBytes = 0; // how many of the bytes the eight pages take
 };
 Reading Read(const QByteArray& bytes);
 
@@ -33,6 +34,11 @@ ExamSummary SummaryOf(const CPTA2& pureTone, const Clinical::ClinicalSettings& c
 inline constexpr qint64 kMostDocumentBytes = 16 * 1024 * 1024;
 // Why a larger one is refused.
 QString TooLargeText();
+
+// The SHA-256 by which the register knows a document's bytes: of the eight
+// pages it holds, not of bytes that may follow them (which no open reads,
+// and which the register does not keep).
+QString RegisterSha(const QByteArray& bytes);
 
 // The record the register keeps of a document's bytes saved at path (on
 // this PC, by this user, now), with its figures computed under the clinic's

@@ -174,6 +174,10 @@ RegisterFault RegisterConnection::Fail(const QSqlError& error, bool opening)
         return m_lastFault;
     }
     m_lastFault = RegisterFault::FromSqlError(error, opening);
+    // A server that let the connection's own time-out (the deadline) pass
+    // does not answer, as one frozen in the middle of a call.
+    if (opening && m_lastFault.kind == Kind::TimedOut && m_config.engine == RegisterConfig::Engine::Server)
+        m_lastFault = {Kind::NotAnswering, m_lastFault.detail};
     // A connection the server dropped, or never made, is made anew next time.
     if (opening || m_lastFault.kind == Kind::Unreachable || m_lastFault.kind == Kind::Damaged)
         Close();
@@ -301,6 +305,15 @@ bool RegisterConnection::Exec(QSqlQuery& query, const QString& sql, const QVaria
         return false;
     }
     return true;
+}
+
+bool RegisterConnection::Next(QSqlQuery& query)
+{
+    if (Bounded([&] { return query.next(); }))
+        return true;
+    if (query.lastError().isValid())
+        Fail(query.lastError(), false);
+    return false;
 }
 
 bool RegisterConnection::InTransaction(const std::function<bool()>& body)

@@ -59,6 +59,9 @@ public:
     bool Exec(QSqlQuery& query, const QString& sql, std::initializer_list<QVariant> values = {});
     bool Exec(QSqlQuery& query, const QString& sql, const QVariantList& values);
     const RegisterFault& LastFault() const { return m_lastFault; }
+    // The next row of a query run by Exec, under the deadline: a forward-only
+    // query reads its rows from the server as they are asked for.
+    bool Next(QSqlQuery& query);
 
     // Runs body inside one transaction: committed when it returns true,
     // rolled back otherwise (or when the commit fails).

@@ -75,7 +75,7 @@ std::vector<PatientRow> RegisterSearch::Patients(const QString& typed, int limit
         fault = m_connection.LastFault();
         return rows;
     }
-    while (query.next()) {
+    while (m_connection.Next(query)) {
         rows.push_back({query.value(0).toString(), query.value(1).toString(), query.value(2).toString(),
                         query.value(3).toString(), query.value(5).toString(),
                         RegisterStamp::ParseTime(query.value(6).toString()), query.value(4).toInt()});
@@ -96,7 +96,7 @@ std::vector<ExamRow> RegisterSearch::ReadExams(const QString& where, const QVari
         fault = m_connection.LastFault();
         return rows;
     }
-    while (query.next())
+    while (m_connection.Next(query))
         rows.push_back(ExamFrom(query));
     return rows;
 }

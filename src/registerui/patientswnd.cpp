@@ -1,5 +1,6 @@
 #include "registerui/patientswnd.h"
 
+#include "document/examdocument.h"
 #include "document/keldoc.h"
 
 #include "registerui/examhistorydlg.h"
@@ -239,7 +240,7 @@ void CPatientsWnd::OnOpen()
     const QString file = FileOf(row);
     QByteArray bytes;
     const bool there = NativeFile::ReadWhole(file, bytes) == NativeFile::ReadResult::Read;
-    if (there && RegisterStamp::Sha256(bytes) == row.sha256) {
+    if (there && ExamDocument::RegisterSha(bytes) == row.sha256) {
         m_app.OpenDocumentFile(file);
         return;
     }

@@ -160,7 +160,7 @@ void CRegisterWorker::CheckUnacknowledged(RegisterStore& store)
     if (found && (!m_unackedBase || found->id == m_unackedBase->id)) {
         m_exam = found;
         // The save in hand is the one written: it is that version, not a new examination.
-        if (m_pending && RegisterStamp::Sha256(m_pending->bytes) == m_strUnackedSha)
+        if (m_pending && ExamDocument::RegisterSha(m_pending->bytes) == m_strUnackedSha)
             m_pending->bNewExamination = false;
     }
     m_strUnackedSha.clear();
@@ -214,7 +214,7 @@ void CRegisterWorker::Opened(const QByteArray& bytes, const QString& path, const
 {
     m_strPath = path;
     m_exam.reset();
-    m_strOpenedSha = RegisterStamp::Sha256(bytes);
+    m_strOpenedSha = ExamDocument::RegisterSha(bytes);
     // The last document's save not registered yet stays kept, for the next try.
     if (m_pending && !m_pending->keptId.isEmpty())
         m_bKeptLeft = true;

@@ -22,6 +22,7 @@
 #include <QSqlQuery>
 #include <QStatusBar>
 
+#include <algorithm>
 #include <signal.h>
 
 namespace {
@@ -67,6 +68,31 @@ TEST_F(RegisterAppTest, EverySaveAndOpenIsRegistered)
     ASSERT_TRUE(App().OpenDocumentFile(PathOf("/maryam.kel")));
     ASSERT_TRUE(WaitForRegistered(5));
     EXPECT_EQ(Examinations(*look).size(), 3u);
+}
+
+// A document followed by bytes that are no page's (a tail a copy left): the
+// register keeps what the pages hold, and knows the file again by it.
+TEST_F(RegisterAppTest, ATailAfterTheDocumentIsNeitherStoredNorANewExamination)
+{
+    StartWithFile();
+    QFile original(DataFile("patient.kel"));
+    ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+    const QByteArray document = original.readAll();
+    WriteBytes("/tailed.kel", document + QByteArray(1024 * 1024, 'x'));
+    ASSERT_TRUE(App().OpenDocumentFile(PathOf("/tailed.kel")));
+    ASSERT_TRUE(WaitForRegistered(1));
+    ASSERT_TRUE(QFile::copy(DataFile("golden.kel"), PathOf("/other.kel")));
+    ASSERT_TRUE(App().OpenDocumentFile(PathOf("/other.kel")));
+    ASSERT_TRUE(App().OpenDocumentFile(PathOf("/tailed.kel")));
+    ASSERT_TRUE(WaitForRegistered(3));
+    auto look = Look(FileConfig());
+    const std::vector<ExamRow> exams = Examinations(*look);
+    ASSERT_EQ(exams.size(), 2u); // the tailed file once, the other one
+    RegisterFault fault;
+    const bool stored = std::any_of(exams.begin(), exams.end(), [&](const ExamRow& row) {
+        return RegisterSearch(*look).Document(row.id, fault) == document;
+    });
+    EXPECT_TRUE(stored);
 }
 
 // The file is the record: a register that cannot be used says so once and

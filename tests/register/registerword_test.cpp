@@ -69,6 +69,19 @@ TEST_P(RegisterServerWordTest, AFrozenBackendIsGivenUpAtTheDeadlineAndTheNextCal
     EXPECT_NE(BackendOf(*connection), backend);
     EXPECT_EQ(store.Add(Record("Rahimi", "Maryam", "1", "after")).result, Result::Registered);
     EXPECT_EQ(Count(*connection, "SELECT COUNT(*) FROM kel_examination"), 1);
+
+    // The whole server frozen: a new connection is not made within the deadline either, and says so alike.
+    QSqlQuery query(connection->Database());
+    ASSERT_TRUE(connection->Exec(query, "SELECT setting FROM pg_settings WHERE name = 'data_directory'") && query.next());
+    QFile pidFile(query.value(0).toString() + "/postmaster.pid");
+    ASSERT_TRUE(pidFile.open(QIODevice::ReadOnly));
+    const int postmaster = pidFile.readLine().trimmed().toInt();
+    ASSERT_GT(postmaster, 0);
+    connection->Close();
+    ASSERT_EQ(::kill(postmaster, SIGSTOP), 0);
+    const RegisterFault refused = connection->Open();
+    ::kill(postmaster, SIGCONT);
+    EXPECT_EQ(refused.kind, RegisterFault::Kind::NotAnswering) << refused.Message(m_config).toStdString();
 }
 
 TEST_P(RegisterServerWordTest, ARoleThatMayOnlyReadIsToldSo)
