@@ -5,6 +5,7 @@
 #include "app/mainfrm.h"
 #include "app/resource.h"
 #include "registerui/backuppanel.h"
+#include "registerui/conflictdlg.h"
 #include "registerui/examhistorydlg.h"
 #include "registerui/patientswnd.h"
 #include "registerui/registerclient.h"
@@ -14,7 +15,9 @@
 #include "platform/modaldialog.h"
 #include "register/auditanchors.h"
 #include "register/audittrail.h"
+#include "register/registersearch.h"
 #include "register/registerstamp.h"
+#include "register/registerstore.h"
 
 #include <QDir>
 #include <QFile>
@@ -132,6 +135,74 @@ TEST_F(AuditAppTest, EachActionLeavesItsEventAndTheHistoryShowsThem)
         EXPECT_FALSE(line->text(0).isEmpty());
     }
     EXPECT_EQ(history->Lines()->topLevelItem(1)->text(4), Native(PathOf("/maryam.pdf")));
+}
+
+const AuditRow* Find(const std::vector<AuditRow>& rows, AuditEvent::Kind kind)
+{
+    const auto it = std::find_if(rows.begin(), rows.end(), [&](const AuditRow& r) { return r.event.kind == kind; });
+    return it == rows.end() ? nullptr : &*it;
+}
+
+// Another PC saved the examination meanwhile and the user answered; later
+// the file is gone and the register's copy is restored into another.
+TEST_F(AuditAppTest, AnAnsweredConflictAndARestoreLeaveTheirEvents)
+{
+    StartWithFile();
+    TypePatient("Reza", "Moradi", "42", "2024/01/01");
+    SaveAs(PathOf("/reza.kel"));
+    ASSERT_TRUE(WaitForRegistered(1));
+    auto otherPc = Look(FileConfig());
+    const ExamRow opened = Examinations(*otherPc).at(0);
+    ExamEntry theirs;
+    theirs.identity = opened.identity;
+    theirs.document = "the other PC's examination";
+    theirs.sha256 = RegisterStamp::Sha256(theirs.document);
+    theirs.host = "pc-two";
+    theirs.savedBy = "nurse@pc-two";
+    theirs.savedAt = QDateTime::currentDateTimeUtc();
+    ASSERT_EQ(RegisterStore(*otherPc).Update(theirs, {opened.id, 1}).result, RegisterOutcome::Result::Registered);
+    {
+        ModalScript script;
+        script.Then([&](QDialog& dialog) { qobject_cast<CConflictDlg*>(&dialog)->Button(ConflictChoice::Replace)->click(); });
+        TypePatient("Reza", "Moradi", "42", "2024/01/02");
+        Save();
+        ASSERT_TRUE(WaitFor([&] { return script.Runs() == 1; }));
+        ASSERT_TRUE(WaitForRegistered(2));
+    }
+    const QByteArray saved = ReadBytes("/reza.kel");
+    ASSERT_TRUE(QFile::remove(PathOf("/reza.kel")));
+    Frame().OnCommand(ID_FILE_PATIENTS);
+    auto* window = Frame().findChild<CPatientsWnd*>();
+    ASSERT_NE(window, nullptr);
+    QTest::keyClicks(window->SearchField(), "moradi");
+    ASSERT_TRUE(WaitFor([&] { return window->ExaminationList()->model()->rowCount() == 1; }));
+    QTableView* exams = window->ExaminationList();
+    exams->selectionModel()->select(exams->model()->index(0, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    MessageCapture capture;
+    capture.SetAnswer(Mb::IdYes);
+    m_strAnswer = PathOf("/restored.kel");
+    window->OpenButton()->click();
+    ASSERT_TRUE(WaitFor([&] { return App().Document().GetPathName() == PathOf("/restored.kel"); }));
+    ASSERT_EQ(ReadBytes("/restored.kel"), saved);
+
+    std::vector<AuditRow> rows;
+    ASSERT_TRUE(WaitFor([&] {
+        rows = Trail();
+        return Find(rows, AuditEvent::Kind::Restored) && Find(rows, AuditEvent::Kind::Opened);
+    }));
+    const AuditRow* answered = Find(rows, AuditEvent::Kind::ConflictAnswered);
+    ASSERT_NE(answered, nullptr);
+    // The version the user was shown: the other PC's.
+    EXPECT_EQ(answered->event.examinationId, opened.id);
+    EXPECT_EQ(answered->event.version, 2);
+    EXPECT_EQ(answered->event.detail, "replace");
+    EXPECT_EQ(answered->event.target, PathOf("/reza.kel"));
+    const AuditRow* restored = Find(rows, AuditEvent::Kind::Restored);
+    EXPECT_EQ(restored->event.examinationId, opened.id);
+    EXPECT_EQ(restored->event.version, 3);
+    EXPECT_EQ(restored->event.sha256, RegisterStamp::Sha256(saved));
+    EXPECT_EQ(restored->event.target, Native(PathOf("/restored.kel")));
+    EXPECT_LT(restored->seq, Find(rows, AuditEvent::Kind::Opened)->seq);
 }
 
 // The register cannot take an export's event: it waits in the user's data
