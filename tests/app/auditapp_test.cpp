@@ -1,6 +1,7 @@
 // The audit trail as the windows fill it: each action on an examination leaves its event, one the register cannot take yet is written when it can, and File > Patients... and Option > Register... show what the trail holds.
 #include "registerappfixture.h"
 
+#include "app/hospitallink.h"
 #include "app/kelview.h"
 #include "app/mainfrm.h"
 #include "app/resource.h"
@@ -18,6 +19,7 @@
 #include "register/registersearch.h"
 #include "register/registerstamp.h"
 #include "register/registerstore.h"
+#include "mllppeer.h"
 
 #include <QDir>
 #include <QFile>
@@ -203,6 +205,31 @@ TEST_F(AuditAppTest, AnAnsweredConflictAndARestoreLeaveTheirEvents)
     EXPECT_EQ(restored->event.sha256, RegisterStamp::Sha256(saved));
     EXPECT_EQ(restored->event.target, Native(PathOf("/restored.kel")));
     EXPECT_LT(restored->seq, Find(rows, AuditEvent::Kind::Opened)->seq);
+}
+
+// Saved and sent after the save: once the hospital's receiver acknowledged
+// the result, the trail says to whom it went and which message it was.
+TEST_F(AuditAppTest, AResultTheHospitalAcknowledgedIsRecordedAsSent)
+{
+    StartWithFile();
+    TestReceiver receiver;
+    Hl7::LinkSettings settings = App().Hospital().Settings();
+    settings.endpoint.host = QStringLiteral("127.0.0.1");
+    settings.endpoint.port = receiver.Port();
+    settings.withForm = false;
+    settings.sendAfterSave = true;
+    App().Hospital().SetSettings(settings);
+    TypePatient("Sara", "Karimi", "5", "2024/03/01");
+    SaveAs(PathOf("/sara.kel"));
+    std::vector<AuditRow> rows;
+    ASSERT_TRUE(WaitFor([&] { return Find(rows = Trail(), AuditEvent::Kind::Sent) != nullptr; }));
+    ASSERT_EQ(receiver.Received().size(), 1);
+    const AuditEvent& sent = Find(rows, AuditEvent::Kind::Sent)->event;
+    EXPECT_EQ(sent.examinationId, Find(rows, AuditEvent::Kind::Registered)->event.examinationId);
+    EXPECT_EQ(sent.version, 1);
+    EXPECT_EQ(sent.target, settings.endpoint.Url());
+    EXPECT_EQ(sent.detail, receiver.Received()[0]);
+    EXPECT_EQ(sent.sha256, RegisterStamp::Sha256(receiver.Messages()[0]));
 }
 
 // The register cannot take an export's event: it waits in the user's data
