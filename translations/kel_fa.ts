@@ -84,6 +84,10 @@
         <source>Primary Test</source>
         <translation>آزمون اولیه</translation>
     </message>
+    <message>
+        <source>Clear</source>
+        <translation>پاک کردن</translation>
+    </message>
 </context>
 <context>
     <name>CAboutDlg</name>
@@ -310,6 +314,10 @@ Go on with the remaining tests (%2)? Yes goes on; No stops here and keeps the te
     <message>
         <source>Result</source>
         <translation>نتیجه</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>پاک کردن</translation>
     </message>
 </context>
 <context>
@@ -645,10 +653,6 @@ Go on with the remaining tests (%2)? Yes goes on; No stops here and keeps the te
         <translation>چپ</translation>
     </message>
     <message>
-        <source>Both ears</source>
-        <translation>هر دو گوش</translation>
-    </message>
-    <message>
         <source>none</source>
         <translation>ندارد</translation>
     </message>
@@ -703,6 +707,18 @@ AAO-HNS/AMA 1979
     <message>
         <source>%1, type of loss: %2</source>
         <translation>‏%1، نوع کم‌شنوایی: %2</translation>
+    </message>
+    <message>
+        <source>Both ears
+better ear per figure</source>
+        <translation>هر دو گوش
+گوش بهتر در هر شاخص</translation>
+    </message>
+    <message>
+        <source>%1
+(5 × better ear + worse ear) / 6</source>
+        <translation>%1
+(۵ × گوش بهتر + گوش بدتر) / ۶</translation>
     </message>
 </context>
 <context>
@@ -1267,10 +1283,6 @@ Cancel: the register keeps the one saved on %3; this save is in its file only.</
     <message>
         <source>Not sent to the hospital: %1</source>
         <translation>به بیمارستان ارسال نشد: %1</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; was changed by another program or PC since it was opened or saved here. Save this examination under another name (Yes), save over the other change (No), or do not save now (Cancel)?</source>
-        <translation>«%1» پس از باز شدن یا ذخیره شدن در اینجا، با برنامه یا رایانهٔ دیگری تغییر کرده است. این معاینه با نام دیگری ذخیره شود (بله)، روی تغییر دیگر ذخیره شود (خیر)، یا اکنون ذخیره نشود (انصراف)؟</translation>
     </message>
     <message>
         <source>Back Up the Register</source>
@@ -2242,6 +2254,10 @@ Restore the register&apos;s copy of this examination (saved on %3 by %4, %5) int
         <translation>دفتر بیماران پشتیبانِ وارسی‌شده ندارد: از تنظیمات &gt; دفتر بیماران... یکی بگیرید</translation>
     </message>
     <message>
+        <source>Patients&apos; register: %1.</source>
+        <translation>دفتر بیماران: %1.</translation>
+    </message>
+    <message>
         <source>The register&apos;s last verified backup is from %1: make one under Option &gt; Register...</source>
         <translation>آخرین پشتیبانِ وارسی‌شدهٔ دفتر بیماران مربوط به %1 است: از تنظیمات &gt; دفتر بیماران... پشتیبان تازه‌ای بگیرید</translation>
     </message>
@@ -2528,6 +2544,10 @@ Restore the register&apos;s copy of this examination (saved on %3 by %4, %5) int
         <source>Webber</source>
         <translation>وبر</translation>
     </message>
+    <message>
+        <source>Clear</source>
+        <translation>پاک کردن</translation>
+    </message>
 </context>
 <context>
     <name>CWelcomeDlg</name>
@@ -2715,10 +2735,6 @@ Restore the register&apos;s copy of this examination (saved on %3 by %4, %5) int
         <source>it is damaged or it is not a Kel document</source>
         <translation>آسیب دیده است یا سند Kel نیست</translation>
     </message>
-    <message>
-        <source>&quot;%1&quot; cannot be written (%2)</source>
-        <translation>«%1» نوشته نمی‌شود (%2)</translation>
-    </message>
 </context>
 <context>
     <name>FileCopy</name>
@@ -2780,16 +2796,8 @@ Restore the register&apos;s copy of this examination (saved on %3 by %4, %5) int
 <context>
     <name>FormPdf</name>
     <message>
-        <source>no temporary folder can be made for the printed form (%1)</source>
-        <translation>پوشهٔ موقتی برای فرم چاپی ساخته نمی‌شود (%1)</translation>
-    </message>
-    <message>
         <source>the printed form cannot be made (%1)</source>
         <translation>فرم چاپی ساخته نمی‌شود (%1)</translation>
-    </message>
-    <message>
-        <source>the printed form cannot be read back (%1)</source>
-        <translation>فرم چاپی دوباره خوانده نمی‌شود (%1)</translation>
     </message>
 </context>
 <context>
@@ -3187,6 +3195,14 @@ Restore the register&apos;s copy of this examination (saved on %3 by %4, %5) int
     <message>
         <source>schema %1; this Kel knows schema %2 and older</source>
         <translation>طرح‌وارهٔ %1؛ این Kel طرح‌وارهٔ %2 و پیش از آن را می‌شناسد</translation>
+    </message>
+    <message>
+        <source>the register file&apos;s search index could not be made (%1): searches read the patients in order, which is slow in a large register</source>
+        <translation>نمایهٔ جست‌وجوی فایل دفتر بیماران ساخته نشد (%1): جست‌وجو بیماران را به ترتیب می‌خواند که در دفتری بزرگ کند است</translation>
+    </message>
+    <message>
+        <source>the register&apos;s search index could not be made (%1): searches read the patients in order, which is slow in a large register. A superuser of the server can run &quot;CREATE EXTENSION pg_trgm;&quot; in the register&apos;s database; Kel then makes the index the next time it connects</source>
+        <translation>نمایهٔ جست‌وجوی دفتر بیماران ساخته نشد (%1): جست‌وجو بیماران را به ترتیب می‌خواند که در دفتری بزرگ کند است. کاربر ارشد سرور می‌تواند «CREATE EXTENSION pg_trgm;» را در پایگاه‌دادهٔ دفتر اجرا کند؛ Kel بار بعد که وصل شود نمایه را می‌سازد</translation>
     </message>
 </context>
 <context>
@@ -3745,6 +3761,10 @@ Restore the register&apos;s copy of this examination (saved on %3 by %4, %5) int
     <message>
         <source>The file stays as it is until something on the page is changed; it is then kept as &quot;%1&quot;.</source>
         <translation>فایل تا وقتی چیزی در صفحه تغییر نکند همان‌گونه می‌ماند؛ پس از آن با نام «%1» نگه داشته می‌شود.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written: %2.</source>
+        <translation>«%1» را نمی‌توان نوشت: %2.</translation>
     </message>
 </context>
 </TS>

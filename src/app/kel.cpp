@@ -14,11 +14,11 @@
 #include "app/windowplacement.h"
 #include "pages/asehistory.h"
 #include "pages/exampage.h"
-#include "platform/oneline.h"
 #include "platform/inputblocker.h"
 #include "platform/messagebox.h"
 #include "platform/modaldialog.h"
 #include "platform/nativefile.h"
+#include "platform/say.h"
 #include "platform/temporaryfile.h"
 #include "report/audiologyst.h"
 #include "report/formprinter.h"
@@ -99,11 +99,11 @@ QString AskFileName(QWidget* pParent, CKelApp::FileDialog kind, const QString& s
 }
 
 // The working files every run may replace: the eight state files and the five others.
-QStringList WorkingFileNames(const QString& strWorkDir)
+QStringList WorkingFileNames()
 {
     QStringList names;
     for (const DocumentPage& page : DocumentPages())
-        names << QString::fromLatin1(page.make(strWorkDir)->StateFileName()).mid(1);
+        names << QString::fromLatin1(page.stateFile).mid(1);
     for (const char* file :
          {CReport::kFile, CAudiologist::kFile, PrintStatus::kFile, CPictureSize::kFile, WorkBaseline::kFile})
         names << QString::fromLatin1(file).mid(1);
@@ -126,7 +126,7 @@ public:
         // Each of the message's own lines, its outside text (file names) escaped.
         for (const QString& text : m_capture->Texts()) {
             for (const QString& line : text.split(u'\n'))
-                std::fprintf(stderr, "%s: %s\n", kApplicationTitle, OneLine::Escape(line).constData());
+                Say(stderr, line);
         }
     }
     ConsoleMessages(const ConsoleMessages&) = delete;
@@ -138,8 +138,10 @@ private:
 
 }
 
-CKelApp::CKelApp(std::unique_ptr<QSettings> settings, const QString& strWorkDir, const QString& strDataFolder)
+CKelApp::CKelApp(std::unique_ptr<QSettings> settings, const QString& strWorkDir, LinkHandle& link,
+                 const QString& strDataFolder)
     : m_settings(std::move(settings))
+    , m_link(link)
     , m_recentFiles(*m_settings, kRecentFiles)
     , m_strWorkDir(strWorkDir)
     , m_strDataFolder(strDataFolder)
@@ -168,16 +170,14 @@ std::optional<int> CKelApp::InitInstance(const QStringList& args)
 {
     const CCommandLineInfo cmdInfo = CCommandLineInfo::Parse(args);
     for (const QString& ignored : cmdInfo.m_ignored)
-        std::fprintf(stderr, "%s: ignoring \"%s\" on the command line\n", kApplicationTitle,
-                     OneLine::Escape(ignored).constData());
+        Say(stderr, QStringLiteral("ignoring \"%1\" on the command line").arg(ignored));
     if (cmdInfo.EndsAtOnce()) {
         // Automation, embedding, desktop registration and DDE have no meaning here.
-        std::fprintf(stderr, "%s: automation and desktop registration are not available on this system\n",
-                     kApplicationTitle);
+        Say(stderr, QStringLiteral("automation and desktop registration are not available on this system"));
         return 0;
     }
     // What an earlier run killed in the middle of a write left beside its files.
-    TemporaryFile::RemoveLeftovers(m_strWorkDir, WorkingFileNames(m_strWorkDir));
+    TemporaryFile::RemoveLeftovers(m_strWorkDir, WorkingFileNames());
     using Shell = CCommandLineInfo::Shell;
     // A print from the command line has nobody to answer a message box: what
     // would be one goes to standard error.
@@ -344,7 +344,7 @@ std::optional<int> CKelApp::PrintAndEnd(const QString& strPrinter)
     const bool printed = view->OnFilePrintDirect(strPrinter);
     if (printed) {
         if (const QString note = view->PrintJob().LastNote(); !note.isEmpty())
-            std::fprintf(stderr, "%s: %s\n", kApplicationTitle, OneLine::Escape(note).constData());
+            Say(stderr, note);
     }
     m_pMainWnd->close();
     return printed ? 0 : 1;

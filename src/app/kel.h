@@ -18,10 +18,12 @@ class CMainFrame;
 class CRegisterClient;
 struct PrintedPage;
 class CHospitalLink;
+class LinkHandle;
 
 // One document, one main window and one view, made at start and reused by
-// every New and Open. The working directory and the settings are given, so
-// that a test runs the whole application in a directory of its own.
+// every New and Open. The working directory, the settings and the link to the
+// instrument are given, so that a test runs the whole application in a
+// directory of its own, on a link of its own.
 class CKelApp : public CPatientsHost {
     Q_DECLARE_TR_FUNCTIONS(CKelApp)
 
@@ -38,7 +40,8 @@ public:
     // strDataFolder: the user's data folder of Kel, where the work not done
     // yet is kept between runs (saves the register has not taken); empty:
     // nothing is kept past the run.
-    CKelApp(std::unique_ptr<QSettings> settings, const QString& strWorkDir, const QString& strDataFolder = QString());
+    CKelApp(std::unique_ptr<QSettings> settings, const QString& strWorkDir, LinkHandle& link,
+            const QString& strDataFolder = QString());
     ~CKelApp() override;
 
     CKelApp(const CKelApp&) = delete;
@@ -76,6 +79,7 @@ public:
 
     CMainFrame* GetMainWnd() const { return m_pMainWnd.get(); }
     CKelDoc& Document() { return m_doc; }
+    LinkHandle& Link() { return m_link; }
     RecentFileList& RecentFiles() { return m_recentFiles; }
     const QString& WorkDir() const { return m_strWorkDir; }
     QSettings& Settings() override { return *m_settings; }
@@ -126,6 +130,7 @@ private:
     std::optional<int> PrintAndEnd(const QString& strPrinter);
 
     std::unique_ptr<QSettings> m_settings;
+    LinkHandle& m_link;
     RecentFileList m_recentFiles;
     QString m_strWorkDir;
     QString m_strDataFolder;

@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -19,6 +20,8 @@ constexpr char kServerDriver[] = "QPSQL";
 // migration, and the write claim of imports and new examinations.
 constexpr qint64 kSchemaLock = 0x4b454c0001;
 constexpr qint64 kWriteLock = 0x4b454c0002;
+// How long building the search index may take on a server.
+constexpr std::chrono::minutes kIndexBuildDeadline{30};
 
 RegisterFault Missing(const char* driver, const char* package)
 {
@@ -132,7 +135,34 @@ RegisterFault RegisterConnection::Open()
         return m_bReadOnly ? RegisterFault{RegisterFault::Kind::NewerSchema, m_lastFault.detail} : RegisterFault();
     if (RegisterFault fault = Connect())
         return fault;
-    return CheckSchema();
+    RegisterFault fault = CheckSchema();
+    if (!fault)
+        EnsureSearchIndex();
+    return fault;
+}
+
+bool RegisterConnection::FindSearchIndex()
+{
+    QSqlQuery query(Database());
+    const bool file = m_config.engine == RegisterConfig::Engine::File;
+    const QString sql = file ? QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE name = ?")
+                             : QStringLiteral("SELECT COUNT(*) FROM pg_class WHERE oid = to_regclass(?)");
+    m_bSearchIndex =
+        Exec(query, sql, {QLatin1String(file ? RegisterSchema::kFileSearchIndex : RegisterSchema::kServerSearchIndex)})
+        && query.next() && query.value(0).toInt() > 0;
+    return m_bSearchIndex;
+}
+
+void RegisterConnection::EnsureSearchIndex()
+{
+    // A register of a newer schema is only read: it has the index or goes without.
+    if (FindSearchIndex() || m_bReadOnly || m_nSchemaVersion < RegisterSchema::kSearchIndexVersion)
+        return;
+    for (const RegisterSchema::Step& step : RegisterSchema::Steps()) {
+        if (step.version == RegisterSchema::kSearchIndexVersion)
+            InTransaction([&] { return ApplyEngineStatements(step); });
+    }
+    FindSearchIndex();
 }
 
 RegisterFault RegisterConnection::Connect()
@@ -258,13 +288,12 @@ bool RegisterConnection::ApplySteps()
         if (!Exec(query, QStringLiteral("INSERT INTO kel_schema (version, applied_at, applied_by) VALUES (?, ?, ?)"),
                   {step.version, RegisterStamp::TimeText(QDateTime::currentDateTimeUtc()), RegisterStamp::UserAtHost()}))
             return false;
-        const bool file = m_config.engine == RegisterConfig::Engine::File;
-        for (const auto& statements : {step.statements, file ? step.fileStatements : step.serverStatements}) {
-            for (const char* statement : statements) {
-                if (!Exec(query, QString::fromLatin1(statement)))
-                    return false;
-            }
+        for (const char* statement : step.statements) {
+            if (!Exec(query, QString::fromLatin1(statement)))
+                return false;
         }
+        if (!ApplyEngineStatements(step))
+            return false;
     }
     return true;
 }
@@ -278,6 +307,46 @@ bool RegisterConnection::ClaimForWriting()
     if (m_config.engine == RegisterConfig::Engine::File)
         return Exec(claim, QStringLiteral("UPDATE kel_schema SET version = version WHERE version < 0"));
     return Exec(claim, QStringLiteral("SELECT pg_advisory_xact_lock(?)"), {kWriteLock});
+}
+
+bool RegisterConnection::ApplyEngineStatements(const RegisterSchema::Step& step)
+{
+    const bool file = m_config.engine == RegisterConfig::Engine::File;
+    const std::span<const char* const> statements = file ? step.fileStatements : step.serverStatements;
+    if (statements.empty())
+        return true;
+    QSqlQuery query(Database());
+    // The search index of a large register takes longer to build than a
+    // call may take: its statements have a deadline of their own.
+    const bool longStep = !file && step.version == RegisterSchema::kSearchIndexVersion;
+    if (longStep)
+        m_deadline->SetLimit(kIndexBuildDeadline);
+    auto restore = qScopeGuard([&] {
+        if (longStep)
+            m_deadline->SetLimit(std::chrono::seconds(m_config.deadlineSeconds));
+    });
+    // What may fail is undone alone, the rest of the step kept.
+    if (step.engineOptional && !Exec(query, QStringLiteral("SAVEPOINT kel_engine_statements")))
+        return false;
+    for (const char* statement : statements) {
+        if (Exec(query, QString::fromLatin1(statement)))
+            continue;
+        if (!step.engineOptional || !IsOpen())
+            return false;
+        const RegisterFault fault = m_lastFault;
+        m_strSearchIndexNotice =
+            (file ? tr("the register file's search index could not be made (%1): searches read the patients in order, "
+                       "which is slow in a large register")
+                  : tr("the register's search index could not be made (%1): searches read the patients in order, "
+                       "which is slow in a large register. A superuser of the server can run "
+                       "\"CREATE EXTENSION pg_trgm;\" in the register's database; Kel then makes the index the "
+                       "next time it connects"))
+                .arg(fault.detail);
+        m_lastFault = {};
+        return Exec(query, QStringLiteral("ROLLBACK TO SAVEPOINT kel_engine_statements"));
+    }
+    m_strSearchIndexNotice.clear();
+    return !step.engineOptional || Exec(query, QStringLiteral("RELEASE SAVEPOINT kel_engine_statements"));
 }
 
 bool RegisterConnection::Exec(QSqlQuery& query, const QString& sql, std::initializer_list<QVariant> values)
@@ -319,7 +388,15 @@ bool RegisterConnection::Next(QSqlQuery& query)
 bool RegisterConnection::InTransaction(const std::function<bool()>& body)
 {
     QSqlDatabase db = Database();
-    if (!Bounded([&] { return db.transaction(); })) {
+    // A file register is locked for writing from the start: a read before the
+    // first write (the search index's table reads its settings when a
+    // statement first names it) would hold a lock that cannot wait for
+    // another PC's write, and fail at once.
+    if (m_config.engine == RegisterConfig::Engine::File) {
+        QSqlQuery begin(db);
+        if (!Exec(begin, QStringLiteral("BEGIN IMMEDIATE")))
+            return false;
+    } else if (!Bounded([&] { return db.transaction(); })) {
         Fail(db.lastError(), false);
         return false;
     }

@@ -15,6 +15,9 @@
 #include <memory>
 
 class QSqlQuery;
+namespace RegisterSchema {
+struct Step;
+}
 
 // A connection belongs to the thread that opened it. Every wait is bounded:
 // the file's busy time-out; on a server the connect time-out, the server's
@@ -50,6 +53,10 @@ public:
     // The schema version found (after Open: the current one, or a newer one).
     int SchemaVersion() const { return m_nSchemaVersion; }
     const RegisterConfig& Config() const { return m_config; }
+    // Whether the search's trigram index is there (after Open); when it
+    // could not be made, SearchIndexNotice says why and what would make it.
+    bool HasSearchIndex() const { return m_bSearchIndex; }
+    const QString& SearchIndexNotice() const { return m_strSearchIndexNotice; }
     // A password asked for, for the next Open.
     void SetPassword(const QString& password) { m_config.password = password; }
 
@@ -81,6 +88,9 @@ private:
     RegisterFault Migrate();
     bool ApplySteps();
     int ReadVersion(bool& ok);
+    bool ApplyEngineStatements(const RegisterSchema::Step& step);
+    bool FindSearchIndex();
+    void EnsureSearchIndex();
     RegisterFault Fail(const QSqlError& error, bool opening);
     // Runs one call into the driver under the deadline.
     template <class Call>
@@ -90,6 +100,8 @@ private:
     QString m_strName;
     bool m_bReadOnly = false;
     int m_nSchemaVersion = 0;
+    bool m_bSearchIndex = false;
+    QString m_strSearchIndexNotice;
     RegisterFault m_lastFault;
     std::unique_ptr<RegisterDeadline> m_deadline;
 };

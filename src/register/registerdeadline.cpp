@@ -71,6 +71,12 @@ RegisterDeadline::~RegisterDeadline()
         m_thread.join();
 }
 
+void RegisterDeadline::SetLimit(std::chrono::milliseconds limit)
+{
+    std::lock_guard lock(m_mutex);
+    m_limit = limit;
+}
+
 void RegisterDeadline::Arm(int socket)
 {
     std::lock_guard lock(m_mutex);

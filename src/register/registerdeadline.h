@@ -21,6 +21,8 @@ public:
     RegisterDeadline& operator=(const RegisterDeadline&) = delete;
 
     std::chrono::milliseconds Limit() const { return m_limit; }
+    // For the calls from now on (one known to take long is given more).
+    void SetLimit(std::chrono::milliseconds limit);
 
     // The socket of an open server connection; -1 for a file or a closed one.
     static int SocketOf(const QSqlDatabase& db);
@@ -35,7 +37,7 @@ public:
 private:
     void Watch();
 
-    const std::chrono::milliseconds m_limit;
+    std::chrono::milliseconds m_limit;
     mutable std::mutex m_mutex;
     std::condition_variable m_wake;
     std::thread m_thread;

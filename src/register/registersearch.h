@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <vector>
@@ -22,7 +23,7 @@ public:
 
     // The patients matching, by family, name and number; at most limit of them.
     std::vector<PatientRow> Patients(const QString& typed, int limit, RegisterFault& fault);
-    // A patient's examinations, oldest first.
+    // A patient's examinations, oldest first (ExamOrder: by the day typed on each).
     std::vector<ExamRow> Examinations(const QString& patientId, RegisterFault& fault);
     // The examinations of every patient matching, by patient, oldest first.
     std::vector<ExamRow> MatchingExaminations(const QString& typed, RegisterFault& fault);
@@ -34,7 +35,24 @@ public:
     // The report registered with the examination; null when it was registered without one.
     QByteArray Report(const QString& examId, RegisterFault& fault);
 
+    // How a search is made: the patients read in order until enough match;
+    // only the first m_nFirstRows of them (a whole list found there is the
+    // answer); the patients holding the trigrams, through the index, sorted and cut.
+    enum class Plan { InOrder, FirstRows, ThroughIndex };
+
+    // A test's seams: false reads the patients in order whatever is typed, as
+    // the search did before the trigram index, to compare with; and the
+    // bounds below, small, to take every plan on a small register.
+    bool m_bThroughIndex = true;
+    // From this many patients holding the trigrams on, the first rows in order are tried first.
+    int m_nDenseMatches = 3000;
+    int m_nFirstRows = 20000;
+
 private:
+    bool Dense(const QString& trigrams, RegisterFault& fault);
+    std::vector<PatientRow> Read(Plan plan, const QString& trigrams, const QStringList& patterns, int limit,
+                                 RegisterFault& fault);
+
     std::vector<ExamRow> ReadExams(const QString& where, const QVariantList& values, RegisterFault& fault);
 
     RegisterConnection& m_connection;

@@ -131,14 +131,17 @@ QString KeyPart(const QString& text)
     return CappedBytes(Fold(text.left(kMostKeyBytes)), kMostKeyBytes);
 }
 
+QStringList Words(const QString& typed)
+{
+    // A pasted text is looked for by its beginning only.
+    return Fold(typed.left(kMostSearchCharacters)).split(u' ', Qt::SkipEmptyParts).mid(0, kMaxWords);
+}
+
 QStringList LikePatterns(const QString& typed)
 {
     QStringList patterns;
-    for (const QString& word : Fold(typed.left(kMostSearchCharacters)).split(u' ', Qt::SkipEmptyParts)) {
-        if (patterns.size() == kMaxWords)
-            break;
+    for (const QString& word : Words(typed))
         patterns << u'%' + Escaped(word) + u'%';
-    }
     return patterns;
 }
 

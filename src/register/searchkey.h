@@ -43,5 +43,10 @@ QString KeyPart(const QString& text);
 inline constexpr int kMaxWords = 6;
 inline constexpr char kLikeEscape = '!';
 QStringList LikePatterns(const QString& typed);
+// The words of a typed search, folded (at most kMaxWords), as the patterns hold them.
+QStringList Words(const QString& typed);
+
+// The shortest word a trigram index finds: shorter ones are looked for in order.
+inline constexpr int kTrigramLetters = 3;
 
 }

@@ -10,6 +10,7 @@
 #include "registerui/registerlist.h"
 #include "platform/messagebox.h"
 #include "platform/nativefile.h"
+#include "register/examorder.h"
 #include "register/registerstamp.h"
 #include "platform/showndate.h"
 
@@ -37,7 +38,7 @@ constexpr char kPatientsLabel[] = QT_TRANSLATE_NOOP("CPatientsWnd", "P&atients:"
 constexpr char kExamsLabel[] = QT_TRANSLATE_NOOP("CPatientsWnd", "E&xaminations:");
 constexpr char kGeometryKey[] = "Register/PatientsWindow";
 // A pause in the typing before the register is asked.
-constexpr int kTypingPauseMs = 150;
+constexpr int kTypingPauseMs = 50;
 
 // The file as the system names it (bytes that are not UTF-8 kept).
 QString FileOf(const ExamRow& row)
@@ -144,12 +145,7 @@ void CPatientsWnd::Search()
         m_pMessage->setText(RegisterFault{RegisterFault::Kind::Off, QString()}.Message(m_client.Config()));
         return;
     }
-    if (m_bSearching) {
-        m_bSearchAgain = true;
-        return;
-    }
-    m_bSearching = true;
-    m_bSearchAgain = false;
+    // The search before, if not yet made, is cancelled; its answer, if it comes, is not for this window.
     m_nSearchTicket = m_client.SearchPatients(m_pSearch->text());
 }
 
@@ -157,11 +153,6 @@ void CPatientsWnd::OnPatientsFound(int ticket, const std::vector<PatientRow>& ro
 {
     if (ticket != m_nSearchTicket)
         return;
-    m_bSearching = false;
-    if (m_bSearchAgain) {
-        Search();
-        return;
-    }
     if (fault) {
         ShowFault(fault);
         return;
@@ -218,8 +209,10 @@ std::vector<ExamRow> CPatientsWnd::ChosenExaminations() const
         if (i >= 0 && i < int(m_exams.size()))
             chosen.push_back(m_exams[size_t(i)]);
     }
-    std::sort(chosen.begin(), chosen.end(),
-              [](const ExamRow& a, const ExamRow& b) { return a.createdAt < b.createdAt; });
+    // Earlier and later as the examinations happened, not as they were registered.
+    std::sort(chosen.begin(), chosen.end(), [](const ExamRow& a, const ExamRow& b) {
+        return ExamOrder::Key(a.identity.date, a.createdAt) < ExamOrder::Key(b.identity.date, b.createdAt);
+    });
     return chosen;
 }
 

@@ -77,8 +77,6 @@ private:
     QTimer m_typing;
     // One search at a time: the one asked while another runs goes when it ends.
     int m_nSearchTicket = 0;
-    bool m_bSearching = false;
-    bool m_bSearchAgain = false;
     int m_nExamTicket = 0;
     std::vector<ExamRow> m_exams;
     int m_nRestoreTicket = 0;

@@ -245,11 +245,19 @@ void CRegisterClient::OnBackupDone(const QString& file, const BackupJob::Outcome
     emit BackupFinished(file, outcome);
 }
 
+void CRegisterClient::OnSearchIndexMissing(const QString& notice)
+{
+    if (m_showStatus)
+        m_showStatus(tr("Patients' register: %1.").arg(notice));
+}
+
 int CRegisterClient::SearchPatients(const QString& typed)
 {
     const int ticket = ++m_nTicket;
     if (IsOff())
         return ticket;
+    // A search not yet begun is cancelled by this one: the worker skips it.
+    m_pWorker->m_nLatestSearch = ticket;
     Run([w = m_pWorker, ticket, typed] { w->SearchPatients(ticket, typed); });
     return ticket;
 }

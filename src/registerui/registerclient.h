@@ -99,6 +99,7 @@ public:
     void OnRegistrationFault(const QString& path, const RegisterFault& fault, bool bSave);
     void OnConnected(RegisterConnection::Transport transport);
     void OnConflict(const QString& path, const PatientIdentity& identity, const ExamChange& change);
+    void OnSearchIndexMissing(const QString& notice);
 
 signals:
     void PatientsFound(int ticket, const std::vector<PatientRow>& rows, const RegisterFault& fault);

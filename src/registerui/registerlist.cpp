@@ -1,5 +1,6 @@
 #include "registerui/registerlist.h"
 
+#include "register/examorder.h"
 #include "register/registerstamp.h"
 #include "register/searchkey.h"
 #include "clinical/summarytext.h"
@@ -43,6 +44,8 @@ constexpr int kDateColumn = 0;
 constexpr int kFirstAverageColumn = 2;
 constexpr int kFirstGradeColumn = 4;
 constexpr int kFileColumn = 6;
+// The rows besides those shown whose texts size the columns.
+constexpr int kSampledRows = 50;
 constexpr int kSortRole = Qt::UserRole;
 constexpr int kKeyRole = Qt::UserRole + 1;
 
@@ -64,16 +67,14 @@ QStandardItem* Cell(const QString& text, const QVariant& sortKey = QVariant())
     return item;
 }
 
-// An examination's date as typed, sorted by the day it is (a Solar Hijri
-// date read as such; a date that does not read first), then by when it was
-// registered. The day it is, in ISO form, shows as its tip.
+// An examination's date as typed, sorted as the examinations happened (a
+// Solar Hijri date read as the day it is). The day it is, in ISO form,
+// shows as its tip.
 QStandardItem* DateCell(const QString& typed, const QDateTime& createdAt)
 {
-    const std::optional<QDate> day = TypedDate::Read(typed);
-    const QString iso = day ? day->toString(Qt::ISODate) : QString();
-    QStandardItem* cell = Cell(typed, QStringLiteral("%1 %2").arg(iso, RegisterStamp::TimeText(createdAt)));
-    if (day)
-        cell->setToolTip(iso);
+    QStandardItem* cell = Cell(typed, ExamOrder::Key(typed, createdAt));
+    if (const std::optional<QDate> day = TypedDate::Read(typed))
+        cell->setToolTip(day->toString(Qt::ISODate));
     return cell;
 }
 
@@ -119,6 +120,8 @@ void CRegisterList::Clear()
     m_pModel->clear();
     m_pModel->setHorizontalHeaderLabels(m_kind == Kind::Patients ? Labels(kPatientColumns) : Labels(kExamColumns));
     horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // Sized from the rows shown and a sample of the others, not by measuring every cell of 500 rows.
+    horizontalHeader()->setResizeContentsPrecision(kSampledRows);
     // The patients' last column, the examinations' file, take what room there is.
     horizontalHeader()->setStretchLastSection(m_kind == Kind::Patients);
     if (m_kind != Kind::Examinations)

@@ -193,6 +193,11 @@ bool CRegisterWorker::EnsureOpen(RegisterFault& fault, bool bWriting)
         m_closingFault = fault;
     if (fault.kind == RegisterFault::Kind::NewerSchema && !bWriting)
         fault = {};
+    if (!fault && !m_bIndexNoticeTold && !m_connection->SearchIndexNotice().isEmpty()) {
+        // Told once: the register works without the index, only slower.
+        m_bIndexNoticeTold = true;
+        Post([client = m_pClient, notice = m_connection->SearchIndexNotice()] { client->OnSearchIndexMissing(notice); });
+    }
     return !fault;
 }
 
@@ -401,6 +406,8 @@ void CRegisterWorker::Retry()
 
 void CRegisterWorker::SearchPatients(int ticket, const QString& typed)
 {
+    if (ticket < m_nLatestSearch)
+        return;
     RegisterFault fault;
     std::vector<PatientRow> rows;
     if (!m_bClosing && EnsureOpen(fault, false))

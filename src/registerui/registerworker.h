@@ -77,6 +77,10 @@ public:
     void ListExaminations(int ticket, const QString& patientId);
     void Fetch(int ticket, const QString& examId);
 
+    // The latest search asked for: one asked for before it is not made, and
+    // its window, waiting for the latest only, gets no answer for it.
+    std::atomic<int> m_nLatestSearch = 0;
+
     // From now on only the registration in hand is finished: the program ends.
     std::atomic<bool> m_bClosing = false;
 
@@ -129,6 +133,7 @@ private:
     std::optional<Pending> m_pending; // a save not yet registered
     bool m_bConflict = false;         // the user is being asked about m_pending
     std::optional<ExamChange> m_change;
+    bool m_bIndexNoticeTold = false;
     std::optional<RegisterFault> m_closingFault; // the register could not be reached while the program ends
     bool m_bRetryPlanned = false;
     int m_nRetryDelayMs = 0;

@@ -363,7 +363,7 @@ TEST_F(DataLossTest, AReadOnlyWorkingFolderWithoutTheStateFilesRefusesTheOpen)
     }
     // The shown case history cannot write its file before the open, and says
     // so; the open, which could not write the state files either, does not go on.
-    EXPECT_EQ(messages.Texts(), QStringList{"Fail writing on drive C:"});
+    EXPECT_EQ(FirstLines(messages.Texts()), QStringList{"Fail writing on drive C:"});
     EXPECT_EQ(Frame().windowTitle(), "Untitled - Kel");
     EXPECT_FALSE(QFile::exists(PathOf("/casehistory.tmp")));
 }
