@@ -300,12 +300,10 @@ bool RegisterConnection::ApplySteps()
 
 bool RegisterConnection::ClaimForWriting()
 {
-    QSqlQuery claim(Database());
-    // The file: a write first locks it for writing from the start, so that
-    // the reads that follow never have to become a write lock another writer
-    // holds (which would fail at once instead of waiting).
+    // The file's transactions hold its write lock from their start (BEGIN IMMEDIATE).
     if (m_config.engine == RegisterConfig::Engine::File)
-        return Exec(claim, QStringLiteral("UPDATE kel_schema SET version = version WHERE version < 0"));
+        return true;
+    QSqlQuery claim(Database());
     return Exec(claim, QStringLiteral("SELECT pg_advisory_xact_lock(?)"), {kWriteLock});
 }
 

@@ -5,6 +5,7 @@
 #include "register/registerstamp.h"
 #include "register/searchkey.h"
 
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
 
@@ -183,6 +184,11 @@ std::vector<PatientRow> RegisterSearch::Read(Plan plan, const QString& trigrams,
                         query.value(3).toString(), query.value(5).toString(),
                         RegisterStamp::ParseTime(query.value(6).toString()), query.value(4).toInt()});
     }
+    // Rows cut short (a server that stopped answering while they came) are no answer.
+    if (query.lastError().isValid()) {
+        fault = m_connection.LastFault();
+        rows.clear();
+    }
     return rows;
 }
 
@@ -201,6 +207,10 @@ std::vector<ExamRow> RegisterSearch::ReadExams(const QString& where, const QVari
     }
     while (m_connection.Next(query))
         rows.push_back(ExamFrom(query));
+    if (query.lastError().isValid()) {
+        fault = m_connection.LastFault();
+        return {};
+    }
     // Each patient's examinations as they happened, by the day typed on them
     // in either calendar, which SQL cannot read.
     for (auto first = rows.begin(); first != rows.end();) {
