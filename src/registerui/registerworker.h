@@ -68,8 +68,6 @@ public:
     // about the open document without its examination is given it here, when
     // the register knows it, or by the document's SHA-256 when written.
     void Record(PendingAudit audit);
-    // Events waiting to be written (for the tests).
-    size_t AuditWaiting() const { return m_audit.Size(); }
 
     void SearchPatients(int ticket, const QString& typed);
     void History(int ticket, const QString& examId);
