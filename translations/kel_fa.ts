@@ -274,6 +274,61 @@ Go on with the remaining tests (%2)? Yes goes on; No stops here and keeps the te
     </message>
 </context>
 <context>
+    <name>CBackupPanel</name>
+    <message>
+        <source>never</source>
+        <translation>هرگز</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>پشتیبان</translation>
+    </message>
+    <message>
+        <source>Last backup</source>
+        <translation>آخرین پشتیبان</translation>
+    </message>
+    <message>
+        <source>Backup state</source>
+        <translation>وضعیت پشتیبان‌گیری</translation>
+    </message>
+    <message>
+        <source>&amp;Back Up Now...</source>
+        <translation>پشتیبان‌گیری اکنون... (&amp;B)</translation>
+    </message>
+    <message>
+        <source>Back up the register now</source>
+        <translation>اکنون از دفتر بیماران پشتیبان بگیر</translation>
+    </message>
+    <message>
+        <source>The register is off: there is nothing to back up.</source>
+        <translation>دفتر بیماران خاموش است: چیزی برای پشتیبان‌گیری نیست.</translation>
+    </message>
+    <message>
+        <source>Reading the last backup&apos;s time from the register...</source>
+        <translation>در حال خواندن زمان آخرین پشتیبان از دفتر بیماران...</translation>
+    </message>
+    <message>
+        <source>Last backup: %1. Last verified backup: %2.</source>
+        <translation>آخرین پشتیبان: %1. آخرین پشتیبانِ وارسی‌شده: %2.</translation>
+    </message>
+    <message>
+        <source>Backing up the register into &quot;%1&quot;...</source>
+        <translation>در حال پشتیبان‌گیری از دفتر بیماران در «%1»...</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is written and verified: it restores.</source>
+        <translation>«%1» نوشته و وارسی شد: قابل بازگردانی است.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was written but does not restore: %2</source>
+        <translation>«%1» نوشته شد اما بازگردانده نمی‌شود: %2</translation>
+    </message>
+    <message>
+        <source>No backup was made: %1</source>
+        <translation>پشتیبانی گرفته نشد: %1</translation>
+    </message>
+</context>
+<context>
     <name>CBing</name>
     <message>
         <source>Positive</source>
@@ -756,6 +811,101 @@ Cancel: the register keeps the one saved on %3; this save is in its file only.</
     </message>
 </context>
 <context>
+    <name>CExamHistoryDlg</name>
+    <message>
+        <source>Version saved</source>
+        <translation>نسخه ذخیره شد</translation>
+    </message>
+    <message>
+        <source>Imported from a folder</source>
+        <translation>از پوشه وارد شد</translation>
+    </message>
+    <message>
+        <source>Opened</source>
+        <translation>باز شد</translation>
+    </message>
+    <message>
+        <source>Printed</source>
+        <translation>چاپ شد</translation>
+    </message>
+    <message>
+        <source>Saved as PDF</source>
+        <translation>به‌صورت PDF ذخیره شد</translation>
+    </message>
+    <message>
+        <source>Exported</source>
+        <translation>صادر شد</translation>
+    </message>
+    <message>
+        <source>Sent to the hospital</source>
+        <translation>به بیمارستان ارسال شد</translation>
+    </message>
+    <message>
+        <source>Restored from the register</source>
+        <translation>از دفتر بیماران بازیابی شد</translation>
+    </message>
+    <message>
+        <source>Conflicting save answered</source>
+        <translation>به ذخیرهٔ ناهمخوان پاسخ داده شد</translation>
+    </message>
+    <message>
+        <source>Register backed up</source>
+        <translation>از دفتر بیماران پشتیبان گرفته شد</translation>
+    </message>
+    <message>
+        <source>Backup verified</source>
+        <translation>پشتیبان وارسی شد</translation>
+    </message>
+    <message>
+        <source>Register restored from a backup</source>
+        <translation>دفتر بیماران از پشتیبان بازگردانده شد</translation>
+    </message>
+    <message>
+        <source>History of %1 %2 (%3)</source>
+        <translation>سابقهٔ %1 %2 (%3)</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>سابقه</translation>
+    </message>
+    <message>
+        <source>When</source>
+        <translation>زمان</translation>
+    </message>
+    <message>
+        <source>Who</source>
+        <translation>کاربر</translation>
+    </message>
+    <message>
+        <source>What</source>
+        <translation>رویداد</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>نسخه</translation>
+    </message>
+    <message>
+        <source>File, form or receiver</source>
+        <translation>فایل، فرم یا گیرنده</translation>
+    </message>
+    <message>
+        <source>Reading the history from the register...</source>
+        <translation>در حال خواندن سابقه از دفتر بیماران...</translation>
+    </message>
+    <message>
+        <source>History message</source>
+        <translation>پیام سابقه</translation>
+    </message>
+    <message>
+        <source>The register holds no history of this examination.</source>
+        <translation>دفتر بیماران سابقه‌ای از این معاینه ندارد.</translation>
+    </message>
+    <message>
+        <source>%1 versions and events, the oldest first.</source>
+        <translation>‏%1 نسخه و رویداد، از قدیمی‌ترین.</translation>
+    </message>
+</context>
+<context>
     <name>CFolderClaim</name>
     <message>
         <source>Kel is already working in the folder &quot;%1&quot; (%2), but it does not answer: %3. Close that Kel, or end that process, and start Kel again.</source>
@@ -1218,6 +1368,14 @@ Cancel: the register keeps the one saved on %3; this save is in its file only.</
     <message>
         <source>Not sent to the hospital: %1</source>
         <translation>به بیمارستان ارسال نشد: %1</translation>
+    </message>
+    <message>
+        <source>Back Up the Register</source>
+        <translation>پشتیبان‌گیری از دفتر بیماران</translation>
+    </message>
+    <message>
+        <source>Register backups (*.kelbackup)</source>
+        <translation>پشتیبان‌های دفتر بیماران (*.kelbackup)</translation>
     </message>
 </context>
 <context>
@@ -2038,6 +2196,10 @@ Restore the register&apos;s copy of this examination (saved on %3 by %4, %5) int
         <source>The examination could not be restored into &quot;%1&quot;: %2.</source>
         <translation>معاینه در «%1» بازیابی نشد: %2.</translation>
     </message>
+    <message>
+        <source>&amp;History...</source>
+        <translation>سابقه... (&amp;H)</translation>
+    </message>
 </context>
 <context>
     <name>CPictureSize</name>
@@ -2227,8 +2389,16 @@ Restore the register&apos;s copy of this examination (saved on %3 by %4, %5) int
         <translation>به %1 وصل شد؛ اتصال رمزنگاری‌شده نیست: از مسئول فناوری اطلاعات کلینیک بخواهید برای سرور گواهی نصب کند.</translation>
     </message>
     <message>
+        <source>The register has no verified backup: make one under Option &gt; Register...</source>
+        <translation>دفتر بیماران پشتیبانِ وارسی‌شده ندارد: از تنظیمات &gt; دفتر بیماران... یکی بگیرید</translation>
+    </message>
+    <message>
         <source>Patients&apos; register: %1.</source>
         <translation>دفتر بیماران: %1.</translation>
+    </message>
+    <message>
+        <source>The register&apos;s last verified backup is from %1: make one under Option &gt; Register...</source>
+        <translation>آخرین پشتیبانِ وارسی‌شدهٔ دفتر بیماران مربوط به %1 است: از تنظیمات &gt; دفتر بیماران... پشتیبان تازه‌ای بگیرید</translation>
     </message>
 </context>
 <context>

@@ -55,7 +55,7 @@ void CHospitalLink::StartListener()
     }
 }
 
-bool CHospitalLink::SendExamination(const QString& strDocument, QString& strWhy)
+bool CHospitalLink::SendExamination(const QString& strDocument, QString& strWhy, const QString& documentSha)
 {
     if (!m_link.endpoint.IsSet()) {
         strWhy = tr("no receiver is set under Option > Hospital Link...");
@@ -66,6 +66,8 @@ bool CHospitalLink::SendExamination(const QString& strDocument, QString& strWhy)
     bool added = false;
     if (!HospitalResult::Queue(record, strDocument, context, m_outbox, m_worklist, added, strWhy))
         return false;
+    if (!documentSha.isEmpty())
+        m_documentOf.insert(QString::fromLatin1(record.Sha256().toHex()), documentSha);
     emit OutboxChanged();
     emit WorklistChanged();
     SendPending();
@@ -94,7 +96,13 @@ void CHospitalLink::Round(const Mllp::Endpoint& endpoint, int deadlineMs)
         m_again = false;
         report = Hl7::SendPending(
             outbox, [&] { return Mllp::TcpConnection(endpoint); }, deadlineMs,
-            [this](const Hl7::OutboxEntry&) { QMetaObject::invokeMethod(this, &CHospitalLink::OutboxChanged); },
+            [this](const Hl7::OutboxEntry& entry) {
+                QMetaObject::invokeMethod(this, &CHospitalLink::OutboxChanged);
+                if (entry.state == Hl7::OutboxEntry::State::Sent)
+                    QMetaObject::invokeMethod(this, [this, entry] {
+                        emit EntrySent(entry, m_documentOf.value(entry.examination));
+                    });
+            },
             [this] { return !m_stop.load(); });
     } while (m_again && !m_stop);
     m_busy = false;

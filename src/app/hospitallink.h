@@ -6,6 +6,7 @@
 #include "hl7/linksettings.h"
 #include "hl7/orderlistener.h"
 
+#include <QHash>
 #include <QObject>
 
 #include <atomic>
@@ -34,13 +35,17 @@ public:
 
     // Puts the examination of the working folder in the outbox (once) and
     // sends. False, with the reason, when it could not be queued.
-    bool SendExamination(const QString& strDocument, QString& strWhy);
+    // documentSha: the SHA-256 of the document's file, told again with EntrySent.
+    bool SendExamination(const QString& strDocument, QString& strWhy, const QString& documentSha = QString());
     // Sends what waits in the outbox, off the window's thread; a request
     // during a send makes one more round after it.
     void SendPending();
     bool Sending() const { return m_busy; }
 
 signals:
+    // The receiver acknowledged an entry; documentSha: the document's it was
+    // queued from in this run (empty: an earlier run's, or not known).
+    void EntrySent(const Hl7::OutboxEntry& entry, const QString& documentSha);
     // A round of sending ended: how many went and how many are kept.
     void SendFinished(int sent, int kept, const QString& why);
     // The outbox or the worklist changed.
@@ -64,4 +69,6 @@ private:
     std::atomic<bool> m_busy{false};
     std::atomic<bool> m_again{false};
     std::atomic<bool> m_stop{false};
+    // The entries' examinations queued in this run, and their documents' SHA-256 (the window's thread's).
+    QHash<QString, QString> m_documentOf;
 };

@@ -102,6 +102,8 @@ bool CPrintJob::PrintOn(QPrinter& printer)
     m_lastPage = page;
     if (m_showNote)
         m_showNote(LastNote());
+    if (m_printed)
+        m_printed(page, printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName() : QString());
     return true;
 }
 

@@ -69,6 +69,8 @@ public:
 
     // Where the notes about a printed page go (the main window's status bar).
     std::function<void(const QString&)> m_showNote;
+    // Told of every page printed: the PDF file it went into (empty: a printer).
+    std::function<void(const PrintedPage&, const QString& strPdfFile)> m_printed;
 
 private:
     void PaintPreview(QPrinter* pPrinter);

@@ -1,5 +1,6 @@
 #include "app/registermenu.h"
 
+#include "registerui/backuppanel.h"
 #include "registerui/importprogress.h"
 #include "app/kel.h"
 #include "app/mainfrm.h"
@@ -61,6 +62,9 @@ void ChooseRegister(CMainFrame& frame)
     CKelApp& app = frame.App();
     const QString environment = qEnvironmentVariable(RegisterSettings::kEnvironment);
     CRegisterDlg dialog(&frame, RegisterSettings::Read(app.Settings()), !environment.trimmed().isEmpty());
+    dialog.AddSection(new CBackupPanel(
+        app.Register(), [&app](const QString& proposal) { return app.PromptFileName(CKelApp::FileDialog::Backup, proposal); },
+        app.DocumentFolder()));
     if (RunModalDialog(dialog) != Mb::IdOk)
         return;
     RegisterSettings::Write(app.Settings(), dialog.Result());

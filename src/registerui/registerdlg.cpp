@@ -144,7 +144,14 @@ CRegisterDlg::CRegisterDlg(QWidget* pParent, const RegisterConfig& config, bool 
     layout->addWidget(note);
     layout->addWidget(m_pTestResult);
     layout->addWidget(buttons);
+    m_pLayout = layout;
     UpdateFields();
+}
+
+void CRegisterDlg::AddSection(QWidget* pSection)
+{
+    pSection->setParent(this);
+    m_pLayout->insertWidget(m_pLayout->count() - 1, pSection);
 }
 
 void CRegisterDlg::UpdateFields()

@@ -21,6 +21,8 @@ public:
     CRegisterDlg(QWidget* pParent, const RegisterConfig& config, bool bEnvironmentWins);
 
     RegisterConfig Result() const;
+    // Another part of the dialog (the register's backups), above its buttons.
+    void AddSection(QWidget* pSection);
 
     QRadioButton* EngineButton(RegisterConfig::Engine engine) const;
     QLineEdit* HostField() const { return m_pHost; }
@@ -40,6 +42,7 @@ private:
     void ChooseCaFile();
 
     RegisterConfig m_config;
+    class QVBoxLayout* m_pLayout = nullptr;
     QRadioButton* m_engines[3] = {};
     QLineEdit* m_pFile = nullptr;
     QLineEdit* m_pHost = nullptr;
