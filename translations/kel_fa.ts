@@ -590,10 +590,6 @@ Go on with the remaining tests (%2)? Yes goes on; No stops here and keeps the te
         <translation>چپ</translation>
     </message>
     <message>
-        <source>Both ears</source>
-        <translation>هر دو گوش</translation>
-    </message>
-    <message>
         <source>none</source>
         <translation>ندارد</translation>
     </message>
@@ -648,6 +644,18 @@ AAO-HNS/AMA 1979
     <message>
         <source>%1, type of loss: %2</source>
         <translation>‏%1، نوع کم‌شنوایی: %2</translation>
+    </message>
+    <message>
+        <source>Both ears
+better ear per figure</source>
+        <translation>هر دو گوش
+گوش بهتر در هر شاخص</translation>
+    </message>
+    <message>
+        <source>%1
+(5 × better ear + worse ear) / 6</source>
+        <translation>%1
+(۵ × گوش بهتر + گوش بدتر) / ۶</translation>
     </message>
 </context>
 <context>

@@ -26,7 +26,7 @@ constexpr char kTableName[] = QT_TRANSLATE_NOOP("CClinicalDock", "Clinical summa
 constexpr char kNotesName[] = QT_TRANSLATE_NOOP("CClinicalDock", "Clinical summary notes");
 const char* const kColumnTitles[] = {QT_TRANSLATE_NOOP("CClinicalDock", "Figure"), QT_TRANSLATE_NOOP("CClinicalDock", "Right"),
                                       QT_TRANSLATE_NOOP("CClinicalDock", "Left"),
-                                      QT_TRANSLATE_NOOP("CClinicalDock", "Both ears")};
+                                      QT_TRANSLATE_NOOP("CClinicalDock", "Both ears\nbetter ear per figure")};
 constexpr char kNone[] = QT_TRANSLATE_NOOP("CClinicalDock", "none");
 // The summary's heading, which exports write as it is, shown in the interface's language.
 constexpr char kShownHeading[] = QT_TRANSLATE_NOOP("CClinicalDock", "Computed by Kel from the plotted thresholds");
@@ -37,6 +37,8 @@ constexpr char kGradeRow[] = QT_TRANSLATE_NOOP("CClinicalDock", "WHO 2021 grade\
 constexpr char kHandicapRow[] = QT_TRANSLATE_NOOP("CClinicalDock", "Hearing handicap, %\nAAO-HNS/AMA 1979\n%1");
 constexpr char kTypeRow[] = QT_TRANSLATE_NOOP("CClinicalDock", "Type of loss\n%1");
 constexpr char kGapRow[] = QT_TRANSLATE_NOOP("CClinicalDock", "Air-bone gap, dB\n%1 Hz");
+// The one figure of both ears that is not the better ear's: it weighs the two.
+constexpr char kBinauralCell[] = QT_TRANSLATE_NOOP("CClinicalDock", "%1\n(5 \u00D7 better ear + worse ear) / 6");
 
 // A figure's name with what it is computed from, and its value for the right ear, the left and both.
 struct Row {
@@ -72,7 +74,8 @@ std::vector<Row> RowsOf(const ClinicalSummary& s)
     rows.push_back({Shown(kGradeRow).arg(Text::Frequencies(kGradeFrequencies, Text::For::Window)),
                     {Or(right.grade), Or(left.grade), s.both.grade ? Text::Grade(*s.both.grade, Text::For::Window) : QString()}});
     rows.push_back({Shown(kHandicapRow).arg(Text::Frequencies(kHandicapFrequencies, Text::For::Window)),
-                    {Or(right.handicap), Or(left.handicap), s.both.handicap ? Text::Figure(*s.both.handicap) : QString()}});
+                    {Or(right.handicap), Or(left.handicap),
+                     s.both.handicap ? Shown(kBinauralCell).arg(Text::Figure(*s.both.handicap)) : QString()}});
     const auto type = [](const TypeFigure& t) { return t.type ? Text::TypeName(*t.type, Text::For::Window) : Shown(kNone); };
     rows.push_back({Shown(kTypeRow).arg(Text::Frequencies(s.settings.typeFrequencies, Text::For::Window)),
                     {type(right.type), type(left.type), QString()}});

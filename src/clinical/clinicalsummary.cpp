@@ -196,8 +196,12 @@ BothEarsSummary SummarizeBoth(const EarSummary& right, const EarSummary& left)
     both.betterGradeAverage = Better(right.gradeAverage.value, left.gradeAverage.value);
     if (both.betterGradeAverage) {
         const Range worse = Higher(*right.gradeAverage.value, *left.gradeAverage.value);
-        if (both.betterGradeAverage->high < kUnilateralBetterBelow && worse.low >= kUnilateralWorseFrom)
+        const bool betterNormal = both.betterGradeAverage->high < kUnilateralBetterBelow;
+        if (betterNormal && worse.low >= kUnilateralWorseFrom)
             both.grade = GradeFigure{WhoGrade::Unilateral};
+        else if (betterNormal && worse.high >= kUnilateralWorseFrom)
+            // A no-response bound of the worse ear may reach the unilateral limit or not.
+            both.grade = GradeFigure{WhoGrade::Normal, true, WhoGrade::Unilateral};
         else
             both.grade = GradeOf(*both.betterGradeAverage);
     }

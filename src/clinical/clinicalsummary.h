@@ -91,7 +91,9 @@ struct BothEarsSummary {
     // The better ear's value of each average of the settings.
     std::vector<std::optional<Range>> betterAverages;
     std::optional<Range> betterGradeAverage;
-    std::optional<GradeFigure> grade; // Unilateral, or the better ear's grade
+    // Unilateral, or the better ear's grade; Normal up to Unilateral when
+    // the better ear is normal and the worse one's bound may reach 35 dB.
+    std::optional<GradeFigure> grade;
     std::optional<Range> handicap;    // %
 };
 

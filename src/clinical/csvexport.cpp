@@ -207,6 +207,9 @@ private:
         }
         row[kColFrequencies] = List({kGradeFrequencies.begin(), kGradeFrequencies.end()});
         row[kColNote] = note;
+        // Bounded on both sides, as the figures: the worst grade it may be in the note.
+        if (grade && grade->upTo)
+            row[kColNote] += QStringLiteral("; at most ") + Text::Grade({*grade->upTo, false}).toLower();
         Emit(row);
     }
 

@@ -21,7 +21,9 @@ inline constexpr char kVersionTable[] = "kel_schema";
 extern const char* const kCreateVersionTable;
 
 // Brings every patient's count of examinations and their most recent one
-// up to date from the examinations; with " WHERE id = ?" added, one patient's.
+// (by when it came into being) up to date from the examinations; with
+// " WHERE id = ?" added, one patient's. The store then takes the most recent
+// by the day typed on it, which SQL cannot read in the Solar Hijri calendar.
 inline constexpr char kRefreshPatients[] =
     "UPDATE kel_patient SET"
     " examinations = (SELECT COUNT(*) FROM kel_examination e WHERE e.patient_id = kel_patient.id),"

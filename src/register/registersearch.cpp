@@ -1,11 +1,14 @@
 #include "register/registersearch.h"
 
+#include "register/examorder.h"
 #include "register/registerconnection.h"
 #include "register/registerstamp.h"
 #include "register/searchkey.h"
 
 #include <QSqlQuery>
 #include <QStringList>
+
+#include <algorithm>
 
 namespace {
 
@@ -98,6 +101,15 @@ std::vector<ExamRow> RegisterSearch::ReadExams(const QString& where, const QVari
     }
     while (query.next())
         rows.push_back(ExamFrom(query));
+    // Each patient's examinations as they happened, by the day typed on them
+    // in either calendar, which SQL cannot read.
+    for (auto first = rows.begin(); first != rows.end();) {
+        const auto end = std::find_if(first, rows.end(), [&](const ExamRow& r) { return r.patientId != first->patientId; });
+        std::stable_sort(first, end, [](const ExamRow& a, const ExamRow& b) {
+            return ExamOrder::Key(a.identity.date, a.createdAt) < ExamOrder::Key(b.identity.date, b.createdAt);
+        });
+        first = end;
+    }
     return rows;
 }
 

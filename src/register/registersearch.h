@@ -22,7 +22,7 @@ public:
 
     // The patients matching, by family, name and number; at most limit of them.
     std::vector<PatientRow> Patients(const QString& typed, int limit, RegisterFault& fault);
-    // A patient's examinations, oldest first.
+    // A patient's examinations, oldest first (ExamOrder: by the day typed on each).
     std::vector<ExamRow> Examinations(const QString& patientId, RegisterFault& fault);
     // The examinations of every patient matching, by patient, oldest first.
     std::vector<ExamRow> MatchingExaminations(const QString& typed, RegisterFault& fault);

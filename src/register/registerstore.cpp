@@ -1,6 +1,7 @@
 #include "register/registerstore.h"
 
 #include "register/audittrail.h"
+#include "register/examorder.h"
 #include "register/registerconnection.h"
 #include "register/registerschema.h"
 #include "register/registerstamp.h"
@@ -9,6 +10,8 @@
 #include <QCoreApplication>
 #include <QSqlQuery>
 #include <QStringList>
+
+#include <tuple>
 
 namespace {
 
@@ -290,8 +293,26 @@ bool RegisterStore::UpdateRows(const ExamEntry& record, const ExamVersion& known
 bool RegisterStore::RefreshPatient(const QString& patientId)
 {
     QSqlQuery query(m_connection.Database());
-    return m_connection.Exec(query, QLatin1String(RegisterSchema::kRefreshPatients) + QLatin1String(" WHERE id = ?"),
-                             {patientId});
+    if (!m_connection.Exec(query, QLatin1String(RegisterSchema::kRefreshPatients) + QLatin1String(" WHERE id = ?"),
+                           {patientId}))
+        return false;
+    // The most recent examination by the day typed on it, which SQL cannot
+    // read in the Solar Hijri calendar: an old file registered today is not
+    // the patient's last examination.
+    if (!m_connection.Exec(query, QStringLiteral("SELECT exam_date, created_at FROM kel_examination WHERE patient_id = ?"),
+                           {patientId}))
+        return false;
+    QString lastKey, lastDate, lastCreatedAt;
+    while (query.next()) {
+        const QString date = query.value(0).toString();
+        const QString createdAt = query.value(1).toString();
+        const QString key = ExamOrder::Key(date, RegisterStamp::ParseTime(createdAt));
+        if (lastKey.isNull() || key > lastKey)
+            std::tie(lastKey, lastDate, lastCreatedAt) = std::tie(key, date, createdAt);
+    }
+    return lastKey.isNull()
+        || m_connection.Exec(query, QStringLiteral("UPDATE kel_patient SET last_date = ?, last_created_at = ? WHERE id = ?"),
+                             {Given(lastDate), lastCreatedAt, patientId});
 }
 
 bool RegisterStore::AddRevision(const ExamEntry& record, const ExamVersion& version)

@@ -6,6 +6,7 @@
 #include "registerui/registerlist.h"
 #include "platform/messagebox.h"
 #include "platform/nativefile.h"
+#include "register/examorder.h"
 #include "register/registerstamp.h"
 #include "platform/showndate.h"
 
@@ -212,8 +213,10 @@ std::vector<ExamRow> CPatientsWnd::ChosenExaminations() const
         if (i >= 0 && i < int(m_exams.size()))
             chosen.push_back(m_exams[size_t(i)]);
     }
-    std::sort(chosen.begin(), chosen.end(),
-              [](const ExamRow& a, const ExamRow& b) { return a.createdAt < b.createdAt; });
+    // Earlier and later as the examinations happened, not as they were registered.
+    std::sort(chosen.begin(), chosen.end(), [](const ExamRow& a, const ExamRow& b) {
+        return ExamOrder::Key(a.identity.date, a.createdAt) < ExamOrder::Key(b.identity.date, b.createdAt);
+    });
     return chosen;
 }
 

@@ -1,5 +1,6 @@
 #include "registerui/registerlist.h"
 
+#include "register/examorder.h"
 #include "register/registerstamp.h"
 #include "register/searchkey.h"
 #include "clinical/summarytext.h"
@@ -64,16 +65,14 @@ QStandardItem* Cell(const QString& text, const QVariant& sortKey = QVariant())
     return item;
 }
 
-// An examination's date as typed, sorted by the day it is (a Solar Hijri
-// date read as such; a date that does not read first), then by when it was
-// registered. The day it is, in ISO form, shows as its tip.
+// An examination's date as typed, sorted as the examinations happened (a
+// Solar Hijri date read as the day it is). The day it is, in ISO form,
+// shows as its tip.
 QStandardItem* DateCell(const QString& typed, const QDateTime& createdAt)
 {
-    const std::optional<QDate> day = TypedDate::Read(typed);
-    const QString iso = day ? day->toString(Qt::ISODate) : QString();
-    QStandardItem* cell = Cell(typed, QStringLiteral("%1 %2").arg(iso, RegisterStamp::TimeText(createdAt)));
-    if (day)
-        cell->setToolTip(iso);
+    QStandardItem* cell = Cell(typed, ExamOrder::Key(typed, createdAt));
+    if (const std::optional<QDate> day = TypedDate::Read(typed))
+        cell->setToolTip(day->toString(Qt::ISODate));
     return cell;
 }
 

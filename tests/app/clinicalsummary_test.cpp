@@ -49,7 +49,9 @@ TEST_F(ClinicalSummaryTest, ThePanelShowsTheReadingsFiguresAndNeverWritesAFile)
     EXPECT_EQ(RowOf(dock, "Pure-tone average, dB HL 500/1000/2000/3000 Hz"), QStringList({"26.25", "61.25", "26.25"}));
     EXPECT_EQ(RowOf(dock, "High-frequency average, dB HL 2000/3000/4000 Hz"), QStringList({"43.33", "75", "43.33"}));
     EXPECT_EQ(RowOf(dock, "WHO 2021 grade"), QStringList({"Mild", "Moderately severe", "Mild"}));
-    EXPECT_EQ(RowOf(dock, "Hearing handicap"), QStringList({"1.88", "54.38", "10.63"}));
+    EXPECT_EQ(RowOf(dock, "Hearing handicap"), QStringList({"1.88", "54.38", "10.63\n(5 \u00D7 better ear + worse ear) / 6"}));
+    // The averages and the grade of both ears are the better ear's, each on its own; the handicap weighs the two.
+    EXPECT_EQ(dock.Figures()->horizontalHeaderItem(3)->text(), "Both ears\nbetter ear per figure");
     EXPECT_EQ(RowOf(dock, "Type of loss"), QStringList({"Sensorineural", "Mixed", ""}));
     EXPECT_EQ(RowOf(dock, "Air-bone gap, dB 4000 Hz"), QStringList({"5", "\u2264 15", ""}));
     const QString notes = dock.Notes()->toPlainText();

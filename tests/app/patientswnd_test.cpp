@@ -132,6 +132,38 @@ TEST_F(PatientsTest, ComparesTwoAudiogramsAndSavesTheComparisonAsPdf)
     EXPECT_TRUE(page.contains("+15*")); // 20 to 35 dB on the right ear, marked
 }
 
+// The later examination, saved first and dated in the Solar Hijri calendar
+// (1405/01/20 is 2026-04-09), is the patient's last one and the later of
+// the two compared: they were taken in the order they were registered.
+TEST_F(PatientsTest, TheLastAndTheLaterExaminationAreByTheDayTypedInEitherCalendar)
+{
+    StartWithFile();
+    TypePatient("Maryam", "Rahimi", "1201", "1405/01/20");
+    SetRightThresholds(35);
+    SaveAs(PathOf("/maryam 1405.kel"));
+    TypePatient("Maryam", "Rahimi", "1201", "2026/01/15");
+    SetRightThresholds(20);
+    SaveAs(PathOf("/maryam 2026.kel"));
+    ASSERT_TRUE(WaitForRegistered(2));
+    CPatientsWnd* window = OpenPatients("maryam");
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->PatientList()->model()->index(0, 3).data().toString(), "1405/01/20");
+    EXPECT_EQ(window->ExaminationList()->model()->index(0, 0).data().toString(), "2026/01/15");
+    ChooseExaminations(window, {1, 0});
+    window->CompareButton()->click();
+    CHistoryView* history = nullptr;
+    ASSERT_TRUE(WaitFor([&] { return (history = Frame().findChild<CHistoryView*>()) != nullptr; }));
+    history->m_pdfPrompt = [this](const QString&) { return PathOf("/history.pdf"); };
+    ASSERT_TRUE(history->OnSavePdf());
+    QProcess text;
+    text.start("pdftotext", {"-layout", PathOf("/history.pdf"), "-"});
+    ASSERT_TRUE(text.waitForFinished(30000));
+    const QString page = QString::fromUtf8(text.readAllStandardOutput());
+    EXPECT_TRUE(page.contains("Earlier, dotted: 2026/01/15")) << page.toStdString();
+    EXPECT_TRUE(page.contains("Later, solid: 1405/01/20"));
+    EXPECT_TRUE(page.contains("+15*")); // 20 to 35 dB on the right ear
+}
+
 TEST_F(PatientsTest, RestoresTheRegistersCopyOfAFileThatIsGone)
 {
     SaveThreeExaminations();

@@ -6,6 +6,7 @@
 #include "pages/glyphtable.h"
 #include "pages/pta2.h"
 #include "platform/symbolcharset.h"
+#include "plottedpage.h"
 
 #include <QSettings>
 #include <QTemporaryDir>
@@ -23,18 +24,7 @@ using namespace Clinical;
 
 constexpr Ear R = Ear::Right;
 constexpr Ear L = Ear::Left;
-// Audiogram symbols as the instrument codes them.
-constexpr int kO = 0, kRightBone = 1, kLeftBone = 2, kTriangle = 3, kX = 6, kSoundField = 9, kNoResponse = 20;
-
-struct Point {
-    Ear ear;
-    int series; // 1 or 2: the series with glyph codes
-    int hz;
-    int level;
-    int code;
-};
-
-using Points = std::vector<Point>;
+using namespace PlottedPage;
 
 // One symbol at 500, 1000, 2000, 3000 and 4000 Hz, all at one level.
 Points Flat(Ear ear, int series, int level, int code)
@@ -45,30 +35,10 @@ Points Flat(Ear ear, int series, int level, int code)
     return points;
 }
 
-Points operator+(Points a, const Points& b)
-{
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
 // Air conduction of both ears, the right ear's then the left ear's symbol.
 Points Air(int right, int left)
 {
     return Flat(R, 1, right, kO) + Flat(L, 1, left, kX);
-}
-
-std::unique_ptr<CPTA2> PageOf(const Points& points)
-{
-    auto pta = std::make_unique<CPTA2>(nullptr, QString());
-    pta->ResetState();
-    for (const Point& p : points) {
-        auto& series = p.ear == R ? (p.series == 1 ? pta->m_nRightAC : pta->m_nRightSeries2)
-                                  : (p.series == 1 ? pta->m_nLeftAC : pta->m_nLeftSeries2);
-        const int f = FrequencyIndex(p.hz);
-        series[0][f] = p.level;
-        series[1][f] = p.code;
-    }
-    return pta;
 }
 
 // Expected texts; nullptr: not looked at; "": no figure.

@@ -98,6 +98,52 @@ TEST_P(RegisterSearchTest, GivesAPatientsExaminationsOldestFirst)
     EXPECT_FALSE(fault);
 }
 
+// The patient's last examination is the one that happened last, by the day
+// typed on it in either calendar, not the one registered last: "1405/01/20"
+// (2026-04-09) comes after "2026-01-15", in Persian digits too; a date that
+// does not read stands at the day the examination came into being.
+TEST_P(RegisterSearchTest, APatientsLastExaminationIsTheOneThatHappenedLast)
+{
+    auto connection = Opened();
+    RegisterStore store(*connection);
+    const QDateTime registered = QDateTime(QDate(2026, 5, 1), QTime(9, 0), Qt::UTC);
+    const struct {
+        const char* family;
+        std::vector<const char*> dates; // in the order they are registered
+        const char* last;
+    } cases[] = {
+        {"Solar", {"1405/01/20", "2026-01-15"}, "1405/01/20"},
+        {"Persian", {"\u06F1\u06F4\u06F0\u06F5/\u06F0\u06F1/\u06F2\u06F0", "2026/04/08"},
+         "\u06F1\u06F4\u06F0\u06F5/\u06F0\u06F1/\u06F2\u06F0"},
+        {"Undated", {"2026/04/30", "not a date"}, "not a date"}, // registered 2026-05-01, after 2026-04-30
+        {"Later", {"2026/05/02", "next week"}, "2026/05/02"},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        for (size_t i = 0; i < c.dates.size(); ++i) {
+            ExamEntry record = Record(c.family, "Parisa", "88", QByteArray(c.family) + QByteArray::number(int(i)));
+            record.identity.date = QString::fromUtf8(c.dates[i]);
+            record.createdAt = registered.addSecs(60 * ++n);
+            ASSERT_EQ(store.Add(record).result, RegisterOutcome::Result::Registered);
+        }
+    }
+    RegisterSearch search(*connection);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.family);
+        RegisterFault fault;
+        const std::vector<PatientRow> patients = search.Patients(c.family, 10, fault);
+        ASSERT_EQ(patients.size(), 1u);
+        EXPECT_EQ(patients[0].lastDate, QString::fromUtf8(c.last));
+        EXPECT_EQ(patients[0].examinations, 2);
+        // Oldest first in the same order, as kel --patients prints them.
+        const std::vector<ExamRow> exams = search.Examinations(patients[0].id, fault);
+        ASSERT_EQ(exams.size(), 2u);
+        EXPECT_EQ(exams[1].identity.date, QString::fromUtf8(c.last));
+        EXPECT_EQ(search.MatchingExaminations(c.family, fault).back().identity.date, QString::fromUtf8(c.last));
+        EXPECT_FALSE(fault);
+    }
+}
+
 KEL_ON_BOTH_ENGINES(RegisterSearchTest);
 
 }

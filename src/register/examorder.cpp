@@ -1,0 +1,11 @@
+#include "register/examorder.h"
+
+#include "register/registerstamp.h"
+#include "platform/typeddate.h"
+
+QString ExamOrder::Key(const QString& typedDate, const QDateTime& createdAt)
+{
+    const std::optional<QDate> typed = TypedDate::Read(typedDate);
+    const QDate day = typed ? *typed : createdAt.toLocalTime().date();
+    return day.toString(Qt::ISODate) + u' ' + RegisterStamp::TimeText(createdAt);
+}
