@@ -44,6 +44,7 @@ void CHospitalLink::SetSettings(const Hl7::LinkSettings& link)
 {
     m_link = link;
     Hl7::WriteLinkSettings(m_settings, link);
+    m_strProblem.clear();
     StartListener();
 }
 
@@ -72,7 +73,12 @@ void CHospitalLink::StartListener()
         });
     connect(m_listener.get(), &Hl7::OrderListener::Refused, this, &CHospitalLink::ListenerNote);
     QString why;
-    if (!m_listener->Listen(m_link.listenHost, m_link.listenPort, why)) {
+    // Asked for TLS, orders are never taken in the clear instead.
+    if (m_link.ListenTls() && (m_link.listenCertificate.isEmpty() || m_link.listenKey.isEmpty()))
+        why = tr("orders over TLS need both the listener's certificate and its key");
+    const bool ready = why.isEmpty()
+                       && (!m_link.ListenTls() || m_listener->UseTls(m_link.listenCertificate, m_link.listenKey, why));
+    if (!ready || !m_listener->Listen(m_link.listenHost, m_link.listenPort, why)) {
         m_strProblem = why;
         m_listener.reset();
     }
