@@ -66,7 +66,9 @@ void CHospitalLink::StartListener()
     const QString facility = m_link.parties.sendingFacility;
     m_listener = std::make_unique<Hl7::OrderListener>(
         m_link.allowed, facility, [this](const Hl7::IncomingEvent& event, QString& why) {
-            const bool stored = m_stores->Worklist().Apply(event, QDateTime::currentDateTime(), why);
+            const bool stored = m_stores->Keep([&](Hl7::Outbox&, Hl7::Worklist& worklist) {
+                return worklist.Apply(event, QDateTime::currentDateTime(), why);
+            });
             if (stored)
                 emit WorklistChanged();
             return stored;
@@ -93,7 +95,9 @@ bool CHospitalLink::SendExamination(const QString& strDocument, QString& strWhy)
     const ExamRecord record = ExamRecord::FromWorkDir(m_strWorkDir);
     const HospitalResult::Context context{m_link, Clinical::ClinicalSettings::Load(m_settings), m_strWorkDir};
     bool added = false;
-    if (!HospitalResult::Queue(record, strDocument, context, m_stores->Outbox(), m_stores->Worklist(), added, strWhy))
+    if (!m_stores->Keep([&](Hl7::Outbox& outbox, Hl7::Worklist& worklist) {
+            return HospitalResult::Queue(record, strDocument, context, outbox, worklist, added, strWhy);
+        }))
         return false;
     emit OutboxChanged();
     emit WorklistChanged();

@@ -98,8 +98,10 @@ int Send(const QString& source, const Hl7Command::Places& places, const Hl7::Lin
         QString why;
         bool added = false;
         const std::optional<ExamRecord> record = ExamRecord::FromDocument(document, why);
-        if (!record || !HospitalResult::Queue(*record, QFileInfo(document).fileName(), context, stores->Outbox(),
-                                             stores->Worklist(), added, why)) {
+        if (!record || !stores->Keep([&](Hl7::Outbox& outbox, Hl7::Worklist& worklist) {
+                return HospitalResult::Queue(*record, QFileInfo(document).fileName(), context, outbox, worklist, added,
+                                             why);
+            })) {
             Say(err, QStringLiteral("\"%1\" was not sent: %2.").arg(document, why));
             failed = true;
         }

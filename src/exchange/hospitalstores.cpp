@@ -51,6 +51,19 @@ Hl7::Worklist& HospitalStores::Worklist()
     return InRegister() ? static_cast<Hl7::Worklist&>(*m_worklist) : m_fileWorklist;
 }
 
+bool HospitalStores::Keep(const Change& change)
+{
+    const bool inRegister = InRegister();
+    if (change(Outbox(), Worklist()))
+        return true;
+    // A fault of the change itself, or of the files: nothing else to try.
+    if (!inRegister || m_connection->IsOpen())
+        return false;
+    m_problem = m_connection->LastFault().Message(m_connection->Config());
+    m_lastFailure.start();
+    return change(m_fileOutbox, m_fileWorklist);
+}
+
 bool HospitalStores::TakeOver(QString& why)
 {
     if (!InRegister())

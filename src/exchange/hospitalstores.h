@@ -9,6 +9,7 @@
 
 #include <QElapsedTimer>
 
+#include <functional>
 #include <memory>
 
 class RegisterConnection;
@@ -30,6 +31,12 @@ public:
     bool InRegister();
     // Why the register is not used (empty when it is, or when it is off).
     const QString& RegisterProblem() const { return m_problem; }
+
+    // Makes a change in the stores: in the register's, and in this PC's files
+    // instead when the register went away during it, so that a result or an
+    // order is kept either way (and moved in later).
+    using Change = std::function<bool(Hl7::Outbox&, Hl7::Worklist&)>;
+    bool Keep(const Change& change);
 
     // Moves what this PC's files hold into the register, when it answers.
     // False, with the reason, when something stays in the files.

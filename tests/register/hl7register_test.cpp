@@ -1,6 +1,7 @@
 // The hospital link's outbox and worklist in the register, on both engines: each result sent once by the clinic's PCs together, nothing lost moving from this PC's files, orders shared.
 #include "registerfixture.h"
 
+#include "exchange/hospitalstores.h"
 #include "exchange/registeroutbox.h"
 #include "exchange/registerworklist.h"
 #include "hl7/fileoutbox.h"
@@ -233,6 +234,39 @@ TEST_P(Hl7RegisterTest, OrdersTakenOnTwoPcsAtOnceAreAllKept)
     RegisterWorklist worklist(*connection);
     ASSERT_TRUE(worklist.TakeOver(local, why)) << why.toStdString();
     EXPECT_EQ(worklist.Orders(why).size(), size_t(2 * kOrders + 1));
+}
+
+// The register going away during a change: the result is kept in this PC's files instead, never lost.
+TEST_P(Hl7RegisterTest, AResultIsKeptInThisPcsFilesWhenTheRegisterGoesAway)
+{
+    QTemporaryDir data;
+    HospitalStores stores(data.path(), m_config, QStringLiteral("stores-test"), kSendMs);
+    ASSERT_TRUE(stores.InRegister()) << stores.RegisterProblem().toStdString();
+    std::vector<Hl7::Outbox*> tried;
+    const bool kept = stores.Keep([&](Hl7::Outbox& outbox, Hl7::Worklist&) {
+        tried.push_back(&outbox);
+        if (tried.size() == 1) {
+            QSqlDatabase::database(QStringLiteral("stores-test"), false).close();
+            return false;
+        }
+        QString why;
+        return outbox.Put(Entry(QStringLiteral("G1"), QStringLiteral("exam-g")), why);
+    });
+    EXPECT_TRUE(kept);
+    ASSERT_EQ(tried.size(), 2u);
+    EXPECT_EQ(tried[1], &stores.FileOutbox());
+    EXPECT_FALSE(stores.InRegister()) << "asked again only after a while";
+    QString why;
+    EXPECT_EQ(stores.FileOutbox().Entries(why).size(), 1u);
+
+    // A register that is not there at all: the files from the start.
+    RegisterConfig nowhere = m_config;
+    nowhere.engine = RegisterConfig::Engine::Server;
+    nowhere.host = QStringLiteral("127.0.0.1");
+    nowhere.port = 1;
+    HospitalStores away(data.path(), nowhere, QStringLiteral("stores-away"), kSendMs);
+    EXPECT_EQ(&away.Outbox(), &away.FileOutbox());
+    EXPECT_FALSE(away.RegisterProblem().isEmpty());
 }
 
 KEL_ON_BOTH_ENGINES(Hl7RegisterTest);
