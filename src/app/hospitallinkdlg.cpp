@@ -7,6 +7,7 @@
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -105,7 +106,14 @@ CHospitalLinkDlg::CHospitalLinkDlg(QWidget* pParent, const Hl7::LinkSettings& li
     m_pTestResult->setWordWrap(true);
     m_pTestResult->setAccessibleName(tr("Connection test result"));
     m_pTestResult->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    resultForm->addRow(m_pTest, m_pTestResult);
+    auto* testRow = new QHBoxLayout;
+    testRow->addWidget(m_pTest);
+    testRow->addStretch();
+    resultForm->addRow(testRow);
+    // Room for the longest answer (a TLS receiver and its certificate), so the window need not grow.
+    m_pTestResult->setMinimumHeight(m_pTestResult->fontMetrics().lineSpacing() * 3);
+    m_pTestResult->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    resultForm->addRow(m_pTestResult);
     m_pConnectionTest = new CConnectionTest(this);
     connect(m_pTest, &QPushButton::clicked, this, &CHospitalLinkDlg::TestConnection);
     connect(m_pConnectionTest, &CConnectionTest::Finished, this, [this](bool reached, const QString& text) {

@@ -98,9 +98,9 @@ public:
     {
         if (!m_socket)
             return {};
-        const QString where = QStringLiteral("%1 (%2) port %3")
-                                  .arg(m_endpoint.host, m_socket->peerAddress().toString())
-                                  .arg(m_socket->peerPort());
+        const QString address = m_socket->peerAddress().toString();
+        const QString where = (address == m_endpoint.host ? address : QStringLiteral("%1 (%2)").arg(m_endpoint.host, address))
+                              + QStringLiteral(" port %1").arg(m_socket->peerPort());
         const auto* tls = qobject_cast<const QSslSocket*>(m_socket.get());
         if (!tls || !tls->isEncrypted())
             return Tr("%1, not encrypted").arg(where);
