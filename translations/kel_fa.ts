@@ -1851,6 +1851,10 @@ Hospital Link</source>
         <source>Discard the result of %1? It has not reached the hospital and will not be sent.</source>
         <translation>نتیجهٔ %1 کنار گذاشته شود؟ این نتیجه به بیمارستان نرسیده است و دیگر ارسال نخواهد شد.</translation>
     </message>
+    <message>
+        <source>%1 waiting for %2, in the register: every PC of the clinic sends them.</source>
+        <translation>%1 در انتظار ارسال به %2، در دفتر بیماران: هر رایانهٔ کلینیک آن‌ها را می‌فرستد.</translation>
+    </message>
 </context>
 <context>
     <name>CPTA2</name>
