@@ -17,6 +17,7 @@ constexpr char kColumns[] = "control_id, examination, label, order_key, created_
 const char* const kStates[] = {"waiting", "failed", "sent"};
 // What a claim lasts beyond the send's own deadline: the time to note its outcome.
 constexpr int kClaimMarginMs = 60000;
+constexpr int kKeepSentMessageDays = 30;
 
 // The link's reasons are records, as the FHIR export's words are: kept in the outbox, answered to
 // the hospital in acknowledgements, and read by its interface engineers; they stay in English.
@@ -100,7 +101,11 @@ std::vector<Hl7::OutboxEntry> RegisterOutbox::Entries(QString& why) const
         return entries;
     QSqlQuery q(m_connection.Database());
     q.setForwardOnly(true);
-    if (!m_connection.Exec(q, Select("ORDER BY created_at, control_id"))) {
+    // A sent result's message is not read: the list would otherwise carry a month of printed forms.
+    const QString sql = QStringLiteral("SELECT control_id, examination, label, order_key, created_at, state, reason,"
+                                       " attempts, last_try, CASE WHEN state = 'sent' THEN NULL ELSE message END"
+                                       " FROM kel_hl7_outbox ORDER BY created_at, control_id");
+    if (!m_connection.Exec(q, sql)) {
         why = Fault();
         return entries;
     }
@@ -140,7 +145,16 @@ bool RegisterOutbox::Remove(const QString& controlId, QString& why)
 
 bool RegisterOutbox::Claim(QString& why)
 {
-    return Ready(why);
+    if (!Ready(why))
+        return false;
+    // A sent result keeps its entry, so that its examination is never sent
+    // again, but gives up its message after a month, here as in the files.
+    const QDateTime month = QDateTime::currentDateTimeUtc().addDays(-kKeepSentMessageDays);
+    QSqlQuery q(m_connection.Database());
+    m_connection.Exec(q, QStringLiteral("UPDATE kel_hl7_outbox SET message = ? WHERE state = 'sent'"
+                                        " AND last_try < ? AND length(message) > 0"),
+                      {QByteArray(""), RegisterStamp::TimeText(month)});
+    return true;
 }
 
 void RegisterOutbox::Release()

@@ -83,6 +83,14 @@ TEST_P(Hl7RegisterTest, AnEntryIsKeptWholeAndOncePerExamination)
     ASSERT_TRUE(outbox.Put(late, why));
     ASSERT_TRUE(outbox.NoteOutcome(late, why));
     EXPECT_EQ(outbox.Entries(why).at(0).state, Hl7::OutboxEntry::State::Sent);
+    // A month after it went, its message goes; its entry stays, so the examination is not sent again.
+    QSqlQuery q(connection->Database());
+    ASSERT_TRUE(connection->Exec(q, QStringLiteral("UPDATE kel_hl7_outbox SET last_try = ?"),
+                                 {QStringLiteral("2026-11-01T00:00:00.000Z")}));
+    ASSERT_TRUE(outbox.Claim(why));
+    EXPECT_EQ(Count(*connection, QStringLiteral("SELECT COUNT(*) FROM kel_hl7_outbox WHERE length(message) = 0")), 1);
+    EXPECT_FALSE(outbox.AddOnce(Entry(QStringLiteral("K3"), QStringLiteral("exam-a")), added, why)->controlId.isEmpty());
+    EXPECT_FALSE(added);
     ASSERT_TRUE(outbox.Remove(QStringLiteral("K1"), why));
     ASSERT_TRUE(outbox.NoteOutcome(sent, why));
     EXPECT_TRUE(outbox.Entries(why).empty());
