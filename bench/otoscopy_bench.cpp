@@ -4,13 +4,16 @@
 //
 // Both folders hold golden.kel's examination and the otoscopy pictures but the right ear's condition picture, so
 // that it is looked for in any case and found missing at every paint. The paints of the two pages alternate; the
-// figures are the medians, and their ratio.
+// figures are the medians, and their ratio: in folders left alone for seconds, and within two seconds of a write
+// into the folder: Kel writes a state file there (as a save does), the page paints 100 ms later (the folder
+// changed, so it is listed again), and the paint measured comes 100 ms after that.
 #include "document/keldoc.h"
 #include "median.h"
 #include "pages/otopictures.h"
 #include "pages/otoscopy.h"
 #include "platform/fontmapper.h"
 #include "platform/messagebox.h"
+#include "platform/nativefile.h"
 #include "platform/painterdc.h"
 
 #include <QApplication>
@@ -36,6 +39,8 @@ constexpr int kOtherFiles = 10000;
 constexpr double kTarget = 1.2;
 // File times change at a coarse tick: what changed within it is read again at every look until it has passed.
 constexpr unsigned long kSettleSeconds = 3;
+constexpr int kRecentRuns = 51;
+constexpr unsigned long kAfterWriteMs = 100;
 
 // golden.kel's examination with its pictures, all but the one of the right ear's condition.
 bool FillFolder(const QString& strDir)
@@ -111,5 +116,24 @@ int main(int argc, char* argv[])
     std::printf("otoscopy: one paint of the page's window, a condition picture missing, medians of %d\n", kRuns);
     std::printf("  %d other files in the folder %.3f ms, none %.3f ms: %.2f times (target %.1f): %s\n", kOtherFiles,
                 Median(ms[0]), Median(ms[1]), ratio, kTarget, ratio <= kTarget ? "met" : "missed");
+
+    std::vector<double> recent[2];
+    const QString dirs[] = {crowded.path(), empty.path()};
+    for (int run = 0; run < kRecentRuns; ++run) {
+        for (int i = 0; i < 2; ++i) {
+            if (!NativeFile::Replace(dirs[i] + QStringLiteral("/pta_test.tmp"), QByteArray::number(run), nullptr,
+                                     NativeFile::Durable::No))
+                return 1;
+            QThread::msleep(kAfterWriteMs);
+            PaintMs(*pages[i], image);
+            QThread::msleep(kAfterWriteMs);
+            recent[i].push_back(PaintMs(*pages[i], image));
+        }
+    }
+    const double recentRatio = Median(recent[0]) / Median(recent[1]);
+    std::printf("  the second paint, %lu ms after the first, after a write: medians of %d: %d other files %.3f ms, "
+                "none %.3f ms: %.2f times (target %.1f): %s\n",
+                kAfterWriteMs, kRecentRuns, kOtherFiles, Median(recent[0]), Median(recent[1]), recentRatio, kTarget,
+                recentRatio <= kTarget ? "met" : "missed");
     return 0;
 }

@@ -13,6 +13,9 @@
 #include <QTemporaryDir>
 
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
 #include <memory>
 
 namespace {
@@ -52,6 +55,14 @@ void Fuzz::Init()
     s.dir = std::make_unique<QTemporaryDir>((QDir(shm).exists() ? shm : QDir::tempPath()) + "/kel-fuzz-XXXXXX");
     // Not made current: libFuzzer reads its corpus by relative paths.
     s.workDir = s.dir->path();
+    // The session is never destroyed (above), so its folder goes at exit:
+    // libFuzzer ends a run by exit(), and a -fork or -jobs campaign starts
+    // thousands of processes.
+    static const std::string folder = s.workDir.toStdString();
+    std::atexit([] {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    });
     s.messages = std::make_unique<MessageCapture>();
 }
 
@@ -96,17 +107,33 @@ QByteArray ClinicSettings()
     return ar.Bytes();
 }
 
-// A report that wraps at words, breaks a word longer than a line, holds
-// blank lines, right-to-left text and a long run of zero-width characters.
+// A report of two lines, one of them right-to-left: wrapping a long one for
+// every input of every target cost half of the settings target's time.
 QByteArray ReportText()
 {
-    QString text = QStringLiteral("Normal hearing on the right.\r\n\r\nMild loss on the left, ");
-    text += QString(QChar(0x06AF)) + QChar(0x0648) + QChar(0x0634) + QStringLiteral(" ");
-    text += QString(400, QChar(0x200C));
-    text += QStringLiteral(" ") + QString(180, QLatin1Char('w')) + QStringLiteral("\nend\r");
+    QString text = QStringLiteral("Normal hearing on the right.\r\nMild loss on the left, ");
+    text += QString(QChar(0x06AF)) + QChar(0x0648) + QChar(0x0634);
     ArchiveWriter ar;
     ar.WriteString(text);
     return ar.Bytes();
+}
+
+// The settings' files as a clinic keeps them.
+struct Setting {
+    const char* name;
+    QByteArray (*bytes)();
+};
+const Setting kSettings[] = {
+    {"/audiologyst.tmp", ClinicSettings},
+    {"/picturesize.tmp", [] { return QByteArray::fromHex("0000403f"); }}, // 0.75
+    {"/printstatus.tmp", [] { return QByteArray::fromHex("01000000"); }},
+    {"/report.tmp", ReportText},
+};
+
+void WriteSetting(const Setting& setting)
+{
+    NativeFile::Replace(Fuzz::WorkDir() + QLatin1String(setting.name), setting.bytes(), nullptr,
+                        NativeFile::Durable::No);
 }
 
 }
@@ -125,16 +152,14 @@ void Fuzz::FurnishFolder()
         }
     }
     WritePicture(QStringLiteral("/arm.bmp"), 48, 30, 3780, qRgb(20, 40, 160));
-    FurnishSettings();
+    for (const Setting& setting : kSettings)
+        WriteSetting(setting);
 }
 
-void Fuzz::FurnishSettings()
+void Fuzz::FurnishSetting(const char* name)
 {
-    const auto write = [](const char* name, const QByteArray& bytes) {
-        NativeFile::Replace(WorkDir() + QLatin1String(name), bytes, nullptr, NativeFile::Durable::No);
-    };
-    write("/audiologyst.tmp", ClinicSettings());
-    write("/picturesize.tmp", QByteArray::fromHex("0000403f")); // 0.75
-    write("/printstatus.tmp", QByteArray::fromHex("01000000"));
-    write("/report.tmp", ReportText());
+    for (const Setting& setting : kSettings) {
+        if (std::strcmp(setting.name, name) == 0)
+            WriteSetting(setting);
+    }
 }

@@ -48,10 +48,11 @@ void ForgetMessages();
 // What a clinic's working folder holds besides the state files, as the
 // printed forms and the otoscopy page read them: the 36 otoscopy pictures
 // (small ones, of varied sizes and resolutions), the clinic's logo, its
-// settings and a report text that is hard to break into lines. Written once;
-// FurnishSettings writes the settings and the report again (a target that
-// fuzzes them puts each back before the next input).
+// settings and a short report of two lines (the settings target's seeds
+// hold one that is hard to break into lines). Written once; FurnishSetting
+// writes one of the settings' files again (a target that fuzzes it puts it
+// back before the next input).
 void FurnishFolder();
-void FurnishSettings();
+void FurnishSetting(const char* name);
 
 }

@@ -81,19 +81,22 @@ def main():
         f.write(document(False))
     write("document", "examination_wide.kel", document(True))
     names = ["casehistory", "otoscopy", "primary", "pta", "speech", "tonedecay", "sisi", "ablb"]
-    # The form that prints each page: evaluation (1) for the first five,
-    # site of lesion (3) for tone decay, SISI and ABLB.
-    forms = [1, 1, 1, 1, 1, 3, 3, 3]
+    # Printed on the first of the forms that show the page (1 of its list).
     for i, name in enumerate(names):
         write("statefile", name, bytes([i]) + block(i))
         write("statepaint", name, bytes([i]) + block(i))
-        write("statepaint", name + "_printed", bytes([i + 8 * forms[i]]) + block(i))
+        write("statepaint", name + "_printed", bytes([i + 8]) + block(i))
     settings = [
         ("audiologyst", string("Dr. Navid") + string("Kel Audiology") + string("021-5555"), 1),
         ("picturesize", struct.pack("<f", 0.75), 2),
         ("report", string("Normal hearing on the right.\r\nMild loss on the left."), 5),
         ("printstatus", struct.pack("<i", 5), 3),
     ]
+    # A report that wraps at words, breaks a word longer than a line, holds
+    # blank lines, right-to-left text and a long run of zero-width characters.
+    long_report = ("Normal hearing on the right.\r\n\r\nMild loss on the left, \u06af\u0648\u0634 "
+                   + "\u200c" * 400 + " " + "w" * 180 + "\nend\r")
+    write("settings", "report_long_printed", bytes([2 + 4 * 5]) + string(long_report))
     for i, (name, data, form) in enumerate(settings):
         write("settings", name, bytes([i]) + data)
         write("settings", name + "_printed", bytes([i + 4 * form]) + data)

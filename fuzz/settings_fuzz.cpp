@@ -37,12 +37,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // prints with it (the rest); the other bytes are the file. The other
     // settings are as a clinic keeps them.
     const SettingsFile& file = kFiles[data[0] % std::size(kFiles)];
-    Fuzz::FurnishSettings();
     Fuzz::WriteFile(QString::fromLatin1(file.name), data + 1, size - 1);
     file.load();
     const auto form = PrintForm((data[0] / std::size(kFiles)) % kForms);
-    Fuzz::NullDC paper(kPrintDpi);
-    PrintForms::Render(form, paper, Fuzz::WorkDir(), kPrintable);
+    if (form != PrintForm::None) {
+        Fuzz::NullDC paper(kPrintDpi);
+        PrintForms::Render(form, paper, Fuzz::WorkDir(), kPrintable);
+    }
+    // The others were never changed: only this one is put back.
+    Fuzz::FurnishSetting(file.name);
     Fuzz::ForgetMessages();
     return 0;
 }

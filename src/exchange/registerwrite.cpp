@@ -16,21 +16,15 @@ bool IsFile(const RegisterConnection& connection)
 
 bool RegisterWrite::Run(RegisterConnection& connection, const char* serverTable, const std::function<bool()>& body)
 {
-    QSqlQuery query(connection.Database());
-    const bool begun = IsFile(connection)
-                           ? connection.Exec(query, QStringLiteral("BEGIN IMMEDIATE"))
-                           : connection.Exec(query, QStringLiteral("BEGIN"))
-                                 && (!serverTable
-                                     || connection.Exec(query, QStringLiteral("LOCK TABLE %1 IN SHARE ROW EXCLUSIVE MODE")
-                                                                   .arg(QLatin1String(serverTable))));
-    if (begun && body() && connection.Exec(query, QStringLiteral("COMMIT")))
-        return true;
-    if (connection.IsOpen()) {
-        // The fault kept is the one that stopped the change, not the rollback's.
-        QSqlQuery rollback(connection.Database());
-        rollback.exec(QStringLiteral("ROLLBACK"));
-    }
-    return false;
+    // The connection's transaction holds the file's write lock from its start.
+    return connection.InTransaction([&] {
+        QSqlQuery query(connection.Database());
+        if (!IsFile(connection) && serverTable
+            && !connection.Exec(query, QStringLiteral("LOCK TABLE %1 IN SHARE ROW EXCLUSIVE MODE")
+                                           .arg(QLatin1String(serverTable))))
+            return false;
+        return body();
+    });
 }
 
 QDateTime RegisterWrite::Now(RegisterConnection& connection)

@@ -63,9 +63,24 @@ const DeviceContext::ResolvedFont& DeviceContext::SelectedFont() const
 
 QSize DeviceContext::GetTextExtent(const QString& text) const
 {
+    return {ToLogicalX(TextWidth(text)), ToLogicalY(SelectedFont().cell.cellHeight())};
+}
+
+int DeviceContext::TextWidth(const QString& text) const
+{
     const ResolvedFont& selected = SelectedFont();
+    const bool remembered = text.size() <= kMostWidthLength;
+    if (remembered) {
+        if (const auto found = selected.widths.constFind(text); found != selected.widths.cend())
+            return *found;
+    }
     const int width = selected.metrics.horizontalAdvance(FontMapper::TextFor(m_font, DrawnText(text)));
-    return {ToLogicalX(width), ToLogicalY(selected.cell.cellHeight())};
+    if (remembered) {
+        if (selected.widths.size() >= kMostWidths)
+            selected.widths.clear();
+        selected.widths.insert(text, width);
+    }
+    return width;
 }
 
 int DeviceContext::GetLineHeight() const

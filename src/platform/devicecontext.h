@@ -5,6 +5,7 @@
 #include "platform/gdi.h"
 
 #include <QFontMetrics>
+#include <QHash>
 #include <QImage>
 #include <QPoint>
 #include <QSize>
@@ -94,8 +95,16 @@ protected:
         QFont font;
         CellMetrics cell;
         QFontMetrics metrics;
+        // Widths in device pixels of short texts measured in it: a page
+        // measures the same few texts (a cell's average character) again and
+        // again. At most kMostWidths texts of kMostWidthLength characters.
+        mutable QHash<QString, int> widths;
     };
+    static constexpr qsizetype kMostWidths = 512;
+    static constexpr qsizetype kMostWidthLength = 64;
     const ResolvedFont& SelectedFont() const;
+    // The text's width in the selected font, in device pixels.
+    int TextWidth(const QString& text) const;
 
     virtual void OnLine(QPoint from, QPoint to) = 0;
     virtual void OnRectangle(int left, int top, int right, int bottom) = 0;

@@ -219,6 +219,12 @@ constexpr qint64 kNanosecondsPerSecond = 1000000000;
 // How long after a change a file's times may still be those of the change
 // that follows it: the file systems' coarsest tick (FAT's two seconds).
 constexpr qint64 kTimeTickNs = 2 * kNanosecondsPerSecond;
+// The same on a file system that keeps times to the nanosecond (ext4, XFS,
+// Btrfs, tmpfs, NTFS): the system stamps a change with its clock of the
+// last timer tick (1 to 10 ms), so a change 50 ms after another gets another
+// time. Such a system is known by its times: one keeping whole seconds (or
+// FAT's two) never gives a fraction.
+constexpr qint64 kFineTimeTickNs = 50 * 1000 * 1000;
 
 qint64 Nanoseconds(const timespec& t)
 {
@@ -275,7 +281,8 @@ bool NativeFile::FileStamp::IsRecent() const
     timespec now{};
     ::clock_gettime(CLOCK_REALTIME, &now);
     const qint64 latest = std::max(Nanoseconds(modified), Nanoseconds(changed));
-    return Nanoseconds(now) - latest < kTimeTickNs;
+    const bool fine = modified.tv_nsec != 0 || changed.tv_nsec != 0;
+    return Nanoseconds(now) - latest < (fine ? kFineTimeTickNs : kTimeTickNs);
 }
 
 std::optional<NativeFile::FileStamp> NativeFile::StampOf(const QString& path)

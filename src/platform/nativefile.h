@@ -51,7 +51,8 @@ struct FileStamp {
 
     bool operator==(const FileStamp& other) const;
     // Whether the file changed so shortly before now that a change after
-    // it could still leave the same stamp (file times have a coarse tick).
+    // it could still leave the same stamp: 2 s where the file system keeps
+    // whole seconds (or FAT's two), 50 ms where its times have fractions.
     bool IsRecent() const;
 };
 

@@ -111,7 +111,7 @@ void PainterDC::OnText(int x, int y, const QString& text)
     const ResolvedFont& selected = SelectedFont();
     const QString shown = FontMapper::TextFor(CurrentFont(), text);
     const CellMetrics& cell = selected.cell;
-    const int width = selected.metrics.horizontalAdvance(shown);
+    const int width = TextWidth(text);
     QPoint corner(DeviceEdgeX(x), Device(x, y).y());
     if (IsLayoutRtl())
         corner.rx() -= width; // the cell is mirrored, its letters are not

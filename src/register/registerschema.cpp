@@ -1,5 +1,7 @@
 #include "register/registerschema.h"
 
+#include <cstring>
+
 // The same statements run on SQLite and on PostgreSQL: only types and forms
 // both understand (TEXT, INTEGER, BYTEA; keys made by Kel,
 // never by the engine). Times are UTC texts "yyyy-MM-ddTHH:mm:ss.zzzZ", which
@@ -117,11 +119,59 @@ const char* const kVersion4Server[] = {
     "REVOKE UPDATE, DELETE, TRUNCATE ON kel_audit FROM PUBLIC",
 };
 
-// 5: the hospital link's outbox and worklist, shared by the clinic's PCs.
+// 5: the search's trigram index, so that a word of three letters or more is
+// found among a million examinations without reading the patients in order.
+// The file's is a full-text table of trigrams over a narrow table of each
+// patient's key and search text, numbered by a key of its own (a rowid of
+// kel_patient's may change at a VACUUM) and kept by triggers; the server's is
+// pg_trgm's GIN index, when the extension can be made. Both index the text
+// exactly as it is kept: the search still compares each match as it always
+// did, so what is found does not change.
+const char* const kVersion5File[] = {
+    "CREATE TABLE kel_patient_row (row INTEGER PRIMARY KEY, id TEXT NOT NULL UNIQUE, patient_key TEXT NOT NULL,"
+    " search_text TEXT NOT NULL)",
+    "CREATE VIRTUAL TABLE kel_patient_trigram USING fts5 (search_text, content = 'kel_patient_row',"
+    " content_rowid = 'row', tokenize = 'trigram', detail = none)",
+    "INSERT INTO kel_patient_row (id, patient_key, search_text) SELECT id, patient_key, search_text FROM kel_patient",
+    "INSERT INTO kel_patient_trigram (kel_patient_trigram) VALUES ('rebuild')",
+    "CREATE TRIGGER kel_patient_trigram_insert AFTER INSERT ON kel_patient BEGIN"
+    " INSERT INTO kel_patient_row (id, patient_key, search_text) VALUES (new.id, new.patient_key, new.search_text);"
+    " INSERT INTO kel_patient_trigram (rowid, search_text) SELECT row, search_text FROM kel_patient_row"
+    " WHERE id = new.id; END",
+    "CREATE TRIGGER kel_patient_trigram_delete AFTER DELETE ON kel_patient BEGIN"
+    " INSERT INTO kel_patient_trigram (kel_patient_trigram, rowid, search_text)"
+    " SELECT 'delete', row, search_text FROM kel_patient_row WHERE id = old.id;"
+    " DELETE FROM kel_patient_row WHERE id = old.id; END",
+    "CREATE TRIGGER kel_patient_trigram_update AFTER UPDATE OF id, patient_key, search_text ON kel_patient"
+    " WHEN old.id IS NOT new.id OR old.patient_key IS NOT new.patient_key OR old.search_text IS NOT new.search_text"
+    " BEGIN"
+    " INSERT INTO kel_patient_trigram (kel_patient_trigram, rowid, search_text)"
+    " SELECT 'delete', row, search_text FROM kel_patient_row WHERE id = old.id;"
+    " UPDATE kel_patient_row SET id = new.id, patient_key = new.patient_key, search_text = new.search_text"
+    " WHERE id = old.id;"
+    " INSERT INTO kel_patient_trigram (rowid, search_text) SELECT row, search_text FROM kel_patient_row"
+    " WHERE id = new.id; END",
+};
+// Made once at the step (no statement time-out: the index of a large register
+// takes longer), it locks the patients against writes while it is built.
+const char* const kVersion5Server[] = {
+    "SET LOCAL statement_timeout = 0",
+    "CREATE EXTENSION IF NOT EXISTS pg_trgm",
+    "CREATE INDEX IF NOT EXISTS kel_patient_trigram ON kel_patient USING gin (search_text gin_trgm_ops)",
+};
+
+// 6: the report kept with the examination, as the file beside the document
+// holds it (NULL: registered without one), so that a restored examination
+// comes back with its report.
+const char* const kVersion6[] = {
+    "ALTER TABLE kel_examination ADD COLUMN report BYTEA",
+};
+
+// 7: the hospital link's outbox and worklist, shared by the clinic's PCs.
 // An entry is sent by one PC at a time: the one whose claim (its name and
 // until when, by the register's clock) stands. Orders are named by Kel's own
 // row id, as the hospital may give an order's filler number only later.
-const char* const kVersion5[] = {
+const char* const kVersion7[] = {
     "CREATE TABLE kel_hl7_outbox ("
     " control_id TEXT PRIMARY KEY,"
     " examination TEXT NOT NULL UNIQUE,"
@@ -161,7 +211,9 @@ const RegisterSchema::Step kSteps[] = {
     {2, kVersion2},
     {3, kVersion3},
     {4, kVersion4, kVersion4File, kVersion4Server},
-    {5, kVersion5},
+    {5, {}, kVersion5File, kVersion5Server, true},
+    {6, kVersion6},
+    {7, kVersion7},
 };
 
 }
@@ -172,6 +224,12 @@ const char* const kCreateVersionTable = "CREATE TABLE IF NOT EXISTS kel_schema (
                                         " version INTEGER PRIMARY KEY,"
                                         " applied_at TEXT NOT NULL,"
                                         " applied_by TEXT NOT NULL)";
+
+bool IsSearchIndexTable(const char* table)
+{
+    return std::strcmp(table, kSearchIndexRows) == 0
+        || std::strncmp(table, kFileSearchIndex, std::strlen(kFileSearchIndex)) == 0;
+}
 
 std::span<const Step> Steps()
 {

@@ -5,6 +5,7 @@
 #include "register/registerstamp.h"
 #include "register/searchkey.h"
 
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
 
@@ -13,12 +14,73 @@
 namespace {
 
 // One condition per typed word; none lists every patient.
-QString MatchCondition(const QStringList& patterns)
+QString MatchCondition(const QStringList& patterns, const char* table = "p")
 {
     QStringList conditions;
     for (qsizetype i = 0; i < patterns.size(); ++i)
-        conditions << QStringLiteral("p.search_text LIKE ? ESCAPE '%1'").arg(QLatin1Char(SearchKey::kLikeEscape));
+        conditions << QStringLiteral("%1.search_text LIKE ? ESCAPE '%2'")
+                          .arg(QLatin1String(table), QString(QLatin1Char(SearchKey::kLikeEscape)));
     return conditions.isEmpty() ? QStringLiteral("1 = 1") : conditions.join(QStringLiteral(" AND "));
+}
+
+// The trigrams of the words of three letters or more, as a query of the
+// file's trigram table: every one of them, each quoted. The table keeps no
+// positions (a patient holding them all in another order is compared and
+// dropped like any other), which makes it a third of the size and quick.
+QString TrigramQuery(const QStringList& words)
+{
+    QStringList trigrams;
+    for (const QString& word : words) {
+        // Letters, not UTF-16 units: the table's trigrams are of letters.
+        const QList<uint> letters = word.toUcs4();
+        for (qsizetype i = 0; i + SearchKey::kTrigramLetters <= letters.size(); ++i) {
+            const QString trigram = QString::fromUcs4(reinterpret_cast<const char32_t*>(letters.constData() + i),
+                                                      SearchKey::kTrigramLetters);
+            const QString quoted = u'"' + QString(trigram).replace(u'"', QStringLiteral("\"\"")) + u'"';
+            if (!trigrams.contains(quoted))
+                trigrams << quoted;
+        }
+    }
+    return trigrams.join(QStringLiteral(" AND "));
+}
+
+// The columns of a patient row, as Patients reads them.
+constexpr char kPatientColumns[] =
+    "p.id, p.name, p.family, p.number, p.examinations, p.last_date, p.last_created_at";
+
+// The search as the engine is to do it. Without a word of three letters or
+// more, the patients are read in their order until enough match: short words
+// match often, so that is soon. With one, the patients holding its trigrams
+// are found through the index, compared as before, sorted and cut: a word
+// that few hold no longer walks the whole register in order.
+QString PatientsSql(bool file, const QStringList& patterns, RegisterSearch::Plan plan)
+{
+    const QString condition = MatchCondition(patterns);
+    if (plan == RegisterSearch::Plan::InOrder) {
+        return QStringLiteral("SELECT %1 FROM kel_patient p WHERE %2 ORDER BY p.patient_key LIMIT ?")
+            .arg(QLatin1String(kPatientColumns), condition);
+    }
+    if (plan == RegisterSearch::Plan::FirstRows) {
+        // The first patients in order, from the index that holds all the list reads, compared as always.
+        return QStringLiteral("SELECT %1 FROM (SELECT p.id, p.name, p.family, p.number, p.examinations, p.last_date, "
+                              "p.last_created_at, p.search_text, p.patient_key FROM kel_patient p "
+                              "ORDER BY p.patient_key LIMIT ?) p WHERE %2 ORDER BY p.patient_key LIMIT ?")
+            .arg(QLatin1String(kPatientColumns), condition);
+    }
+    if (file) {
+        // CROSS JOIN: SQLite goes from the table's matches to the patients, never the other way.
+        // The matches are compared and sorted in the narrow table, and only the list's rows read whole.
+        return QStringLiteral("SELECT %1 FROM (SELECT r.id, r.patient_key FROM kel_patient_trigram t "
+                              "CROSS JOIN kel_patient_row r ON r.row = t.rowid WHERE kel_patient_trigram MATCH ? "
+                              "AND %2 ORDER BY r.patient_key LIMIT ?) m CROSS JOIN kel_patient p ON p.id = m.id "
+                              "ORDER BY m.patient_key")
+            .arg(QLatin1String(kPatientColumns), MatchCondition(patterns, "r"));
+    }
+    // MATERIALIZED: the server finds the matches first, as the planner would not for a word it thinks common.
+    return QStringLiteral("WITH m AS MATERIALIZED (SELECT %1, p.patient_key FROM kel_patient p WHERE %2) "
+                          "SELECT id, name, family, number, examinations, last_date, last_created_at FROM m "
+                          "ORDER BY patient_key LIMIT ?")
+        .arg(QLatin1String(kPatientColumns), condition);
 }
 
 QVariantList Values(const QStringList& patterns)
@@ -63,25 +125,69 @@ RegisterSearch::RegisterSearch(RegisterConnection& connection)
 {
 }
 
+bool RegisterSearch::Dense(const QString& trigrams, RegisterFault& fault)
+{
+    // The server's planner weighs its index against the order itself.
+    if (m_connection.Config().engine != RegisterConfig::Engine::File)
+        return false;
+    QSqlQuery query(m_connection.Database());
+    if (!m_connection.Exec(query,
+                           QStringLiteral("SELECT COUNT(*) FROM (SELECT 1 FROM kel_patient_trigram "
+                                          "WHERE kel_patient_trigram MATCH ? LIMIT ?)"),
+                           {trigrams, m_nDenseMatches})
+        || !query.next()) {
+        fault = m_connection.LastFault();
+        return false;
+    }
+    return query.value(0).toInt() >= m_nDenseMatches;
+}
+
 std::vector<PatientRow> RegisterSearch::Patients(const QString& typed, int limit, RegisterFault& fault)
 {
     const QStringList patterns = SearchKey::LikePatterns(typed);
-    QVariantList values = Values(patterns);
+    const QString trigrams = TrigramQuery(SearchKey::Words(typed));
+    if (!m_bThroughIndex || !m_connection.HasSearchIndex() || trigrams.isEmpty())
+        return Read(Plan::InOrder, trigrams, patterns, limit, fault);
+    // Thousands hold the trigrams: the first patients in order may already
+    // give a whole list (a number's digits, found everywhere). When they do
+    // not, the matches are bunched further on (a family's letters): through the index.
+    if (Dense(trigrams, fault)) {
+        std::vector<PatientRow> rows = Read(Plan::FirstRows, trigrams, patterns, limit, fault);
+        if (fault || int(rows.size()) == limit)
+            return rows;
+    }
+    if (fault)
+        return {};
+    return Read(Plan::ThroughIndex, trigrams, patterns, limit, fault);
+}
+
+std::vector<PatientRow> RegisterSearch::Read(Plan plan, const QString& trigrams, const QStringList& patterns, int limit,
+                                             RegisterFault& fault)
+{
+    const bool file = m_connection.Config().engine == RegisterConfig::Engine::File;
+    QVariantList values;
+    if (plan == Plan::ThroughIndex && file)
+        values << trigrams;
+    if (plan == Plan::FirstRows)
+        values << m_nFirstRows;
+    values += Values(patterns);
     values << limit;
     QSqlQuery query(m_connection.Database());
     query.setForwardOnly(true);
-    const QString sql = QStringLiteral("SELECT p.id, p.name, p.family, p.number, p.examinations, p.last_date, "
-                                       "p.last_created_at FROM kel_patient p WHERE %1 ORDER BY p.patient_key LIMIT ?")
-                            .arg(MatchCondition(patterns));
     std::vector<PatientRow> rows;
-    if (!m_connection.Exec(query, sql, values)) {
+    if (!m_connection.Exec(query, PatientsSql(file, patterns, plan), values)) {
         fault = m_connection.LastFault();
         return rows;
     }
-    while (query.next()) {
+    while (m_connection.Next(query)) {
         rows.push_back({query.value(0).toString(), query.value(1).toString(), query.value(2).toString(),
                         query.value(3).toString(), query.value(5).toString(),
                         RegisterStamp::ParseTime(query.value(6).toString()), query.value(4).toInt()});
+    }
+    // Rows cut short (a server that stopped answering while they came) are no answer.
+    if (query.lastError().isValid()) {
+        fault = m_connection.LastFault();
+        rows.clear();
     }
     return rows;
 }
@@ -99,8 +205,12 @@ std::vector<ExamRow> RegisterSearch::ReadExams(const QString& where, const QVari
         fault = m_connection.LastFault();
         return rows;
     }
-    while (query.next())
+    while (m_connection.Next(query))
         rows.push_back(ExamFrom(query));
+    if (query.lastError().isValid()) {
+        fault = m_connection.LastFault();
+        return {};
+    }
     // Each patient's examinations as they happened, by the day typed on them
     // in either calendar, which SQL cannot read.
     for (auto first = rows.begin(); first != rows.end();) {
@@ -148,4 +258,14 @@ std::optional<QByteArray> RegisterSearch::Document(const QString& examId, Regist
         return std::nullopt;
     }
     return document;
+}
+
+QByteArray RegisterSearch::Report(const QString& examId, RegisterFault& fault)
+{
+    QSqlQuery query(m_connection.Database());
+    if (!m_connection.Exec(query, QStringLiteral("SELECT report FROM kel_examination WHERE id = ?"), {examId})) {
+        fault = m_connection.LastFault();
+        return {};
+    }
+    return query.next() && !query.isNull(0) ? query.value(0).toByteArray() : QByteArray();
 }

@@ -68,7 +68,8 @@ QStringList DataTables(RegisterConnection& connection)
 {
     QStringList found;
     for (const QString& table : connection.Database().tables()) {
-        if (table.startsWith(QLatin1String("kel_")) && table != QLatin1String(RegisterSchema::kVersionTable))
+        if (table.startsWith(QLatin1String("kel_")) && table != QLatin1String(RegisterSchema::kVersionTable)
+            && !RegisterSchema::IsSearchIndexTable(table.toLatin1().constData()))
             found << table;
     }
     // Kel's own tables in the order their references need, then any other.
@@ -112,7 +113,7 @@ bool ForEachRow(RegisterConnection& connection, const QString& table,
             return false;
         int n = 0;
         QVariantList values;
-        while (q.next()) {
+        while (connection.Next(q)) {
             ++n;
             values.clear();
             for (int i = 0; i < columns.size(); ++i)

@@ -25,7 +25,7 @@ struct Digest {
 
 // Every table of the register whose rows make the register: Kel's tables,
 // the schema's version table left out (it says when the schema was made,
-// not what the register holds). Each table before those that refer to it.
+// not what the register holds), and the search index's (made from the patients). Each table before those that refer to it.
 QStringList DataTables(RegisterConnection& connection);
 // The columns that order a table's rows, its key: known for Kel's tables,
 // every column for one this Kel does not know.

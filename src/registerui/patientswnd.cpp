@@ -1,5 +1,8 @@
 #include "registerui/patientswnd.h"
 
+#include "document/examdocument.h"
+#include "document/keldoc.h"
+
 #include "registerui/historyview.h"
 #include "registerui/patientshost.h"
 #include "registerui/registerclient.h"
@@ -34,7 +37,7 @@ constexpr char kPatientsLabel[] = QT_TRANSLATE_NOOP("CPatientsWnd", "P&atients:"
 constexpr char kExamsLabel[] = QT_TRANSLATE_NOOP("CPatientsWnd", "E&xaminations:");
 constexpr char kGeometryKey[] = "Register/PatientsWindow";
 // A pause in the typing before the register is asked.
-constexpr int kTypingPauseMs = 150;
+constexpr int kTypingPauseMs = 50;
 
 // The file as the system names it (bytes that are not UTF-8 kept).
 QString FileOf(const ExamRow& row)
@@ -139,12 +142,7 @@ void CPatientsWnd::Search()
         m_pMessage->setText(RegisterFault{RegisterFault::Kind::Off, QString()}.Message(m_client.Config()));
         return;
     }
-    if (m_bSearching) {
-        m_bSearchAgain = true;
-        return;
-    }
-    m_bSearching = true;
-    m_bSearchAgain = false;
+    // The search before, if not yet made, is cancelled; its answer, if it comes, is not for this window.
     m_nSearchTicket = m_client.SearchPatients(m_pSearch->text());
 }
 
@@ -152,11 +150,6 @@ void CPatientsWnd::OnPatientsFound(int ticket, const std::vector<PatientRow>& ro
 {
     if (ticket != m_nSearchTicket)
         return;
-    m_bSearching = false;
-    if (m_bSearchAgain) {
-        Search();
-        return;
-    }
     if (fault) {
         ShowFault(fault);
         return;
@@ -236,7 +229,7 @@ void CPatientsWnd::OnOpen()
     const QString file = FileOf(row);
     QByteArray bytes;
     const bool there = NativeFile::ReadWhole(file, bytes) == NativeFile::ReadResult::Read;
-    if (there && RegisterStamp::Sha256(bytes) == row.sha256) {
+    if (there && ExamDocument::RegisterSha(bytes) == row.sha256) {
         m_app.OpenDocumentFile(file);
         return;
     }
@@ -262,14 +255,15 @@ void CPatientsWnd::OnCompare()
         m_compare[m_client.FetchDocument(row.id)] = {row, QByteArray()};
 }
 
-void CPatientsWnd::OnDocumentFetched(int ticket, const ExamRow& row, const QByteArray& bytes, const RegisterFault& fault)
+void CPatientsWnd::OnDocumentFetched(int ticket, const ExamRow& row, const QByteArray& bytes, const QByteArray& report,
+                                     const RegisterFault& fault)
 {
     if (ticket == m_nRestoreTicket) {
         m_nRestoreTicket = 0;
         if (fault)
             ShowMessageBox(fault.Message(m_client.Config()), Mb::Ok | Mb::IconWarning, this);
         else
-            Restore(row, bytes);
+            Restore(row, bytes, report);
         return;
     }
     const auto it = m_compare.find(ticket);
@@ -292,7 +286,7 @@ void CPatientsWnd::OnDocumentFetched(int ticket, const ExamRow& row, const QByte
     m_compare.clear();
 }
 
-void CPatientsWnd::Restore(const ExamRow& row, const QByteArray& bytes)
+void CPatientsWnd::Restore(const ExamRow& row, const QByteArray& bytes, const QByteArray& report)
 {
     const QFileInfo original(FileOf(row));
     // Beside the original when this PC reaches its folder, else where the last document was.
@@ -300,8 +294,12 @@ void CPatientsWnd::Restore(const ExamRow& row, const QByteArray& bytes)
     const QString path = m_app.PromptSaveName(QDir(folder).filePath(original.fileName()));
     if (path.isEmpty())
         return;
+    // The document and the report registered with it, both or neither.
+    std::vector<std::pair<QString, QByteArray>> files{{path, bytes}};
+    if (!report.isNull())
+        files.emplace_back(CKelDoc::ReportPathOf(path), report);
     QString why;
-    if (!NativeFile::Replace(path, bytes, &why)) {
+    if (NativeFile::ReplaceAll(files, &why) >= 0) {
         ShowMessageBox(tr("The examination could not be restored into \"%1\": %2.")
                            .arg(QDir::toNativeSeparators(path), why),
                        Mb::Ok | Mb::IconWarning, this);

@@ -44,6 +44,8 @@ constexpr int kDateColumn = 0;
 constexpr int kFirstAverageColumn = 2;
 constexpr int kFirstGradeColumn = 4;
 constexpr int kFileColumn = 6;
+// The rows besides those shown whose texts size the columns.
+constexpr int kSampledRows = 50;
 constexpr int kSortRole = Qt::UserRole;
 constexpr int kKeyRole = Qt::UserRole + 1;
 
@@ -118,6 +120,8 @@ void CRegisterList::Clear()
     m_pModel->clear();
     m_pModel->setHorizontalHeaderLabels(m_kind == Kind::Patients ? Labels(kPatientColumns) : Labels(kExamColumns));
     horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // Sized from the rows shown and a sample of the others, not by measuring every cell of 500 rows.
+    horizontalHeader()->setResizeContentsPrecision(kSampledRows);
     // The patients' last column, the examinations' file, take what room there is.
     horizontalHeader()->setStretchLastSection(m_kind == Kind::Patients);
     if (m_kind != Kind::Examinations)

@@ -98,6 +98,76 @@ TEST_P(RegisterSearchTest, GivesAPatientsExaminationsOldestFirst)
     EXPECT_FALSE(fault);
 }
 
+// The patients as the window lists them, each by its id and family, in order.
+std::vector<std::string> Listed(const std::vector<PatientRow>& rows)
+{
+    std::vector<std::string> listed;
+    for (const PatientRow& row : rows)
+        listed.push_back((row.id + u' ' + row.family + u'/' + row.name + u'/' + row.number).toStdString());
+    return listed;
+}
+
+// The trigram index finds what reading the patients in order found, in the
+// same order and cut at the same place, whatever the letters typed.
+TEST_P(RegisterSearchTest, FindsThroughTheIndexWhatTheOrderedReadingFinds)
+{
+    auto connection = Opened();
+    ASSERT_TRUE(connection->HasSearchIndex()) << connection->SearchIndexNotice().toStdString();
+    const char* const families[] = {"Rezaei", "Rezaie", "Müller", "MÜLLER-Lüdenscheidt", "کریمی", "Tahmasbi",
+                                    "100%", "A_B", "Back\\slash", "Bang!", "Quote\"d", "محمّدی", "😀smile"};
+    const char* const names[] = {"Ali", "Alireza", "مريم", "Zahra", "Jürgen", "_x_", "50%off", "a\\b"};
+    const char* const numbers[] = {"1001", "P-000123", "۱۲۳"};
+    std::vector<ExamEntry> records;
+    for (const char* family : families) {
+        for (const char* name : names) {
+            for (const char* number : numbers) {
+                const QByteArray document = QByteArray(family) + '/' + name + '/' + number;
+                records.push_back(Record(QString::fromUtf8(family), QString::fromUtf8(name), QString::fromUtf8(number),
+                                         document));
+            }
+        }
+    }
+    for (const RegisterOutcome& outcome : RegisterStore(*connection).ImportAll(records))
+        ASSERT_EQ(outcome.result, RegisterOutcome::Result::Registered) << outcome.fault.detail.toStdString();
+
+    const char* const typed[] = {
+        "rez", "REZAEI ali", "müll", "muller lüd", "كريمي", "کریمی مریم", "مري", "حمد", "100%", "0%", "%", "_",
+        "a_b", "x_ ali", "\\", "k\\s", "a\\b", "bang!", "!", "\"", "quote\"d", "😀sm", "😀s", "😀", "sm", "ali", "li",
+        "123", "۱۲۳", "١٢٣", "00012", "p-0", "zzz", "", "ahm zah 100", "ali ali", "ی", "ـیـ", "a%b", "e_i", "50%",
+        "%off", "rezaei zahra 1001 p- x y",
+    };
+    RegisterSearch inOrder(*connection);
+    inOrder.m_bThroughIndex = false;
+    // Through the index alone; the first rows tried first, a whole list found there or not.
+    const struct {
+        int denseMatches;
+        int firstRows;
+    } plans[] = {{1 << 30, 0}, {5, 40}, {5, 1 << 30}};
+    for (const auto& plan : plans) {
+      RegisterSearch search(*connection);
+      search.m_nDenseMatches = plan.denseMatches;
+      search.m_nFirstRows = plan.firstRows;
+      for (const char* text : typed) {
+        for (int limit : {500, 7}) {
+            SCOPED_TRACE(std::string(text) + " / " + std::to_string(limit) + " / " + std::to_string(plan.firstRows));
+            RegisterFault fault;
+            const std::vector<std::string> found = Listed(search.Patients(QString::fromUtf8(text), limit, fault));
+            ASSERT_FALSE(fault) << fault.detail.toStdString();
+            const std::vector<std::string> expected = Listed(inOrder.Patients(QString::fromUtf8(text), limit, fault));
+            ASSERT_FALSE(fault) << fault.detail.toStdString();
+            EXPECT_EQ(found, expected);
+        }
+      }
+    }
+    // A patient registered afterwards is in the index at once.
+    ExamEntry moved = records.front();
+    moved.identity.family = QStringLiteral("Zandi");
+    const RegisterOutcome registered = RegisterStore(*connection).Add(moved);
+    ASSERT_EQ(registered.result, RegisterOutcome::Result::Registered);
+    RegisterFault fault;
+    EXPECT_EQ(RegisterSearch(*connection).Patients("zandi", 10, fault).size(), 1u);
+}
+
 // The patient's last examination is the one that happened last, by the day
 // typed on it in either calendar, not the one registered last: "1405/01/20"
 // (2026-04-09) comes after "2026-01-15", in Persian digits too; a date that

@@ -112,7 +112,7 @@ TEST_P(RegisterStoreTest, OfTwoPcsRacingOnOneVersionExactlyOneWins)
         const int wins = int(outcomes[0].result == Result::Registered) + int(outcomes[1].result == Result::Registered);
         const int conflicts = int(outcomes[0].result == Result::Conflict) + int(outcomes[1].result == Result::Conflict);
         EXPECT_EQ(wins, 1) << outcomes[0].fault.detail.toStdString() << outcomes[1].fault.detail.toStdString();
-        EXPECT_EQ(conflicts, 1);
+        EXPECT_EQ(conflicts, 1) << outcomes[0].fault.detail.toStdString() << outcomes[1].fault.detail.toStdString();
     }
     EXPECT_EQ(Count(*setup, "SELECT COUNT(*) FROM kel_revision"), 20);
 }
