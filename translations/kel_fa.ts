@@ -3009,10 +3009,6 @@ Restore the register&apos;s copy of this examination (saved on %3 by %4, %5) int
         <translation>پشتیبان</translation>
     </message>
     <message>
-        <source>the backup does not restore: %1</source>
-        <translation>پشتیبان بازگردانی نمی‌شود: %1</translation>
-    </message>
-    <message>
         <source>the trial restore</source>
         <translation>بازگردانی آزمایشی</translation>
     </message>
