@@ -1022,6 +1022,10 @@ Cancel: the register keeps the one saved on %3; this save is in its file only.</
         <source>no receiver is set under Option &gt; Hospital Link...</source>
         <translation>هیچ گیرنده‌ای در «گزینه &gt; پیوند بیمارستان...» تعیین نشده است</translation>
     </message>
+    <message>
+        <source>orders over TLS need both the listener&apos;s certificate and its key</source>
+        <translation>دریافت درخواست‌ها با TLS هم گواهی شنونده و هم کلید آن را لازم دارد</translation>
+    </message>
 </context>
 <context>
     <name>CHospitalLinkDlg</name>
@@ -1160,6 +1164,58 @@ Cancel: the register keeps the one saved on %3; this save is in its file only.</
     <message>
         <source>addresses or networks, such as 10.1.2.3, 10.1.0.0/16; only this PC when empty</source>
         <translation>نشانی‌ها یا شبکه‌ها، مانند 10.1.2.3، 10.1.0.0/16؛ اگر خالی باشد فقط همین رایانه</translation>
+    </message>
+    <message>
+        <source>Test co&amp;nnection</source>
+        <translation>آزمودن اتصال (&amp;N)</translation>
+    </message>
+    <message>
+        <source>Test connection</source>
+        <translation>آزمودن اتصال</translation>
+    </message>
+    <message>
+        <source>Reaches the receiver (and checks its certificate over TLS); sends nothing</source>
+        <translation>به گیرنده وصل می‌شود (و با TLS گواهی آن را بررسی می‌کند)؛ چیزی نمی‌فرستد</translation>
+    </message>
+    <message>
+        <source>Connection test result</source>
+        <translation>نتیجهٔ آزمودن اتصال</translation>
+    </message>
+    <message>
+        <source>Reached: %1. Nothing was sent.</source>
+        <translation>وصل شد: %1. چیزی فرستاده نشد.</translation>
+    </message>
+    <message>
+        <source>Not reached: %1.</source>
+        <translation>وصل نشد: %1.</translation>
+    </message>
+    <message>
+        <source>Listener&apos;s certif&amp;icate (PEM):</source>
+        <translation>گواهی شنونده (PEM) (&amp;I):</translation>
+    </message>
+    <message>
+        <source>Listener&apos;s certificate</source>
+        <translation>گواهی شنونده</translation>
+    </message>
+    <message>
+        <source>orders over TLS when a certificate and its key are given</source>
+        <translation>با دادن گواهی و کلید آن، درخواست‌ها با TLS دریافت می‌شوند</translation>
+    </message>
+    <message>
+        <source>Listener&apos;s &amp;key (PEM):</source>
+        <translation>کلید شنونده (PEM) (&amp;K):</translation>
+    </message>
+    <message>
+        <source>Listener&apos;s key</source>
+        <translation>کلید شنونده</translation>
+    </message>
+    <message>
+        <source>Give the receiver&apos;s host and port first.</source>
+        <translation>نخست میزبان و درگاه گیرنده را وارد کنید.</translation>
+    </message>
+    <message>
+        <source>Connecting to %1…</source>
+        <translation>در حال اتصال به %1…</translation>
     </message>
 </context>
 <context>
@@ -2059,6 +2115,10 @@ Clinical Report</source>
     <message>
         <source>Discard the result of %1? It has not reached the hospital and will not be sent.</source>
         <translation>نتیجهٔ %1 کنار گذاشته شود؟ این نتیجه به بیمارستان نرسیده است و دیگر ارسال نخواهد شد.</translation>
+    </message>
+    <message>
+        <source>%1 waiting for %2, in the register: every PC of the clinic sends them.</source>
+        <translation>%1 در انتظار ارسال به %2، در دفتر بیماران: هر رایانهٔ کلینیک آن‌ها را می‌فرستد.</translation>
     </message>
 </context>
 <context>

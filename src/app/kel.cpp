@@ -292,7 +292,8 @@ void CKelApp::RecordPrinted(const PrintedPage& page, const QString& strPdf)
 
 void CKelApp::StartHospitalLink()
 {
-    m_hospital = std::make_unique<CHospitalLink>(*m_settings, HospitalResult::DefaultDataFolder(), m_strWorkDir);
+    m_hospital = std::make_unique<CHospitalLink>(*m_settings, HospitalResult::DefaultDataFolder(), m_strWorkDir,
+                                                 m_register->Config());
     QObject::connect(m_hospital.get(), &CHospitalLink::SendFinished, m_pMainWnd.get(),
                      [this](int sent, int kept, const QString& why) {
                          m_pMainWnd->StatusBar()->showMessage(

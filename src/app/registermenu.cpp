@@ -3,6 +3,7 @@
 #include "registerui/backuppanel.h"
 #include "registerui/importprogress.h"
 #include "app/kel.h"
+#include "app/hospitallink.h"
 #include "app/mainfrm.h"
 #include "registerui/patientswnd.h"
 #include "registerui/registerclient.h"
@@ -69,6 +70,8 @@ void ChooseRegister(CMainFrame& frame)
         return;
     RegisterSettings::Write(app.Settings(), dialog.Result());
     app.Register().Reconfigure(RegisterSettings::Choose(environment, app.Settings()));
+    // The hospital link's outbox and worklist follow the register.
+    app.Hospital().SetRegister(app.Register().Config());
 }
 
 }
