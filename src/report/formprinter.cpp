@@ -3,6 +3,7 @@
 #include "pages/asehistory.h"
 #include "platform/nativefile.h"
 #include "platform/painterdc.h"
+#include "platform/pdfinfo.h"
 #include "platform/workdir.h"
 #include "report/audiologyst.h"
 #include "report/picturesize.h"
@@ -71,7 +72,7 @@ PrintedPage PaintChosen(QPainter& painter, int resolution, const QString& strWor
 // fails with the reason and leaves the file that was there. The printer's
 // own writer would leave a PDF cut short and report nothing.
 bool PrintPdf(const QPrinter& printer, const QString& strWorkDir, PrintedPage& page, QString& strError,
-              std::optional<PrintForm> form)
+              std::optional<PrintForm> form, const QString& strAuthor)
 {
     const QString target = printer.outputFileName();
     const auto fail = [&](const QString& why) {
@@ -93,8 +94,13 @@ bool PrintPdf(const QPrinter& printer, const QString& strWorkDir, PrintedPage& p
     if (!painter.end())
         return fail(Tr(QT_TRANSLATE_NOOP("FormPrinter", "the page cannot be finished")));
     pdf.close();
+    // Qt's PDF writer has no author: it is added to the finished bytes. Bytes
+    // that cannot take it are still the whole page, only without it.
+    QByteArray bytes = pdf.data();
+    if (!strAuthor.isEmpty())
+        PdfInfo::AddAuthor(bytes, strAuthor);
     QString why;
-    if (!NativeFile::Replace(target, pdf.data(), &why))
+    if (!NativeFile::Replace(target, bytes, &why))
         return fail(why);
     return true;
 }
@@ -126,10 +132,10 @@ PrintedPage Paint(QPainter& painter, const QPrinter& printer, const QString& str
 }
 
 bool Print(QPrinter& printer, const QString& strWorkDir, PrintedPage& page, QString& strError,
-           std::optional<PrintForm> form)
+           std::optional<PrintForm> form, const QString& strAuthor)
 {
     if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
-        return PrintPdf(printer, strWorkDir, page, strError, form);
+        return PrintPdf(printer, strWorkDir, page, strError, form, strAuthor);
     QPainter painter;
     if (!printer.isValid() || !painter.begin(&printer)) {
         strError = Tr(
