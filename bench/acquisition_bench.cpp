@@ -9,6 +9,7 @@
 #include "app/mainfrm.h"
 #include "app/resource.h"
 #include "link/protocol.h"
+#include "link/linkhandle.h"
 #include "link/simulatedlink.h"
 #include "platform/fontmapper.h"
 #include "platform/tabctrl.h"
@@ -64,9 +65,10 @@ int main(int argc, char* argv[])
     if (!workDir.isValid() || !QDir::setCurrent(workDir.path()))
         return 1;
 
-    SimulatedLink link(Pacing::RealTime);
+    LinkHandle linkHandle;
+    SimulatedLink link(linkHandle, Pacing::RealTime);
     CKelApp kel(std::make_unique<QSettings>(workDir.filePath("settings.ini"), QSettings::IniFormat),
-                QDir::currentPath());
+                QDir::currentPath(), linkHandle);
     if (kel.InitInstance({}).has_value() || !kel.GetMainWnd())
         return 1;
     CMainFrame& frame = *kel.GetMainWnd();

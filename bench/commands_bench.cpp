@@ -9,6 +9,7 @@
 #include "app/kel.h"
 #include "app/mainfrm.h"
 #include "app/resource.h"
+#include "link/linkhandle.h"
 #include "link/simulatedlink.h"
 #include "median.h"
 #include "platform/fontmapper.h"
@@ -90,11 +91,12 @@ int main(int argc, char* argv[])
     if (!QFile::copy(QStringLiteral(KEL_GOLDEN_DOCUMENT), golden))
         return 1;
     QDir::setCurrent(scratch.filePath(QStringLiteral("work")));
-    SimulatedLink link(Pacing::Unpaced);
+    LinkHandle linkHandle;
+    SimulatedLink link(linkHandle, Pacing::Unpaced);
     MessageCapture messages;
     QString answer;
     CKelApp kel(std::make_unique<QSettings>(scratch.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat),
-                QDir::currentPath());
+                QDir::currentPath(), linkHandle);
     kel.SetFilePrompt([&answer](CKelApp::FileDialog, const QString&) { return answer; });
     if (kel.InitInstance({}).has_value())
         return 1;

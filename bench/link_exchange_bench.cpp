@@ -18,14 +18,14 @@ constexpr int kRounds = 7;
 constexpr double kTarget = 1.05;
 
 // One round: the six requests of a full reading, each sent and its answer received.
-bool ExchangeAll()
+bool ExchangeAll(LinkHandle& link)
 {
     for (const Protocol::AnswerSize& size : Protocol::kAnswerSizes) {
-        CUSBComm comm;
+        CUSBComm comm(link);
         comm.m_tx.cmd = size.request;
         comm.m_tx.len = 0;
         comm.SendPacket();
-        if (comm.ReceivePacket() != 1)
+        if (comm.ReceivePacketUnreported() != 1)
             return false;
     }
     return true;
@@ -51,9 +51,11 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "bench_link_exchange: %s\n", qPrintable(error));
         return 1;
     }
-    TheLink().Install(std::make_unique<SerialTransport>(pty.DevicePath()), false);
-    CUSBComm().OpenLink();
-    if (!ExchangeAll()) // warms up, and proves the link works
+    LinkHandle link;
+    link.Install(std::make_unique<SerialTransport>(pty.DevicePath()), false);
+    if (!CUSBComm(link).TryOpenLink().isEmpty())
+        return 1;
+    if (!ExchangeAll(link)) // warms up, and proves the link works
         return 1;
 
     const std::size_t bytes = WireBytes();
@@ -62,7 +64,7 @@ int main(int argc, char* argv[])
     for (int round = 0; round < kRounds; ++round) {
         QElapsedTimer timer;
         timer.start();
-        if (!ExchangeAll())
+        if (!ExchangeAll(link))
             return 1;
         ratios.push_back(timer.nsecsElapsed() / 1e6 / wireMs);
     }

@@ -4,9 +4,10 @@
 # (CheckIncludes.cmake) both read this table.
 set(KEL_LAYERS
   "platform:"
+  "symbols:"
   "archive:platform"
-  "link:platform"
-  "pages:archive platform"
+  "link:platform symbols"
+  "pages:archive platform symbols"
   "report:pages"
   "clinical:pages"
   "register:archive platform"

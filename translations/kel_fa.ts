@@ -84,6 +84,10 @@
         <source>Primary Test</source>
         <translation>آزمون اولیه</translation>
     </message>
+    <message>
+        <source>Clear</source>
+        <translation>پاک کردن</translation>
+    </message>
 </context>
 <context>
     <name>CAboutDlg</name>
@@ -255,6 +259,10 @@ Go on with the remaining tests (%2)? Yes goes on; No stops here and keeps the te
     <message>
         <source>Result</source>
         <translation>نتیجه</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>پاک کردن</translation>
     </message>
 </context>
 <context>
@@ -1109,6 +1117,10 @@ Cancel: the register keeps the one saved on %3; this save is in its file only.</
     <message>
         <source>Unknown code page in KEL_CODEPAGE; %1 is used.</source>
         <translation>صفحهٔ کد KEL_CODEPAGE ناشناخته است؛ %1 به کار می‌رود.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was changed by another program or PC since it was opened or saved here. Save this examination under another name (Yes), save over the other change (No), or do not save now (Cancel)?</source>
+        <translation>«%1» پس از باز شدن یا ذخیره شدن در اینجا، با برنامه یا رایانهٔ دیگری تغییر کرده است. این معاینه با نام دیگری ذخیره شود (بله)، روی تغییر دیگر ذخیره شود (خیر)، یا اکنون ذخیره نشود (انصراف)؟</translation>
     </message>
     <message>
         <source>Hospital link: %1 sent, %2 kept in the outbox (%3)</source>
@@ -2060,6 +2072,22 @@ Restore the register&apos;s copy of this examination (saved on %3 by %4, %5) int
         <translation>معاینه در فایل خود «%1» ذخیره شد؛ دفتر بیماران نسخهٔ ذخیره‌شده روی %2 را نگه می‌دارد.</translation>
     </message>
     <message>
+        <source>The examination is saved in its file &quot;%1&quot;; Kel registers it as soon as the register answers.</source>
+        <translation>معاینه در فایل خود «%1» ذخیره شد؛ ‏Kel به محض پاسخ دادن دفتر بیماران آن را ثبت می‌کند.</translation>
+    </message>
+    <message>
+        <source>Connected to %1 on this PC.</source>
+        <translation>به %1 روی همین رایانه وصل شد.</translation>
+    </message>
+    <message>
+        <source>Connected to %1; the connection is encrypted.</source>
+        <translation>به %1 وصل شد؛ اتصال رمزنگاری‌شده است.</translation>
+    </message>
+    <message>
+        <source>Connected to %1; the connection is NOT encrypted: ask the clinic&apos;s IT person to give the server a certificate.</source>
+        <translation>به %1 وصل شد؛ اتصال رمزنگاری‌شده نیست: از مسئول فناوری اطلاعات کلینیک بخواهید برای سرور گواهی نصب کند.</translation>
+    </message>
+    <message>
         <source>Patients&apos; register: %1.</source>
         <translation>دفتر بیماران: %1.</translation>
     </message>
@@ -2141,6 +2169,42 @@ Restore the register&apos;s copy of this examination (saved on %3 by %4, %5) int
     <message>
         <source>User</source>
         <translation>کاربر</translation>
+    </message>
+    <message>
+        <source>&amp;Encrypted connection: check the server&apos;s certificate</source>
+        <translation>اتصال رمزنگاری‌شده: گواهی سرور بررسی شود (&amp;E)</translation>
+    </message>
+    <message>
+        <source>Encrypted connection</source>
+        <translation>اتصال رمزنگاری‌شده</translation>
+    </message>
+    <message>
+        <source>the clinic&apos;s certificate authority (a .crt file)</source>
+        <translation>مرجع صدور گواهی کلینیک (یک فایل ‎.crt)</translation>
+    </message>
+    <message>
+        <source>Certificate authority</source>
+        <translation>مرجع صدور گواهی</translation>
+    </message>
+    <message>
+        <source>C&amp;hoose...</source>
+        <translation>انتخاب... (&amp;H)</translation>
+    </message>
+    <message>
+        <source>Choose the certificate authority</source>
+        <translation>انتخاب مرجع صدور گواهی</translation>
+    </message>
+    <message>
+        <source>Certificate &amp;authority:</source>
+        <translation>مرجع صدور گواهی (&amp;A):</translation>
+    </message>
+    <message>
+        <source>The clinic&apos;s certificate authority</source>
+        <translation>مرجع صدور گواهی کلینیک</translation>
+    </message>
+    <message>
+        <source>Certificates (*.crt *.pem);;All files (*)</source>
+        <translation>گواهی‌ها (*.crt *.pem);;همهٔ فایل‌ها (*)</translation>
     </message>
 </context>
 <context>
@@ -2310,6 +2374,10 @@ Restore the register&apos;s copy of this examination (saved on %3 by %4, %5) int
         <source>Webber</source>
         <translation>وبر</translation>
     </message>
+    <message>
+        <source>Clear</source>
+        <translation>پاک کردن</translation>
+    </message>
 </context>
 <context>
     <name>CWelcomeDlg</name>
@@ -2467,6 +2535,10 @@ Restore the register&apos;s copy of this examination (saved on %3 by %4, %5) int
         <source>it is damaged or it is not a Kel document</source>
         <translation>آسیب دیده است یا سند Kel نیست</translation>
     </message>
+    <message>
+        <source>it is larger than %1 MiB, more than any examination holds</source>
+        <translation>بزرگ‌تر از %1 مگابایت است، بیش از آنچه هر معاینه‌ای دارد</translation>
+    </message>
 </context>
 <context>
     <name>ExamExport</name>
@@ -2492,10 +2564,6 @@ Restore the register&apos;s copy of this examination (saved on %3 by %4, %5) int
     <message>
         <source>it is damaged or it is not a Kel document</source>
         <translation>آسیب دیده است یا سند Kel نیست</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; cannot be written (%2)</source>
-        <translation>«%1» نوشته نمی‌شود (%2)</translation>
     </message>
 </context>
 <context>
@@ -2550,20 +2618,16 @@ Restore the register&apos;s copy of this examination (saved on %3 by %4, %5) int
         <source>it is not a folder that can be read</source>
         <translation>پوشه‌ای خواندنی نیست</translation>
     </message>
+    <message>
+        <source>the register refuses it (%1)</source>
+        <translation>دفتر بیماران آن را نمی‌پذیرد (%1)</translation>
+    </message>
 </context>
 <context>
     <name>FormPdf</name>
     <message>
-        <source>no temporary folder can be made for the printed form (%1)</source>
-        <translation>پوشهٔ موقتی برای فرم چاپی ساخته نمی‌شود (%1)</translation>
-    </message>
-    <message>
         <source>the printed form cannot be made (%1)</source>
         <translation>فرم چاپی ساخته نمی‌شود (%1)</translation>
-    </message>
-    <message>
-        <source>the printed form cannot be read back (%1)</source>
-        <translation>فرم چاپی دوباره خوانده نمی‌شود (%1)</translation>
     </message>
 </context>
 <context>
@@ -2750,6 +2814,13 @@ Restore the register&apos;s copy of this examination (saved on %3 by %4, %5) int
     </message>
 </context>
 <context>
+    <name>PendingWork</name>
+    <message>
+        <source>&quot;%1&quot; is not the name of an item</source>
+        <translation>«%1» نام یک مورد نیست</translation>
+    </message>
+</context>
+<context>
     <name>PrintForms</name>
     <message>
         <source>Hearing Evaluation, Large</source>
@@ -2774,6 +2845,13 @@ Restore the register&apos;s copy of this examination (saved on %3 by %4, %5) int
     <message>
         <source>Report, Small</source>
         <translation>گزارش، کوچک</translation>
+    </message>
+</context>
+<context>
+    <name>PrivateFolder</name>
+    <message>
+        <source>&quot;%1&quot; cannot be made (%2)</source>
+        <translation>«%1» ساخته نمی‌شود (%2)</translation>
     </message>
 </context>
 <context>
@@ -2945,10 +3023,6 @@ Restore the register&apos;s copy of this examination (saved on %3 by %4, %5) int
         <translation>درایور %1 از Qt (بستهٔ %2) نصب نشده است</translation>
     </message>
     <message>
-        <source>the folder &quot;%1&quot; cannot be made</source>
-        <translation>پوشهٔ «%1» ساخته نمی‌شود</translation>
-    </message>
-    <message>
         <source>schema %1; this Kel knows schema %2 and older</source>
         <translation>طرح‌وارهٔ %1؛ این Kel طرح‌وارهٔ %2 و پیش از آن را می‌شناسد</translation>
     </message>
@@ -3062,6 +3136,26 @@ Restore the register&apos;s copy of this examination (saved on %3 by %4, %5) int
     <message>
         <source>%1 %2 Kel goes on working with the files.</source>
         <translation>‏%1 %2 Kel با فایل‌ها به کار ادامه می‌دهد.</translation>
+    </message>
+    <message>
+        <source>The register on %1 does not answer (%2 s).</source>
+        <translation>دفتر بیماران روی %1 پاسخ نمی‌دهد (%2 ثانیه).</translation>
+    </message>
+    <message>
+        <source>Kel tries again at the next call; if it goes on, ask the clinic&apos;s IT person to look at the server.</source>
+        <translation>‏Kel در درخواست بعدی دوباره تلاش می‌کند؛ اگر ادامه یافت، از مسئول فناوری اطلاعات کلینیک بخواهید سرور را بررسی کند.</translation>
+    </message>
+    <message>
+        <source>The login to %1 worked but this role may not write: %2.</source>
+        <translation>ورود به %1 انجام شد ولی این نقش اجازهٔ نوشتن ندارد: %2.</translation>
+    </message>
+    <message>
+        <source>Ask the clinic&apos;s IT person to give the role the right to write, or choose another user under Option &gt; Register....</source>
+        <translation>از مسئول فناوری اطلاعات کلینیک بخواهید به این نقش اجازهٔ نوشتن بدهد، یا کاربر دیگری را در تنظیمات &gt; دفتر بیماران... انتخاب کنید.</translation>
+    </message>
+    <message>
+        <source>this PC</source>
+        <translation>همین رایانه</translation>
     </message>
 </context>
 <context>
@@ -3497,6 +3591,10 @@ Restore the register&apos;s copy of this examination (saved on %3 by %4, %5) int
     <message>
         <source>The file stays as it is until something on the page is changed; it is then kept as &quot;%1&quot;.</source>
         <translation>فایل تا وقتی چیزی در صفحه تغییر نکند همان‌گونه می‌ماند؛ پس از آن با نام «%1» نگه داشته می‌شود.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written: %2.</source>
+        <translation>«%1» را نمی‌توان نوشت: %2.</translation>
     </message>
 </context>
 </TS>

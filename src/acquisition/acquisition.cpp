@@ -76,8 +76,9 @@ const CAcquisition::Step CAcquisition::kSteps[CAcquisition::kTests] = {
      &CAcquisition::OnSlot<CABLB2, &AcquisitionPages::ablb, &CAcquisition::ReadABLB>},
 };
 
-CAcquisition::CAcquisition(CAcquisitionTarget& target)
+CAcquisition::CAcquisition(CAcquisitionTarget& target, LinkHandle& link)
     : m_target(target)
+    , m_link(link)
 {
     for (int i = 0; i < kTests; ++i)
         m_outcomes[i] = {kSteps[i].name, Outcome::NotRead};
@@ -208,7 +209,7 @@ bool CAcquisition::AskToGoOn(const QString& strFailure) const
 void CAcquisition::ReadPTA()
 {
     CPTA2& page = *m_pages.pta;
-    CUSBComm comm;
+    CUSBComm comm(m_link);
     if (Exchange(comm, Protocol::kPureTone) == Exchanged::Answer && ConvertPureTone(comm.m_rx.data, page))
         page.SaveState();
 }
@@ -216,7 +217,7 @@ void CAcquisition::ReadPTA()
 void CAcquisition::ReadSpeech()
 {
     CSpeech3& page = *m_pages.speech;
-    CUSBComm comm;
+    CUSBComm comm(m_link);
     Exchanged exchanged = Exchange(comm, Protocol::kSpeechCurves);
     if (exchanged == Exchanged::Stop)
         return;
@@ -239,7 +240,7 @@ void CAcquisition::ReadSpeech()
 void CAcquisition::ReadToneDecay()
 {
     CToneDecay1& page = *m_pages.toneDecay;
-    CUSBComm comm;
+    CUSBComm comm(m_link);
     if (Exchange(comm, Protocol::kToneDecay) == Exchanged::Answer && ConvertToneDecay(comm.m_rx.data, page))
         page.SaveState();
 }
@@ -247,7 +248,7 @@ void CAcquisition::ReadToneDecay()
 void CAcquisition::ReadSISI()
 {
     CSISI3& page = *m_pages.sisi;
-    CUSBComm comm;
+    CUSBComm comm(m_link);
     if (Exchange(comm, Protocol::kSisi) == Exchanged::Answer && ConvertSisi(comm.m_rx.data, page))
         page.SaveState();
 }
@@ -255,7 +256,7 @@ void CAcquisition::ReadSISI()
 void CAcquisition::ReadABLB()
 {
     CABLB2& page = *m_pages.ablb;
-    CUSBComm comm;
+    CUSBComm comm(m_link);
     const Exchanged exchanged = Exchange(comm, Protocol::kAblb);
     // Only an instrument gone silent stops the last test: its file keeps what it held.
     if (exchanged == Exchanged::Stop)

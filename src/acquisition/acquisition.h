@@ -12,6 +12,7 @@
 #include <span>
 
 class CUSBComm;
+class LinkHandle;
 
 // Runs on the user-interface thread and holds it for the whole reading (a
 // second or more with an instrument); the caller keeps the user's input away
@@ -31,7 +32,8 @@ public:
         Outcome outcome;
     };
 
-    explicit CAcquisition(CAcquisitionTarget& target);
+    // Reads over link into the target's pages.
+    CAcquisition(CAcquisitionTarget& target, LinkHandle& link);
 
     // Pure-tone audiometry, speech, tone decay, SISI and ABLB in this order,
     // a pause between each, the status bar naming the test being read. Each
@@ -88,6 +90,7 @@ private:
     void ReportTest();
 
     CAcquisitionTarget& m_target;
+    LinkHandle& m_link;
     AcquisitionPages m_pages; // the current step's page, in its kind's place
     std::array<TestOutcome, kTests> m_outcomes;
     int m_nCurrent = 0;

@@ -7,6 +7,7 @@
 #include "document/workbaseline.h"
 #include "pages/exampage.h"
 #include "platform/messagebox.h"
+#include "platform/say.h"
 #include "platform/workdir.h"
 #include "report/report.h"
 
@@ -42,7 +43,7 @@ QStringList OwnedFiles()
 {
     QStringList names;
     for (const DocumentPage& page : DocumentPages())
-        names << QString::fromLatin1(page.make(QString())->StateFileName()).mid(1);
+        names << QString::fromLatin1(page.stateFile).mid(1);
     names << QString::fromLatin1(CReport::kFile).mid(1) << QString::fromLatin1(WorkBaseline::kFile).mid(1)
           << QString::fromLatin1(CFolderClaim::kName) + QStringLiteral(".lock");
     return names;
@@ -73,9 +74,9 @@ std::optional<int> CFolderClaim::Settle()
         case SingleInstance::Claim::Owner: m_bOwner = true; return std::nullopt;
         case SingleInstance::Claim::NoLock:
             // A folder that may not be written: no Kel can change its files.
-            std::fprintf(stderr, "%s: the working folder cannot be locked (%s); another Kel started in it would not "
-                                 "be noticed\n",
-                         kApplicationTitle, qPrintable(m_instance.LockError()));
+            Say(stderr, QStringLiteral("the working folder cannot be locked (%1); another Kel started in it would not "
+                                       "be noticed")
+                            .arg(m_instance.LockError()));
             return std::nullopt;
         case SingleInstance::Claim::InUse: break;
         }
@@ -126,8 +127,7 @@ bool CFolderClaim::PreparePrintFolder(const CCommandLineInfo& cmdInfo)
                        Mb::Ok | Mb::IconWarning);
         return false;
     }
-    std::fprintf(stderr, "%s: Kel is working in this folder; the document is printed without touching its files\n",
-                 kApplicationTitle);
+    Say(stderr, QStringLiteral("Kel is working in this folder; the document is printed without touching its files"));
     m_strWorkDir = CurrentDirectory();
     m_args = args;
     m_pPrintFolder = std::move(folder);
@@ -140,8 +140,7 @@ void CFolderClaim::Serve(CKelApp& app)
         return;
     QString why;
     if (!m_instance.Listen(&why)) {
-        std::fprintf(stderr, "%s: documents opened while this Kel runs cannot reach it (%s)\n", kApplicationTitle,
-                     qPrintable(why));
+        Say(stderr, QStringLiteral("documents opened while this Kel runs cannot reach it (%1)").arg(why));
         return;
     }
     QObject::connect(&m_instance, &SingleInstance::Requested, app.GetMainWnd(),

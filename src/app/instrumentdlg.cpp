@@ -64,11 +64,12 @@ QComboBox* PortBox(const QWidget* dialog)
 
 }
 
-CInstrumentDlg::CInstrumentDlg(QSettings& settings, Connector connector, QWidget* pParent)
+CInstrumentDlg::CInstrumentDlg(QSettings& settings, LinkHandle& link, Connector connector, QWidget* pParent)
     : QDialog(pParent)
     , m_settings(settings)
+    , m_link(link)
     , m_connect(std::move(connector))
-    , m_strInUse(TheLink().Setting())
+    , m_strInUse(link.Setting())
 {
     BuildDialog(this, kTemplate);
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
@@ -171,9 +172,9 @@ void CInstrumentDlg::OnOK()
     }
     m_settings.setValue(QLatin1String(kSettingKey), choice);
     m_settings.sync();
-    TheLink().SetRemembered(choice);
+    m_link.SetRemembered(choice);
     // KEL_LINK keeps the link of this run, unless Connect has just replaced it.
-    const bool inUse = choice == m_strConnected || (choice == TheLink().Setting() && TheLink().IsOpen());
+    const bool inUse = choice == m_strConnected || (choice == m_link.Setting() && m_link.IsOpen());
     if (!LinkChosenByEnvironment() && !inUse) {
         const LinkConnection connection = m_connect(choice);
         if (!connection.bAnswered)

@@ -35,7 +35,8 @@ public:
     // Makes the named link the program's link and greets it.
     using Connector = std::function<LinkConnection(const QString& strSetting)>;
 
-    CInstrumentDlg(QSettings& settings, Connector connector, QWidget* pParent = nullptr);
+    // link: the program's link, whose choice the dialog shows and remembers.
+    CInstrumentDlg(QSettings& settings, LinkHandle& link, Connector connector, QWidget* pParent = nullptr);
 
     // The choice the settings remember ("auto" when there is none), as KEL_LINK writes one.
     static QString Remembered(const QSettings& settings);
@@ -55,6 +56,7 @@ private:
     void OnOK();
 
     QSettings& m_settings;
+    LinkHandle& m_link;
     Connector m_connect;
     QString m_strInUse;     // the link in use when the dialog opened
     QString m_strConnected; // the link Connect made the program's, if any

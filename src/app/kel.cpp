@@ -14,11 +14,11 @@
 #include "app/windowplacement.h"
 #include "pages/asehistory.h"
 #include "pages/exampage.h"
-#include "platform/oneline.h"
 #include "platform/inputblocker.h"
 #include "platform/messagebox.h"
 #include "platform/modaldialog.h"
 #include "platform/nativefile.h"
+#include "platform/say.h"
 #include "platform/temporaryfile.h"
 #include "report/audiologyst.h"
 #include "report/formprinter.h"
@@ -82,11 +82,11 @@ QString AskFileName(QWidget* pParent, CKelApp::FileDialog kind, const QString& s
 }
 
 // The working files every run may replace: the eight state files and the five others.
-QStringList WorkingFileNames(const QString& strWorkDir)
+QStringList WorkingFileNames()
 {
     QStringList names;
     for (const DocumentPage& page : DocumentPages())
-        names << QString::fromLatin1(page.make(strWorkDir)->StateFileName()).mid(1);
+        names << QString::fromLatin1(page.stateFile).mid(1);
     for (const char* file :
          {CReport::kFile, CAudiologist::kFile, PrintStatus::kFile, CPictureSize::kFile, WorkBaseline::kFile})
         names << QString::fromLatin1(file).mid(1);
@@ -109,7 +109,7 @@ public:
         // Each of the message's own lines, its outside text (file names) escaped.
         for (const QString& text : m_capture->Texts()) {
             for (const QString& line : text.split(u'\n'))
-                std::fprintf(stderr, "%s: %s\n", kApplicationTitle, OneLine::Escape(line).constData());
+                Say(stderr, line);
         }
     }
     ConsoleMessages(const ConsoleMessages&) = delete;
@@ -121,10 +121,13 @@ private:
 
 }
 
-CKelApp::CKelApp(std::unique_ptr<QSettings> settings, const QString& strWorkDir)
+CKelApp::CKelApp(std::unique_ptr<QSettings> settings, const QString& strWorkDir, LinkHandle& link,
+                 const QString& strDataFolder)
     : m_settings(std::move(settings))
+    , m_link(link)
     , m_recentFiles(*m_settings, kRecentFiles)
     , m_strWorkDir(strWorkDir)
+    , m_strDataFolder(strDataFolder)
     , m_strDocDir(strWorkDir)
     , m_doc(strWorkDir)
 {
@@ -150,16 +153,14 @@ std::optional<int> CKelApp::InitInstance(const QStringList& args)
 {
     const CCommandLineInfo cmdInfo = CCommandLineInfo::Parse(args);
     for (const QString& ignored : cmdInfo.m_ignored)
-        std::fprintf(stderr, "%s: ignoring \"%s\" on the command line\n", kApplicationTitle,
-                     OneLine::Escape(ignored).constData());
+        Say(stderr, QStringLiteral("ignoring \"%1\" on the command line").arg(ignored));
     if (cmdInfo.EndsAtOnce()) {
         // Automation, embedding, desktop registration and DDE have no meaning here.
-        std::fprintf(stderr, "%s: automation and desktop registration are not available on this system\n",
-                     kApplicationTitle);
+        Say(stderr, QStringLiteral("automation and desktop registration are not available on this system"));
         return 0;
     }
     // What an earlier run killed in the middle of a write left beside its files.
-    TemporaryFile::RemoveLeftovers(m_strWorkDir, WorkingFileNames(m_strWorkDir));
+    TemporaryFile::RemoveLeftovers(m_strWorkDir, WorkingFileNames());
     using Shell = CCommandLineInfo::Shell;
     // A print from the command line has nobody to answer a message box: what
     // would be one goes to standard error.
@@ -279,7 +280,8 @@ void CKelApp::StartRegister()
     QString error;
     m_register = std::make_unique<CRegisterClient>(
         RegisterSettings::Choose(qEnvironmentVariable(RegisterSettings::kEnvironment), *m_settings, &error),
-        Clinical::ClinicalSettings::Load(*m_settings), m_pMainWnd.get());
+        Clinical::ClinicalSettings::Load(*m_settings), m_pMainWnd.get(),
+        m_strDataFolder.isEmpty() ? QString() : QDir(m_strDataFolder).filePath(QStringLiteral("pending/register")));
     m_register->m_showStatus = [this](const QString& text) {
         if (m_pMainWnd)
             m_pMainWnd->StatusBar()->showMessage(text);
@@ -294,7 +296,7 @@ std::optional<int> CKelApp::PrintAndEnd(const QString& strPrinter)
     const bool printed = view->OnFilePrintDirect(strPrinter);
     if (printed) {
         if (const QString note = view->PrintJob().LastNote(); !note.isEmpty())
-            std::fprintf(stderr, "%s: %s\n", kApplicationTitle, OneLine::Escape(note).constData());
+            Say(stderr, note);
     }
     m_pMainWnd->close();
     return printed ? 0 : 1;
@@ -446,6 +448,22 @@ bool CKelApp::DoSave(const QString& strPath)
         path = PromptFileName(FileDialog::Save, strPath.isEmpty() ? ProposedName() : strPath);
         if (path.isEmpty())
             return false;
+    }
+    // Another PC's save of a shared file is never written over without asking.
+    if (m_doc.ChangedOnDisk(path)) {
+        switch (ShowMessageBox(tr("\"%1\" was changed by another program or PC since it was opened or saved here. "
+                                  "Save this examination under another name (Yes), save over the other change "
+                                  "(No), or do not save now (Cancel)?")
+                                   .arg(DocumentName()),
+                               Mb::YesNoCancel | Mb::IconWarning, m_pMainWnd.get())) {
+        case Mb::IdYes:
+            path = PromptFileName(FileDialog::Save, ProposedName());
+            if (path.isEmpty())
+                return false;
+            return DoSave(path); // the same file chosen again asks again
+        case Mb::IdNo: break;
+        default: return false;
+        }
     }
     if (!m_doc.SaveDocument(path, m_pMainWnd.get()))
         return false;

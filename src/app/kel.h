@@ -17,10 +17,12 @@
 class CMainFrame;
 class CRegisterClient;
 class CHospitalLink;
+class LinkHandle;
 
 // One document, one main window and one view, made at start and reused by
-// every New and Open. The working directory and the settings are given, so
-// that a test runs the whole application in a directory of its own.
+// every New and Open. The working directory, the settings and the link to the
+// instrument are given, so that a test runs the whole application in a
+// directory of its own, on a link of its own.
 class CKelApp : public CPatientsHost {
     Q_DECLARE_TR_FUNCTIONS(CKelApp)
 
@@ -33,7 +35,11 @@ public:
     // Asks the user for a document's name, proposing one; empty when cancelled.
     using FilePrompt = std::function<QString(FileDialog kind, const QString& strProposal)>;
 
-    CKelApp(std::unique_ptr<QSettings> settings, const QString& strWorkDir);
+    // strDataFolder: the user's data folder of Kel, where the work not done
+    // yet is kept between runs (saves the register has not taken); empty:
+    // nothing is kept past the run.
+    CKelApp(std::unique_ptr<QSettings> settings, const QString& strWorkDir, LinkHandle& link,
+            const QString& strDataFolder = QString());
     ~CKelApp() override;
 
     CKelApp(const CKelApp&) = delete;
@@ -71,6 +77,7 @@ public:
 
     CMainFrame* GetMainWnd() const { return m_pMainWnd.get(); }
     CKelDoc& Document() { return m_doc; }
+    LinkHandle& Link() { return m_link; }
     RecentFileList& RecentFiles() { return m_recentFiles; }
     const QString& WorkDir() const { return m_strWorkDir; }
     QSettings& Settings() override { return *m_settings; }
@@ -119,8 +126,10 @@ private:
     std::optional<int> PrintAndEnd(const QString& strPrinter);
 
     std::unique_ptr<QSettings> m_settings;
+    LinkHandle& m_link;
     RecentFileList m_recentFiles;
     QString m_strWorkDir;
+    QString m_strDataFolder;
     // Where the file dialogs start: the folder of the last document opened or saved.
     QString m_strDocDir;
     CKelDoc m_doc;

@@ -1,6 +1,7 @@
 #include "app/kelview.h"
 
 #include "acquisition/acquisition.h"
+#include "document/documentpages.h"
 #include "document/keldoc.h"
 #include "app/printjob.h"
 #include "app/linkstatus.h"
@@ -9,8 +10,6 @@
 #include "app/shownpagesaver.h"
 #include "app/tabkeys.h"
 #include "pages/ablb2.h"
-#include "pages/asehistory.h"
-#include "pages/otoscopy.h"
 #include "pages/primarttest.h"
 #include "pages/pta2.h"
 #include "pages/sisi3.h"
@@ -56,33 +55,21 @@ constexpr CommandFrame kShutdownFrames[] = {{3, 80}, {1, 0}, {9, 0}};
 constexpr std::uint8_t kStatusQuery = 10;
 constexpr int kStatusQueries = 3;
 
-// A tab's page: made without a parent in the view's working directory, and
-// for the test pages and the report also kept in the view's slot of its kind.
-template <class Page, Page* CKelView::*Slot = nullptr>
-CPage* MakePage(CKelView& view)
+// The last tab, after the examination's pages: the report, kept in a file of its own.
+constexpr char kReportTab[] = QT_TRANSLATE_NOOP("CKelView", "Report");
+
+// The tabs: the examination's pages, then the report.
+int TabCount()
 {
-    auto* page = new Page(nullptr, view.m_strWorkDir);
-    if constexpr (Slot != nullptr)
-        view.*Slot = page;
-    return page;
+    return int(DocumentPages().size()) + 1;
 }
 
-struct TabPage {
-    const char* text;
-    CPage* (*make)(CKelView& view);
-};
-
-constexpr TabPage kTabPages[] = {
-    {QT_TRANSLATE_NOOP("CKelView", "&Case History"), MakePage<CCaseHistory>},
-    {QT_TRANSLATE_NOOP("CKelView", "&Otoscopy"), MakePage<COtoscopy>},
-    {QT_TRANSLATE_NOOP("CKelView", "&Primary test"), MakePage<CPrimaryTest>},
-    {QT_TRANSLATE_NOOP("CKelView", "PT&A"), MakePage<CPTA2, &CKelView::m_pPTA>},
-    {QT_TRANSLATE_NOOP("CKelView", "&Speech"), MakePage<CSpeech3, &CKelView::m_pSpeech>},
-    {QT_TRANSLATE_NOOP("CKelView", "Tone Decay"), MakePage<CToneDecay1, &CKelView::m_pToneDecay>},
-    {QT_TRANSLATE_NOOP("CKelView", "SISI Test"), MakePage<CSISI3, &CKelView::m_pSISI>},
-    {QT_TRANSLATE_NOOP("CKelView", "ABLB Test"), MakePage<CABLB2, &CKelView::m_pABLB>},
-    {QT_TRANSLATE_NOOP("CKelView", "Report"), MakePage<CReport, &CKelView::m_pReport>},
-};
+template <class Page>
+void KeepInSlot(CPage* pPage, Page*& pSlot)
+{
+    if (auto* page = dynamic_cast<Page*>(pPage))
+        pSlot = page;
+}
 
 template <class Page>
 void DeleteSlot(Page*& pSlot)
@@ -100,10 +87,11 @@ void ForgetSlot(Page*& pSlot, const CPage* pPage)
 
 }
 
-CKelView::CKelView(CKelDoc& doc, QWidget* pParent)
+CKelView::CKelView(CKelDoc& doc, LinkHandle& link, QWidget* pParent)
     : QWidget(pParent)
     , m_tab(new TabCtrl(this))
     , m_strWorkDir(CurrentDirectory())
+    , m_usb(link)
     , m_doc(doc)
     , m_pShownPageSave(new CShownPageSaver([this] { return m_bDestroyed ? nullptr : ShownPage(); }, this))
 {
@@ -122,7 +110,7 @@ CKelView::CKelView(CKelDoc& doc, QWidget* pParent)
     m_tab->setGeometry(TabGeometry(size()));
     m_pPageArea = new CPageScroller(m_tab, kPageOrigin, m_tab->size());
     new CTabKeys(m_tab, m_pPageArea->Sheet());
-    m_pLinkStatus = new CLinkStatus(this);
+    m_pLinkStatus = new CLinkStatus(this, link);
     m_tab->OnSelChanging = [this] { return OnSelChanging(); };
     m_tab->OnSelChanged = [this] { OnSelChanged(); };
     m_pPrintJob = std::make_unique<CPrintJob>(
@@ -205,15 +193,15 @@ void CKelView::OnInitialUpdate()
 bool CKelView::GreetInstrument()
 {
     for (const CommandFrame& frame : kStartupFrames)
-        SendCommand(frame.cmd, frame.value);
+        SendCommand(m_usb.Link(), frame.cmd, frame.value);
     SleepMs(kStartupPauseMs);
     int answers = 0;
     for (int i = 0; i < kStatusQueries; ++i) {
         std::uint8_t answer = 0;
-        answers += QueryByteAnswered(kStatusQuery, answer);
+        answers += QueryByteAnswered(m_usb.Link(), kStatusQuery, answer);
     }
     // A port that opens with nothing behind it is no instrument to read from.
-    if (TheLink().IsOpen())
+    if (m_usb.Link().IsOpen())
         m_pLinkStatus->SetAnswering(answers > 0);
     return answers > 0;
 }
@@ -221,9 +209,9 @@ bool CKelView::GreetInstrument()
 LinkConnection CKelView::ConnectLink(const QString& strSetting)
 {
     const QStringList failures = m_pLinkStatus->Switch(m_usb, strSetting);
-    if (!TheLink().IsOpen())
+    if (!m_usb.Link().IsOpen())
         return {false, failures.join(QStringLiteral("\n\n"))};
-    const QString link = TheLink().Describe();
+    const QString link = m_usb.Link().Describe();
     if (!GreetInstrument())
         return {false, tr(kNoAnswer).arg(link)};
     return {true, tr(kConnected).arg(link)};
@@ -232,8 +220,9 @@ LinkConnection CKelView::ConnectLink(const QString& strSetting)
 void CKelView::BuildTabs()
 {
     int nIndex = 0;
-    for (const TabPage& page : kTabPages)
-        m_tab->InsertItem(nIndex++, tr(page.text));
+    for (const DocumentPage& page : DocumentPages())
+        m_tab->InsertItem(nIndex++, tr(page.tab));
+    m_tab->InsertItem(nIndex, tr(kReportTab));
 }
 
 void CKelView::ResizeParentToFit()
@@ -277,7 +266,7 @@ void CKelView::SendShutdown()
     if (!m_bSetUp)
         return;
     for (const CommandFrame& frame : kShutdownFrames)
-        SendCommand(frame.cmd, frame.value);
+        SendCommand(m_usb.Link(), frame.cmd, frame.value);
 }
 
 CPage* CKelView::ShownPage() const
@@ -309,9 +298,9 @@ void CKelView::OnSelChanged()
 
 void CKelView::ShowPage(int nIndex)
 {
-    if (nIndex < 0 || nIndex >= int(std::size(kTabPages)))
+    if (nIndex < 0 || nIndex >= TabCount())
         return;
-    CPage* page = kTabPages[nIndex].make(*this);
+    CPage* page = MakeTabPage(nIndex);
     m_tab->SetItemData(nIndex, page);
     const bool created = page->Create(m_pPageArea->Sheet(), true);
     Q_ASSERT(created);
@@ -324,6 +313,25 @@ void CKelView::ShowPage(int nIndex)
         m_pShownPageSave->Arm();
         emit PageEdited();
     });
+}
+
+CPage* CKelView::MakeTabPage(int nIndex)
+{
+    // Made without a parent in the view's working directory; the test pages
+    // and the report are also kept in the view's slot of their kind.
+    const std::span<const DocumentPage> pages = DocumentPages();
+    CPage* page = nullptr;
+    if (nIndex < int(pages.size()))
+        page = pages[size_t(nIndex)].make(m_strWorkDir).release();
+    else
+        page = new CReport(nullptr, m_strWorkDir);
+    KeepInSlot(page, m_pPTA);
+    KeepInSlot(page, m_pSpeech);
+    KeepInSlot(page, m_pToneDecay);
+    KeepInSlot(page, m_pSISI);
+    KeepInSlot(page, m_pABLB);
+    KeepInSlot(page, m_pReport);
+    return page;
 }
 
 void CKelView::DeletePage(CPage* pPage)
@@ -377,16 +385,16 @@ void CKelView::OnConnectAndRead()
     InputBlocker block(window());
     QString summary;
     const auto showSummary = qScopeGuard([&] { SetMessageText(summary); });
-    const bool wasOpen = TheLink().IsOpen();
+    const bool wasOpen = m_usb.Link().IsOpen();
     if (!m_pLinkStatus->Reopen(m_usb)) {
         summary = tr(kNothingRead);
-        ShowMessageBox(CLinkStatus::NoInstrumentText(), Mb::Ok | Mb::IconWarning, window());
+        ShowMessageBox(m_pLinkStatus->NoInstrumentText(), Mb::Ok | Mb::IconWarning, window());
         return;
     }
     // An instrument plugged in since the start has not been greeted yet.
     if (!wasOpen)
         GreetInstrument();
-    CAcquisition acquisition(*this);
+    CAcquisition acquisition(*this, m_usb.Link());
     acquisition.Run();
     summary = CAcquisition::Summary(acquisition.Outcomes());
     m_pLinkStatus->SetAnswering(acquisition.Answered());

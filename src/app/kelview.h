@@ -41,7 +41,8 @@ public:
     // frames and the status queries: a few milliseconds.
     static constexpr unsigned kStartupPauseMs = 5;
 
-    explicit CKelView(CKelDoc& doc, QWidget* pParent = nullptr);
+    // link: the program's link to the instrument, which the view opens, greets and reads from.
+    CKelView(CKelDoc& doc, LinkHandle& link, QWidget* pParent = nullptr);
     ~CKelView() override;
 
     CKelDoc* GetDocument() const { return &m_doc; }
@@ -150,6 +151,8 @@ private:
     // The tab control's place in a view of this size: the form's margins around it.
     QRect TabGeometry(QSize view) const;
     void ShowPage(int nIndex);
+    // The page of the tab at nIndex, made anew.
+    CPage* MakeTabPage(int nIndex);
     void DeletePage(CPage* pPage);
     void EmptySlots();
 

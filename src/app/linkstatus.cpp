@@ -35,9 +35,9 @@ const char kEnvironmentHint[] = QT_TRANSLATE_NOOP(
     "CLinkStatus", "%1 (%2=%3 chooses the link for this run; Kel uses the menu's choice when it is not set)");
 
 // What the link is now, for the user: "the serial port /dev/ttyUSB0", with where the choice came from.
-QString LinkInUse()
+QString LinkInUse(const LinkHandle& link)
 {
-    const QString text = DescribeLinkChoice(ParseLinkChoice(TheLink().Setting()));
+    const QString text = DescribeLinkChoice(ParseLinkChoice(link.Setting()));
     if (!LinkChosenByEnvironment())
         return text;
     return CLinkStatus::tr(kEnvironmentHint).arg(text, QLatin1String(kLinkVariable), LinkSetting());
@@ -45,19 +45,20 @@ QString LinkInUse()
 
 }
 
-CLinkStatus::CLinkStatus(QWidget* pView)
+CLinkStatus::CLinkStatus(QWidget* pView, LinkHandle& link)
     : QObject(pView)
     , m_pView(pView)
+    , m_link(link)
 {
     pView->installEventFilter(this);
 }
 
-QStringList CLinkStatus::Explained(const QStringList& failures)
+QStringList CLinkStatus::Explained(const QStringList& failures) const
 {
     QStringList explained;
     for (const QString& failure : failures) {
         const char* hint = failure == CUSBComm::tr(kOpenFailedText) ? kOpenHint : kBaudRateHint;
-        explained << failure + u'\n' + tr(hint).arg(LinkInUse());
+        explained << failure + u'\n' + tr(hint).arg(LinkInUse(m_link));
     }
     return explained;
 }
@@ -72,17 +73,17 @@ void CLinkStatus::Open(CUSBComm& usb)
 
 bool CLinkStatus::Reopen(CUSBComm& usb)
 {
-    if (TheLink().IsOpen())
+    if (m_link.IsOpen())
         return true;
     usb.TryOpenLink();
     m_bAnswering = true;
     emit Changed(Text());
-    return TheLink().IsOpen();
+    return m_link.IsOpen();
 }
 
 QStringList CLinkStatus::Switch(CUSBComm& usb, const QString& strSetting)
 {
-    TheLink().Choose(strSetting);
+    m_link.Choose(strSetting);
     const QStringList failures = Explained(usb.TryOpenLink());
     m_bAnswering = true;
     emit Changed(Text());
@@ -99,8 +100,8 @@ void CLinkStatus::SetAnswering(bool bAnswering)
 
 QString CLinkStatus::Text() const
 {
-    const QString link = TheLink().Describe();
-    return TheLink().IsOpen() && !m_bAnswering ? tr(kNotAnswering).arg(link) : link;
+    const QString link = m_link.Describe();
+    return m_link.IsOpen() && !m_bAnswering ? tr(kNotAnswering).arg(link) : link;
 }
 
 void CLinkStatus::ReportKept()
@@ -110,9 +111,9 @@ void CLinkStatus::ReportKept()
         ShowMessageBox(text, Mb::Ok, m_pView && m_pView->isVisible() ? m_pView->window() : nullptr);
 }
 
-QString CLinkStatus::NoInstrumentText()
+QString CLinkStatus::NoInstrumentText() const
 {
-    return tr(kNoInstrumentMessage).arg(LinkInUse());
+    return tr(kNoInstrumentMessage).arg(LinkInUse(m_link));
 }
 
 bool CLinkStatus::eventFilter(QObject* pWatched, QEvent* pEvent)

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 class CUSBComm;
+class LinkHandle;
 class QWidget;
 
 // What came of making a link the program's link and greeting it (Option > Instrument's Connect).
@@ -25,8 +26,9 @@ struct LinkConnection {
 class CLinkStatus : public QObject {
     Q_OBJECT
 public:
-    // pView: a widget that shows with the main window; messages go over its window.
-    explicit CLinkStatus(QWidget* pView);
+    // pView: a widget that shows with the main window; messages go over its
+    // window. link: the program's link, whose state the pane tells.
+    CLinkStatus(QWidget* pView, LinkHandle& link);
 
     // Opens the link through usb; failures are shown once the window is.
     void Open(CUSBComm& usb);
@@ -43,7 +45,7 @@ public:
     void ReportKept();
 
     // What the user is told when a reading is asked for with no instrument.
-    static QString NoInstrumentText();
+    QString NoInstrumentText() const;
 
 signals:
     void Changed(const QString& strText);
@@ -53,9 +55,10 @@ protected:
 
 private:
     // The open's failures, each with a line on the link that failed and where to choose another.
-    static QStringList Explained(const QStringList& failures);
+    QStringList Explained(const QStringList& failures) const;
 
     QPointer<QWidget> m_pView;
+    LinkHandle& m_link;
     QStringList m_kept;
     bool m_bAnswering = true;
 };

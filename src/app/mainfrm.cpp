@@ -54,10 +54,10 @@ CMainFrame::CMainFrame(CKelApp& app, CKelDoc& doc, QWidget* pParent)
     , m_strWorkDir(CurrentDirectory())
     , m_app(app)
     , m_doc(doc)
-    , m_pView(new CKelView(doc))
+    , m_pView(new CKelView(doc, app.Link()))
 {
     // The link the user chose under Option > Instrument, for the view's first open (KEL_LINK goes over it).
-    TheLink().SetRemembered(CInstrumentDlg::Remembered(app.Settings()));
+    app.Link().SetRemembered(CInstrumentDlg::Remembered(app.Settings()));
     // The view fills the window; its page area scrolls a page the window is too small for.
     setCentralWidget(m_pView);
     m_pView->PrintJob().SetSettings(&app.Settings());
@@ -316,7 +316,7 @@ void CMainFrame::OnClinicLogo()
 void CMainFrame::OnInstrument()
 {
     CInstrumentDlg dlg(
-        m_app.Settings(), [this](const QString& strSetting) { return m_pView->ConnectLink(strSetting); }, this);
+        m_app.Settings(), m_app.Link(), [this](const QString& strSetting) { return m_pView->ConnectLink(strSetting); }, this);
     dlg.DoModal();
 }
 

@@ -8,8 +8,10 @@
 
 namespace DocumentFiles {
 
-// What a Kel document's name ends with, in any case.
-inline constexpr char kExtension[] = ".kel";
+// What a Kel document's name ends with, in any case: spelt once, here; the
+// document string of the file dialogs is built from it too.
+#define KEL_DOCUMENT_EXTENSION ".kel"
+inline constexpr char kExtension[] = KEL_DOCUMENT_EXTENSION;
 
 // Whether a file name ends in kExtension, in any case.
 bool IsDocumentName(const QString& name);

@@ -1,6 +1,5 @@
 #include "archive/workingfile.h"
 
-#include "platform/messagebox.h"
 #include "platform/nativefile.h"
 
 #include <QCoreApplication>
@@ -17,13 +16,30 @@ QString WriteFailureText(WriteFailure failure)
     return QString();
 }
 
+QString WriteFaultText(WriteFailure failure, const WriteFault& fault)
+{
+    if (failure == WriteFailure::Silent)
+        return QString();
+    return WriteFailureText(failure) + u'\n'
+        + QCoreApplication::translate("WorkingFile", "\"%1\" cannot be written: %2.")
+              .arg(QDir::toNativeSeparators(fault.path), fault.reason);
+}
+
 bool ReplaceFile(const QString& path, const QByteArray& bytes)
 {
+    return !ReplaceWorkingFile(path, bytes);
+}
+
+std::optional<WriteFault> ReplaceWorkingFile(const QString& path, const QByteArray& bytes)
+{
     if (FileHolds(path, bytes))
-        return true;
+        return std::nullopt;
     // The working files are rewritten at every tab change and reading; the
     // patient document, written by Save, is the one waited on to the disk.
-    return NativeFile::Replace(path, bytes, nullptr, NativeFile::Durable::No);
+    QString reason;
+    if (NativeFile::Replace(path, bytes, &reason, NativeFile::Durable::No))
+        return std::nullopt;
+    return WriteFault{path, reason};
 }
 
 bool FileHolds(const QString& path, const QByteArray& bytes)
@@ -36,16 +52,11 @@ bool FileHolds(const QString& path, const QByteArray& bytes)
     return NativeFile::ReadWhole(path, held) == NativeFile::ReadResult::Read && held == bytes;
 }
 
-bool SaveWorkingFile(const QString& path, const std::function<void(ArchiveWriter&)>& fields,
-                     WriteFailure failure, QWidget* owner)
+std::optional<WriteFault> WriteWorkingFile(const QString& path, const std::function<void(ArchiveWriter&)>& fields)
 {
     ArchiveWriter writer;
     fields(writer);
-    if (ReplaceFile(path, writer.Bytes()))
-        return true;
-    if (failure != WriteFailure::Silent)
-        ShowMessageBox(WriteFailureText(failure), Mb::Ok, owner);
-    return false;
+    return ReplaceWorkingFile(path, writer.Bytes());
 }
 
 LoadResult LoadWorkingFile(const QString& path, const std::function<void(ArchiveReader&)>& fields)
@@ -57,7 +68,8 @@ LoadResult LoadWorkingFile(const QString& path, const std::function<void(Archive
     // Something that is not a file stands where the file should be: nothing
     // can be read from it, and waiting on it (a FIFO) would hold the program.
     case NativeFile::ReadResult::NotRegularFile:
-    case NativeFile::ReadResult::ReadError: return LoadResult::Damaged;
+    case NativeFile::ReadResult::ReadError:
+    case NativeFile::ReadResult::TooLarge: return LoadResult::Damaged; // not asked for here: no limit is given
     }
     ArchiveReader reader(std::move(bytes));
     try {
@@ -89,7 +101,7 @@ QString DamagedCopyText(const QString& path)
         .arg(QDir::toNativeSeparators(DamagedCopyPath(path)));
 }
 
-bool KeepDamagedCopy(const QString& path, const QByteArray& bytes)
+std::optional<WriteFault> KeepDamagedCopy(const QString& path, const QByteArray& bytes)
 {
-    return ReplaceFile(DamagedCopyPath(path), bytes);
+    return ReplaceWorkingFile(DamagedCopyPath(path), bytes);
 }

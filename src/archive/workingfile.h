@@ -1,12 +1,11 @@
-// Writing and reading a working file: whole-file replacement, owner-specific write-failure messages.
+// Writing and reading a working file: whole-file replacement, and the faults an owner tells in its own words.
 #pragma once
 
 #include "archive/archive.h"
 
 #include <QString>
 #include <functional>
-
-class QWidget;
+#include <optional>
 
 // What an owner tells the user when its file cannot be written.
 enum class WriteFailure {
@@ -18,6 +17,18 @@ enum class WriteFailure {
 
 QString WriteFailureText(WriteFailure failure);
 
+// A file that could not be written: which, and the system's reason
+// ("No space left on device", "the file is read-only").
+struct WriteFault {
+    QString path;
+    QString reason;
+};
+
+// What an owner shows for a fault: its own words on the first line ("Fail
+// writing on drive C:"), the file and the reason on the second. Empty for
+// WriteFailure::Silent.
+QString WriteFaultText(WriteFailure failure, const WriteFault& fault);
+
 enum class LoadResult {
     Loaded,  // every field was read
     Missing, // the file could not be opened; nothing was read
@@ -26,15 +37,15 @@ enum class LoadResult {
 
 // Writes the fields into a new file beside the old one and renames it over the
 // old one, so the old file stays whole until the new one is complete (a file
-// that holds these very bytes is not written again). On
-// failure the owner's message is shown (owner: the message box's parent) and
-// false is returned; the old file, if any, is unchanged.
-bool SaveWorkingFile(const QString& path, const std::function<void(ArchiveWriter&)>& fields,
-                     WriteFailure failure, QWidget* owner = nullptr);
+// that holds these very bytes is not written again). Nothing when the file is
+// written; else its fault, for the owner to tell, and the old file, if any,
+// is unchanged.
+std::optional<WriteFault> WriteWorkingFile(const QString& path, const std::function<void(ArchiveWriter&)>& fields);
 
-// Just the file replacement, without a message. A file that holds these
-// bytes already is left as it is.
+// Just the file replacement. A file that holds these bytes already is left as it is.
 bool ReplaceFile(const QString& path, const QByteArray& bytes);
+// The same, with the fault when the file cannot be written.
+std::optional<WriteFault> ReplaceWorkingFile(const QString& path, const QByteArray& bytes);
 
 // Whether the file is there and holds exactly these bytes: writing them would change nothing.
 bool FileHolds(const QString& path, const QByteArray& bytes);
@@ -51,5 +62,5 @@ QString DamagedFileText(const QString& path);
 // as "NAME.damaged" (only the newest such copy). What the window says of it.
 QString DamagedCopyPath(const QString& path);
 QString DamagedCopyText(const QString& path);
-// Keeps the bytes as the damaged copy of the file at path; false when they cannot be written.
-bool KeepDamagedCopy(const QString& path, const QByteArray& bytes);
+// Keeps the bytes as the damaged copy of the file at path; the fault when they cannot be written.
+std::optional<WriteFault> KeepDamagedCopy(const QString& path, const QByteArray& bytes);

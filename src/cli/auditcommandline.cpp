@@ -8,6 +8,7 @@
 #include "register/registersearch.h"
 #include "register/registerstamp.h"
 #include "platform/oneline.h"
+#include "platform/say.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -23,7 +24,6 @@ namespace {
 
 constexpr char kConnectionName[] = "kel-audit-command";
 
-using RegisterCommandLine::Say;
 
 // The command line speaks English, as the other register commands do: its
 // lines are read by scripts.

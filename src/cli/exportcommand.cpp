@@ -4,12 +4,12 @@
 #include "platform/displaychoice.h"
 #include "platform/messagebox.h"
 #include "platform/oneline.h"
+#include "platform/say.h"
 
 #include <QDir>
 #include <QFileInfo>
 
 #include <cstdlib>
-#include <cstring>
 
 namespace {
 
@@ -25,12 +25,6 @@ constexpr FormatName kFormats[] = {{"fhir", ExportFormat::Fhir}, {"csv", ExportF
 constexpr char kUsage[] = "usage: kel --export fhir|csv DOCUMENT OUT\n"
                           "       kel --export fhir|csv FOLDER OUTFOLDER\n"
                           "       (--no-form leaves the printed form out of a FHIR bundle)";
-
-void Say(std::FILE* err, const QString& text)
-{
-    std::fprintf(err, "%s: %s\n", kApplicationTitle, OneLine::Escape(text).constData());
-    std::fflush(err);
-}
 
 int Usage(std::FILE* err, const QString& problem)
 {
@@ -60,19 +54,10 @@ int ExportFolder(const QString& strFolder, const QString& strOut, const ExamExpo
 
 }
 
-bool ExportCommand::Requested(int argc, const char* const* argv)
-{
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], kExportSwitch) == 0)
-            return true;
-    }
-    return false;
-}
-
-void ExportCommand::PrepareUnattended()
+MessageRoute ExportCommand::PrepareUnattended()
 {
     DisplayChoice::OffscreenWithoutDisplay();
-    qputenv("KEL_MESSAGES", "stderr");
+    return MessageRoute::StandardError;
 }
 
 std::optional<int> ExportCommand::Run(const QStringList& args, const QString& strWorkDir, QSettings& settings,

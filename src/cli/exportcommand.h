@@ -1,6 +1,8 @@
 // `kel --export fhir|csv SOURCE OUT`: exports a document, or every document below a folder, without a window.
 #pragma once
 
+#include "platform/messagepolicy.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -17,11 +19,10 @@ inline constexpr int kExported = 0;
 inline constexpr int kSomeFailed = 1;
 inline constexpr int kUsageError = 2;
 
-// Whether the arguments ask for an export.
-bool Requested(int argc, const char* const* argv);
 // Before the application exists: an export runs without a display on a
-// machine that has none, and nobody is there to answer a message box.
-void PrepareUnattended();
+// machine that has none, and nobody is there to answer a message box, so its
+// messages take this route.
+MessageRoute PrepareUnattended();
 
 // Runs the export the arguments (after the program's name) ask for: the
 // clinical settings from settings, the clinic's files from the working

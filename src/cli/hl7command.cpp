@@ -7,6 +7,7 @@
 #include "hl7/fileworklist.h"
 #include "hl7/outboxsender.h"
 #include "platform/messagebox.h"
+#include "platform/say.h"
 
 #include <QFileInfo>
 #include <QSettings>
@@ -17,12 +18,6 @@ constexpr char kHl7Format[] = "hl7";
 constexpr char kUsage[] = "usage: kel --send hl7 DOCUMENT|FOLDER\n"
                           "       kel --send-pending\n"
                           "       kel --worklist";
-
-void Say(std::FILE* err, const QString& text)
-{
-    std::fprintf(err, "%s: %s\n", kApplicationTitle, text.toLocal8Bit().constData());
-    std::fflush(err);
-}
 
 int Usage(std::FILE* err, const QString& problem)
 {

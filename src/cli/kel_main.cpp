@@ -4,11 +4,13 @@
 #include "cli/hl7command.h"
 #include "app/folderclaim.h"
 #include "app/kel.h"
+#include "register/registerconfig.h"
 #include "app/mainfrm.h"
 #include "cli/registercommandline.h"
 #include "cli/usage.h"
 #include "archive/codepage.h"
 #include "exchange/hospitalresult.h"
+#include "link/linkhandle.h"
 #include "platform/displaychoice.h"
 #include "platform/exitguard.h"
 #include "platform/firstpaint.h"
@@ -16,27 +18,36 @@
 #include "platform/guardedapplication.h"
 #include "platform/interfacelanguage.h"
 #include "platform/messagebox.h"
+#include "platform/messagepolicy.h"
 #include "platform/nativefile.h"
 #include "platform/signalwatcher.h"
 #include "platform/workdir.h"
 
 int main(int argc, char* argv[])
 {
+    using Program = CCommandLineInfo::Program;
+    // argv's own bytes: a document's name need not be UTF-8.
+    const QStringList args = FileName::Arguments(argc, argv);
+    const CCommandLineInfo command = CCommandLineInfo::Parse(args);
     // Before anything opens: no window, no link, no file.
-    if (const std::optional<int> done = Usage::HandleInfoSwitch(argc, argv, stdout))
-        return *done;
+    if (command.m_nProgram == Program::Help || command.m_nProgram == Program::Version)
+        return Usage::Print(command.m_nProgram == Program::Help, stdout);
     // The register's commands need no window either.
-    if (const std::optional<int> done = RegisterCommandLine::Run(argc, argv))
-        return *done;
+    if (command.m_nProgram == Program::Register || command.m_nProgram == Program::Patients
+        || command.m_nProgram == Program::Audit)
+        return RegisterCommandLine::Run(argc, argv, command.m_nProgram);
     // A file-size limit fails a save like a full disk, instead of ending the
     // program in the middle of it without a word to the user or the instrument.
     NativeFile::IgnoreFileSizeSignal();
     // The hospital link's commands run unattended as an export does.
-    const bool exporting = ExportCommand::Requested(argc, argv) || Hl7Command::Requested(FileName::Arguments(argc, argv));
+    const bool exporting = command.m_nProgram == Program::Export || command.m_nProgram == Program::Hospital;
+    // Where messages go, chosen once: an automated run (KEL_MESSAGES=stderr)
+    // and an export write them to standard error, a person sees them.
+    MessagePolicy messages(MessagePolicy::FromEnvironment());
     if (exporting)
-        ExportCommand::PrepareUnattended();
+        messages.SetRoute(ExportCommand::PrepareUnattended());
     // A print from the command line shows no window: it works where there is no display.
-    else if (CCommandLineInfo::Parse(FileName::Arguments(argc, argv)).Prints())
+    else if (command.Prints())
         DisplayChoice::OffscreenWithoutDisplay();
     GuardedApplication app(argc, argv);
     FontMapper::RegisterFonts();
@@ -49,22 +60,23 @@ int main(int argc, char* argv[])
                            .arg(CodePage::Current()));
 
     // An export needs no window, no instrument and no working file of its own
-    // (it prints its form in a folder of its own): it may run beside a Kel.
-    if (exporting) {
-        if (const std::optional<int> done = Hl7Command::Run(FileName::Arguments(argc, argv),
-                                                            {CurrentDirectory(), HospitalResult::DefaultDataFolder()},
-                                                            *CKelApp::DefaultSettings(), stdout, stderr))
-            return *done;
-        return *ExportCommand::Run(FileName::Arguments(argc, argv), CurrentDirectory(), *CKelApp::DefaultSettings(), stderr);
-    }
+    // (it prints its form in memory): it may run beside a Kel. The hospital
+    // link's commands are such exports.
+    if (command.m_nProgram == Program::Hospital)
+        return *Hl7Command::Run(args, {CurrentDirectory(), HospitalResult::DefaultDataFolder()}, *CKelApp::DefaultSettings(),
+                                stdout, stderr);
+    if (exporting)
+        return *ExportCommand::Run(args, CurrentDirectory(), *CKelApp::DefaultSettings(), stderr);
 
-    // argv's own bytes: a document's name need not be UTF-8.
-    CFolderClaim claim(CurrentDirectory(), FileName::Arguments(argc, argv));
+    CFolderClaim claim(CurrentDirectory(), args);
     // Before anything reads or writes the working folder: one Kel works in it.
     if (const std::optional<int> done = claim.Settle())
         return *done;
 
-    CKelApp theApp(CKelApp::DefaultSettings(), claim.WorkDir());
+    // The program's one link to the instrument; it outlives the window, which
+    // sends its last frames over it.
+    LinkHandle link;
+    CKelApp theApp(CKelApp::DefaultSettings(), claim.WorkDir(), link, RegisterSettings::DataFolder());
     // An interrupt, a termination request or a hang-up closes the window as File > Exit
     // does, so that the instrument always receives its shutdown frames.
     SignalWatcher watcher([&theApp](int) {
@@ -89,8 +101,8 @@ int main(int argc, char* argv[])
     // page's typed text is written and the instrument told first, as for a
     // signal. Messages go to standard error: there is no screen to show them.
     // Made last, so that it runs before anything made before it is destroyed.
-    ExitGuard lastWrites([&theApp] {
-        qputenv("KEL_MESSAGES", "stderr");
+    ExitGuard lastWrites([&theApp, &messages] {
+        messages.SetRoute(MessageRoute::StandardError);
         if (CMainFrame* frame = theApp.GetMainWnd())
             frame->EndAtOnce();
     });

@@ -7,6 +7,7 @@
 #include "platform/messagebox.h"
 #include "platform/nativefile.h"
 #include "platform/oneline.h"
+#include "platform/say.h"
 #include "register/registerconnection.h"
 #include "register/registersearch.h"
 #include "register/registerstore.h"
@@ -15,6 +16,7 @@
 #include <QDir>
 
 #include <cstring>
+
 #include <iostream>
 #include <string>
 
@@ -30,7 +32,6 @@ namespace {
 constexpr char kConnectionName[] = "kel-command";
 // Without a terminal, a progress line every so many documents.
 constexpr int kProgressLinesEvery = 1000;
-
 
 // The password typed on the terminal, not shown; nothing without a terminal.
 std::optional<QString> AskPassword(const RegisterConfig& config, std::FILE* err)
@@ -57,11 +58,6 @@ std::optional<QString> AskPassword(const RegisterConfig& config, std::FILE* err)
 }
 
 namespace RegisterCommandLine {
-
-void Say(std::FILE* err, const QString& text)
-{
-    std::fprintf(err, "%s: %s\n", kApplicationTitle, OneLine::Escape(text).constData());
-}
 
 bool Open(RegisterConnection& connection, RegisterConfig& config, std::FILE* err, bool bWriting)
 {
@@ -101,7 +97,7 @@ public:
             std::fflush(m_err);
             m_bShown = true;
         } else if (done % kProgressLinesEvery == 0 || done == total) {
-            std::fprintf(m_err, "%s: %d of %d documents\n", kApplicationTitle, done, total);
+            Say(m_err, QStringLiteral("%1 of %2 documents").arg(done).arg(total));
         }
     }
     // Before a line of its own: the progress line is cleared first.
@@ -149,8 +145,9 @@ int Import(const QStringList& folders, RegisterConfig config, const Clinical::Cl
                  .arg(summary.registered)
                  .arg(summary.alreadyThere)
                  .arg(summary.refused + unreadable));
+    // A register lost midway: what was registered stays, and says so.
     if (summary.fault)
-        return kCannot;
+        return summary.registered + summary.alreadyThere > 0 ? kSomeRefused : kCannot;
     return summary.refused + unreadable > 0 ? kSomeRefused : kDone;
 }
 
@@ -177,12 +174,10 @@ int Patients(const QString& typed, RegisterConfig config, std::FILE* out, std::F
     return rows.empty() ? kSomeRefused : kDone;
 }
 
-std::optional<int> Run(int argc, char** argv)
+int Run(int argc, char** argv, CCommandLineInfo::Program command)
 {
-    const bool audit = AuditCommandLine::Requested(argc, argv);
-    if (argc < 2 || (std::strcmp(argv[1], kRegisterSwitch) != 0 && std::strcmp(argv[1], kPatientsSwitch) != 0 && !audit))
-        return std::nullopt;
-    const bool import = std::strcmp(argv[1], kRegisterSwitch) == 0;
+    const bool audit = command == CCommandLineInfo::Program::Audit;
+    const bool import = command == CCommandLineInfo::Program::Register;
     QCoreApplication app(argc, argv);
     // What the audit trail and a backup's manifest name as the program that wrote them.
     QCoreApplication::setApplicationVersion(QStringLiteral(KEL_VERSION));

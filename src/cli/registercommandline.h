@@ -1,6 +1,7 @@
 // `kel --register FOLDER...` and `kel --patients TEXT`: the register from the command line, without a window.
 #pragma once
 
+#include "app/commandline.h"
 #include "clinical/clinicalsettings.h"
 #include "register/registerconfig.h"
 
@@ -14,26 +15,21 @@ class RegisterConnection;
 
 namespace RegisterCommandLine {
 
-inline constexpr char kRegisterSwitch[] = "--register";
-inline constexpr char kPatientsSwitch[] = "--patients";
-
 // The exit codes.
 inline constexpr int kDone = 0;
 inline constexpr int kSomeRefused = 1; // --register: files not registered; --patients: nobody found
 inline constexpr int kCannot = 2;      // the register cannot be used, or the command line is wrong
-
-// "Kel: text" on a line of its own.
-void Say(std::FILE* err, const QString& text);
 
 // Opens the register for a command, asking for a password on the terminal
 // once when the server wants one; the fault, if any, is said on err. A
 // register of a newer schema is enough for reading (bWriting false).
 bool Open(RegisterConnection& connection, RegisterConfig& config, std::FILE* err, bool bWriting);
 
-// When the first argument is one of the two switches, runs the command with
+// Runs --register, --patients or one of the audit trail's and backups'
+// commands (the first argument, as the command line's table found it) with
 // the register KEL_REGISTER or the settings name, and gives its exit code.
 // Makes its own core application; needs no display.
-std::optional<int> Run(int argc, char** argv);
+int Run(int argc, char** argv, CCommandLineInfo::Program command);
 
 // Registers every ".kel" below the folders: a progress line and each refused
 // file with its reason on err, then how many were registered, already there

@@ -1,6 +1,5 @@
 #include "cli/usage.h"
 
-#include <cstring>
 
 #ifndef KEL_VERSION
 #define KEL_VERSION "0"
@@ -81,19 +80,6 @@ const char kHelp[] =
     "\n"
     "The user guide: Help > Kel Help (F1) in the program.\n";
 
-constexpr const char* kHelpSwitches[] = {"--help", "-h", "/?"};
-constexpr const char* kVersionSwitches[] = {"--version"};
-
-template <std::size_t N>
-bool IsOneOf(const char* arg, const char* const (&switches)[N])
-{
-    for (const char* s : switches) {
-        if (std::strcmp(arg, s) == 0)
-            return true;
-    }
-    return false;
-}
-
 }
 
 namespace Usage {
@@ -108,16 +94,10 @@ QString VersionText()
     return QStringLiteral("Kel %1\n").arg(QLatin1String(KEL_VERSION));
 }
 
-std::optional<int> HandleInfoSwitch(int argc, const char* const* argv, std::FILE* out)
+int Print(bool bHelp, std::FILE* out)
 {
-    for (int i = 1; i < argc; ++i) {
-        const bool help = IsOneOf(argv[i], kHelpSwitches);
-        if (help || IsOneOf(argv[i], kVersionSwitches)) {
-            std::fputs((help ? HelpText() : VersionText()).toLocal8Bit().constData(), out);
-            return std::fflush(out) == 0 ? 0 : 1;
-        }
-    }
-    return std::nullopt;
+    std::fputs((bHelp ? HelpText() : VersionText()).toLocal8Bit().constData(), out);
+    return std::fflush(out) == 0 ? 0 : 1;
 }
 
 }

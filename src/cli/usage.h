@@ -4,7 +4,6 @@
 #include <QString>
 
 #include <cstdio>
-#include <optional>
 
 namespace Usage {
 
@@ -12,9 +11,8 @@ namespace Usage {
 QString HelpText();
 // "Kel <version>".
 QString VersionText();
-// When an argument asks for the help (--help, -h, /?) or the version
-// (--version), prints it on out and gives the exit code; otherwise nothing.
-// Needs no application object: it runs before one is made.
-std::optional<int> HandleInfoSwitch(int argc, const char* const* argv, std::FILE* out);
+// Prints the help or the version on out and gives the exit code. Needs no
+// application object: it runs before one is made.
+int Print(bool bHelp, std::FILE* out);
 
 }

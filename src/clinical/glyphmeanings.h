@@ -1,36 +1,18 @@
 // What each audiogram symbol says about the point it marks: which ear, air or bone conduction, masked or not.
 #pragma once
 
+#include "symbols/audiogramsymbols.h"
+
 #include <optional>
 #include <span>
 
 namespace Clinical {
 
-enum class Ear { Right, Left };
-enum class Conduction { Air, Bone };
-
-// Why a symbol marks no threshold Kel can use.
-enum class NotAThreshold {
-    None,        // it marks one
-    SoundField,  // S: both ears together through a loudspeaker
-    OtherSymbol, // a symbol the audiogram conventions give no threshold meaning
-    NoSymbol,    // drawn without a symbol
-    UnknownCode, // a code the audiogram has no symbol for
-};
-
-// The symbols follow the audiogram conventions of ASHA (1990): O and X air
-// conduction unmasked, triangle and square air conduction masked, < and >
-// bone conduction unmasked, [ and ] bone conduction masked; right ear first.
-struct GlyphMeaning {
-    int code;           // 0 ... 19; the no-response form adds 20
-    const char* symbol; // as the audiogram draws it
-    NotAThreshold notThreshold = NotAThreshold::None;
-    Ear ear = Ear::Right;
-    Conduction conduction = Conduction::Air;
-    bool masked = false;
-
-    bool IsThreshold() const { return notThreshold == NotAThreshold::None; }
-};
+// The symbols' table is the one the audiogram draws from.
+using ::Conduction;
+using ::Ear;
+using ::NotAThreshold;
+using GlyphMeaning = ::AudiogramSymbol;
 
 struct GlyphReading {
     GlyphMeaning meaning;

@@ -19,15 +19,21 @@ std::unique_ptr<CExamPage> Make(const QString& strDir)
     return std::make_unique<Page>(nullptr, strDir);
 }
 
+template <class Page>
+constexpr DocumentPage Row(const char* name, const char* tab)
+{
+    return {name, tab, Page::kStateFile, Make<Page>};
+}
+
 constexpr DocumentPage kPages[] = {
-    {QT_TRANSLATE_NOOP("DocumentPages", "Case History"), Make<CCaseHistory>},
-    {QT_TRANSLATE_NOOP("DocumentPages", "Otoscopy"), Make<COtoscopy>},
-    {QT_TRANSLATE_NOOP("DocumentPages", "Primary test"), Make<CPrimaryTest>},
-    {QT_TRANSLATE_NOOP("DocumentPages", "PTA"), Make<CPTA2>},
-    {QT_TRANSLATE_NOOP("DocumentPages", "Speech"), Make<CSpeech3>},
-    {QT_TRANSLATE_NOOP("DocumentPages", "Tone Decay"), Make<CToneDecay1>},
-    {QT_TRANSLATE_NOOP("DocumentPages", "SISI Test"), Make<CSISI3>},
-    {QT_TRANSLATE_NOOP("DocumentPages", "ABLB Test"), Make<CABLB2>},
+    Row<CCaseHistory>(QT_TRANSLATE_NOOP("DocumentPages", "Case History"), QT_TRANSLATE_NOOP("CKelView", "&Case History")),
+    Row<COtoscopy>(QT_TRANSLATE_NOOP("DocumentPages", "Otoscopy"), QT_TRANSLATE_NOOP("CKelView", "&Otoscopy")),
+    Row<CPrimaryTest>(QT_TRANSLATE_NOOP("DocumentPages", "Primary test"), QT_TRANSLATE_NOOP("CKelView", "&Primary test")),
+    Row<CPTA2>(QT_TRANSLATE_NOOP("DocumentPages", "PTA"), QT_TRANSLATE_NOOP("CKelView", "PT&A")),
+    Row<CSpeech3>(QT_TRANSLATE_NOOP("DocumentPages", "Speech"), QT_TRANSLATE_NOOP("CKelView", "&Speech")),
+    Row<CToneDecay1>(QT_TRANSLATE_NOOP("DocumentPages", "Tone Decay"), QT_TRANSLATE_NOOP("CKelView", "Tone Decay")),
+    Row<CSISI3>(QT_TRANSLATE_NOOP("DocumentPages", "SISI Test"), QT_TRANSLATE_NOOP("CKelView", "SISI Test")),
+    Row<CABLB2>(QT_TRANSLATE_NOOP("DocumentPages", "ABLB Test"), QT_TRANSLATE_NOOP("CKelView", "ABLB Test")),
 };
 
 }
@@ -37,18 +43,28 @@ std::span<const DocumentPage> DocumentPages()
     return kPages;
 }
 
+std::vector<std::unique_ptr<CExamPage>> WorkDirPages(const QString& strDir, std::vector<LoadResult>* results)
+{
+    std::vector<std::unique_ptr<CExamPage>> pages;
+    for (const DocumentPage& block : kPages) {
+        pages.push_back(block.make(strDir));
+        const LoadResult result = pages.back()->LoadState();
+        if (results)
+            results->push_back(result);
+    }
+    return pages;
+}
+
 QByteArray HeldExamination(const QString& strDir)
 {
     ArchiveWriter ar;
-    for (const DocumentPage& block : kPages) {
-        std::unique_ptr<CExamPage> page = block.make(strDir);
-        page->LoadState();
+    for (const std::unique_ptr<CExamPage>& page : WorkDirPages(strDir))
         page->WriteFields(ar);
-    }
     return ar.Bytes();
 }
 
-std::vector<std::unique_ptr<CExamPage>> ReadDocumentPages(const QByteArray& bytes, const QString& strDir)
+std::vector<std::unique_ptr<CExamPage>> ReadDocumentPages(const QByteArray& bytes, const QString& strDir,
+                                                          qsizetype* pHeldBytes)
 {
     ArchiveReader ar(bytes);
     std::vector<std::unique_ptr<CExamPage>> pages;
@@ -62,6 +78,8 @@ std::vector<std::unique_ptr<CExamPage>> ReadDocumentPages(const QByteArray& byte
     } catch (const ArchiveEndOfFile&) {
         return {};
     }
+    if (pHeldBytes)
+        *pHeldBytes = ar.Position();
     return pages;
 }
 

@@ -27,11 +27,23 @@ PatientIdentity IdentityOf(const CCaseHistory& history)
 
 namespace ExamDocument {
 
+QString RegisterSha(const QByteArray& bytes)
+{
+    const Reading reading = bytes.size() <= kMostDocumentBytes ? Read(bytes) : Reading();
+    return RegisterStamp::Sha256(reading.bWhole ? bytes.left(reading.nHeldBytes) : bytes);
+}
+
+QString TooLargeText()
+{
+    return QCoreApplication::translate("ExamDocument", "it is larger than %1 MiB, more than any examination holds")
+        .arg(kMostDocumentBytes / (1024 * 1024));
+}
+
 Reading Read(const QByteArray& bytes)
 {
     Reading reading;
     // No working folder: the pages only read the bytes given.
-    std::vector<std::unique_ptr<CExamPage>> pages = ReadDocumentPages(bytes, QString());
+    std::vector<std::unique_ptr<CExamPage>> pages = ReadDocumentPages(bytes, QString(), &reading.nHeldBytes);
     if (pages.empty()) {
         reading.strFailure = QCoreApplication::translate("ExamDocument", kNotWhole);
         return reading;
@@ -56,6 +68,11 @@ ExamSummary SummaryOf(const CPTA2& pureTone, const Clinical::ClinicalSettings& c
 std::optional<ExamEntry> Record(const QByteArray& bytes, const QString& path, const QDateTime& createdAt,
                                 const Clinical::ClinicalSettings& clinical, QString* strFailure)
 {
+    if (bytes.size() > kMostDocumentBytes) {
+        if (strFailure)
+            *strFailure = TooLargeText();
+        return std::nullopt;
+    }
     const Reading reading = Read(bytes);
     if (!reading.bWhole) {
         if (strFailure)
@@ -69,8 +86,9 @@ std::optional<ExamEntry> Record(const QByteArray& bytes, const QString& path, co
     record.path = SdiDocument::ReadableName(absolute);
     record.pathName = FileName::Encode(absolute);
     record.host = RegisterStamp::HostName();
-    record.document = bytes;
-    record.sha256 = RegisterStamp::Sha256(bytes);
+    // What the pages hold, not a tail after them: a 100 MB tail was kept whole.
+    record.document = bytes.left(reading.nHeldBytes);
+    record.sha256 = RegisterStamp::Sha256(record.document);
     record.savedBy = RegisterStamp::UserAtHost();
     record.savedAt = QDateTime::currentDateTimeUtc();
     record.createdAt = createdAt.isValid() && createdAt < record.savedAt ? createdAt.toUTC() : record.savedAt;

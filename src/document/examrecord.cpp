@@ -23,12 +23,7 @@ ExamRecord::~ExamRecord() = default;
 
 ExamRecord ExamRecord::FromWorkDir(const QString& strWorkDir)
 {
-    std::vector<std::unique_ptr<CExamPage>> pages;
-    for (const DocumentPage& block : DocumentPages()) {
-        pages.push_back(block.make(strWorkDir));
-        pages.back()->LoadState();
-    }
-    return ExamRecord(std::move(pages), strWorkDir);
+    return ExamRecord(WorkDirPages(strWorkDir), strWorkDir);
 }
 
 std::optional<ExamRecord> ExamRecord::FromDocument(const QString& strPath, QString& strWhy)
@@ -82,18 +77,3 @@ QByteArray ExamRecord::Sha256() const
     return QCryptographicHash::hash(DocumentBytes(m_pages), QCryptographicHash::Sha256);
 }
 
-bool ExamRecord::WriteStateFiles(const QString& strDir, QString& strWhy) const
-{
-    std::vector<std::pair<QString, QByteArray>> files;
-    for (const std::unique_ptr<CExamPage>& page : m_pages) {
-        ArchiveWriter state;
-        page->WriteFields(state);
-        files.emplace_back(WorkingPath(strDir, QString::fromLatin1(page->StateFileName())), state.Bytes());
-    }
-    QString why;
-    const int failed = NativeFile::ReplaceAll(files, &why, NativeFile::Durable::No);
-    if (failed < 0)
-        return true;
-    strWhy = tr("\"%1\" cannot be written (%2)").arg(QDir::toNativeSeparators(files[size_t(failed)].first), why);
-    return false;
-}

@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 class CCaseHistory;
@@ -36,8 +37,8 @@ public:
     QByteArray Sha256() const;
     // The folder whose state files hold this examination; empty for one read from a document.
     const QString& StateDir() const { return m_strStateDir; }
-    // Writes the eight state files into a folder of their own.
-    bool WriteStateFiles(const QString& strDir, QString& strWhy) const;
+    // The eight pages, in the document's block order.
+    std::span<const std::unique_ptr<CExamPage>> Pages() const { return m_pages; }
 
 private:
     ExamRecord(std::vector<std::unique_ptr<CExamPage>> pages, QString strStateDir);

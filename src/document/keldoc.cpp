@@ -95,23 +95,17 @@ bool CKelDoc::ReadDocument(const QString& strPath, const QByteArray& bytes, QStr
     // a document that ends early, or holds what no page can hold (another
     // kind of file), must leave every page with the previous patient's values.
     m_held.reset();
-    ArchiveReader ar(bytes);
+    const std::vector<std::unique_ptr<CExamPage>> pages = ReadDocumentPages(bytes, m_strWorkDir);
+    if (pages.empty())
+        return false;
     std::vector<std::pair<QString, QByteArray>> files;
     QByteArray held;
-    try {
-        for (const DocumentPage& block : DocumentPages()) {
-            std::unique_ptr<CExamPage> page = block.make(m_strWorkDir);
-            page->ReadDocumentFields(ar);
-            if (!ValueRules::HoldsPossibleValues(*page))
-                return false;
-            ArchiveWriter state;
-            page->WriteFields(state);
-            files.emplace_back(page->PathOf(QString::fromLatin1(page->StateFileName())), state.Bytes());
-            // A state file read back gives the fields it was written from.
-            held += files.back().second;
-        }
-    } catch (const ArchiveEndOfFile&) {
-        return false;
+    for (const std::unique_ptr<CExamPage>& page : pages) {
+        ArchiveWriter state;
+        page->WriteFields(state);
+        files.emplace_back(page->PathOf(QString::fromLatin1(page->StateFileName())), state.Bytes());
+        // A state file read back gives the fields it was written from.
+        held += files.back().second;
     }
     const std::optional<QByteArray> report = ReportOf(strPath, strFailure);
     if (!report)
@@ -155,11 +149,13 @@ QByteArray CKelDoc::DocumentBytes(QStringList* pDamaged, QByteArray* pHeld) cons
 {
     ArchiveWriter ar;
     QByteArray held;
-    for (const DocumentPage& block : DocumentPages()) {
-        std::unique_ptr<CExamPage> page = block.make(m_strWorkDir);
-        if (page->LoadState() == LoadResult::Damaged && pDamaged) {
+    std::vector<LoadResult> results;
+    const std::vector<std::unique_ptr<CExamPage>> pages = WorkDirPages(m_strWorkDir, &results);
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        const std::unique_ptr<CExamPage>& page = pages[i];
+        if (results[i] == LoadResult::Damaged && pDamaged) {
             *pDamaged << QStringLiteral("%1 (\"%2\")").arg(
-                QCoreApplication::translate("DocumentPages", block.name),
+                QCoreApplication::translate("DocumentPages", DocumentPages()[i].name),
                 QDir::toNativeSeparators(page->PathOf(QString::fromLatin1(page->StateFileName()))));
         }
         // The block begins with the state file's fields: the snapshot takes
@@ -230,6 +226,7 @@ bool CKelDoc::ResumeFromBaseline()
     m_nNewCount = std::max<std::int32_t>(m_nNewCount, 1);
     m_held.reset();
     SetPathName(baseline->m_strDocPath);
+    KnowFileAsItIs();
     m_snapshot = baseline->m_fingerprint;
     return true;
 }

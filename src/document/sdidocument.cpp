@@ -6,6 +6,7 @@
 #include "platform/nativefile.h"
 #include "platform/temporaryfile.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
 
@@ -44,6 +45,8 @@ bool SdiDocument::NewDocument()
         return false;
     SetPathName(QString());
     m_fileBytes.clear();
+    m_fileStamp.reset();
+    m_fileSha.clear();
     SetUnmodified();
     return true;
 }
@@ -77,8 +80,35 @@ bool SdiDocument::OpenDocument(const QString& strPath, QWidget* pOwner)
     }
     SetPathName(strPath);
     m_fileBytes = bytes;
+    m_fileStamp = NativeFile::StampOf(strPath);
+    m_fileSha = QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
     SetUnmodified();
     return true;
+}
+
+void SdiDocument::KnowFileAsItIs()
+{
+    QByteArray bytes;
+    m_fileStamp = NativeFile::StampOf(m_strPathName);
+    m_fileSha = !m_strPathName.isEmpty() && NativeFile::ReadWhole(m_strPathName, bytes) == NativeFile::ReadResult::Read
+        ? QCryptographicHash::hash(bytes, QCryptographicHash::Sha256)
+        : QByteArray();
+}
+
+bool SdiDocument::ChangedOnDisk(const QString& strPath) const
+{
+    if (m_strPathName.isEmpty() || m_fileSha.isEmpty()
+        || QDir::cleanPath(QFileInfo(strPath).absoluteFilePath()) != m_strPathName)
+        return false;
+    const std::optional<NativeFile::FileStamp> now = NativeFile::StampOf(strPath);
+    if (!now)
+        return false;
+    // Times have a coarse tick: a stamp taken just after a change proves nothing.
+    if (m_fileStamp && *now == *m_fileStamp && !now->IsRecent())
+        return false;
+    QByteArray bytes;
+    return NativeFile::ReadWhole(strPath, bytes) == NativeFile::ReadResult::Read
+        && QCryptographicHash::hash(bytes, QCryptographicHash::Sha256) != m_fileSha;
 }
 
 bool SdiDocument::SaveDocument(const QString& strPath, QWidget* pOwner)
@@ -99,6 +129,8 @@ bool SdiDocument::SaveDocument(const QString& strPath, QWidget* pOwner)
     }
     SetPathName(strPath);
     m_fileBytes = files->front().second;
+    m_fileStamp = NativeFile::StampOf(strPath);
+    m_fileSha = QCryptographicHash::hash(m_fileBytes, QCryptographicHash::Sha256);
     SetUnmodified();
     // What an earlier run's save of these files, killed halfway, left beside
     // them: looked for once a run, as this run's own saves leave nothing.

@@ -6,6 +6,8 @@
 #include <QSet>
 #include <QString>
 
+#include "platform/nativefile.h"
+
 #include <optional>
 #include <utility>
 #include <vector>
@@ -43,6 +45,11 @@ public:
     // What the last successful open read from the file, or the last save
     // wrote into it; empty after a new document.
     const QByteArray& FileBytes() const { return m_fileBytes; }
+    // Whether strPath is the document's file and another program or PC has
+    // changed it since the last open or save here (its size and times first,
+    // then its contents against what was read or written); a file that is
+    // gone is not changed.
+    bool ChangedOnDisk(const QString& strPath) const;
 
     // A new document: no file, the default title, the derived initialisation.
     bool NewDocument();
@@ -70,11 +77,18 @@ protected:
     virtual void SetUnmodified() {}
     // The document's file (the default title when strPath is empty).
     void SetPathName(const QString& strPath);
+    // The document's file as it is now is the one this run knows (a document
+    // taken up again after a restart), for ChangedOnDisk.
+    void KnowFileAsItIs();
 
 private:
     QString m_strPathName;
     // The files saved in this run, whose folders were cleared of what a killed save had left.
     QSet<QString> m_cleaned;
     QByteArray m_fileBytes;
+    // The file as the last open read it or the last save left it: its
+    // stamp and the SHA-256 of its bytes (empty: not known).
+    std::optional<NativeFile::FileStamp> m_fileStamp;
+    QByteArray m_fileSha;
     QString m_strTitle = QString::fromLatin1(kDefaultDocumentTitle);
 };

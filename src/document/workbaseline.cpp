@@ -59,7 +59,7 @@ QByteArray WorkBaseline::FilesAsTheyAre(const QString& strWorkDir)
 {
     QStringList names;
     for (const DocumentPage& block : DocumentPages())
-        names << QString::fromLatin1(block.make(strWorkDir)->StateFileName());
+        names << QString::fromLatin1(block.stateFile);
     names << QString::fromLatin1(CReport::kFile);
     QByteArray files;
     for (const QString& name : std::as_const(names)) {

@@ -1,5 +1,7 @@
 #include "link/examination.h"
 
+#include "symbols/audiogramsymbols.h"
+
 #include <QStringList>
 
 #include <array>
@@ -11,17 +13,17 @@ using Protocol::Bytes;
 
 constexpr int N = Protocol::kEmptyValue; // no value
 
-// Audiogram symbols, as glyph codes; a no-response point adds kNoResponse.
+// Audiogram symbols, as glyph codes of the symbols' table; a no-response point adds kNoResponse.
 enum Glyph : int {
-    kRightAir = 0,        // O
-    kRightBone = 1,       // <
-    kLeftBone = 2,        // >
-    kRightBoneMasked = 4, // [
-    kLeftBoneMasked = 5,  // ]
-    kLeftAir = 6,         // x
-    kLeftAirMasked = 8,   // square
-    kSoundField = 9,      // S
-    kNoResponse = 20,
+    kRightAir = AudiogramSymbols::ThresholdCode(Ear::Right, Conduction::Air, false), // O
+    kRightBone = AudiogramSymbols::ThresholdCode(Ear::Right, Conduction::Bone, false), // <
+    kLeftBone = AudiogramSymbols::ThresholdCode(Ear::Left, Conduction::Bone, false), // >
+    kRightBoneMasked = AudiogramSymbols::ThresholdCode(Ear::Right, Conduction::Bone, true), // [
+    kLeftBoneMasked = AudiogramSymbols::ThresholdCode(Ear::Left, Conduction::Bone, true), // ]
+    kLeftAir = AudiogramSymbols::ThresholdCode(Ear::Left, Conduction::Air, false), // x
+    kLeftAirMasked = AudiogramSymbols::ThresholdCode(Ear::Left, Conduction::Air, true), // square
+    kSoundField = AudiogramSymbols::CodeOf(NotAThreshold::SoundField), // S
+    kNoResponse = AudiogramSymbols::kNoResponseOffset,
 };
 
 // Frequency indexes of the tone decay, SISI and ABLB tests.

@@ -60,9 +60,3 @@ QString LinkHandle::Setting() const
 {
     return m_strSetting.isEmpty() ? LinkSetting(m_strRemembered) : m_strSetting;
 }
-
-LinkHandle& TheLink()
-{
-    static LinkHandle link;
-    return link;
-}

@@ -1,4 +1,4 @@
-// The process's one link to the instrument: the transport it runs on and the status of its last open or baud-rate call.
+// The link to the instrument: the transport it runs on and the status of its last open or baud-rate call.
 #pragma once
 
 #include "link/transport.h"
@@ -7,10 +7,16 @@
 
 #include <memory>
 
+// The program makes one at start and hands it to what talks to the instrument
+// (CUSBComm, SendCommand, QueryByte, the view's link status); a test makes its own.
 class LinkHandle {
     Q_DECLARE_TR_FUNCTIONS(LinkHandle)
 
 public:
+    LinkHandle() = default;
+    LinkHandle(const LinkHandle&) = delete;
+    LinkHandle& operator=(const LinkHandle&) = delete;
+
     // Opens the installed transport, or first installs the one the run's
     // setting names (KEL_LINK, else the remembered choice).
     int Open();
@@ -48,6 +54,3 @@ private:
 
 // What the user is told while the link is not open (shown as LinkHandle::tr of it).
 inline constexpr char kNoInstrument[] = QT_TRANSLATE_NOOP("LinkHandle", "no instrument");
-
-// The one link every CUSBComm, SendCommand and QueryByte uses.
-LinkHandle& TheLink();

@@ -13,6 +13,7 @@
 #include <optional>
 #include <vector>
 
+// The in-process transport reads it through Ticks::Now, the program's clock (which a test's VirtualClock runs ahead).
 using SimClock = std::chrono::steady_clock;
 
 // Ways the simulated instrument can misbehave, for tests.

@@ -1,6 +1,6 @@
 #include "link/simtransport.h"
 
-#include <thread>
+#include "platform/ticks.h"
 
 SimTransport::SimTransport(std::shared_ptr<SimInstrument> instrument, bool paced)
     : m_instrument(std::move(instrument))
@@ -21,18 +21,18 @@ int SimTransport::SetBaudRate(std::uint32_t baud)
 
 void SimTransport::WriteByte(std::uint8_t byte)
 {
-    const SimClock::time_point arrived = m_line.Arrival(SimClock::now());
+    const SimClock::time_point arrived = m_line.Arrival(Ticks::Now());
     m_line.Send(m_instrument->Receive(byte, arrived), arrived);
 }
 
 bool SimTransport::ReadByte(std::uint8_t& byte)
 {
-    const SimClock::time_point limit = SimClock::now() + std::chrono::milliseconds(kReadTimeoutMs);
+    const SimClock::time_point limit = Ticks::Now() + std::chrono::milliseconds(kReadTimeoutMs);
     if (!m_line.HasOutput() || m_line.NextDue() > limit) {
-        std::this_thread::sleep_until(limit);
+        Ticks::SleepUntil(limit);
         return false;
     }
-    std::this_thread::sleep_until(m_line.NextDue());
+    Ticks::SleepUntil(m_line.NextDue());
     byte = m_line.TakeNext();
     return true;
 }

@@ -3,13 +3,14 @@
 #include "link/linkhandle.h"
 #include "link/simtransport.h"
 
-SimulatedLink::SimulatedLink(Pacing pacing)
-    : m_instrument(std::make_shared<SimInstrument>())
+SimulatedLink::SimulatedLink(LinkHandle& link, Pacing pacing)
+    : m_link(link)
+    , m_instrument(std::make_shared<SimInstrument>())
 {
-    TheLink().Install(std::make_unique<SimTransport>(m_instrument, pacing == Pacing::RealTime), true);
+    m_link.Install(std::make_unique<SimTransport>(m_instrument, pacing == Pacing::RealTime), true);
 }
 
 SimulatedLink::~SimulatedLink()
 {
-    TheLink().Install(nullptr, false);
+    m_link.Install(nullptr, false);
 }

@@ -3,59 +3,55 @@
 #include "link/linkhandle.h"
 #include "link/packetreceiver.h"
 #include "link/protocol.h"
-#include "platform/messagebox.h"
 #include "platform/ticks.h"
 
 namespace {
 
 const char kReceiveTimeout[] = QT_TRANSLATE_NOOP("CUSBComm", "Receive packet timeout.%1 ms");
 
-void WriteFrame(const Protocol::Bytes& frame)
+void WriteFrame(LinkHandle& link, const Protocol::Bytes& frame)
 {
     for (std::uint8_t byte : frame)
-        TheLink().WriteByte(byte);
+        link.WriteByte(byte);
 }
 
 }
 
-void SendCommand(std::uint8_t cmd, std::uint8_t value)
+void SendCommand(LinkHandle& link, std::uint8_t cmd, std::uint8_t value)
 {
-    WriteFrame(Protocol::CommandFrame(cmd, value));
+    WriteFrame(link, Protocol::CommandFrame(cmd, value));
 }
 
 // With no answer within one read time-out the result is -1 (0xFF): the
 // start-up sequence does not look at it.
-std::int8_t QueryByte(std::uint8_t cmd)
+std::int8_t QueryByte(LinkHandle& link, std::uint8_t cmd)
 {
     std::uint8_t answer = 0;
-    if (!QueryByteAnswered(cmd, answer))
+    if (!QueryByteAnswered(link, cmd, answer))
         return -1;
     return static_cast<std::int8_t>(answer);
 }
 
-bool QueryByteAnswered(std::uint8_t cmd, std::uint8_t& answer)
+bool QueryByteAnswered(LinkHandle& link, std::uint8_t cmd, std::uint8_t& answer)
 {
-    WriteFrame(Protocol::QueryFrame(cmd));
-    return TheLink().ReadByte(answer);
+    WriteFrame(link, Protocol::QueryFrame(cmd));
+    return link.ReadByte(answer);
 }
 
-CUSBComm::CUSBComm() = default;
+CUSBComm::CUSBComm(LinkHandle& link)
+    : m_link(link)
+{
+}
 
 CUSBComm::~CUSBComm() = default;
-
-void CUSBComm::OpenLink()
-{
-    for (const QString& failure : TryOpenLink())
-        ShowMessageBox(failure);
-}
 
 QStringList CUSBComm::TryOpenLink()
 {
     QStringList failures;
-    if (TheLink().Open() != LinkStatus::Ok)
+    if (m_link.Open() != LinkStatus::Ok)
         failures << tr(kOpenFailedText);
     // The baud rate is set even when the open failed, and then fails as well.
-    if (TheLink().SetBaudRate(Protocol::kBaudRate) != LinkStatus::Ok)
+    if (m_link.SetBaudRate(Protocol::kBaudRate) != LinkStatus::Ok)
         failures << tr(kBaudRateFailedText);
     return failures;
 }
@@ -63,15 +59,7 @@ QStringList CUSBComm::TryOpenLink()
 void CUSBComm::SendPacket()
 {
     Protocol::Bytes data(m_tx.data, m_tx.data + m_tx.len);
-    WriteFrame(Protocol::PacketFrame(m_tx.cmd, data));
-}
-
-int CUSBComm::ReceivePacket()
-{
-    const int result = ReceivePacketUnreported();
-    if (m_bTimedOut)
-        ShowMessageBox(TimeoutText());
-    return result;
+    WriteFrame(m_link, Protocol::PacketFrame(m_tx.cmd, data));
 }
 
 QString CUSBComm::TimeoutText() const
@@ -86,7 +74,7 @@ int CUSBComm::ReceivePacketUnreported()
     PacketReceiver receiver(m_rx);
     for (;;) {
         std::uint8_t byte = 0;
-        if (TheLink().ReadByte(byte)) {
+        if (m_link.ReadByte(byte)) {
             const PacketReceiver::Result result = receiver.Feed(byte);
             if (result != PacketReceiver::Result::Pending)
                 return result == PacketReceiver::Result::Good ? 1 : -1;

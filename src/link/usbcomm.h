@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+class LinkHandle;
+
 // One packet: command byte, length byte, data, checksum.
 struct PacketRecord {
     std::uint8_t cmd = 0;
@@ -15,37 +17,38 @@ struct PacketRecord {
     std::uint8_t chk = 0;
 };
 
-// Sends 0xFE, cmd, value, 0xFF, one byte per driver write.
-void SendCommand(std::uint8_t cmd, std::uint8_t value);
+// Sends 0xFE, cmd, value, 0xFF over the link, one byte per driver write.
+void SendCommand(LinkHandle& link, std::uint8_t cmd, std::uint8_t value);
 // Sends the query frame for cmd and returns the one byte the instrument answers.
-std::int8_t QueryByte(std::uint8_t cmd);
+std::int8_t QueryByte(LinkHandle& link, std::uint8_t cmd);
 // The same; false when no byte came within one read time-out.
-bool QueryByteAnswered(std::uint8_t cmd, std::uint8_t& answer);
+bool QueryByteAnswered(LinkHandle& link, std::uint8_t cmd, std::uint8_t& answer);
 
 // What an open that failed tells the user: the driver's open, then its baud
-// rate. TryOpenLink gives them translated (CUSBComm::tr of these).
+// rate. TryOpenLink gives them translated (CUSBComm::tr of these), for its
+// caller to show.
 inline constexpr char kOpenFailedText[] = QT_TRANSLATE_NOOP("CUSBComm", "USB Port Error");
 inline constexpr char kBaudRateFailedText[] = QT_TRANSLATE_NOOP("CUSBComm", "Set baud rate Error");
 
-// A packet exchange. Every object uses the one link of the process.
+// A packet exchange over the link it is given. It shows nothing: its faults
+// (the open's failures, a receive's time-out) go back to its owner.
 class CUSBComm {
     Q_DECLARE_TR_FUNCTIONS(CUSBComm)
 
 public:
-    CUSBComm();
+    explicit CUSBComm(LinkHandle& link);
     virtual ~CUSBComm();
 
-    // Opens the link at 19200 baud; failures are shown ("USB Port Error", "Set baud rate Error").
-    void OpenLink();
-    // Opens the link as OpenLink does and returns the failure messages
-    // instead of showing them, for a caller that shows them when it can.
+    LinkHandle& Link() const { return m_link; }
+
+    // Opens the link at 19200 baud and returns what failed ("USB Port Error",
+    // "Set baud rate Error"), for the caller to show when it can.
     QStringList TryOpenLink();
     // Sends m_tx framed, with its checksum.
     void SendPacket();
     // Receives into m_rx within 3000 ms: 1 with a good checksum, -1 otherwise.
-    // A time-out is shown ("Receive packet timeout.%d ms").
-    int ReceivePacket();
-    // The same, but a time-out is left to the caller, who finds its message in TimeoutText().
+    // A time-out is left to the caller, who finds its message in TimeoutText()
+    // ("Receive packet timeout.%d ms").
     int ReceivePacketUnreported();
     // Whether the last receive ran out of time; m_rx may then hold the
     // beginning of a packet and, after it, what an earlier packet left there.
@@ -57,6 +60,7 @@ public:
     PacketRecord m_rx;
 
 private:
+    LinkHandle& m_link;
     bool m_bTimedOut = false;
     std::uint32_t m_nElapsedMs = 0;
 };

@@ -5,5 +5,8 @@
 
 class CAbcme : public CResultDialog {
 public:
-    explicit CAbcme(QWidget* pParent = nullptr);
+    explicit CAbcme(QWidget* pParent = nullptr)
+        : CResultDialog(ResultDialogKind::Abcme, pParent)
+    {
+    }
 };

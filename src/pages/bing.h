@@ -5,5 +5,8 @@
 
 class CBing : public CResultDialog {
 public:
-    explicit CBing(QWidget* pParent = nullptr);
+    explicit CBing(QWidget* pParent = nullptr)
+        : CResultDialog(ResultDialogKind::Bing, pParent)
+    {
+    }
 };

@@ -26,18 +26,21 @@ bool CExamPage::SaveState()
 {
     const QString path = PathOf(QString::fromLatin1(m_szStateFile));
     // The damaged file goes aside first: what could not be read from it may still be mended by hand.
-    if (m_damaged && !m_damaged->bytes.isEmpty() && !KeepDamagedCopy(path, m_damaged->bytes)) {
+    std::optional<WriteFault> fault;
+    if (m_damaged && !m_damaged->bytes.isEmpty())
+        fault = KeepDamagedCopy(path, m_damaged->bytes);
+    if (!fault)
+        fault = WriteWorkingFile(path, [this](ArchiveWriter& ar) { WriteFields(ar); });
+    if (fault) {
+        m_lastFault = *fault;
         if (Told(m_failure) != WriteFailure::Silent)
-            ShowMessageBox(WriteFailureText(m_failure), Mb::Ok, MessageOwner());
+            ShowMessageBox(WriteFaultText(m_failure, *fault), Mb::Ok, MessageOwner());
         return false;
     }
-    const bool saved =
-        SaveWorkingFile(path, [this](ArchiveWriter& ar) { WriteFields(ar); }, Told(m_failure), MessageOwner());
-    if (saved)
-        m_damaged.reset();
-    if (saved && HasWindow())
+    m_damaged.reset();
+    if (HasWindow())
         m_seen = Stamp();
-    return saved;
+    return true;
 }
 
 LoadResult CExamPage::ReadStateFile()

@@ -70,6 +70,8 @@ protected:
     bool SaveStateIfChanged();
     // Whether the last read found values the page can never hold.
     bool HeldImpossibleValues() const { return m_bImpossibleValues; }
+    // Why the last SaveState failed: the file and the system's reason.
+    const WriteFault& LastWriteFault() const { return m_lastFault; }
 
 private:
     // The file's bytes, or none when it does not exist.
@@ -90,6 +92,7 @@ private:
     const char* m_szStateFile;
     WriteFailure m_failure;
     std::optional<DamagedFile> m_damaged;
+    WriteFault m_lastFault;
     // The last read found values the page can never hold (rather than an early end).
     bool m_bImpossibleValues = false;
     std::optional<FileStamp> m_seen;

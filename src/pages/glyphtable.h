@@ -1,11 +1,13 @@
-// The audiogram symbols: which character of which face each glyph code of a plotted point draws.
+// What the audiogram draws for each glyph code of a plotted point: the character and face the symbols' table gives.
 #pragma once
+
+#include "symbols/audiogramsymbols.h"
 
 #include <QString>
 
 #include <optional>
 
-enum class GlyphFace { Symbol, TimesNewRoman };
+using GlyphFace = SymbolFace;
 
 struct Glyph {
     QString text;     // one 8-bit character of the face, or empty: no symbol
@@ -17,9 +19,9 @@ namespace GlyphTable {
 
 // Codes 0 … 19 are the symbols; 20 … 39 the same symbols in their
 // no-response form. The instrument sends the codes.
-constexpr int kSymbolCount = 20;
-constexpr int kNoResponseOffset = kSymbolCount;
-constexpr int kCodeCount = 2 * kSymbolCount;
+constexpr int kSymbolCount = AudiogramSymbols::kSymbolCount;
+constexpr int kNoResponseOffset = AudiogramSymbols::kNoResponseOffset;
+constexpr int kCodeCount = AudiogramSymbols::kCodeCount;
 
 // The down arrow of the no-response form, a character of the "Symbol" face.
 constexpr char16_t kArrowChar = 175;

@@ -1,10 +1,10 @@
 // The otoscopy conditions and the picture files that show them, and which stored picture names may be loaded.
 #pragma once
 
+#include "symbols/ear.h"
+
 #include <QString>
 #include <span>
-
-enum class Ear { Right, Left };
 
 // A condition of the otoscopy lists and the number of its pictures.
 struct OtoCondition {

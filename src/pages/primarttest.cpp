@@ -299,7 +299,7 @@ bool CPrimaryTest::SaveState()
     const bool report = !saved && !m_bWriteFailureShown;
     m_bWriteFailureShown = !saved;
     if (report)
-        ShowMessageBox(WriteFailureText(WriteFailure::DriveC), Mb::Ok, MessageOwner());
+        ShowMessageBox(WriteFaultText(WriteFailure::DriveC, LastWriteFault()), Mb::Ok, MessageOwner());
     return saved;
 }
 
@@ -361,7 +361,9 @@ void CPrimaryTest::OnResultButton(const ForkCell& cell)
         const int n = dialog->m_nResult;
         // No button chosen: the cell keeps what it holds (a text no button
         // gives, which the dialog could not show), as Cancel does.
-        if (n >= 0 && n < int(words.size()))
+        if (dialog->m_bCleared)
+            CellText(cell).clear();
+        else if (n >= 0 && n < int(words.size()))
             CellText(cell) = QString::fromLatin1(words[n]);
         MembersToControls();
     }

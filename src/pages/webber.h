@@ -5,5 +5,8 @@
 
 class CWebber : public CResultDialog {
 public:
-    explicit CWebber(QWidget* pParent = nullptr);
+    explicit CWebber(QWidget* pParent = nullptr)
+        : CResultDialog(ResultDialogKind::Webber, pParent)
+    {
+    }
 };

@@ -1,5 +1,7 @@
 #include "platform/messagebox.h"
 
+#include "platform/messagepolicy.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QStringList>
@@ -75,11 +77,10 @@ int DefaultButton(unsigned flags)
 
 namespace {
 
-// Message boxes are written to standard error instead of shown.
-bool ToStandardError()
+// Message boxes are answered at once instead of shown.
+bool Unattended()
 {
-    return qEnvironmentVariable("KEL_MESSAGES") == QLatin1String("stderr")
-        || !qobject_cast<QApplication*>(QCoreApplication::instance());
+    return MessagePolicy::Current() != MessageRoute::Window;
 }
 
 int UnattendedAnswer(unsigned flags)
@@ -114,7 +115,7 @@ bool MessagesUnattended()
 {
     if (g_capture)
         return g_capture->m_answer == 0;
-    return ToStandardError();
+    return Unattended();
 }
 
 int ShowCaptionedMessageBox(const QString& caption, const QString& text, unsigned flags, QWidget* owner)
@@ -124,7 +125,9 @@ int ShowCaptionedMessageBox(const QString& caption, const QString& text, unsigne
         g_capture->m_captions << caption;
         return g_capture->m_answer ? g_capture->m_answer : UnattendedAnswer(flags);
     }
-    if (ToStandardError()) {
+    if (Unattended()) {
+        if (MessagePolicy::Current() == MessageRoute::Silent)
+            return UnattendedAnswer(flags);
         std::fprintf(stderr, "%s: %s\n", caption.toLocal8Bit().constData(), text.toLocal8Bit().constData());
         std::fflush(stderr);
         return UnattendedAnswer(flags);

@@ -20,7 +20,7 @@ enum Flags : unsigned {
     IconWarning = 0x30,
     IconInformation = 0x40,
     DefButton2 = 0x100,
-    // Answered without a person (KEL_MESSAGES=stderr, a test's capture), the
+    // Answered without a person (a MessagePolicy not a window, a test's capture), the
     // second button is the answer; a person still sees the first as default.
     UnattendedButton2 = 0x200,
 };
@@ -28,8 +28,9 @@ enum Result { IdOk = 1, IdCancel = 2, IdYes = 6, IdNo = 7 };
 }
 
 // Shows a modal message box with the caption "Kel" and returns the button
-// pressed. With KEL_MESSAGES=stderr in the environment it writes one line
-// "Kel: <text>" to standard error and returns the default button at once.
+// pressed. Where the MessagePolicy sends messages to standard error it writes
+// one line "Kel: <text>" there and returns the default button at once; where
+// it keeps them silent it only returns the default button.
 // While a MessageCapture exists, the capture receives the text instead.
 int ShowMessageBox(const QString& text, unsigned flags = Mb::Ok, QWidget* owner = nullptr);
 
@@ -42,7 +43,7 @@ int ShowCaptionedMessageBox(const QString& caption, const QString& text, unsigne
 int DefaultButton(unsigned flags);
 
 // Whether a message box now would be answered without a person:
-// KEL_MESSAGES=stderr, no application with windows, or a capture that
+// a MessagePolicy not a window, no application with windows, or a capture that
 // answers every box with its default button (a test's capture that was
 // given an answer plays a person).
 bool MessagesUnattended();

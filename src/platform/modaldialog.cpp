@@ -2,6 +2,8 @@
 
 #include "platform/dialogtemplate.h"
 #include "platform/messagebox.h"
+#include "platform/messagepolicy.h"
+#include "platform/say.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -87,10 +89,10 @@ int RunModalDialog(QDialog& dialog)
 {
     if (g_script)
         return g_script->Run(dialog);
-    if (qEnvironmentVariable("KEL_MESSAGES") == QLatin1String("stderr")
-        || !qobject_cast<QApplication*>(QCoreApplication::instance())) {
-        std::fprintf(stderr, "%s: %s: Cancel\n", kApplicationTitle, dialog.windowTitle().toLocal8Bit().constData());
-        std::fflush(stderr);
+    if (const MessageRoute route = MessagePolicy::Current(); route != MessageRoute::Window) {
+        if (route == MessageRoute::Silent)
+            return Mb::IdCancel;
+        Say(stderr, dialog.windowTitle() + QStringLiteral(": Cancel"));
         return Mb::IdCancel;
     }
     return dialog.exec() == QDialog::Accepted ? Mb::IdOk : Mb::IdCancel;

@@ -11,9 +11,10 @@ class QDialog;
 
 // Runs the dialog modally and returns Mb::IdOk when it ended with OK
 // (accepted), Mb::IdCancel otherwise. While a ModalScript exists, the script
-// answers instead of the user. With KEL_MESSAGES=stderr in the environment (an
-// automated run, where nobody could answer) the dialog is not shown: one line
-// "Kel: <caption>: Cancel" goes to standard error and the dialog ends with Cancel.
+// answers instead of the user. Where the MessagePolicy is not a window (an
+// automated run, where nobody could answer) the dialog is not shown: it ends
+// with Cancel, after one line "Kel: <caption>: Cancel" on standard error when
+// messages go there.
 int RunModalDialog(QDialog& dialog);
 
 // Answers the modal dialogs run while it exists, in tests, one step per

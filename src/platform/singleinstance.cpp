@@ -39,17 +39,33 @@ bool IsPrivateFolder(const QByteArray& path)
         && (st.st_mode & 077) == 0;
 }
 
+// Folders tried in the temporary folder, in the same order by every Kel of
+// this user, so that a second one finds the first one's socket.
+constexpr int kRuntimeFolderTries = 10;
+
 // The user's runtime folder, or one of the user's own in the temporary
-// folder when the session gives none; empty when neither is private.
+// folder when the session gives none. Anybody may make a folder there: one
+// of that name that is not this user's own is passed over for the next name;
+// one of the user's that others may enter is closed first. Empty when none
+// can be had.
 QByteArray RuntimeFolder(const QString& strName)
 {
     const QByteArray session = qgetenv("XDG_RUNTIME_DIR");
     if (!session.isEmpty() && IsPrivateFolder(session))
         return session;
-    const QByteArray own =
+    const QByteArray base =
         FileName::Encode(QDir::tempPath() + u'/' + strName) + "-runtime-" + QByteArray::number(::geteuid());
-    ::mkdir(own.constData(), 0700);
-    return IsPrivateFolder(own) ? own : QByteArray();
+    for (int i = 0; i < kRuntimeFolderTries; ++i) {
+        const QByteArray own = i == 0 ? base : base + '.' + QByteArray::number(i);
+        ::mkdir(own.constData(), 0700);
+        struct stat st {};
+        if (::lstat(own.constData(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid()
+            && (st.st_mode & 077) != 0)
+            ::chmod(own.constData(), 0700);
+        if (IsPrivateFolder(own))
+            return own;
+    }
+    return {};
 }
 
 // Whether the process at the other end of a connected socket is this

@@ -15,7 +15,18 @@
 
 namespace {
 
-constexpr mode_t kNewFileMode = 0666; // less the umask, as open() applies it
+// A file made new is its user's alone: a patient's examination, forms and
+// exports are read by nobody else on the PC. In a folder whose group is
+// handed down (setgid), which a clinic makes to share its files on purpose,
+// the group shares it too. Less the umask, as open() applies it.
+constexpr mode_t kNewFileMode = 0600;
+constexpr mode_t kSharedFileMode = 0660;
+
+mode_t NewFileMode(const QByteArray& folder)
+{
+    struct stat st {};
+    return ::stat(folder.constData(), &st) == 0 && (st.st_mode & S_ISGID) ? kSharedFileMode : kNewFileMode;
+}
 constexpr int kTempAttempts = 100;
 constexpr char kSuffix[] = ".new";
 
@@ -73,10 +84,10 @@ int CreationMask()
 }
 
 // Whether a file made new has the permissions of the one it replaces already.
-bool HasModeOf(const struct stat& existing)
+bool HasModeOf(const struct stat& existing, mode_t newMode)
 {
     const int mask = CreationMask();
-    return mask >= 0 && (existing.st_mode & 07777) == (kNewFileMode & ~mode_t(mask));
+    return mask >= 0 && (existing.st_mode & 07777) == (newMode & ~mode_t(mask));
 }
 
 }
@@ -94,12 +105,14 @@ int TemporaryFile::Create(const QByteArray& target, const struct stat* existing,
     static std::atomic<unsigned> counter{0};
     const QByteArray folder = TemporaryFile::FolderOf(target);
     const QByteArray base = target.mid(target.lastIndexOf('/') + 1);
+    const mode_t newMode = NewFileMode(folder);
     for (int attempt = 0; attempt < kTempAttempts; ++attempt) {
         tempPath = folder + "/." + base + '.' + QByteArray::number(qint64(::getpid())) + '-'
                  + QByteArray::number(counter++) + kSuffix;
-        const int fd = ::open(tempPath.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kNewFileMode);
+        const int fd = ::open(tempPath.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, newMode);
         if (fd >= 0) {
-            if (existing && !HasModeOf(*existing))
+            // A file replaced keeps its own permissions.
+            if (existing && !HasModeOf(*existing, newMode))
                 (void)::fchmod(fd, existing->st_mode & 07777);
             return fd;
         }

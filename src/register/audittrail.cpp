@@ -2,6 +2,7 @@
 
 #include "register/registerconnection.h"
 #include "register/registerstamp.h"
+#include "register/searchkey.h"
 
 #include <QSqlQuery>
 #include <QStringList>
@@ -61,6 +62,9 @@ AuditEvent Stamped(AuditEvent event)
         event.osUser = userAtHost.section(u'@', 0, 0);
     if (event.host.isEmpty())
         event.host = RegisterStamp::HostName();
+    // As the register keeps texts (a NUL as U+FFFD), so that the digest is of what is kept.
+    for (QString* text : {&event.target, &event.detail, &event.osUser, &event.host})
+        *text = SearchKey::Storable(*text);
     return event;
 }
 
@@ -130,7 +134,7 @@ bool AuditTrail::ReadAll(std::vector<AuditRow>& rows, AuditChain::Mark& head)
             head = {q.value(0).toLongLong(), q.value(1).toString()};
         if (!m_connection.Exec(q, QStringLiteral("SELECT %1 FROM kel_audit ORDER BY seq").arg(QLatin1String(kColumns))))
             return false;
-        while (q.next())
+        while (m_connection.Next(q))
             rows.push_back(RowOf(q));
         return true;
     });
@@ -146,7 +150,7 @@ bool AuditTrail::ReadFor(const QStringList& examinationIds, std::vector<AuditRow
     for (const QString& id : examinationIds) {
         if (!m_connection.Exec(q, sql, {id}))
             return false;
-        while (q.next())
+        while (m_connection.Next(q))
             rows.push_back(RowOf(q));
     }
     std::sort(rows.begin(), rows.end(), [](const AuditRow& a, const AuditRow& b) { return a.seq < b.seq; });

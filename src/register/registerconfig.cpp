@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QUrl>
@@ -18,6 +20,12 @@ constexpr char kPortKey[] = "Port";
 constexpr char kDatabaseKey[] = "Database";
 constexpr char kUserKey[] = "User";
 constexpr char kOptionsKey[] = "Options";
+constexpr char kDeadlineKey[] = "DeadlineSeconds";
+constexpr char kEncryptedKey[] = "Encrypted";
+constexpr char kCaFileKey[] = "CaFile";
+// A deadline outside these bounds is taken as the default.
+constexpr int kLeastDeadline = 1;
+constexpr int kMostDeadline = 600;
 
 struct EngineName {
     RegisterConfig::Engine engine;
@@ -116,7 +124,8 @@ bool ParseAddress(const QString& text, RegisterConfig& config, QString& strError
 {
     const QUrl url(text, QUrl::StrictMode);
     if (!url.isValid()) {
-        strError = QCoreApplication::translate("RegisterConfig", "the address cannot be read (%1)").arg(url.errorString());
+        strError = QCoreApplication::translate("RegisterConfig", "the address cannot be read (%1)")
+                       .arg(RegisterSettings::Masked(url.errorString()));
         return false;
     }
     config.host = url.host();
@@ -161,6 +170,11 @@ QString DefaultFile()
                                                             QLatin1String(kRegisterFile)));
 }
 
+QString DataFolder()
+{
+    return QFileInfo(DefaultFile()).absolutePath();
+}
+
 RegisterConfig Read(QSettings& settings)
 {
     RegisterConfig config;
@@ -176,6 +190,11 @@ RegisterConfig Read(QSettings& settings)
     config.database = settings.value(QLatin1String(kDatabaseKey)).toString();
     config.user = settings.value(QLatin1String(kUserKey)).toString();
     config.options = settings.value(QLatin1String(kOptionsKey)).toString();
+    config.bEncrypted = settings.value(QLatin1String(kEncryptedKey), false).toBool();
+    config.caFile = settings.value(QLatin1String(kCaFileKey)).toString();
+    const int deadline = settings.value(QLatin1String(kDeadlineKey), RegisterConfig::kDefaultDeadlineSeconds).toInt();
+    config.deadlineSeconds =
+        deadline >= kLeastDeadline && deadline <= kMostDeadline ? deadline : RegisterConfig::kDefaultDeadlineSeconds;
     settings.endGroup();
     if (config.file.isEmpty())
         config.file = DefaultFile();
@@ -199,6 +218,12 @@ void Write(QSettings& settings, const RegisterConfig& config)
     settings.setValue(QLatin1String(kDatabaseKey), config.database);
     settings.setValue(QLatin1String(kUserKey), config.user);
     settings.setValue(QLatin1String(kOptionsKey), config.options);
+    settings.setValue(QLatin1String(kEncryptedKey), config.bEncrypted);
+    settings.setValue(QLatin1String(kCaFileKey), config.caFile);
+    if (config.deadlineSeconds == RegisterConfig::kDefaultDeadlineSeconds)
+        settings.remove(QLatin1String(kDeadlineKey));
+    else
+        settings.setValue(QLatin1String(kDeadlineKey), config.deadlineSeconds);
     settings.endGroup();
 }
 
@@ -211,11 +236,13 @@ RegisterConfig Choose(const QString& environmentValue, QSettings& settings, QStr
     if (!ParseConnectionString(environmentValue, config, error)) {
         if (strError)
             *strError = QCoreApplication::translate("RegisterConfig", "%1 cannot be read: %2. The register is off.")
-                            .arg(QLatin1String(kEnvironment), error);
+                            .arg(QLatin1String(kEnvironment), Masked(error));
         config = RegisterConfig();
         config.engine = RegisterConfig::Engine::Off;
     }
     config.fromEnvironment = true;
+    // The settings' deadline holds for KEL_REGISTER's server too.
+    config.deadlineSeconds = Read(settings).deadlineSeconds;
     return config;
 }
 
@@ -231,6 +258,20 @@ bool ParseConnectionString(const QString& text, RegisterConfig& config, QString&
     if (trimmed.startsWith(QLatin1String("postgresql://")) || trimmed.startsWith(QLatin1String("postgres://")))
         return ParseAddress(trimmed, config, strError);
     return ParsePairs(trimmed, config, strError);
+}
+
+QString Masked(const QString& text)
+{
+    // user:password@ of an address (the password runs to the last @ before
+    // the host), and password=value, quoted or not, of a key=value string.
+    static const QRegularExpression address(QStringLiteral("(postgres(?:ql)?://[^:/@\\s]*:)[^\\s]*@"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression pair(QStringLiteral("(password\\s*=\\s*)('(?:[^'\\\\]|\\\\.)*'?|[^\\s&]*)"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    QString masked = text;
+    masked.replace(address, QStringLiteral("\\1***@"));
+    masked.replace(pair, QStringLiteral("\\1***"));
+    return masked;
 }
 
 }

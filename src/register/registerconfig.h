@@ -22,6 +22,17 @@ struct RegisterConfig {
     // Further client-library options of a connection string ("sslmode=require"),
     // as "key=value" pairs separated by blanks.
     QString options;
+    // "Encrypted connection": the server's certificate is checked against the
+    // clinic's certificate authority (caFile; empty: ~/.postgresql/root.crt)
+    // and its name against the host's. Without it a server reached over the
+    // network is still encrypted, its certificate unchecked; an "sslmode" of
+    // the options wins over both.
+    bool bEncrypted = false;
+    QString caFile;
+    // How long one call to a server may take before Kel gives the connection
+    // up and says that the register does not answer.
+    static constexpr int kDefaultDeadlineSeconds = 10;
+    int deadlineSeconds = kDefaultDeadlineSeconds;
     // Whether KEL_REGISTER chose it, rather than the settings.
     bool fromEnvironment = false;
 
@@ -44,6 +55,8 @@ inline constexpr char kOff[] = "off";
 // The register file when nothing else is said: the user's data folder
 // ($XDG_DATA_HOME, by default ~/.local/share), "kel/register.sqlite".
 QString DefaultFile();
+// The user's data folder of Kel, the default file's: "kel" in $XDG_DATA_HOME.
+QString DataFolder();
 
 // The settings' choice; the file register in the default file when they say nothing.
 RegisterConfig Read(QSettings& settings);
@@ -60,5 +73,9 @@ RegisterConfig Choose(const QString& environmentValue, QSettings& settings, QStr
 // address. "off" (any case) turns the register off. False, with the reason in
 // strError, for anything else.
 bool ParseConnectionString(const QString& text, RegisterConfig& config, QString& strError);
+
+// A text that may hold a connection string, with every password in it (a
+// postgresql:// address's and a password=... pair's) shown as "***".
+QString Masked(const QString& text);
 
 }

@@ -1,11 +1,13 @@
 #include "register/registerconnection.h"
 
+#include "platform/privatefolder.h"
 #include "register/registerschema.h"
 #include "register/registerstamp.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -14,20 +16,12 @@ namespace {
 constexpr char kSqliteDriver[] = "QSQLITE";
 constexpr char kServerDriver[] = "QPSQL";
 
-// Every wait bounded: the connection, each statement and each lock. Dead
-// peers are noticed by the keep-alives, unanswered sends by the user time-out.
-QString ServerOptions(const RegisterConfig& config)
-{
-    const int seconds = RegisterConnection::kTimeoutSeconds;
-    QString options = QStringLiteral("connect_timeout=%1;keepalives_idle=%1;keepalives_interval=2;"
-                                     "keepalives_count=2;tcp_user_timeout=%2;"
-                                     "options='-c statement_timeout=%2 -c lock_timeout=%2'")
-                          .arg(seconds)
-                          .arg(seconds * 1000);
-    if (!config.options.isEmpty())
-        options += u';' + config.options;
-    return options;
-}
+// The advisory locks' keys (two "KEL" words): the schema's making and
+// migration, and the write claim of imports and new examinations.
+constexpr qint64 kSchemaLock = 0x4b454c0001;
+constexpr qint64 kWriteLock = 0x4b454c0002;
+// How long building the search index may take on a server.
+constexpr std::chrono::minutes kIndexBuildDeadline{30};
 
 RegisterFault Missing(const char* driver, const char* package)
 {
@@ -38,10 +32,75 @@ RegisterFault Missing(const char* driver, const char* package)
 
 }
 
+namespace {
+
+// A value quoted for the client library, blanks and quotes kept.
+QString Quoted(QString value)
+{
+    value.replace(u'\\', QLatin1String("\\\\")).replace(u'\'', QLatin1String("\\'"));
+    return u'\'' + value + u'\'';
+}
+
+// A host that is a folder is this PC's socket: nothing travels the network.
+bool IsSocket(const QString& host)
+{
+    return host.isEmpty() || host.startsWith(u'/');
+}
+
+}
+
+QString RegisterConnection::ServerOptions(const RegisterConfig& config)
+{
+    // Every wait bounded: the connection, each statement and each lock. Dead
+    // peers are noticed by the keep-alives, unanswered sends by the user time-out.
+    const int seconds = config.deadlineSeconds;
+    QString options = QStringLiteral("connect_timeout=%1;keepalives_idle=%1;keepalives_interval=2;"
+                                     "keepalives_count=2;tcp_user_timeout=%2;"
+                                     "options='-c statement_timeout=%2 -c lock_timeout=%2'")
+                          .arg(seconds)
+                          .arg(seconds * 1000);
+    // Patients' data never crosses the network in the clear: the client
+    // library's own default would fall back to it without a word.
+    if (!config.options.contains(QLatin1String("sslmode"))) {
+        if (config.bEncrypted) {
+            options += QStringLiteral(";sslmode=verify-full");
+            if (!config.caFile.isEmpty())
+                options += QStringLiteral(";sslrootcert=") + Quoted(config.caFile);
+        } else if (!IsSocket(config.host)) {
+            options += QStringLiteral(";sslmode=require");
+        }
+    }
+    if (!config.options.isEmpty())
+        options += u';' + config.options;
+    return options;
+}
+
+RegisterConnection::Transport RegisterConnection::TransportOf()
+{
+    if (m_config.engine != RegisterConfig::Engine::Server || IsSocket(m_config.host))
+        return Transport::Local;
+    QSqlQuery query(Database());
+    const bool ssl = Exec(query, QStringLiteral("SELECT ssl FROM pg_stat_ssl WHERE pid = pg_backend_pid()"))
+        && query.next() && query.value(0).toBool();
+    return ssl ? Transport::Encrypted : Transport::Plain;
+}
+
 RegisterConnection::RegisterConnection(RegisterConfig config, const QString& connectionName)
     : m_config(std::move(config))
     , m_strName(connectionName)
+    , m_deadline(std::make_unique<RegisterDeadline>(std::chrono::seconds(m_config.deadlineSeconds)))
 {
+}
+
+template <class Call>
+auto RegisterConnection::Bounded(Call&& call)
+{
+    struct Watch {
+        RegisterDeadline& deadline;
+        ~Watch() { deadline.Disarm(); }
+    } watch{*m_deadline};
+    m_deadline->Arm(RegisterDeadline::SocketOf(Database()));
+    return call();
 }
 
 RegisterConnection::~RegisterConnection()
@@ -115,10 +174,11 @@ RegisterFault RegisterConnection::Connect()
     if (!db.isValid())
         return m_lastFault = Missing(driver, file ? "libqt6sql6-sqlite" : "libqt6sql6-psql");
     if (file) {
+        // Every patient's examinations: the folder and the file are this user's alone.
         const QString folder = QFileInfo(m_config.file).absolutePath();
-        if (!QDir().mkpath(folder))
-            return m_lastFault = {RegisterFault::Kind::CannotCreate,
-                                  tr("the folder \"%1\" cannot be made").arg(QDir::toNativeSeparators(folder))};
+        QString why;
+        if (!PrivateFolder::Make(folder, &why) || !PrivateFolder::MakeFile(m_config.file, &why))
+            return m_lastFault = {RegisterFault::Kind::CannotCreate, why};
         db.setDatabaseName(m_config.file);
         db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kTimeoutSeconds * 1000));
     } else {
@@ -136,24 +196,43 @@ RegisterFault RegisterConnection::Connect()
 
 RegisterFault RegisterConnection::Fail(const QSqlError& error, bool opening)
 {
-    m_lastFault = RegisterFault::FromSqlError(error, opening);
     using Kind = RegisterFault::Kind;
+    if (m_deadline->Expired()) {
+        // The connection was given up from outside: what the driver says of it is beside the point.
+        m_lastFault = {Kind::NotAnswering, QString::number(m_config.deadlineSeconds)};
+        Close();
+        return m_lastFault;
+    }
+    m_lastFault = RegisterFault::FromSqlError(error, opening);
+    // A server that let the connection's own time-out (the deadline) pass
+    // does not answer, as one frozen in the middle of a call.
+    if (opening && m_lastFault.kind == Kind::TimedOut && m_config.engine == RegisterConfig::Engine::Server)
+        m_lastFault = {Kind::NotAnswering, m_lastFault.detail};
     // A connection the server dropped, or never made, is made anew next time.
     if (opening || m_lastFault.kind == Kind::Unreachable || m_lastFault.kind == Kind::Damaged)
         Close();
     return m_lastFault;
 }
 
+int RegisterConnection::ReadVersion(bool& ok)
+{
+    QSqlQuery query(Database());
+    ok = Exec(query, QStringLiteral("SELECT MAX(version) FROM kel_schema")) && query.next();
+    return ok ? query.value(0).toInt() : 0;
+}
+
 RegisterFault RegisterConnection::CheckSchema()
 {
     m_bReadOnly = false;
-    const QStringList tables = Database().tables();
+    const QStringList tables = Bounded([&] { return Database().tables(); });
+    if (m_deadline->Expired())
+        return Fail(QSqlError(), false);
     int version = 0;
     if (tables.contains(QLatin1String(RegisterSchema::kVersionTable))) {
-        QSqlQuery query(Database());
-        if (!Exec(query, QStringLiteral("SELECT MAX(version) FROM kel_schema")) || !query.next())
+        bool ok = false;
+        version = ReadVersion(ok);
+        if (!ok)
             return m_lastFault;
-        version = query.value(0).toInt();
     } else if (m_config.engine == RegisterConfig::Engine::File && !tables.isEmpty()) {
         // A file of someone else's: nothing is written into it.
         Close();
@@ -168,52 +247,64 @@ RegisterFault RegisterConnection::CheckSchema()
         return m_lastFault;
     }
     if (version < RegisterSchema::CurrentVersion())
-        return Migrate(version);
+        return Migrate();
     return {};
 }
 
-RegisterFault RegisterConnection::Migrate(int from)
+RegisterFault RegisterConnection::Migrate()
 {
+    const bool file = m_config.engine == RegisterConfig::Engine::File;
     QSqlQuery query(Database());
-    if (from == 0 && !Exec(query, QString::fromLatin1(RegisterSchema::kCreateVersionTable))) {
+    // One PC at a time makes or migrates the schema, every step in one
+    // transaction: a second PC waits, then finds the schema made. The file
+    // is locked for writing from the start; the server takes a lock of its own.
+    bool ok = file ? Exec(query, QStringLiteral("BEGIN IMMEDIATE"))
+                   : Exec(query, QStringLiteral("BEGIN"))
+            && Exec(query, QStringLiteral("SELECT pg_advisory_xact_lock(?)"), {kSchemaLock});
+    ok = ok && ApplySteps() && Exec(query, QStringLiteral("COMMIT"));
+    if (!ok) {
+        const RegisterFault fault = m_lastFault;
+        if (IsOpen())
+            query.exec(QStringLiteral("ROLLBACK"));
         Close();
-        return m_lastFault;
-    }
-    for (const RegisterSchema::Step& step : RegisterSchema::Steps()) {
-        if (step.version <= from || ApplyStep(step.version))
-            continue;
-        // Another PC may have taken the register over this step meanwhile.
-        if (!IsOpen() || !Exec(query, QStringLiteral("SELECT MAX(version) FROM kel_schema")) || !query.next()
-            || query.value(0).toInt() < step.version) {
-            const RegisterFault fault = m_lastFault;
-            Close();
-            return fault;
-        }
+        return m_lastFault = fault;
     }
     // A newer Kel may have gone past this one meanwhile: look again.
     return CheckSchema();
 }
 
-bool RegisterConnection::ApplyStep(int version)
+bool RegisterConnection::ApplySteps()
 {
-    return InTransaction([&] {
-        QSqlQuery query(Database());
-        // The version row first: a second PC doing the same step fails here, before any change.
+    QSqlQuery query(Database());
+    if (!Exec(query, QString::fromLatin1(RegisterSchema::kCreateVersionTable)))
+        return false;
+    bool ok = false;
+    const int from = ReadVersion(ok);
+    if (!ok)
+        return false;
+    for (const RegisterSchema::Step& step : RegisterSchema::Steps()) {
+        if (step.version <= from)
+            continue;
         if (!Exec(query, QStringLiteral("INSERT INTO kel_schema (version, applied_at, applied_by) VALUES (?, ?, ?)"),
-                  {version, RegisterStamp::TimeText(QDateTime::currentDateTimeUtc()), RegisterStamp::UserAtHost()}))
+                  {step.version, RegisterStamp::TimeText(QDateTime::currentDateTimeUtc()), RegisterStamp::UserAtHost()}))
             return false;
-        for (const RegisterSchema::Step& step : RegisterSchema::Steps()) {
-            if (step.version != version)
-                continue;
-            for (const char* statement : step.statements) {
-                if (!Exec(query, QString::fromLatin1(statement)))
-                    return false;
-            }
-            if (!ApplyEngineStatements(step))
+        for (const char* statement : step.statements) {
+            if (!Exec(query, QString::fromLatin1(statement)))
                 return false;
         }
+        if (!ApplyEngineStatements(step))
+            return false;
+    }
+    return true;
+}
+
+bool RegisterConnection::ClaimForWriting()
+{
+    // The file's transactions hold its write lock from their start (BEGIN IMMEDIATE).
+    if (m_config.engine == RegisterConfig::Engine::File)
         return true;
-    });
+    QSqlQuery claim(Database());
+    return Exec(claim, QStringLiteral("SELECT pg_advisory_xact_lock(?)"), {kWriteLock});
 }
 
 bool RegisterConnection::ApplyEngineStatements(const RegisterSchema::Step& step)
@@ -223,6 +314,15 @@ bool RegisterConnection::ApplyEngineStatements(const RegisterSchema::Step& step)
     if (statements.empty())
         return true;
     QSqlQuery query(Database());
+    // The search index of a large register takes longer to build than a
+    // call may take: its statements have a deadline of their own.
+    const bool longStep = !file && step.version == RegisterSchema::kSearchIndexVersion;
+    if (longStep)
+        m_deadline->SetLimit(kIndexBuildDeadline);
+    auto restore = qScopeGuard([&] {
+        if (longStep)
+            m_deadline->SetLimit(std::chrono::seconds(m_config.deadlineSeconds));
+    });
     // What may fail is undone alone, the rest of the step kept.
     if (step.engineOptional && !Exec(query, QStringLiteral("SAVEPOINT kel_engine_statements")))
         return false;
@@ -256,22 +356,31 @@ bool RegisterConnection::Exec(QSqlQuery& query, const QString& sql, const QVaria
 {
     // A statement without values runs as it is: the server cannot prepare the schema's statements.
     if (values.isEmpty()) {
-        if (query.exec(sql))
+        if (Bounded([&] { return query.exec(sql); }))
             return true;
         Fail(query.lastError(), false);
         return false;
     }
-    if (!query.prepare(sql)) {
+    if (!Bounded([&] { return query.prepare(sql); })) {
         Fail(query.lastError(), false);
         return false;
     }
     for (const QVariant& value : values)
         query.addBindValue(value);
-    if (!query.exec()) {
+    if (!Bounded([&] { return query.exec(); })) {
         Fail(query.lastError(), false);
         return false;
     }
     return true;
+}
+
+bool RegisterConnection::Next(QSqlQuery& query)
+{
+    if (Bounded([&] { return query.next(); }))
+        return true;
+    if (query.lastError().isValid())
+        Fail(query.lastError(), false);
+    return false;
 }
 
 bool RegisterConnection::InTransaction(const std::function<bool()>& body)
@@ -285,18 +394,18 @@ bool RegisterConnection::InTransaction(const std::function<bool()>& body)
         QSqlQuery begin(db);
         if (!Exec(begin, QStringLiteral("BEGIN IMMEDIATE")))
             return false;
-    } else if (!db.transaction()) {
+    } else if (!Bounded([&] { return db.transaction(); })) {
         Fail(db.lastError(), false);
         return false;
     }
     bool ok = body();
     if (ok && m_beforeCommit)
         m_beforeCommit();
-    if (ok && db.commit())
+    if (ok && Bounded([&] { return db.commit(); }))
         return true;
     if (ok)
         Fail(db.lastError(), false);
     if (IsOpen())
-        db.rollback();
+        Bounded([&] { return db.rollback(); });
     return false;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "register/registerconfig.h"
+#include "register/registerdeadline.h"
 #include "register/registerfault.h"
 
 #include <QCoreApplication>
@@ -11,6 +12,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <memory>
 
 class QSqlQuery;
 namespace RegisterSchema {
@@ -18,12 +20,22 @@ struct Step;
 }
 
 // A connection belongs to the thread that opened it. Every wait is bounded:
-// the server's connect and statement time-outs, the file's busy time-out.
+// the file's busy time-out; on a server the connect time-out, the server's
+// statement and lock time-outs, and the deadline of each call, after which
+// the connection is given up (NotAnswering) and the next Open makes a new one.
 class RegisterConnection {
     Q_DECLARE_TR_FUNCTIONS(RegisterConnection)
 public:
-    // How long a connection, a statement or a lock may take, in seconds.
+    // How long a file's lock may be waited for, in seconds.
     static constexpr int kTimeoutSeconds = 5;
+
+    // The client library's options for a server: the time-outs, the
+    // encryption (see RegisterConfig::bEncrypted), the config's own options.
+    static QString ServerOptions(const RegisterConfig& config);
+
+    // How the open connection travels: on this PC's socket, encrypted, or in the clear.
+    enum class Transport { Local, Encrypted, Plain };
+    Transport TransportOf();
 
     // connectionName must be unique in the process (one per thread).
     RegisterConnection(RegisterConfig config, const QString& connectionName);
@@ -54,10 +66,16 @@ public:
     bool Exec(QSqlQuery& query, const QString& sql, std::initializer_list<QVariant> values = {});
     bool Exec(QSqlQuery& query, const QString& sql, const QVariantList& values);
     const RegisterFault& LastFault() const { return m_lastFault; }
+    // The next row of a query run by Exec, under the deadline: a forward-only
+    // query reads its rows from the server as they are asked for.
+    bool Next(QSqlQuery& query);
 
     // Runs body inside one transaction: committed when it returns true,
     // rolled back otherwise (or when the commit fails).
     bool InTransaction(const std::function<bool()>& body);
+    // Inside a transaction: waits until no other writer on any PC holds the
+    // register's write claim, and holds it until the transaction ends.
+    bool ClaimForWriting();
 
     // A test's seam: called inside InTransaction before the commit.
     std::function<void()> m_beforeCommit;
@@ -67,12 +85,16 @@ public:
 private:
     RegisterFault Connect();
     RegisterFault CheckSchema();
-    RegisterFault Migrate(int from);
-    bool ApplyStep(int version);
+    RegisterFault Migrate();
+    bool ApplySteps();
+    int ReadVersion(bool& ok);
     bool ApplyEngineStatements(const RegisterSchema::Step& step);
     bool FindSearchIndex();
     void EnsureSearchIndex();
     RegisterFault Fail(const QSqlError& error, bool opening);
+    // Runs one call into the driver under the deadline.
+    template <class Call>
+    auto Bounded(Call&& call);
 
     RegisterConfig m_config;
     QString m_strName;
@@ -81,4 +103,5 @@ private:
     bool m_bSearchIndex = false;
     QString m_strSearchIndexNotice;
     RegisterFault m_lastFault;
+    std::unique_ptr<RegisterDeadline> m_deadline;
 };

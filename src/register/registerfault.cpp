@@ -35,6 +35,10 @@ const FaultText kTexts[] = {
      QT_TRANSLATE_NOOP("RegisterFault", "Put it into ~/.pgpass, or type it when Kel asks for it.")},
     {Kind::TimedOut, QT_TRANSLATE_NOOP("RegisterFault", "%1 did not answer in time: %2."),
      QT_TRANSLATE_NOOP("RegisterFault", "Try again later; if it goes on, ask the clinic's IT person to look at the server or the network.")},
+    {Kind::NotAnswering, QT_TRANSLATE_NOOP("RegisterFault", "The register on %1 does not answer (%2 s)."),
+     QT_TRANSLATE_NOOP("RegisterFault", "Kel tries again at the next call; if it goes on, ask the clinic's IT person to look at the server.")},
+    {Kind::ReadOnlyRole, QT_TRANSLATE_NOOP("RegisterFault", "The login to %1 worked but this role may not write: %2."),
+     QT_TRANSLATE_NOOP("RegisterFault", "Ask the clinic's IT person to give the role the right to write, or choose another user under Option > Register....")},
     {Kind::NewerSchema, QT_TRANSLATE_NOOP("RegisterFault", "%1 was made by a newer Kel (%2); this Kel does not write into it."),
      QT_TRANSLATE_NOOP("RegisterFault", "Install the newer Kel on this PC.")},
     {Kind::Failed, QT_TRANSLATE_NOOP("RegisterFault", "%1 reported an error: %2."), QT_TRANSLATE_NOOP("RegisterFault", "If it goes on, ask the clinic's IT person.")},
@@ -52,6 +56,12 @@ const Phrase kPhrases[] = {
     {"authentication failed", Kind::LoginRefused},
     {"no pg_hba.conf entry", Kind::LoginRefused},
     {"role \"", Kind::LoginRefused},
+    // A login that worked, refused a write (the login itself is refused with
+    // "permission denied for database" or "... to log in").
+    {"permission denied for table", Kind::ReadOnlyRole},
+    {"permission denied for sequence", Kind::ReadOnlyRole},
+    {"permission denied for schema", Kind::ReadOnlyRole},
+    {"read-only transaction", Kind::ReadOnlyRole},
     {"permission denied", Kind::LoginRefused},
     {"database \"", Kind::NoDatabase},
     {"timeout expired", Kind::TimedOut},
@@ -90,8 +100,14 @@ QString RegisterFault::Message(const RegisterConfig& config) const
     for (const FaultText& text : kTexts) {
         if (text.kind == kind) {
             QString happened = tr(text.happened);
-            happened = happened.contains(QLatin1String("%2")) ? happened.arg(config.Describe(), detail)
-                                                              : happened.arg(config.Describe());
+            if (kind == Kind::NotAnswering)
+                happened = happened.arg(config.host.isEmpty() ? tr("this PC") : config.host,
+                                        QString::number(config.deadlineSeconds));
+            else
+                // The engine's words may repeat a connection string: never its password.
+                happened = happened.contains(QLatin1String("%2"))
+                    ? happened.arg(config.Describe(), RegisterSettings::Masked(detail))
+                    : happened.arg(config.Describe());
             happened[0] = happened[0].toUpper();
             return tr("%1 %2 Kel goes on working with the files.").arg(happened, tr(text.toDo));
         }

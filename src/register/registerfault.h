@@ -20,6 +20,8 @@ struct RegisterFault {
         LoginRefused,   // the server refuses the user or the password
         PasswordNeeded, // the server asks for a password Kel does not have
         TimedOut,       // the server or the file did not answer in time
+        NotAnswering,   // a call outlived its deadline: the connection was given up
+        ReadOnlyRole,   // the login worked but this role may not write
         NewerSchema,    // made by a newer Kel: never written into
         Failed,         // anything else the engine reports
     };
@@ -28,6 +30,9 @@ struct RegisterFault {
     QString detail; // the engine's own words, or the versions of a newer schema
 
     explicit operator bool() const { return kind != Kind::None; }
+    // A register that went away or did not answer: the same call may well
+    // succeed later, without anything being changed.
+    bool IsPassing() const { return kind == Kind::Unreachable || kind == Kind::NotAnswering || kind == Kind::TimedOut; }
 
     // One message: what happened to which register, what to do, and that Kel
     // goes on working with the files.

@@ -46,6 +46,7 @@ struct ExamEntry {
     QByteArray pathName; // the same name as the file system's bytes
     QString host;        // the PC's name
     QByteArray document; // the whole ".kel" file
+    QByteArray report;   // the report file beside it (".kelreport"); null when there is none
     QString sha256;      // of document, lower-case hexadecimal
     QString savedBy;     // user@host
     QDateTime savedAt;   // UTC

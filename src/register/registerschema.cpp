@@ -160,12 +160,20 @@ const char* const kVersion5Server[] = {
     "CREATE INDEX IF NOT EXISTS kel_patient_trigram ON kel_patient USING gin (search_text gin_trgm_ops)",
 };
 
+// 6: the report kept with the examination, as the file beside the document
+// holds it (NULL: registered without one), so that a restored examination
+// comes back with its report.
+const char* const kVersion6[] = {
+    "ALTER TABLE kel_examination ADD COLUMN report BYTEA",
+};
+
 const RegisterSchema::Step kSteps[] = {
     {1, kVersion1},
     {2, kVersion2},
     {3, kVersion3},
     {4, kVersion4, kVersion4File, kVersion4Server},
     {5, {}, kVersion5File, kVersion5Server, true},
+    {6, kVersion6},
 };
 
 }

@@ -5,6 +5,7 @@
 #include "register/registerstamp.h"
 #include "register/searchkey.h"
 
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
 
@@ -178,10 +179,15 @@ std::vector<PatientRow> RegisterSearch::Read(Plan plan, const QString& trigrams,
         fault = m_connection.LastFault();
         return rows;
     }
-    while (query.next()) {
+    while (m_connection.Next(query)) {
         rows.push_back({query.value(0).toString(), query.value(1).toString(), query.value(2).toString(),
                         query.value(3).toString(), query.value(5).toString(),
                         RegisterStamp::ParseTime(query.value(6).toString()), query.value(4).toInt()});
+    }
+    // Rows cut short (a server that stopped answering while they came) are no answer.
+    if (query.lastError().isValid()) {
+        fault = m_connection.LastFault();
+        rows.clear();
     }
     return rows;
 }
@@ -199,8 +205,12 @@ std::vector<ExamRow> RegisterSearch::ReadExams(const QString& where, const QVari
         fault = m_connection.LastFault();
         return rows;
     }
-    while (query.next())
+    while (m_connection.Next(query))
         rows.push_back(ExamFrom(query));
+    if (query.lastError().isValid()) {
+        fault = m_connection.LastFault();
+        return {};
+    }
     // Each patient's examinations as they happened, by the day typed on them
     // in either calendar, which SQL cannot read.
     for (auto first = rows.begin(); first != rows.end();) {
@@ -248,4 +258,14 @@ std::optional<QByteArray> RegisterSearch::Document(const QString& examId, Regist
         return std::nullopt;
     }
     return document;
+}
+
+QByteArray RegisterSearch::Report(const QString& examId, RegisterFault& fault)
+{
+    QSqlQuery query(m_connection.Database());
+    if (!m_connection.Exec(query, QStringLiteral("SELECT report FROM kel_examination WHERE id = ?"), {examId})) {
+        fault = m_connection.LastFault();
+        return {};
+    }
+    return query.next() && !query.isNull(0) ? query.value(0).toByteArray() : QByteArray();
 }

@@ -32,6 +32,8 @@ public:
     // The document registered for the examination, checked against its
     // SHA-256; nothing (fault Damaged) when the bytes do not match it.
     std::optional<QByteArray> Document(const QString& examId, RegisterFault& fault);
+    // The report registered with the examination; null when it was registered without one.
+    QByteArray Report(const QString& examId, RegisterFault& fault);
 
     // How a search is made: the patients read in order until enough match;
     // only the first m_nFirstRows of them (a whole list found there is the

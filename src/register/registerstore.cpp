@@ -17,10 +17,12 @@ namespace {
 
 using Result = RegisterOutcome::Result;
 
-// A text or bytes always given, empty when there are none (never NULL).
+// A text or bytes always given, empty when there are none (never NULL). A
+// text as the engines keep it: a NUL (which the server's driver would take
+// for the end of the statement) as U+FFFD; the document's bytes stay whole.
 QVariant Given(const QString& text)
 {
-    return text.isNull() ? QVariant(QStringLiteral("")) : QVariant(text);
+    return text.isNull() ? QVariant(QStringLiteral("")) : QVariant(SearchKey::Storable(text));
 }
 
 QVariant Given(const QByteArray& bytes)
@@ -31,7 +33,7 @@ QVariant Given(const QByteArray& bytes)
 // A missing figure or text of the summary is NULL: not known.
 QVariant Text(const QString& text)
 {
-    return text.isEmpty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(text);
+    return text.isEmpty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(SearchKey::Storable(text));
 }
 
 // The examination's columns that each save writes, and where their values come from.
@@ -52,6 +54,7 @@ const Column kColumns[] = {
     {"path_name", [](const ExamEntry& r) { return Given(r.pathName); }},
     {"host", [](const ExamEntry& r) { return Given(r.host); }},
     {"document", [](const ExamEntry& r) { return Given(r.document); }},
+    {"report", [](const ExamEntry& r) { return r.report.isNull() ? QVariant(QMetaType::fromType<QByteArray>()) : QVariant(r.report); }},
     {"sha256", [](const ExamEntry& r) { return Given(r.sha256); }},
     {"saved_at", [](const ExamEntry& r) { return QVariant(RegisterStamp::TimeText(r.savedAt)); }},
     {"saved_by", [](const ExamEntry& r) { return Given(r.savedBy); }},
@@ -125,7 +128,7 @@ RegisterOutcome RegisterStore::Add(const ExamEntry& record)
     RegisterOutcome outcome;
     if (!Writable(outcome))
         return outcome;
-    if (!m_connection.InTransaction([&] { return InsertRows(record, outcome); }))
+    if (!m_connection.InTransaction([&] { return m_connection.ClaimForWriting() && InsertRows(record, outcome); }))
         return Failed();
     outcome.result = Result::Registered;
     return outcome;
@@ -154,12 +157,14 @@ RegisterOutcome RegisterStore::Update(const ExamEntry& record, const ExamVersion
 bool RegisterStore::IsUnchanged(const ExamEntry& record, const ExamVersion& known, RegisterFault& fault)
 {
     QSqlQuery query(m_connection.Database());
-    if (!m_connection.Exec(query, QStringLiteral("SELECT version, sha256 FROM kel_examination WHERE id = ?"),
+    if (!m_connection.Exec(query, QStringLiteral("SELECT version, sha256, report FROM kel_examination WHERE id = ?"),
                            {known.id})) {
         fault = m_connection.LastFault();
         return false;
     }
-    return query.next() && query.value(0).toInt() == known.version && query.value(1).toString() == record.sha256;
+    // A report changed alone is a change too.
+    return query.next() && query.value(0).toInt() == known.version && query.value(1).toString() == record.sha256
+        && query.value(2).toByteArray() == record.report;
 }
 
 RegisterOutcome RegisterStore::Import(const ExamEntry& record)
@@ -175,11 +180,9 @@ std::vector<RegisterOutcome> RegisterStore::ImportAll(std::span<const ExamEntry>
         return std::vector<RegisterOutcome>(records.size(), refused);
     m_bImporting = true;
     const bool done = m_connection.InTransaction([&] {
-        // A write first: the file register is then locked for writing from
-        // the start, and the reads below never have to become a write lock
-        // another writer holds (which would fail at once instead of waiting).
-        QSqlQuery claim(m_connection.Database());
-        if (!m_connection.Exec(claim, QStringLiteral("UPDATE kel_schema SET version = version WHERE version < 0")))
+        // Two imports of one folder at once: the second looks for each
+        // document only after the first has registered it.
+        if (!m_connection.ClaimForWriting())
             return false;
         for (size_t i = 0; i < records.size(); ++i) {
             RegisterFault fault;
@@ -232,9 +235,9 @@ std::optional<QString> RegisterStore::PatientOf(const ExamEntry& record)
                                           "VALUES (?, ?, ?, ?, ?, ?) ON CONFLICT (patient_key) "
                                           "DO UPDATE SET patient_key = excluded.patient_key"),
                            {RegisterStamp::NewId(), key, SearchKey::PatientText(who.family, who.name, who.number),
-                            Given(who.family.left(SearchKey::kMostKeyCharacters)),
-                            Given(who.name.left(SearchKey::kMostKeyCharacters)),
-                            Given(who.number.left(SearchKey::kMostKeyCharacters))})
+                            Given(SearchKey::CappedBytes(who.family, SearchKey::kMostNameBytes)),
+                            Given(SearchKey::CappedBytes(who.name, SearchKey::kMostNameBytes)),
+                            Given(SearchKey::CappedBytes(who.number, SearchKey::kMostNameBytes))})
         || !m_connection.Exec(query, QStringLiteral("SELECT id FROM kel_patient WHERE patient_key = ?"), {key})
         || !query.next())
         return std::nullopt;

@@ -113,7 +113,7 @@ bool ForEachRow(RegisterConnection& connection, const QString& table,
             return false;
         int n = 0;
         QVariantList values;
-        while (q.next()) {
+        while (connection.Next(q)) {
             ++n;
             values.clear();
             for (int i = 0; i < columns.size(); ++i)

@@ -40,7 +40,10 @@ QChar FoldLetter(QChar c)
 
 bool Dropped(QChar c)
 {
-    if (c.category() == QChar::Mark_NonSpacing || c.category() == QChar::Mark_Enclosing)
+    // Marks, and the invisible format characters (soft hyphen, joiners,
+    // direction marks, byte order mark) that only change how a name is drawn.
+    if (c.category() == QChar::Mark_NonSpacing || c.category() == QChar::Mark_Enclosing
+        || c.category() == QChar::Other_Format)
         return true;
     for (char16_t d : kDropped) {
         if (c.unicode() == d)
@@ -64,10 +67,34 @@ QString Escaped(const QString& word)
 
 namespace SearchKey {
 
+QString CappedBytes(const QString& text, int bytes)
+{
+    qsizetype end = 0;
+    int used = 0;
+    while (end < text.size()) {
+        const bool pair = text[end].isHighSurrogate() && end + 1 < text.size() && text[end + 1].isLowSurrogate();
+        const char16_t c = text[end].unicode();
+        const int size = pair ? 4 : c < 0x80 ? 1 : c < 0x800 ? 2 : 3;
+        if (used + size > bytes)
+            break;
+        used += size;
+        end += pair ? 2 : 1;
+    }
+    return text.left(end);
+}
+
+QString Storable(const QString& text)
+{
+    if (!text.contains(QChar(0)))
+        return text;
+    QString kept = text;
+    return kept.replace(QChar(0), QChar(QChar::ReplacementCharacter));
+}
+
 QString Fold(const QString& text)
 {
     // Decomposed, an accented letter is its base letter and a mark to drop.
-    const QString decomposed = text.normalized(QString::NormalizationForm_KD).toCaseFolded();
+    const QString decomposed = Storable(text).normalized(QString::NormalizationForm_KD).toCaseFolded();
     QString folded;
     folded.reserve(decomposed.size());
     bool blank = false;
@@ -99,12 +126,15 @@ QString PatientKey(const QString& family, const QString& name, const QString& nu
 
 QString KeyPart(const QString& text)
 {
-    return Fold(text.left(kMostKeyCharacters));
+    // Folding may lengthen a text (a ligature is several letters): the
+    // beginning is folded, then capped.
+    return CappedBytes(Fold(text.left(kMostKeyBytes)), kMostKeyBytes);
 }
 
 QStringList Words(const QString& typed)
 {
-    return Fold(typed).split(u' ', Qt::SkipEmptyParts).mid(0, kMaxWords);
+    // A pasted text is looked for by its beginning only.
+    return Fold(typed.left(kMostSearchCharacters)).split(u' ', Qt::SkipEmptyParts).mid(0, kMaxWords);
 }
 
 QStringList LikePatterns(const QString& typed)

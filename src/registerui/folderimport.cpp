@@ -2,6 +2,7 @@
 
 #include "archive/documentfiles.h"
 #include "document/examdocument.h"
+#include "document/keldoc.h"
 #include "platform/nativefile.h"
 #include "register/registerstore.h"
 
@@ -20,8 +21,15 @@ std::optional<ExamEntry> ReadRecord(const QString& file, const Clinical::Clinica
 {
     QByteArray bytes;
     QString error;
+    // A file larger than any document is not read whole only to be refused.
     NativeFile::FileStamp stamp;
-    if (NativeFile::ReadWhole(file, bytes, &error, -1, &stamp) != NativeFile::ReadResult::Read) {
+    const NativeFile::ReadResult read =
+        NativeFile::ReadWhole(file, bytes, &error, ExamDocument::kMostDocumentBytes, &stamp);
+    if (read == NativeFile::ReadResult::TooLarge) {
+        why = ExamDocument::TooLargeText();
+        return std::nullopt;
+    }
+    if (read != NativeFile::ReadResult::Read) {
         why = QCoreApplication::translate("FolderImport", "it cannot be read (%1)").arg(error);
         return std::nullopt;
     }
@@ -29,7 +37,21 @@ std::optional<ExamEntry> ReadRecord(const QString& file, const Clinical::Clinica
     // may be in another encoding's bytes: the stamp of the file read, not a lookup by name).
     const QDateTime modified = QDateTime::fromMSecsSinceEpoch(qint64(stamp.modified.tv_sec) * 1000
                                                               + stamp.modified.tv_nsec / 1000000);
-    return ExamDocument::Record(bytes, file, modified, clinical, &why);
+    std::optional<ExamEntry> record = ExamDocument::Record(bytes, file, modified, clinical, &why);
+    // The report beside it is registered with it.
+    QByteArray report;
+    if (record
+        && NativeFile::ReadWhole(CKelDoc::ReportPathOf(file), report, nullptr, ExamDocument::kMostDocumentBytes)
+            == NativeFile::ReadResult::Read)
+        record->report = report.isNull() ? QByteArray("") : report;
+    return record;
+}
+
+// The faults of the register itself, after which no document can be registered.
+// Only an engine's error about the statement ("Failed") may be the document's.
+bool RegisterGone(const RegisterFault& fault)
+{
+    return fault.kind != RegisterFault::Kind::Failed;
 }
 
 void Count(const RegisterOutcome& outcome, ImportSummary& summary)
@@ -58,6 +80,36 @@ QStringList FolderImport::DocumentsBelow(const QStringList& folders, const Refus
     return found.files;
 }
 
+bool FolderImport::RegisterBatch(RegisterStore& store, std::span<const ExamEntry> batch, const QStringList& files,
+                                 const Refusal& refused, ImportSummary& summary)
+{
+    const std::vector<RegisterOutcome> outcomes = store.ImportAll(batch);
+    if (outcomes.empty() || outcomes.front().result != RegisterOutcome::Result::Failed) {
+        for (const RegisterOutcome& outcome : outcomes)
+            Count(outcome, summary);
+        return true;
+    }
+    if (RegisterGone(outcomes.front().fault)) {
+        summary.fault = outcomes.front().fault;
+        return false;
+    }
+    // One document the engine refuses fails its whole batch: each one alone
+    // now, so that only that one is refused, by name.
+    for (size_t i = 0; i < batch.size(); ++i) {
+        const RegisterOutcome outcome = store.Import(batch[i]);
+        if (outcome.result != RegisterOutcome::Result::Failed) {
+            Count(outcome, summary);
+        } else if (RegisterGone(outcome.fault)) {
+            summary.fault = outcome.fault;
+            return false;
+        } else {
+            ++summary.refused;
+            refused(files[qsizetype(i)], tr("the register refuses it (%1)").arg(outcome.fault.detail));
+        }
+    }
+    return true;
+}
+
 ImportSummary FolderImport::Run(RegisterStore& store, const QStringList& files,
                                 const Clinical::ClinicalSettings& clinical, const Progress& progress, const Refusal& refused, const std::atomic<bool>* cancel)
 {
@@ -70,23 +122,20 @@ ImportSummary FolderImport::Run(RegisterStore& store, const QStringList& files,
             break;
         }
         std::vector<ExamEntry> batch;
+        QStringList batchFiles;
         const int end = std::min(total, done + kBatch);
         for (int i = done; i < end; ++i) {
             QString why;
             if (std::optional<ExamEntry> record = ReadRecord(files[i], clinical, why)) {
                 batch.push_back(std::move(*record));
+                batchFiles << files[i];
             } else {
                 ++summary.refused;
                 refused(files[i], why);
             }
         }
-        for (const RegisterOutcome& outcome : store.ImportAll(batch)) {
-            if (outcome.result == RegisterOutcome::Result::Failed) {
-                summary.fault = outcome.fault;
-                return summary;
-            }
-            Count(outcome, summary);
-        }
+        if (!RegisterBatch(store, batch, batchFiles, refused, summary))
+            return summary;
         for (int i = done; i < end; ++i)
             progress(i + 1, total, files[i]);
         done = end;

@@ -10,8 +10,10 @@
 
 #include <atomic>
 #include <functional>
+#include <span>
 
 class RegisterStore;
+struct ExamEntry;
 
 struct ImportSummary {
     int registered = 0;
@@ -43,4 +45,10 @@ public:
 
     // Documents registered in one transaction.
     static constexpr int kBatch = 200;
+
+private:
+    // One batch; a document the register refuses is named and the others
+    // registered. False when the register itself failed (summary.fault).
+    static bool RegisterBatch(RegisterStore& store, std::span<const ExamEntry> batch, const QStringList& files,
+                              const Refusal& refused, ImportSummary& summary);
 };

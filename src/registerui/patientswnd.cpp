@@ -1,5 +1,8 @@
 #include "registerui/patientswnd.h"
 
+#include "document/examdocument.h"
+#include "document/keldoc.h"
+
 #include "registerui/historyview.h"
 #include "registerui/patientshost.h"
 #include "registerui/registerclient.h"
@@ -226,7 +229,7 @@ void CPatientsWnd::OnOpen()
     const QString file = FileOf(row);
     QByteArray bytes;
     const bool there = NativeFile::ReadWhole(file, bytes) == NativeFile::ReadResult::Read;
-    if (there && RegisterStamp::Sha256(bytes) == row.sha256) {
+    if (there && ExamDocument::RegisterSha(bytes) == row.sha256) {
         m_app.OpenDocumentFile(file);
         return;
     }
@@ -252,14 +255,15 @@ void CPatientsWnd::OnCompare()
         m_compare[m_client.FetchDocument(row.id)] = {row, QByteArray()};
 }
 
-void CPatientsWnd::OnDocumentFetched(int ticket, const ExamRow& row, const QByteArray& bytes, const RegisterFault& fault)
+void CPatientsWnd::OnDocumentFetched(int ticket, const ExamRow& row, const QByteArray& bytes, const QByteArray& report,
+                                     const RegisterFault& fault)
 {
     if (ticket == m_nRestoreTicket) {
         m_nRestoreTicket = 0;
         if (fault)
             ShowMessageBox(fault.Message(m_client.Config()), Mb::Ok | Mb::IconWarning, this);
         else
-            Restore(row, bytes);
+            Restore(row, bytes, report);
         return;
     }
     const auto it = m_compare.find(ticket);
@@ -282,7 +286,7 @@ void CPatientsWnd::OnDocumentFetched(int ticket, const ExamRow& row, const QByte
     m_compare.clear();
 }
 
-void CPatientsWnd::Restore(const ExamRow& row, const QByteArray& bytes)
+void CPatientsWnd::Restore(const ExamRow& row, const QByteArray& bytes, const QByteArray& report)
 {
     const QFileInfo original(FileOf(row));
     // Beside the original when this PC reaches its folder, else where the last document was.
@@ -290,8 +294,12 @@ void CPatientsWnd::Restore(const ExamRow& row, const QByteArray& bytes)
     const QString path = m_app.PromptSaveName(QDir(folder).filePath(original.fileName()));
     if (path.isEmpty())
         return;
+    // The document and the report registered with it, both or neither.
+    std::vector<std::pair<QString, QByteArray>> files{{path, bytes}};
+    if (!report.isNull())
+        files.emplace_back(CKelDoc::ReportPathOf(path), report);
     QString why;
-    if (!NativeFile::Replace(path, bytes, &why)) {
+    if (NativeFile::ReplaceAll(files, &why) >= 0) {
         ShowMessageBox(tr("The examination could not be restored into \"%1\": %2.")
                            .arg(QDir::toNativeSeparators(path), why),
                        Mb::Ok | Mb::IconWarning, this);

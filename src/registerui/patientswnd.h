@@ -53,10 +53,11 @@ private:
     void BuildLayout();
     void OnPatientsFound(int ticket, const std::vector<PatientRow>& rows, const RegisterFault& fault);
     void OnExaminationsFound(int ticket, const std::vector<ExamRow>& rows, const RegisterFault& fault);
-    void OnDocumentFetched(int ticket, const ExamRow& row, const QByteArray& bytes, const RegisterFault& fault);
+    void OnDocumentFetched(int ticket, const ExamRow& row, const QByteArray& bytes, const QByteArray& report,
+                           const RegisterFault& fault);
     void OnPatientChosen();
     void UpdateButtons();
-    void Restore(const ExamRow& row, const QByteArray& bytes);
+    void Restore(const ExamRow& row, const QByteArray& bytes, const QByteArray& report);
     void ShowFault(const RegisterFault& fault);
     QString ChosenPatient() const;
 

@@ -1,5 +1,11 @@
 #include "registerui/registerclient.h"
 
+#include "platform/nativefile.h"
+
+#include "document/examdocument.h"
+
+#include "document/keldoc.h"
+
 #include "registerui/conflictdlg.h"
 #include "registerui/passworddlg.h"
 #include "document/sdidocument.h"
@@ -8,6 +14,7 @@
 #include "register/registerconnection.h"
 #include "register/registerstore.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QThread>
@@ -18,6 +25,17 @@ constexpr char kImportConnection[] = "kel-register-import";
 // Progress is told every so many documents (and at the last).
 constexpr int kProgressEvery = 25;
 
+// The report file beside a document as it is now (null when there is none),
+// registered with the document's bytes.
+QByteArray ReportBeside(const QString& path)
+{
+    QByteArray report;
+    if (NativeFile::ReadWhole(CKelDoc::ReportPathOf(path), report, nullptr, ExamDocument::kMostDocumentBytes)
+        != NativeFile::ReadResult::Read)
+        return {};
+    return report.isNull() ? QByteArray("") : report;
+}
+
 QString Shown(const QString& path)
 {
     return QDir::toNativeSeparators(SdiDocument::ReadableName(path));
@@ -26,38 +44,62 @@ QString Shown(const QString& path)
 }
 
 CRegisterClient::CRegisterClient(const RegisterConfig& config, const Clinical::ClinicalSettings& clinical,
-                                 QWidget* pOwner)
+                                 QWidget* pOwner, const QString& pendingFolder)
     : m_config(config)
     , m_clinical(clinical)
     , m_pOwner(pOwner)
+    , m_strPendingFolder(pendingFolder)
 {
-    Start();
+    Start(true);
 }
 
 CRegisterClient::~CRegisterClient()
 {
-    Stop();
+    Stop(std::chrono::seconds(m_config.deadlineSeconds + 1));
 }
 
-void CRegisterClient::Start()
+void CRegisterClient::Start(bool bFirst)
 {
     if (IsOff())
         return;
     m_pThread = new QThread(this);
     m_pThread->setObjectName(QStringLiteral("register"));
-    m_pWorker = new CRegisterWorker(this, m_config, m_clinical);
+    m_pWorker = new CRegisterWorker(this, m_config, m_clinical, m_strPendingFolder);
     m_pWorker->moveToThread(m_pThread);
     // The worker and its connection end on their own thread.
     connect(m_pThread, &QThread::finished, m_pWorker, &QObject::deleteLater);
+    // Answers reach this client while it lives, and no longer.
+    m_pWorker->ConnectTo(this);
+    if (m_documentExam)
+        Run([w = m_pWorker, path = m_strDocumentPath, exam = *m_documentExam] { w->Adopt(path, exam); });
+    if (bFirst)
+        Run([w = m_pWorker] { w->RegisterKept(); });
     m_pThread->start();
 }
 
-void CRegisterClient::Stop()
+namespace {
+
+// A thread that ends within the wait is deleted; one still waiting on the
+// register deletes itself when it ends (or ends with the program).
+void Release(QThread* pThread, std::chrono::milliseconds wait)
+{
+    if (pThread->wait(QDeadlineTimer(wait))) {
+        delete pThread;
+        return;
+    }
+    pThread->setParent(nullptr);
+    QObject::connect(pThread, &QThread::finished, pThread, &QObject::deleteLater);
+    if (pThread->isFinished())
+        pThread->deleteLater();
+}
+
+}
+
+void CRegisterClient::Stop(std::chrono::milliseconds wait)
 {
     CancelImport();
     if (m_pImport) {
-        m_pImport->wait();
-        delete m_pImport;
+        Release(m_pImport, wait);
         m_pImport = nullptr;
     }
     if (!m_pThread)
@@ -65,8 +107,7 @@ void CRegisterClient::Stop()
     m_pWorker->m_bClosing = true;
     // After the jobs already posted: the save in hand is registered first.
     QMetaObject::invokeMethod(m_pWorker, [] { QThread::currentThread()->quit(); }, Qt::QueuedConnection);
-    m_pThread->wait();
-    delete m_pThread;
+    Release(m_pThread, wait);
     m_pThread = nullptr;
     m_pWorker = nullptr;
 }
@@ -80,23 +121,33 @@ void CRegisterClient::Run(Job&& job)
 
 void CRegisterClient::Reconfigure(const RegisterConfig& config)
 {
-    Stop();
+    RegisterConfig chosen = config;
+    chosen.password = m_config.password;
+    if (chosen == m_config) {
+        emit Available();
+        return;
+    }
+    // The old worker finishes what it holds on its own; nothing here waits for it.
+    Stop(std::chrono::milliseconds(0));
+    if (chosen.engine != m_config.engine || chosen.host != m_config.host || chosen.port != m_config.port
+        || chosen.database != m_config.database || chosen.file != m_config.file)
+        m_documentExam.reset(); // another register: the document is not known there
     m_config = config;
     m_told.clear();
     m_bPasswordAsked = false;
-    Start();
+    Start(false);
     emit Available();
 }
 
 void CRegisterClient::DocumentOpened(const QByteArray& bytes, const QString& path)
 {
     const QDateTime fileTime = QFileInfo(path).lastModified();
-    Run([w = m_pWorker, bytes, path, fileTime] { w->Opened(bytes, path, fileTime); });
+    Run([w = m_pWorker, bytes, path, fileTime, report = ReportBeside(path)] { w->Opened(bytes, path, fileTime, report); });
 }
 
 void CRegisterClient::DocumentSaved(const QByteArray& bytes, const QString& path, bool bSameFile)
 {
-    Run([w = m_pWorker, bytes, path, bSameFile] { w->Saved(bytes, path, bSameFile); });
+    Run([w = m_pWorker, bytes, path, bSameFile, report = ReportBeside(path)] { w->Saved(bytes, path, bSameFile, report); });
 }
 
 void CRegisterClient::OnSearchIndexMissing(const QString& notice)
@@ -130,8 +181,12 @@ int CRegisterClient::FetchDocument(const QString& examId)
     return ticket;
 }
 
-void CRegisterClient::OnRegistered(const QString& path)
+void CRegisterClient::OnRegistered(const QString& path, const std::optional<ExamVersion>& exam)
 {
+    m_strDocumentPath = path;
+    m_documentExam = exam;
+    if (exam)
+        Run([w = m_pWorker, path, exam = *exam] { w->Adopt(path, exam); });
     emit Registered(path);
 }
 
@@ -149,6 +204,9 @@ void CRegisterClient::OnRegistrationFault(const QString& path, const RegisterFau
         if (fault.kind == RegisterFault::Kind::NewerSchema)
             m_showStatus(tr("The examination is in its file \"%1\"; the register, made by a newer Kel, "
                             "is not written to.").arg(Shown(path)));
+        else if (bSave && fault.IsPassing())
+            m_showStatus(tr("The examination is saved in its file \"%1\"; Kel registers it as soon as "
+                            "the register answers.").arg(Shown(path)));
         else if (bSave)
             m_showStatus(tr("The examination is saved in its file \"%1\"; it will be registered at "
                             "the next save.").arg(Shown(path)));
@@ -158,6 +216,21 @@ void CRegisterClient::OnRegistrationFault(const QString& path, const RegisterFau
     }
     TellOnce(fault);
     emit RegistrationFailed(path, fault);
+}
+
+void CRegisterClient::OnConnected(RegisterConnection::Transport transport)
+{
+    if (!m_showStatus)
+        return;
+    using Transport = RegisterConnection::Transport;
+    switch (transport) {
+    case Transport::Local: m_showStatus(tr("Connected to %1 on this PC.").arg(m_config.Describe())); break;
+    case Transport::Encrypted: m_showStatus(tr("Connected to %1; the connection is encrypted.").arg(m_config.Describe())); break;
+    case Transport::Plain:
+        m_showStatus(tr("Connected to %1; the connection is NOT encrypted: ask the clinic's IT person to give the "
+                        "server a certificate.").arg(m_config.Describe()));
+        break;
+    }
 }
 
 void CRegisterClient::OnConflict(const QString& path, const PatientIdentity& identity, const ExamChange& change)
@@ -200,9 +273,9 @@ bool CRegisterClient::StartImport(const QStringList& folders)
     delete m_pImport; // the last one, finished
     m_importCancel = std::make_shared<std::atomic<bool>>(false);
     m_pImport = QThread::create([this, config = m_config, clinical = m_clinical, folders, cancel = m_importCancel] {
-        auto post = [this](auto&& reply) {
-            QMetaObject::invokeMethod(this, std::forward<decltype(reply)>(reply), Qt::QueuedConnection);
-        };
+        CRegisterAnswers answers;
+        answers.ConnectTo(this);
+        auto post = [&answers](auto&& reply) { emit answers.Answer(std::forward<decltype(reply)>(reply)); };
         auto refused = [&](const QString& file, const QString& why) {
             post([this, file, why] { emit ImportRefused(file, why); });
         };

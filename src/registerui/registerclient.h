@@ -5,6 +5,7 @@
 #include "registerui/registerworker.h"
 #include "clinical/clinicalsettings.h"
 #include "register/registerconfig.h"
+#include "register/registerconnection.h"
 #include "register/registerfault.h"
 #include "register/registerrecord.h"
 
@@ -13,7 +14,9 @@
 #include <QSet>
 
 #include <atomic>
+#include <chrono>
 #include <functional>
+#include <optional>
 #include <memory>
 #include <vector>
 
@@ -32,14 +35,20 @@ public:
 
     // pOwner owns the message boxes and the questions; clinical: the
     // settings the registered examinations' figures are computed under.
-    CRegisterClient(const RegisterConfig& config, const Clinical::ClinicalSettings& clinical, QWidget* pOwner);
-    // Lets the registration in hand finish (each wait is bounded by the
-    // register's time-outs), then ends the register's threads.
+    // pendingFolder: where saves not registered yet are kept until they are,
+    // across runs (the user's data folder's; empty: kept in memory only).
+    CRegisterClient(const RegisterConfig& config, const Clinical::ClinicalSettings& clinical, QWidget* pOwner,
+                    const QString& pendingFolder = QString());
+    // Lets the registration in hand finish for at most the register's
+    // deadline and a second, then ends the register's threads (a thread still
+    // waiting on the register is left to end with the program).
     ~CRegisterClient() override;
 
     const RegisterConfig& Config() const { return m_config; }
     bool IsOff() const { return m_config.engine == RegisterConfig::Engine::Off; }
-    // Another register, chosen under Option > Register...
+    // Another register, chosen under Option > Register...; the one in use
+    // ends on its own, never waited for. The same register chosen again
+    // changes nothing.
     void Reconfigure(const RegisterConfig& config);
 
     // After a successful open (the bytes read) and save (the bytes written).
@@ -61,15 +70,18 @@ public:
     std::function<void(const QString&)> m_showStatus;
 
     // The worker's answers, on the window's thread.
-    void OnRegistered(const QString& path);
+    void OnRegistered(const QString& path, const std::optional<ExamVersion>& exam);
     void OnRegistrationFault(const QString& path, const RegisterFault& fault, bool bSave);
+    void OnConnected(RegisterConnection::Transport transport);
     void OnConflict(const QString& path, const PatientIdentity& identity, const ExamChange& change);
     void OnSearchIndexMissing(const QString& notice);
 
 signals:
     void PatientsFound(int ticket, const std::vector<PatientRow>& rows, const RegisterFault& fault);
     void ExaminationsFound(int ticket, const std::vector<ExamRow>& rows, const RegisterFault& fault);
-    void DocumentFetched(int ticket, const ExamRow& row, const QByteArray& bytes, const RegisterFault& fault);
+    // bytes: the document; report: its report (null when it was registered without one).
+    void DocumentFetched(int ticket, const ExamRow& row, const QByteArray& bytes, const QByteArray& report,
+                         const RegisterFault& fault);
     void ImportProgress(int done, int total, const QString& file);
     void ImportRefused(const QString& file, const QString& reason);
     void ImportFinished(const ImportSummary& summary);
@@ -80,8 +92,10 @@ signals:
     void Available();
 
 private:
-    void Start();
-    void Stop();
+    // bFirst: at the program's start, when what an earlier run kept is registered.
+    void Start(bool bFirst);
+    // Tells the register's threads to end, waiting for them at most so long.
+    void Stop(std::chrono::milliseconds wait);
     template <class Job>
     void Run(Job&& job);
     // A fault's message box, once per kind until another register is chosen.
@@ -91,6 +105,7 @@ private:
     RegisterConfig m_config;
     Clinical::ClinicalSettings m_clinical;
     QWidget* m_pOwner;
+    QString m_strPendingFolder;
     QThread* m_pThread = nullptr;
     CRegisterWorker* m_pWorker = nullptr;
     QThread* m_pImport = nullptr;
@@ -98,4 +113,7 @@ private:
     int m_nTicket = 0;
     QSet<int> m_told;
     bool m_bPasswordAsked = false;
+    // The open document as the register last knew it, for the next worker.
+    QString m_strDocumentPath;
+    std::optional<ExamVersion> m_documentExam;
 };

@@ -1,6 +1,10 @@
 #include "registerui/registerdlg.h"
 
+#include <QCheckBox>
 #include <QCoreApplication>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QPushButton>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFormLayout>
@@ -81,6 +85,23 @@ CRegisterDlg::CRegisterDlg(QWidget* pParent, const RegisterConfig& config, bool 
                            QT_TRANSLATE_NOOP("CRegisterDlg", "Database"), config.database);
     m_pUser = AddField(form, this, QT_TRANSLATE_NOOP("CRegisterDlg", "&User:"), QT_TRANSLATE_NOOP("CRegisterDlg", "User"),
                        config.user);
+    m_pEncrypted = new QCheckBox(tr("&Encrypted connection: check the server's certificate"), this);
+    m_pEncrypted->setAccessibleName(tr("Encrypted connection"));
+    m_pEncrypted->setChecked(config.bEncrypted);
+    connect(m_pEncrypted, &QCheckBox::toggled, this, &CRegisterDlg::UpdateFields);
+    form->addRow(m_pEncrypted);
+    m_pCaFile = new QLineEdit(QDir::toNativeSeparators(config.caFile), this);
+    m_pCaFile->setPlaceholderText(tr("the clinic's certificate authority (a .crt file)"));
+    m_pCaFile->setAccessibleName(tr("Certificate authority"));
+    m_pChooseCa = new QPushButton(tr("C&hoose..."), this);
+    m_pChooseCa->setAccessibleName(tr("Choose the certificate authority"));
+    connect(m_pChooseCa, &QPushButton::clicked, this, &CRegisterDlg::ChooseCaFile);
+    auto* caRow = new QHBoxLayout;
+    caRow->addWidget(m_pCaFile);
+    caRow->addWidget(m_pChooseCa);
+    auto* caLabel = new QLabel(tr("Certificate &authority:"), this);
+    caLabel->setBuddy(m_pCaFile);
+    form->addRow(caLabel, caRow);
 
     auto* note = new QLabel(tr(kPasswordNote), this);
     note->setWordWrap(true);
@@ -107,6 +128,17 @@ void CRegisterDlg::UpdateFields()
                            static_cast<QWidget*>(m_pDatabase), static_cast<QWidget*>(m_pUser)})
         field->setEnabled(server);
     m_pFile->setEnabled(m_engines[1]->isChecked());
+    m_pEncrypted->setEnabled(server);
+    m_pCaFile->setEnabled(server && m_pEncrypted->isChecked());
+    m_pChooseCa->setEnabled(server && m_pEncrypted->isChecked());
+}
+
+void CRegisterDlg::ChooseCaFile()
+{
+    const QString chosen = QFileDialog::getOpenFileName(this, tr("The clinic's certificate authority"), m_pCaFile->text(),
+                                                        tr("Certificates (*.crt *.pem);;All files (*)"));
+    if (!chosen.isEmpty())
+        m_pCaFile->setText(QDir::toNativeSeparators(chosen));
 }
 
 QRadioButton* CRegisterDlg::EngineButton(RegisterConfig::Engine engine) const
@@ -129,6 +161,8 @@ RegisterConfig CRegisterDlg::Result() const
     result.port = m_pPort->value();
     result.database = m_pDatabase->text().trimmed();
     result.user = m_pUser->text().trimmed();
+    result.bEncrypted = m_pEncrypted->isChecked();
+    result.caFile = QDir::fromNativeSeparators(m_pCaFile->text().trimmed());
     result.fromEnvironment = false;
     return result;
 }

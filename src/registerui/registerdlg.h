@@ -5,7 +5,9 @@
 
 #include <QDialog>
 
+class QCheckBox;
 class QLineEdit;
+class QPushButton;
 class QRadioButton;
 class QSpinBox;
 
@@ -24,9 +26,12 @@ public:
     QSpinBox* PortField() const { return m_pPort; }
     QLineEdit* DatabaseField() const { return m_pDatabase; }
     QLineEdit* UserField() const { return m_pUser; }
+    QCheckBox* EncryptedField() const { return m_pEncrypted; }
+    QLineEdit* CaFileField() const { return m_pCaFile; }
 
 private:
     void UpdateFields();
+    void ChooseCaFile();
 
     RegisterConfig m_config;
     QRadioButton* m_engines[3] = {};
@@ -35,4 +40,7 @@ private:
     QSpinBox* m_pPort = nullptr;
     QLineEdit* m_pDatabase = nullptr;
     QLineEdit* m_pUser = nullptr;
+    QCheckBox* m_pEncrypted = nullptr;
+    QLineEdit* m_pCaFile = nullptr;
+    QPushButton* m_pChooseCa = nullptr;
 };

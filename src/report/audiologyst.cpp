@@ -57,15 +57,14 @@ LoadResult CAudiologist::Load()
     });
 }
 
-bool CAudiologist::Save() const
+std::optional<WriteFault> CAudiologist::Write() const
 {
-    return SaveWorkingFile(WorkingPath(m_strWorkDir, QString::fromLatin1(kFile)),
+    return WriteWorkingFile(WorkingPath(m_strWorkDir, QString::fromLatin1(kFile)),
                            [this](ArchiveWriter& ar) {
                                ar.Field(m_strAudiologist);
                                ar.Field(m_strClinic);
                                ar.Field(m_strTel);
-                           },
-                           WriteFailure::Silent, m_pParent);
+                           });
 }
 
 int CAudiologist::DoModal()
@@ -88,9 +87,10 @@ bool CAudiologist::OnOK(QDialog& dialog)
     m_strAudiologist = GetDlgItemText(&dialog, IDC_AUDIOLOGIST);
     m_strClinic = GetDlgItemText(&dialog, IDC_CLINIC);
     m_strTel = GetDlgItemText(&dialog, IDC_TEL);
-    if (Save())
+    const std::optional<WriteFault> fault = Write();
+    if (!fault)
         return true;
     // Closing now would lose what was typed; the user may free the drive and press OK again.
-    ShowMessageBox(WriteFailureText(WriteFailure::DriveC), Mb::Ok, &dialog);
+    ShowMessageBox(WriteFaultText(WriteFailure::DriveC, *fault), Mb::Ok, &dialog);
     return false;
 }

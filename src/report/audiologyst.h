@@ -28,7 +28,9 @@ public:
     // what it holds and the defaults for the rest.
     LoadResult Load();
     // Writes the three strings; false when the file cannot be written (no message here).
-    bool Save() const;
+    bool Save() const { return !Write(); }
+    // The same, with the fault when the file cannot be written.
+    std::optional<WriteFault> Write() const;
 
     // Shows the dialog with the settings as the file holds them. OK writes
     // the fields to the file and closes; when the file cannot be written the

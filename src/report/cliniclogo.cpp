@@ -109,8 +109,8 @@ bool Store(const QString& strWorkDir, const QImage& image, QString& strError)
         strError = Tr(kNotConverted);
         return false;
     }
-    if (!ReplaceFile(LogoPath(strWorkDir), bytes)) {
-        strError = WriteFailureText(WriteFailure::DriveC);
+    if (const std::optional<WriteFault> fault = ReplaceWorkingFile(LogoPath(strWorkDir), bytes)) {
+        strError = WriteFaultText(WriteFailure::DriveC, *fault);
         return false;
     }
     return true;

@@ -1,4 +1,5 @@
 #include "report/evaluationform.h"
+#include "report/printedexamination.h"
 
 #include "pages/earstyle.h"
 #include "pages/otopictures.h"
@@ -150,15 +151,13 @@ void CEvaluationForm::PrintHearingEvaluationLarge()
     PrintFormHeader(kEvaluationTitleForm);
     PrintOtoscopy(kOtoscopyAt.x(), kOtoscopyAt.y());
 
-    CPTA2 pta(nullptr, m_strWorkDir);
-    pta.LoadState();
+    const CPTA2& pta = m_exam.Pta();
     pta.DrawAudiograms(m_dc, kLargeRightGrid.x(), kLargeRightGrid.y(), kLargeLeftGrid.x(), kLargeLeftGrid.y());
     PrintAverages(kLargeAverages[kRight], pta.m_strRightAve2, pta.m_strRightAve3, EarColour(kRight));
     PrintWeber();
     PrintAverages(kLargeAverages[kLeft], pta.m_strLeftAve2, pta.m_strLeftAve3, EarColour(kLeft));
 
-    CSpeech3 speech(nullptr, m_strWorkDir);
-    speech.LoadState();
+    const CSpeech3& speech = m_exam.Speech();
     for (const SpeechTable& table : kLargeSpeechTables)
         PrintSpeechTable(table.layout, EarColour(table.ear), table.rows, speech);
     for (const SpeechTable& table : kRollOverTables) {
@@ -174,8 +173,7 @@ void CEvaluationForm::PrintHearingEvaluationLarge()
 
 void CEvaluationForm::PrintWeber()
 {
-    CPrimaryTest forks(nullptr, m_strWorkDir);
-    forks.LoadState();
+    const CPrimaryTest& forks = m_exam.Forks();
     Table(kWeber);
     for (int col = 0; col < kWeber.nCols; ++col)
         Cell(kWeber, 0, col, QString::fromLatin1(kWeberCaptions[col]), Colours::Black);
@@ -198,14 +196,12 @@ void CEvaluationForm::PrintHearingEvaluationSmall()
     m_dc.SetMapMode(MapMode::Twips);
     PrintFormHeader(kEvaluationTitleForm);
 
-    CPTA2 pta(nullptr, m_strWorkDir);
-    pta.LoadState();
+    const CPTA2& pta = m_exam.Pta();
     pta.DrawAudiograms(m_dc, kSmallRightGrid.x(), kSmallRightGrid.y(), kSmallLeftGrid.x(), kSmallLeftGrid.y());
     PrintAverages(kSmallAverages[kRight], pta.m_strRightAve2, pta.m_strRightAve3, EarColour(kRight));
     PrintAverages(kSmallAverages[kLeft], pta.m_strLeftAve2, pta.m_strLeftAve3, EarColour(kLeft));
 
-    CSpeech3 speech(nullptr, m_strWorkDir);
-    speech.LoadState();
+    const CSpeech3& speech = m_exam.Speech();
     for (const SpeechTable& table : kSmallSpeechTables)
         PrintSpeechTable(table.layout, EarColour(table.ear), table.rows, speech);
 
@@ -217,8 +213,7 @@ void CEvaluationForm::PrintHearingEvaluationSmall()
 void CEvaluationForm::PrintOtoscopy(int x, int y)
 {
     const QPoint origin(x - kOtoscopyAt.x(), y);
-    COtoscopy otoscopy(nullptr, m_strWorkDir);
-    otoscopy.LoadState();
+    const COtoscopy& otoscopy = m_exam.Otoscopy();
     m_dc.SelectPen(PenSpec{});
     m_dc.SelectBrush(BrushSpec{});
     for (const OtoscopySide& side : kOtoscopySides) {

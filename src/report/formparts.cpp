@@ -6,6 +6,7 @@
 #include "platform/workdir.h"
 #include "report/audiologyst.h"
 #include "report/picturesize.h"
+#include "report/printedexamination.h"
 #include "report/textlines.h"
 
 namespace {
@@ -67,9 +68,10 @@ constexpr int kWrappedLineStep = 165;
 
 }
 
-CFormParts::CFormParts(DeviceContext& dc, const QString& strWorkDir)
+CFormParts::CFormParts(DeviceContext& dc, const QString& strWorkDir, const PrintedExamination& exam)
     : m_dc(dc)
     , m_strWorkDir(strWorkDir)
+    , m_exam(exam)
 {
 }
 
@@ -139,8 +141,7 @@ void CFormParts::PrintFormHeader(int nForm)
 
 void CFormParts::PrintPatientBlock(int y)
 {
-    CCaseHistory history(nullptr, m_strWorkDir);
-    history.LoadState();
+    const CCaseHistory& history = m_exam.History();
     const FontSpec& font = m_fonts.m_fontLabel;
     const QString dateNumber[] = {history.m_strDate, history.m_strNumber};
     for (int i = 0; i < 2; ++i) {

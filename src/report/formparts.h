@@ -10,6 +10,7 @@
 #include <QString>
 
 class DeviceContext;
+class PrintedExamination;
 
 // A picture as a form put it on paper: its size there in logical units and
 // its own size in pixels; both empty when nothing was drawn.
@@ -20,8 +21,9 @@ struct PrintedPicture {
 
 // A form draws in twips on any device context: the origin (0, 0) is the
 // top-left corner of the printable area and everything lies at y <= 0. The
-// forms read the settings and the pages' state files of the working
-// directory afresh at every render; nothing is kept between renders.
+// forms show the examination they are given, and read the clinic's settings,
+// logo and pictures of the working directory afresh at every render; nothing
+// is kept between renders.
 class CFormParts {
 public:
     // Form numbers whose header carries a title.
@@ -33,7 +35,8 @@ public:
     // The clinic's logo in the working directory, at the top of every form.
     static constexpr char kLogoFile[] = "/arm.bmp";
 
-    CFormParts(DeviceContext& dc, const QString& strWorkDir);
+    // exam: the pages' values the form shows; it outlives the form.
+    CFormParts(DeviceContext& dc, const QString& strWorkDir, const PrintedExamination& exam);
     virtual ~CFormParts() = default;
 
     CFormParts(const CFormParts&) = delete;
@@ -61,6 +64,7 @@ protected:
 
     DeviceContext& m_dc;
     QString m_strWorkDir;
+    const PrintedExamination& m_exam;
     PrintFonts m_fonts;
     CPicture m_picture;
 

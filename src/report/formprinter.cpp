@@ -7,6 +7,7 @@
 #include "platform/workdir.h"
 #include "report/audiologyst.h"
 #include "report/picturesize.h"
+#include "report/printedexamination.h"
 #include "report/printform.h"
 
 #include <QBuffer>
@@ -30,7 +31,8 @@ QString Tr(const char* text)
     return QCoreApplication::translate("FormPrinter", text);
 }
 
-PrintedPage PaintAt(QPainter& painter, int resolution, const QString& strWorkDir, PrintForm form)
+PrintedPage PaintAt(QPainter& painter, int resolution, const QString& strWorkDir, PrintForm form,
+                    const PrintedExamination* exam = nullptr)
 {
     PrintedPage page;
     page.form = form;
@@ -46,7 +48,10 @@ PrintedPage PaintAt(QPainter& painter, int resolution, const QString& strWorkDir
     page.dScale = double(drawDpi) / dpi;
 
     PainterDC dc(painter, drawDpi);
-    PrintForms::Render(page.form, dc, strWorkDir, rcDraw);
+    if (exam)
+        PrintForms::Render(page.form, dc, strWorkDir, *exam, rcDraw);
+    else
+        PrintForms::Render(page.form, dc, strWorkDir, rcDraw);
     CPictureSize size(nullptr, strWorkDir);
     size.Load();
     if (size.m_bStoredNotANumber)
@@ -66,17 +71,12 @@ PrintedPage PaintChosen(QPainter& painter, int resolution, const QString& strWor
     return page;
 }
 
-// A PDF file is made whole in memory, then written beside the file it
-// replaces, every write checked and waited on to the disk, and renamed over
-// it: a full disk, a file-size limit or a device in its place (/dev/full)
-// fails with the reason and leaves the file that was there. The printer's
-// own writer would leave a PDF cut short and report nothing.
-bool PrintPdf(const QPrinter& printer, const QString& strWorkDir, PrintedPage& page, QString& strError,
-              std::optional<PrintForm> form, const QString& strAuthor)
+// The PDF of the page, made whole in memory with the printer's settings; false, with why, when it cannot be.
+bool MakePdf(const QPrinter& printer, const QString& strWorkDir, PrintedPage& page, QString& strWhy,
+             std::optional<PrintForm> form, const PrintedExamination* exam, QByteArray& bytes)
 {
-    const QString target = printer.outputFileName();
     const auto fail = [&](const QString& why) {
-        strError = Tr(QT_TRANSLATE_NOOP("FormPrinter", "The PDF file \"%1\" cannot be written (%2).")).arg(target, why);
+        strWhy = why;
         return false;
     };
     QBuffer pdf;
@@ -90,18 +90,36 @@ bool PrintPdf(const QPrinter& printer, const QString& strWorkDir, PrintedPage& p
     QPainter painter;
     if (!painter.begin(&writer))
         return fail(Tr(QT_TRANSLATE_NOOP("FormPrinter", "the page cannot be begun")));
-    page = PaintChosen(painter, printer.resolution(), strWorkDir, form);
+    page = form && exam ? PaintAt(painter, printer.resolution(), strWorkDir, *form, exam)
+                        : PaintChosen(painter, printer.resolution(), strWorkDir, form);
     if (!painter.end())
         return fail(Tr(QT_TRANSLATE_NOOP("FormPrinter", "the page cannot be finished")));
     pdf.close();
-    // Qt's PDF writer has no author: it is added to the finished bytes. Bytes
-    // that cannot take it are still the whole page, only without it.
-    QByteArray bytes = pdf.data();
-    if (!strAuthor.isEmpty())
-        PdfInfo::AddAuthor(bytes, strAuthor);
+    bytes = pdf.data();
+    return true;
+}
+
+// A PDF file is made whole in memory, then written beside the file it
+// replaces, every write checked and waited on to the disk, and renamed over
+// it: a full disk, a file-size limit or a device in its place (/dev/full)
+// fails with the reason and leaves the file that was there. The printer's
+// own writer would leave a PDF cut short and report nothing.
+bool PrintPdf(const QPrinter& printer, const QString& strWorkDir, PrintedPage& page, QString& strError,
+              std::optional<PrintForm> form, const QString& strAuthor)
+{
+    const QString target = printer.outputFileName();
+    QByteArray bytes;
     QString why;
-    if (!NativeFile::Replace(target, bytes, &why))
-        return fail(why);
+    const bool made = MakePdf(printer, strWorkDir, page, why, form, nullptr, bytes);
+    // Qt's PDF writer has no author: it is added to the finished bytes, so
+    // that the file is written once. Bytes that cannot take it are still the
+    // whole page, only without it.
+    if (made && !strAuthor.isEmpty())
+        PdfInfo::AddAuthor(bytes, strAuthor);
+    if (!made || !NativeFile::Replace(target, bytes, &why)) {
+        strError = Tr(QT_TRANSLATE_NOOP("FormPrinter", "The PDF file \"%1\" cannot be written (%2).")).arg(target, why);
+        return false;
+    }
     return true;
 }
 
@@ -119,6 +137,18 @@ void SetUpPdf(QPrinter& printer, const QString& strPath)
                                       QMarginsF(kPdfMarginLeftMm, kPdfMarginTopMm, kPdfMarginRightMm,
                                                 kPdfMarginBottomMm),
                                       QPageLayout::Millimeter));
+}
+
+std::optional<QByteArray> PdfOf(const PrintedExamination& exam, const QString& strWorkDir, PrintForm form,
+                                QString& strWhy)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    SetUpPdf(printer, QString());
+    PrintedPage page;
+    QByteArray bytes;
+    if (!MakePdf(printer, strWorkDir, page, strWhy, form, &exam, bytes))
+        return std::nullopt;
+    return bytes;
 }
 
 PrintedPage Paint(QPainter& painter, const QPrinter& printer, const QString& strWorkDir)

@@ -3,10 +3,12 @@
 
 #include "report/printstatus.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <optional>
 
+class PrintedExamination;
 class QPainter;
 class QPrinter;
 
@@ -32,6 +34,12 @@ inline constexpr double kPdfMarginBottomMm = 0.0;
 
 // Makes the printer write PDF pages as above into the file.
 void SetUpPdf(QPrinter& printer, const QString& strPath);
+
+// The form of the examination, with the clinic's files of the working
+// directory, as the bytes of the PDF page Print writes on a printer set up as
+// above, kept in memory. Nothing, with the reason, when it cannot be made.
+std::optional<QByteArray> PdfOf(const PrintedExamination& exam, const QString& strWorkDir, PrintForm form,
+                                QString& strWhy);
 
 // Draws the form chosen in the working directory on the painter, which is
 // open on the printer (a print or a preview page). The page's origin is the

@@ -59,11 +59,10 @@ LoadResult CPictureSize::Load()
     return result;
 }
 
-bool CPictureSize::Save() const
+std::optional<WriteFault> CPictureSize::Write() const
 {
-    return SaveWorkingFile(WorkingPath(m_strWorkDir, QString::fromLatin1(kFile)),
-                           [this](ArchiveWriter& ar) { ar.Field(m_fPictureSize); }, WriteFailure::Silent,
-                           m_pParent);
+    return WriteWorkingFile(WorkingPath(m_strWorkDir, QString::fromLatin1(kFile)),
+                           [this](ArchiveWriter& ar) { ar.Field(m_fPictureSize); });
 }
 
 QString CPictureSize::FormatFactor(float fFactor)
@@ -110,9 +109,10 @@ bool CPictureSize::OnOK(QDialog& dialog)
         return false;
     }
     m_fPictureSize = *factor;
-    if (Save())
+    const std::optional<WriteFault> fault = Write();
+    if (!fault)
         return true;
     // Closing now would lose what was typed; the user may free the drive and press OK again.
-    ShowMessageBox(WriteFailureText(WriteFailure::DriveC), Mb::Ok, &dialog);
+    ShowMessageBox(WriteFaultText(WriteFailure::DriveC, *fault), Mb::Ok, &dialog);
     return false;
 }

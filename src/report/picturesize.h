@@ -34,7 +34,9 @@ public:
     // it holds no factor (m_bStoredNotANumber then tells).
     LoadResult Load();
     // Writes the factor; false when the file cannot be written (no message here).
-    bool Save() const;
+    bool Save() const { return !Write(); }
+    // The same, with the fault when the file cannot be written.
+    std::optional<WriteFault> Write() const;
 
     // Shows the dialog with the factor as the file holds it. OK takes any
     // number from -1000 to 1000 (zero and negative ones too) and writes it; a

@@ -4,6 +4,7 @@
 #include "report/evaluationform.h"
 #include "report/formparts.h"
 #include "report/picturesize.h"
+#include "report/printedexamination.h"
 #include "report/reportform.h"
 #include "report/siteoflesionform.h"
 
@@ -23,21 +24,21 @@ constexpr int kSmallHeight = 8600;
 struct FormEntry {
     PrintForm form;
     const char* name;
-    void (*render)(DeviceContext& dc, const QString& workDir, const QRect& rcDraw);
+    void (*render)(DeviceContext& dc, const QString& workDir, const PrintedExamination& exam, const QRect& rcDraw);
     int height;
 };
 
 template <class Form, void (Form::*Print)()>
-void RenderForm(DeviceContext& dc, const QString& workDir, const QRect&)
+void RenderForm(DeviceContext& dc, const QString& workDir, const PrintedExamination& exam, const QRect&)
 {
-    Form form(dc, workDir);
+    Form form(dc, workDir, exam);
     (form.*Print)();
 }
 
 template <void (CReportForm::*Print)(const QRect&)>
-void RenderReport(DeviceContext& dc, const QString& workDir, const QRect& rcDraw)
+void RenderReport(DeviceContext& dc, const QString& workDir, const PrintedExamination& exam, const QRect& rcDraw)
 {
-    CReportForm form(dc, workDir);
+    CReportForm form(dc, workDir, exam);
     (form.*Print)(rcDraw);
 }
 
@@ -71,10 +72,17 @@ const FormEntry* EntryOf(PrintForm form)
 
 namespace PrintForms {
 
-void Render(PrintForm form, DeviceContext& dc, const QString& strWorkDir, const QRect& rcDraw)
+void Render(PrintForm form, DeviceContext& dc, const QString& strWorkDir, const PrintedExamination& exam,
+            const QRect& rcDraw)
 {
     if (const FormEntry* entry = EntryOf(form))
-        entry->render(dc, strWorkDir, rcDraw);
+        entry->render(dc, strWorkDir, exam, rcDraw);
+}
+
+void Render(PrintForm form, DeviceContext& dc, const QString& strWorkDir, const QRect& rcDraw)
+{
+    if (EntryOf(form))
+        Render(form, dc, strWorkDir, PrintedExamination::FromFolder(strWorkDir), rcDraw);
 }
 
 QSize Extent(PrintForm form)

@@ -10,13 +10,17 @@
 #include <span>
 
 class DeviceContext;
+class PrintedExamination;
 
 namespace PrintForms {
 
-// Draws the form on the device context, reading the settings and state
-// files of the working directory. rcDraw is the printable area in device
-// pixels from (0, 0); the report forms wrap and place their text by it.
+// Draws the form of the examination on the device context, with the settings,
+// logo and pictures of the working directory. rcDraw is the printable area in
+// device pixels from (0, 0); the report forms wrap and place their text by it.
 // PrintForm::None draws nothing.
+void Render(PrintForm form, DeviceContext& dc, const QString& strWorkDir, const PrintedExamination& exam,
+            const QRect& rcDraw);
+// The same with the examination the working directory's state files hold.
 void Render(PrintForm form, DeviceContext& dc, const QString& strWorkDir, const QRect& rcDraw);
 
 // How far the form reaches right and down from the printable area's corner, in twips.

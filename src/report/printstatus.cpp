@@ -2,6 +2,7 @@
 
 #include "archive/archive.h"
 #include "archive/workingfile.h"
+#include "platform/messagebox.h"
 #include "platform/workdir.h"
 
 #include <cstdint>
@@ -30,8 +31,11 @@ PrintForm Chosen(const QString& strWorkDir)
 bool Write(const QString& strWorkDir, int nNumber, QWidget* pOwner)
 {
     const std::int32_t number = nNumber;
-    return SaveWorkingFile(WorkingPath(strWorkDir, QString::fromLatin1(kFile)),
-                           [number](ArchiveWriter& ar) { ar.Field(number); }, WriteFailure::DriveC, pOwner);
+    const std::optional<WriteFault> fault =
+        WriteWorkingFile(WorkingPath(strWorkDir, QString::fromLatin1(kFile)), [number](ArchiveWriter& ar) { ar.Field(number); });
+    if (fault)
+        ShowMessageBox(WriteFaultText(WriteFailure::DriveC, *fault), Mb::Ok, pOwner);
+    return !fault;
 }
 
 }

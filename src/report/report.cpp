@@ -36,16 +36,18 @@ bool CReport::Save()
         m_strReport = GetDlgItemText(window, kTextId);
     const QString path = PathOf(QString::fromLatin1(kFile));
     // The damaged file the window was shown goes aside first.
-    if (m_damaged && !KeepDamagedCopy(path, *m_damaged)) {
+    std::optional<WriteFault> fault;
+    if (m_damaged)
+        fault = KeepDamagedCopy(path, *m_damaged);
+    if (!fault)
+        fault = WriteWorkingFile(path, [this](ArchiveWriter& ar) { ar.Field(m_strReport); });
+    if (fault) {
         if (Told(WriteFailure::DriveC) != WriteFailure::Silent)
-            ShowMessageBox(WriteFailureText(WriteFailure::DriveC), Mb::Ok, MessageOwner());
+            ShowMessageBox(WriteFaultText(WriteFailure::DriveC, *fault), Mb::Ok, MessageOwner());
         return false;
     }
-    const bool saved = SaveWorkingFile(path, [this](ArchiveWriter& ar) { ar.Field(m_strReport); },
-                                       Told(WriteFailure::DriveC), MessageOwner());
-    if (saved)
-        m_damaged.reset();
-    return saved;
+    m_damaged.reset();
+    return true;
 }
 
 const DialogTemplate& CReport::Template() const

@@ -1,3 +1,4 @@
+#include "report/printedexamination.h"
 #include "report/siteoflesionform.h"
 
 #include "pages/ablb2.h"
@@ -63,8 +64,7 @@ TableLayout At(TableLayout cells, int x, int y)
 
 void CSiteOfLesionForm::PrintToneDecayAndSisi(const Layout& layout)
 {
-    CToneDecay1 toneDecay(nullptr, m_strWorkDir);
-    toneDecay.LoadState();
+    const CToneDecay1& toneDecay = m_exam.ToneDecay();
     Text(kRightEarX, layout.earY, QStringLiteral("Right"), m_fonts.m_fontEar, Colours::Red);
     Text(kLeftEarX, layout.earY, QStringLiteral("left"), m_fonts.m_fontEar, Colours::Blue);
     Text(kToneDecayX, layout.toneDecayY, QStringLiteral("Tone Decay"), m_fonts.m_fontSection, Colours::Black);
@@ -75,8 +75,7 @@ void CSiteOfLesionForm::PrintToneDecayAndSisi(const Layout& layout)
     toneDecay.DrawStatTable(m_dc, kRightTableX, layout.statY, 'r', m_fonts.m_fontLabel);
     toneDecay.DrawStatTable(m_dc, kStatLeftX, layout.statY, 'l', m_fonts.m_fontLabel);
 
-    CSISI3 sisi(nullptr, m_strWorkDir);
-    sisi.LoadState();
+    const CSISI3& sisi = m_exam.Sisi();
     Text(kSectionX, layout.sisiY, QStringLiteral("SISI"), m_fonts.m_fontSection, Colours::Black);
     Text(kMethodX, layout.classicLabelY, QStringLiteral("Method:Classic"), m_fonts.m_fontHeading, Colours::Black);
     sisi.DrawSisiTable(m_dc, At(kSisiCells, kRightTableX, layout.classicY), m_fonts.m_fontLabel, 'c', 'r');
@@ -90,8 +89,7 @@ void CSiteOfLesionForm::PrintToneDecayAndSisi(const Layout& layout)
 
 void CSiteOfLesionForm::PrintAblb()
 {
-    CABLB2 ablb(nullptr, m_strWorkDir);
-    ablb.LoadState();
+    const CABLB2& ablb = m_exam.Ablb();
     Text(kSectionX, kAblbTitleY, QStringLiteral("ABLB"), m_fonts.m_fontSection, Colours::Black);
     Text(kReferenceLabel.x(), kReferenceLabel.y(), QStringLiteral("Refrence Ear: "), m_fonts.m_fontLabel,
          Colours::Black);

@@ -139,7 +139,6 @@ void CInstaller::RecordPath(const char* name)
     m_observer.ShowStatus(tr("copying \\%1 to windows\\").arg(FileName(name)));
     const QString folder = m_places.WindowsFolder();
     QDir().mkpath(folder);
-    if (!SaveWorkingFile(folder + u'/' + FileName(name),
-                         [this](ArchiveWriter& ar) { ar.WriteString(m_strDestination); }, WriteFailure::Silent))
+    if (WriteWorkingFile(folder + u'/' + FileName(name), [this](ArchiveWriter& ar) { ar.WriteString(m_strDestination); }))
         m_failures << tr("%1: it cannot be written in \"%2\"").arg(FileName(name), folder);
 }

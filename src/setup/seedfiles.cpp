@@ -1,6 +1,7 @@
 #include "setup/seedfiles.h"
 
 #include "archive/workingfile.h"
+#include "platform/messagebox.h"
 
 namespace {
 
@@ -55,6 +56,8 @@ QByteArray SeedFiles::Bytes(const SeedFile& seed)
 bool SeedFiles::Write(const QString& folder, const SeedFile& seed)
 {
     const QString path = folder + u'/' + QLatin1String(seed.name);
-    return SaveWorkingFile(path, [&seed](ArchiveWriter& ar) { WriteValues(ar, seed); },
-                           seed.reported ? WriteFailure::DriveC : WriteFailure::Silent);
+    const std::optional<WriteFault> fault = WriteWorkingFile(path, [&seed](ArchiveWriter& ar) { WriteValues(ar, seed); });
+    if (fault && seed.reported)
+        ShowMessageBox(WriteFaultText(WriteFailure::DriveC, *fault));
+    return !fault;
 }

@@ -12,7 +12,9 @@
 #include "pages/speech3.h"
 #include "platform/inputblocker.h"
 #include "platform/messagebox.h"
+#include "platform/messagepolicy.h"
 #include "platform/tabctrl.h"
+#include "platform/ticks.h"
 
 #include <QAction>
 #include <QApplication>
@@ -28,7 +30,7 @@
 #include <QToolBar>
 
 #include <deque>
-#include <thread>
+#include <optional>
 
 namespace {
 
@@ -323,7 +325,7 @@ public:
     int SetBaudRate(std::uint32_t) override { return LinkStatus::Ok; }
     void WriteByte(std::uint8_t byte) override
     {
-        Bytes answer = m_instrument.Receive(byte, SimClock::now());
+        Bytes answer = m_instrument.Receive(byte, Ticks::Now());
         if (answer.size() > m_keep && answer[1] == m_request)
             answer.resize(m_keep);
         m_pending.insert(m_pending.end(), answer.begin(), answer.end());
@@ -331,7 +333,7 @@ public:
     bool ReadByte(std::uint8_t& byte) override
     {
         if (m_pending.empty()) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(kReadTimeoutMs));
+            SleepMs(kReadTimeoutMs); // a read that waits its time-out, on the program's clock
             return false;
         }
         byte = m_pending.front();
@@ -351,7 +353,7 @@ private:
 TEST_F(AcquisitionTest, AnAnswerCutShortByTheDeadlineConvertsNothing)
 {
     Start();
-    TheLink().Install(std::make_unique<CutShortTransport>(Protocol::kPureTone, 40), true);
+    Link().Install(std::make_unique<CutShortTransport>(Protocol::kPureTone, 40), true);
     MessageCapture messages;
     messages.SetAnswer(Mb::IdYes); // go on with the remaining tests
     Read();
@@ -375,8 +377,7 @@ TEST_F(AcquisitionTest, AMessageBoxDuringTheReadingIsAnswerableAndNothingElseRun
     Start();
     Instrument().ClearReceived();
     Instrument().SetFault(Fault::BadChecksum, Protocol::kSisi);
-    const QByteArray messagesMode = qgetenv("KEL_MESSAGES");
-    qunsetenv("KEL_MESSAGES");
+    std::optional<MessagePolicy> person(MessageRoute::Window);
     QStringList shown;
     QWidget* button = Frame().ToolBar()->widgetForAction(Frame().ToolbarButton(ID_CONNECT_AND_READ));
     ASSERT_NE(button, nullptr);
@@ -395,7 +396,7 @@ TEST_F(AcquisitionTest, AMessageBoxDuringTheReadingIsAnswerableAndNothingElseRun
             box->done(0);
     });
     Read();
-    qputenv("KEL_MESSAGES", messagesMode);
+    person.reset();
     poll.stop();
 
     const Bytes sisi = Answer(Protocol::kSisi);

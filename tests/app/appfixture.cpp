@@ -35,7 +35,7 @@ QByteArray ShutdownFrames()
 void AppTest::SetUp()
 {
     WorkDirTest::SetUp();
-    m_link = std::make_unique<SimulatedLink>(Pacing::Unpaced);
+    m_link = std::make_unique<SimulatedLink>(m_linkHandle, Pacing::Unpaced);
 }
 
 void AppTest::TearDown()
@@ -47,7 +47,8 @@ void AppTest::TearDown()
 
 std::optional<int> AppTest::Start(const QStringList& args)
 {
-    m_app = std::make_unique<CKelApp>(std::make_unique<QSettings>(SettingsPath(), QSettings::IniFormat), Dir());
+    m_app = std::make_unique<CKelApp>(std::make_unique<QSettings>(SettingsPath(), QSettings::IniFormat), Dir(),
+                                      m_linkHandle, PathOf("/data"));
     m_app->SetFilePrompt([this](CKelApp::FileDialog, const QString& strProposal) {
         m_strProposed = strProposal;
         return m_strAnswer;

@@ -2,7 +2,9 @@
 #pragma once
 
 #include "app/kel.h"
+#include "link/linkhandle.h"
 #include "link/simulatedlink.h"
+#include "platform/ticks.h"
 #include "workdirfixture.h"
 
 #include <QByteArray>
@@ -18,6 +20,8 @@ class CMainFrame;
 
 // The instrument is simulated in this process and answers at once; the
 // settings live in a file of the working directory, never in the user's own.
+// The link's waits (its time-outs, the pauses between tests) run on a virtual
+// clock: they are counted but not waited.
 class AppTest : public WorkDirTest {
 protected:
     void SetUp() override;
@@ -32,6 +36,8 @@ protected:
     CKelApp& App() { return *m_app; }
     CMainFrame& Frame();
     CKelView& View();
+    // The application's link: the simulated instrument, unless a test installs another.
+    LinkHandle& Link() { return m_linkHandle; }
     SimInstrument& Instrument() { return m_link->Instrument(); }
     QByteArray Wire() const { return m_link->Instrument().ReceivedBytes(); }
     QString SettingsPath() const { return PathOf("/settings.ini"); }
@@ -40,6 +46,8 @@ protected:
     QString m_strProposed;
 
 private:
+    VirtualClock m_clock;
+    LinkHandle m_linkHandle;
     std::unique_ptr<SimulatedLink> m_link;
     std::unique_ptr<CKelApp> m_app;
 };

@@ -199,7 +199,7 @@ TEST_F(ClinicalForms, APageThatCannotWriteItsFileIsNotLeft)
         {
             MessageCapture messages;
             ChooseTab(kPtaTab);
-            EXPECT_EQ(messages.Texts(), QStringList{"Fail writing on drive C:"});
+            EXPECT_EQ(FirstLines(messages.Texts()), QStringList{"Fail writing on drive C:"});
         }
         EXPECT_EQ(View().Tab().GetCurSel(), c.tab);
         EXPECT_EQ(View().m_nCurTab, c.tab);

@@ -42,6 +42,45 @@ TEST(CommandLine, TellsWhatToDoAtStart)
     }
 }
 
+// The program's own commands are written as they stand; the help or the
+// version wins over the rest, the register's commands count only first.
+TEST(CommandLine, TellsWhichOfTheProgramsCommandsRuns)
+{
+    using Program = CCommandLineInfo::Program;
+    const struct {
+        QStringList args;
+        Program program;
+    } cases[] = {
+        {{}, Program::Window},
+        {{"a.kel"}, Program::Window},
+        {{"--help"}, Program::Help},
+        {{"-h"}, Program::Help},
+        {{"/?"}, Program::Help},
+        {{"/p", "a.kel", "--help"}, Program::Help},
+        {{"--version", "--help"}, Program::Version},
+        {{"--register", "--version"}, Program::Version},
+        {{"--register", "/srv/kel"}, Program::Register},
+        {{"--patients", "Rahimi"}, Program::Patients},
+        {{"a.kel", "--register"}, Program::Window},
+        {{"--patients", "--export", "csv", "a", "b"}, Program::Patients},
+        {{"--audit-verify"}, Program::Audit},
+        {{"--restore", "backup.tar"}, Program::Audit},
+        {{"a.kel", "--backup"}, Program::Window},
+        {{"--send", "hl7", "a.kel", "--export"}, Program::Hospital},
+        {{"--worklist", "--help"}, Program::Help},
+        {{"--export", "csv", "a.kel", "a.csv"}, Program::Export},
+        {{"csv", "--export", "a.kel", "a.csv"}, Program::Export},
+        {{"--EXPORT", "csv", "a.kel", "a.csv"}, Program::Window},
+        {{"-Help"}, Program::Window},
+        {{"/register"}, Program::Window},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CCommandLineInfo::Parse(c.args).m_nProgram, c.program) << c.args.join(' ').toStdString();
+    // The window's reading of the same line is unchanged by them.
+    EXPECT_EQ(CCommandLineInfo::Parse({"a.kel", "--register"}).m_ignored, QStringList{"--register"});
+    EXPECT_EQ(CCommandLineInfo::Parse({"/register"}).m_nShellCommand, CCommandLineInfo::Shell::Register);
+}
+
 TEST(CommandLine, OnlyTheDesktopSwitchesEndAtOnce)
 {
     EXPECT_TRUE(CCommandLineInfo::Parse({"/Embedding"}).EndsAtOnce());

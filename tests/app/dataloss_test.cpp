@@ -196,6 +196,54 @@ TEST_F(DataLossTest, OpeningTheOpenDocumentAgainKeepsWhatWasReadSince)
     EXPECT_EQ(Frame().windowTitle(), "patient.kel* - Kel"); // the results read are not saved yet
 }
 
+// Two PCs on one shared file: the other PC saved it after this one opened
+// it. Save asks before anything is written: under another name (the other
+// PC's save stays), over it, or not at all.
+TEST_F(DataLossTest, ASharedFileChangedBehindKelsBackIsNeverOverwrittenSilently)
+{
+    const struct {
+        const char* what;
+        int answer;
+        bool bOverwritten;
+        const char* otherName; // the name given to "save under another name"
+    } cases[] = {
+        {"under another name", Mb::IdYes, false, "/patient (this PC).kel"},
+        {"over the other change", Mb::IdNo, true, ""},
+        {"not now", Mb::IdCancel, false, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = CopyOfGolden("/patient.kel");
+        Start({path});
+        View().OnConnectAndRead();
+        QFile other(DataFile("patient.kel"));
+        ASSERT_TRUE(other.open(QIODevice::ReadOnly));
+        const QByteArray otherPc = other.readAll();
+        WriteBytes("/patient.kel", otherPc); // the other PC's save
+        MessageCapture messages;
+        messages.SetAnswer(c.answer);
+        m_strAnswer = *c.otherName ? PathOf(c.otherName) : QString();
+        App().OnFileSave();
+        ASSERT_EQ(messages.Texts().size(), 1);
+        EXPECT_TRUE(messages.Texts()[0].contains("was changed by another program or PC")) << messages.Texts()[0].toStdString();
+        EXPECT_EQ(ReadBytes("/patient.kel") == otherPc, !c.bOverwritten);
+        if (*c.otherName) {
+            EXPECT_EQ(App().Document().GetPathName(), PathOf(c.otherName));
+            EXPECT_FALSE(ReadBytes(c.otherName).isEmpty());
+        }
+        Quit();
+    }
+    // Unchanged since this PC's own save: saved again without a question.
+    const QString path = CopyOfGolden("/patient.kel");
+    Start({path});
+    View().OnConnectAndRead();
+    MessageCapture messages;
+    App().OnFileSave();
+    View().OnConnectAndRead();
+    App().OnFileSave();
+    EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join('\n').toStdString();
+}
+
 TEST_F(DataLossTest, ASaveOverADamagedStateFileNamesItAndWritesNothingUnlessTheUserAgrees)
 {
     Start({CopyOfGolden("/patient.kel")});
@@ -315,7 +363,7 @@ TEST_F(DataLossTest, AReadOnlyWorkingFolderWithoutTheStateFilesRefusesTheOpen)
     }
     // The shown case history cannot write its file before the open, and says
     // so; the open, which could not write the state files either, does not go on.
-    EXPECT_EQ(messages.Texts(), QStringList{"Fail writing on drive C:"});
+    EXPECT_EQ(FirstLines(messages.Texts()), QStringList{"Fail writing on drive C:"});
     EXPECT_EQ(Frame().windowTitle(), "Untitled - Kel");
     EXPECT_FALSE(QFile::exists(PathOf("/casehistory.tmp")));
 }

@@ -6,6 +6,7 @@
 #include "app/outboxdlg.h"
 #include "app/worklistdlg.h"
 #include "app/instrumentdlg.h"
+#include "link/linkhandle.h"
 #include "pages/abcme.h"
 #include "pages/bing.h"
 #include "pages/webber.h"
@@ -42,6 +43,8 @@ std::unique_ptr<QDialog> WithLink(QSettings& settings, const QString& strWorkDir
 std::vector<NamedDialog> EveryDialog(QSettings& settings, const QString& strWorkDir)
 {
     const auto connect = [](const QString&) { return LinkConnection{true, QStringLiteral("Connected.")}; };
+    // The dialogs outlive this call; no instrument is behind the link.
+    static LinkHandle link;
     return {
         {"Result", [] { return std::unique_ptr<QDialog>(new CBing); }},
         {"Primary Test", [] { return std::unique_ptr<QDialog>(new CAbcme); }},
@@ -49,7 +52,7 @@ std::vector<NamedDialog> EveryDialog(QSettings& settings, const QString& strWork
         {"Clinic", [] { return FromTemplate(CAudiologist::Template()); }},
         {"Picture Size Selection", [] { return FromTemplate(CPictureSize::Template()); }},
         {"About", [] { return std::unique_ptr<QDialog>(new CAboutDlg); }},
-        {"Instrument", [&settings, connect] { return std::unique_ptr<QDialog>(new CInstrumentDlg(settings, connect)); }},
+        {"Instrument", [&settings, connect] { return std::unique_ptr<QDialog>(new CInstrumentDlg(settings, link, connect)); }},
         {"Clinic Logo", [strWorkDir] { return std::unique_ptr<QDialog>(new CClinicLogoDlg(nullptr, strWorkDir)); }},
         {"Hospital Link", [&settings] {
              return std::unique_ptr<QDialog>(new CHospitalLinkDlg(nullptr, Hl7::ReadLinkSettings(settings), false));

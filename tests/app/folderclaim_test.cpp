@@ -13,6 +13,8 @@
 #include <QThread>
 
 #include <csignal>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <memory>
 
 namespace {
@@ -51,7 +53,12 @@ protected:
         env.insert("KEL_MESSAGES", "stderr");
         env.insert("QT_QPA_PLATFORM", "offscreen");
         env.insert("KEL_REPORT_FIRST_PAINT", "1");
-        env.insert("XDG_RUNTIME_DIR", m_runtime.path());
+        if (m_strTemp.isEmpty()) {
+            env.insert("XDG_RUNTIME_DIR", m_runtime.path());
+        } else {
+            env.remove("XDG_RUNTIME_DIR");
+            env.insert("TMPDIR", m_strTemp);
+        }
         env.insert("XDG_CONFIG_HOME", Dir() + "/.config");
         kel->setProcessEnvironment(env);
         kel->start(QStringLiteral(KEL_PROGRAM), args);
@@ -100,6 +107,8 @@ protected:
     }
 
     QTemporaryDir m_runtime;
+    // Set: the session gives no runtime folder, and the temporary folder is this one.
+    QString m_strTemp;
     std::vector<std::unique_ptr<QProcess>> m_running;
 };
 
@@ -128,6 +137,32 @@ TEST_F(FolderClaimTest, ASecondKelHandsItsDocumentToTheOneRunningThere)
     ASSERT_TRUE(plain->waitForFinished(kStartMs));
     EXPECT_EQ(plain->exitCode(), 0);
     EXPECT_EQ(ReadStateFiles(Dir()), OpenedElsewhere(second));
+}
+
+// Without a session's runtime folder, another user of the PC has made the
+// folder Kel's hand-over socket would be in, open to all: Kel passes it over
+// for one of its own, and the second Kel still hands its document over.
+TEST_F(FolderClaimTest, AHandOverFolderAnotherUserMadeIsPassedOver)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "making a folder of another user's takes root";
+    QTemporaryDir temp;
+    ASSERT_TRUE(temp.isValid());
+    ASSERT_EQ(::chmod(QFile::encodeName(temp.path()).constData(), 01777), 0);
+    m_strTemp = temp.path();
+    const QByteArray trap = QFile::encodeName(temp.path() + "/kel-runtime-0");
+    ASSERT_EQ(::mkdir(trap.constData(), 0777), 0);
+    ASSERT_EQ(::chmod(trap.constData(), 0777), 0);
+    ASSERT_EQ(::chown(trap.constData(), 65534, 65534), 0);
+
+    QProcess& running = RunningKel({});
+    const QString second = Document("patient.kel", "/second.kel");
+    std::unique_ptr<QProcess> later = Kel({"second.kel"});
+    ASSERT_TRUE(later->waitForFinished(kStartMs));
+    EXPECT_EQ(later->exitCode(), 0) << later->readAllStandardError().toStdString();
+    EXPECT_TRUE(WaitForStateFiles(OpenedElsewhere(second)));
+    EXPECT_EQ(running.state(), QProcess::Running);
+    EXPECT_TRUE(QDir(temp.path() + "/kel-runtime-0").isEmpty()); // nothing of Kel's in the other user's folder
 }
 
 TEST_F(FolderClaimTest, TheLockOfAKelThatDiedIsTakenOver)

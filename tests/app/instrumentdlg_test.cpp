@@ -94,7 +94,7 @@ TEST_F(InstrumentDlgTest, ConnectGreetsTheSimulatedInstrumentAndOkKeepsItForTheN
     EXPECT_EQ(PaneText(), "simulated ZR70");
     Quit();
 
-    TheLink().Install(nullptr, false); // no stand-in: the start opens what the settings name
+    Link().Install(nullptr, false); // no stand-in: the start opens what the settings name
     Start();
     EXPECT_EQ(PaneText(), "simulated ZR70");
 }
@@ -128,13 +128,13 @@ TEST_F(InstrumentDlgTest, CancelGivesBackTheLinkInUseAndKeepsTheChoice)
 {
     SilentPort port;
     Remember(QStringLiteral("sim"));
-    TheLink().Install(nullptr, false);
+    Link().Install(nullptr, false);
     Start();
     ASSERT_EQ(PaneText(), "simulated ZR70");
     Choose(Id::IDC_LINK_SERIAL, port.Path(), 2);
     EXPECT_EQ(PaneText(), "simulated ZR70");
     EXPECT_EQ(Remembered(), "sim");
-    EXPECT_EQ(TheLink().Setting(), "sim");
+    EXPECT_EQ(Link().Setting(), "sim");
 }
 
 // The start-up boxes keep their texts and say which port failed and where to choose another.
@@ -157,7 +157,7 @@ TEST_F(InstrumentDlgTest, AStartOnAMissingPortNamesItAndWhereToChooseAnother)
         SCOPED_TRACE(c.environment ? c.environment : "unset");
         if (c.environment)
             setenv("KEL_LINK", c.environment, 1);
-        TheLink().Install(nullptr, false);
+        Link().Install(nullptr, false);
         MessageCapture messages;
         Start();
         QApplication::processEvents();

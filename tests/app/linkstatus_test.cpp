@@ -52,7 +52,7 @@ protected:
     void InstallCable(bool plugged)
     {
         m_bPlugged = plugged;
-        TheLink().Install(std::make_unique<CableTransport>(m_instrument, m_bPlugged, m_nWrites), false);
+        Link().Install(std::make_unique<CableTransport>(m_instrument, m_bPlugged, m_nWrites), false);
     }
     QString PaneText() { return Frame().findChild<CLinkPane*>()->text(); }
     void Read() { Frame().ToolbarButton(ID_CONNECT_AND_READ)->trigger(); }

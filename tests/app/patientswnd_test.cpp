@@ -1,6 +1,8 @@
 // The Patients window, the history side by side, the folder import and the register's dialog, as a person uses them.
 #include "registerappfixture.h"
 
+#include "archive/archive.h"
+#include "document/examdocument.h"
 #include "registerui/folderimport.h"
 #include "registerui/historyview.h"
 #include "registerui/importprogress.h"
@@ -12,10 +14,12 @@
 #include "app/resource.h"
 #include "registerui/thresholdshift.h"
 #include "pages/pta2.h"
+#include "report/report.h"
 #include "platform/messagebox.h"
 #include "platform/modaldialog.h"
 #include "register/registerstore.h"
 
+#include <QCheckBox>
 #include <QAccessible>
 #include <QDir>
 #include <QTimeZone>
@@ -166,9 +170,15 @@ TEST_F(PatientsTest, TheLastAndTheLaterExaminationAreByTheDayTypedInEitherCalend
 
 TEST_F(PatientsTest, RestoresTheRegistersCopyOfAFileThatIsGone)
 {
+    // The report written for the first examination is registered with it.
+    ArchiveWriter report;
+    report.WriteString("Mild sensorineural loss on the right; review in six months.");
+    WriteBytes(CReport::kFile, report.Bytes());
     SaveThreeExaminations();
     const QByteArray saved = ReadBytes("/maryam 2023.kel");
+    ASSERT_EQ(ReadBytes("/maryam 2023.kelreport"), report.Bytes());
     ASSERT_TRUE(QFile::remove(PathOf("/maryam 2023.kel")));
+    ASSERT_TRUE(QFile::remove(PathOf("/maryam 2023.kelreport")));
     CPatientsWnd* window = OpenPatients("rahimi");
     ASSERT_NE(window, nullptr);
     ChooseExaminations(window, {0});
@@ -180,6 +190,7 @@ TEST_F(PatientsTest, RestoresTheRegistersCopyOfAFileThatIsGone)
     EXPECT_TRUE(capture.Texts()[0].contains("is not there")) << capture.Texts()[0].toStdString();
     ASSERT_TRUE(WaitFor([&] { return App().Document().GetPathName() == PathOf("/restored.kel"); }));
     EXPECT_EQ(ReadBytes("/restored.kel"), saved);
+    EXPECT_EQ(ReadBytes("/restored.kelreport"), report.Bytes());
 }
 
 TEST_F(PatientsTest, ImportsAFolderFromTheMenuAndFromTheCommandLine)
@@ -237,6 +248,32 @@ TEST_F(PatientsTest, ImportsAFolderFromTheMenuAndFromTheCommandLine)
     kel.start(KEL_PROGRAM, {"--patients", "nobody"});
     ASSERT_TRUE(kel.waitForFinished(60000));
     EXPECT_EQ(kel.exitCode(), 1);
+}
+
+// A file far larger than any examination (a document with a long tail) is
+// refused by name without being read whole; the others are registered.
+TEST_F(PatientsTest, AnImportRefusesAFileLargerThanAnyDocumentByName)
+{
+    const QString folder = PathOf("/clinic");
+    QDir().mkpath(folder);
+    ASSERT_TRUE(QFile::copy(DataFile("patient.kel"), folder + "/patient.kel"));
+    {
+        QFile tail(folder + "/tailed.kel");
+        ASSERT_TRUE(tail.open(QIODevice::WriteOnly));
+        tail.write(ReadBytes("/clinic/patient.kel") + "another");
+        ASSERT_TRUE(tail.resize(ExamDocument::kMostDocumentBytes + 1));
+    }
+    auto connection = std::make_unique<RegisterConnection>(FileConfig(), "large import");
+    ASSERT_FALSE(connection->Open());
+    RegisterStore store(*connection);
+    QStringList refused;
+    const ImportSummary summary = FolderImport::Run(
+        store, FolderImport::DocumentsBelow({folder}, [](const QString&, const QString&) {}), {},
+        [](int, int, const QString&) {}, [&](const QString& file, const QString& why) { refused << file + ": " + why; });
+    EXPECT_EQ(summary.registered, 1);
+    EXPECT_EQ(summary.refused, 1);
+    ASSERT_EQ(refused.size(), 1);
+    EXPECT_EQ(refused[0], folder + "/tailed.kel: it is larger than 16 MiB, more than any examination holds");
 }
 
 // A file name is outside text: a line break and tabs in it forged a second
@@ -300,6 +337,8 @@ TEST_F(PatientsTest, TheRegisterDialogChoosesTheClinicsServerAndStoresNoPassword
         choice->PortField()->setValue(5433);
         choice->DatabaseField()->setText("kel");
         choice->UserField()->setText("sara");
+        choice->EncryptedField()->setChecked(true);
+        choice->CaFileField()->setText("/etc/kel/clinic-ca.crt");
         dialog.accept();
     });
     Frame().OnCommand(ID_OPTION_REGISTER);
@@ -308,6 +347,8 @@ TEST_F(PatientsTest, TheRegisterDialogChoosesTheClinicsServerAndStoresNoPassword
     EXPECT_EQ(now.engine, RegisterConfig::Engine::Server);
     EXPECT_EQ(now.host, "db.clinic");
     EXPECT_EQ(now.port, 5433);
+    EXPECT_TRUE(now.bEncrypted);
+    EXPECT_EQ(now.caFile, "/etc/kel/clinic-ca.crt");
     App().Settings().sync();
     QFile settings(SettingsPath());
     ASSERT_TRUE(settings.open(QIODevice::ReadOnly));

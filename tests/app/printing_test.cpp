@@ -89,7 +89,7 @@ TEST_F(PrintingTest, TheOptionMenuKeepsOnlyTheLastChoiceInFourBytes)
     ASSERT_TRUE(QDir(Dir()).mkdir("printstatus.tmp")); // cannot be written
     MessageCapture messages;
     Frame().OnCommand(177);
-    EXPECT_EQ(messages.Texts(), QStringList({"Fail writing on drive C:"}));
+    EXPECT_EQ(FirstLines(messages.Texts()), QStringList({"Fail writing on drive C:"}));
 }
 
 TEST_F(PrintingTest, TheClinicAndPictureSizeCommandsRunTheirDialogs)

@@ -157,7 +157,7 @@ TEST_F(ShownPageSaveTest, AFileThatCannotBeWrittenIsToldOnce)
         while (timer.elapsed() < 2000)
             QApplication::processEvents(QEventLoop::AllEvents, 20);
     }
-    EXPECT_EQ(messages.Texts(), QStringList{"Fail writing on drive C:"});
+    EXPECT_EQ(FirstLines(messages.Texts()), QStringList{"Fail writing on drive C:"});
     EXPECT_EQ(qobject_cast<QLineEdit*>(field)->text(), "Sara");
     ASSERT_TRUE(QDir(Dir()).rmdir("casehistory.tmp"));
     QTest::keyClicks(field, "h");

@@ -1,4 +1,4 @@
-// Working files: the path rule, replacement of the whole file, and the owners' failure messages.
+// Working files: the path rule, replacement of the whole file, and the faults the owners tell.
 #include "archive/workingfile.h"
 #include "platform/messagebox.h"
 #include "platform/workdir.h"
@@ -31,7 +31,7 @@ TEST_F(WorkingFile, PathIsTheCapturedDirectoryFollowedByTheName)
 
 TEST_F(WorkingFile, WritesExactlyTheFieldsAndReadsThemBack)
 {
-    ASSERT_TRUE(SaveWorkingFile(PathOf("/x.tmp"), TwoInts, WriteFailure::DriveC));
+    ASSERT_FALSE(WriteWorkingFile(PathOf("/x.tmp"), TwoInts));
     EXPECT_EQ(ReadBytes("/x.tmp"), Hex("E8030000 FFFFFFFF"));
     std::int32_t a = 0, b = 0;
     EXPECT_EQ(LoadWorkingFile(PathOf("/x.tmp"), [&](ArchiveReader& r) { r.Field(a); r.Field(b); }),
@@ -57,28 +57,35 @@ TEST_F(WorkingFile, MissingShortAndLongFiles)
     EXPECT_EQ(b, 2);
 }
 
-TEST_F(WorkingFile, EachOwnerReportsAFailedWriteInItsOwnWords)
+// The write shows nothing itself: it gives the file and the system's reason,
+// and each owner tells them under its own first line.
+TEST_F(WorkingFile, AFailedWriteIsGivenBackForEachOwnerToTellInItsOwnWords)
 {
     const QString unwritable = PathOf("/no such folder/x.tmp");
+    MessageCapture capture;
+    const std::optional<WriteFault> fault = WriteWorkingFile(unwritable, TwoInts);
+    ASSERT_TRUE(fault);
+    EXPECT_TRUE(capture.Texts().isEmpty());
+    EXPECT_EQ(fault->path, unwritable);
+    EXPECT_EQ(fault->reason, "No such file or directory");
+    const QString second = '"' + QDir::toNativeSeparators(unwritable) + "\" cannot be written: No such file or directory.";
     const struct {
         WriteFailure failure;
-        QStringList texts;
+        QString text;
     } cases[] = {
-        {WriteFailure::DriveC, {"Fail writing on drive C:"}},
-        {WriteFailure::Disk, {"Fail writing on Disk"}},
-        {WriteFailure::FailingDisk, {"Failing to write on disk"}},
-        {WriteFailure::Silent, {}},
+        {WriteFailure::DriveC, "Fail writing on drive C:\n" + second},
+        {WriteFailure::Disk, "Fail writing on Disk\n" + second},
+        {WriteFailure::FailingDisk, "Failing to write on disk\n" + second},
+        {WriteFailure::Silent, QString()},
     };
-    for (const auto& c : cases) {
-        MessageCapture capture;
-        EXPECT_FALSE(SaveWorkingFile(unwritable, TwoInts, c.failure));
-        EXPECT_EQ(capture.Texts(), c.texts);
-    }
+    for (const auto& c : cases)
+        EXPECT_EQ(WriteFaultText(c.failure, *fault), c.text);
+    EXPECT_FALSE(WriteWorkingFile(PathOf("/x.tmp"), TwoInts));
 }
 
 TEST_F(WorkingFile, AWriteThatFailsHalfwayLeavesThePreviousFileWhole)
 {
-    ASSERT_TRUE(SaveWorkingFile(PathOf("/x.tmp"), TwoInts, WriteFailure::DriveC));
+    ASSERT_FALSE(WriteWorkingFile(PathOf("/x.tmp"), TwoInts));
     // A child process whose files may not grow past 100 bytes: its write of
     // 4000 bytes fails part of the way through, as on a full disk.
     const pid_t child = fork();
@@ -87,12 +94,11 @@ TEST_F(WorkingFile, AWriteThatFailsHalfwayLeavesThePreviousFileWhole)
         std::signal(SIGXFSZ, SIG_IGN);
         rlimit limit{100, 100};
         setrlimit(RLIMIT_FSIZE, &limit);
-        MessageCapture capture;
-        const bool saved = SaveWorkingFile(PathOf("/x.tmp"), [](ArchiveWriter& w) {
+        const std::optional<WriteFault> fault = WriteWorkingFile(PathOf("/x.tmp"), [](ArchiveWriter& w) {
             for (int i = 0; i < 1000; ++i)
                 w.WriteInt32(i);
-        }, WriteFailure::DriveC);
-        _exit(!saved && capture.Texts() == QStringList{"Fail writing on drive C:"} ? 0 : 1);
+        });
+        _exit(fault && fault->reason == QLatin1String("File too large") ? 0 : 1);
     }
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);

@@ -29,18 +29,19 @@ protected:
         *m_fake = FakeFtd2xx();
     }
 
-    void TearDown() override { TheLink().Install(nullptr, false); }
+    void TearDown() override { Link().Install(nullptr, false); }
 
     QStringList OpenLink()
     {
-        TheLink().Install(std::make_unique<D2xxTransport>(QStringLiteral(KEL_FAKE_D2XX)), false);
-        MessageCapture messages;
-        CUSBComm().OpenLink();
-        return messages.Texts();
+        Link().Install(std::make_unique<D2xxTransport>(QStringLiteral(KEL_FAKE_D2XX)), false);
+        return CUSBComm(Link()).TryOpenLink();
     }
+
+    LinkHandle& Link() { return m_link; }
 
     QLibrary m_library;
     FakeFtd2xx* m_fake = nullptr;
+    LinkHandle m_link;
 };
 
 TEST_F(D2xxTest, OpensDeviceZeroWithBoundedReadsAndWritesOneByteACall)
@@ -50,7 +51,7 @@ TEST_F(D2xxTest, OpensDeviceZeroWithBoundedReadsAndWritesOneByteACall)
     EXPECT_EQ(m_fake->baud, Protocol::kBaudRate);
     EXPECT_EQ(m_fake->readTimeout, kReadTimeoutMs);
     EXPECT_GT(m_fake->writeTimeout, 0u);
-    SendCommand(8, 0);
+    SendCommand(Link(), 8, 0);
     EXPECT_EQ(m_fake->writeCalls, 4);
     EXPECT_EQ(m_fake->bytesPerWrite, 1);
     EXPECT_EQ(Protocol::Bytes(m_fake->written, m_fake->written + m_fake->writtenCount),
@@ -63,8 +64,8 @@ TEST_F(D2xxTest, ReceivesAPacketByteByByte)
     std::copy(answer.begin(), answer.end(), m_fake->toRead);
     m_fake->toReadCount = int(answer.size());
     OpenLink();
-    CUSBComm comm;
-    EXPECT_EQ(comm.ReceivePacket(), 1);
+    CUSBComm comm(Link());
+    EXPECT_EQ(comm.ReceivePacketUnreported(), 1);
     EXPECT_EQ(comm.m_rx.cmd, Protocol::kAblb);
     EXPECT_EQ(m_fake->readPosition, int(answer.size()));
 }
@@ -73,7 +74,7 @@ TEST_F(D2xxTest, AFailedOpenIsReportedAndTheLinkStaysShut)
 {
     m_fake->openStatus = LinkStatus::DeviceNotOpened;
     EXPECT_EQ(OpenLink(), (QStringList{"USB Port Error", "Set baud rate Error"}));
-    SendCommand(3, 80);
+    SendCommand(Link(), 3, 80);
     EXPECT_EQ(m_fake->writeCalls, 0);
 }
 

@@ -3,6 +3,7 @@
 
 #include "link/examination.h"
 #include "link/protocol.h"
+#include "link/linkhandle.h"
 #include "link/usbcomm.h"
 #include "platform/messagebox.h"
 
@@ -33,12 +34,12 @@ int Exchange(CUSBComm& comm, std::uint8_t request)
     comm.m_tx.cmd = request;
     comm.m_tx.len = 0;
     comm.SendPacket();
-    return comm.ReceivePacket();
+    return comm.ReceivePacketUnreported();
 }
 
 TEST_P(LinkTest, CommandFramesGoOnTheWireOneByteAtATime)
 {
-    SendCommand(8, 0);
+    SendCommand(Link(), 8, 0);
     EXPECT_TRUE(Instrument().WaitForReceived(4, kWireWait));
     EXPECT_EQ(Instrument().ReceivedBytes(), Hex("FE 08 00 FF"));
 }
@@ -47,9 +48,9 @@ TEST_P(LinkTest, TheStartUpSequenceArrivesInOrderAndQueriesAreAnswered)
 {
     const std::uint8_t frames[][2] = {{3, 128}, {0, 0}, {3, 128}, {7, 144}, {11, 137}, {9, 128}, {8, 0}};
     for (const auto& frame : frames)
-        SendCommand(frame[0], frame[1]);
+        SendCommand(Link(), frame[0], frame[1]);
     for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(QueryByte(Protocol::kStatusQuery), SimInstrument::kQueryAnswer);
+        EXPECT_EQ(QueryByte(Link(), Protocol::kStatusQuery), SimInstrument::kQueryAnswer);
     EXPECT_EQ(Instrument().ReceivedBytes(),
               Hex("FE 03 80 FF FE 00 00 FF FE 03 80 FF FE 07 90 FF FE 0B 89 FF FE 09 80 FF FE 08 00 FF"
                   "FE 0A 00 FF FE 0A 00 FF FE 0A 00 FF"));
@@ -57,7 +58,7 @@ TEST_P(LinkTest, TheStartUpSequenceArrivesInOrderAndQueriesAreAnswered)
 
 TEST_P(LinkTest, APacketRequestPutsItsFrameOnTheWire)
 {
-    CUSBComm comm;
+    CUSBComm comm(Link());
     comm.m_tx.cmd = 0xA0;
     comm.SendPacket();
     EXPECT_TRUE(Instrument().WaitForReceived(5, kWireWait));
@@ -75,7 +76,7 @@ TEST_P(LinkTest, APacketWithDataCarriesItsChecksum)
     };
     for (const auto& c : cases) {
         Instrument().ClearReceived();
-        CUSBComm comm;
+        CUSBComm comm(Link());
         comm.m_tx.cmd = 0xA0;
         const QByteArray data = Hex(c.data);
         comm.m_tx.len = std::uint8_t(data.size());
@@ -92,7 +93,7 @@ TEST_P(LinkTest, EachRequestIsAnsweredWithTheExamination)
     MessageCapture messages;
     for (const Protocol::AnswerSize& size : Protocol::kAnswerSizes) {
         SCOPED_TRACE(size.request);
-        CUSBComm comm;
+        CUSBComm comm(Link());
         ASSERT_EQ(Exchange(comm, size.request), 1);
         EXPECT_EQ(comm.m_rx.cmd, size.request);
         EXPECT_EQ(comm.m_rx.len, size.length);
@@ -123,7 +124,7 @@ TEST_P(LinkTest, MisbehavingAnswersAreReceivedOrRefusedWithoutAMessage)
         MessageCapture messages;
         Instrument().ClearFaults();
         Instrument().SetFault(c.fault, Protocol::kPureTone);
-        CUSBComm comm;
+        CUSBComm comm(Link());
         EXPECT_EQ(Exchange(comm, Protocol::kPureTone), c.result);
         EXPECT_EQ(comm.m_rx.cmd, c.command);
         EXPECT_FALSE(comm.TimedOut());
@@ -135,7 +136,7 @@ TEST_P(LinkTest, MisbehavingAnswersAreReceivedOrRefusedWithoutAMessage)
 TEST_P(LinkTest, AFaultAimedAtOneRequestLeavesTheOthersAlone)
 {
     Instrument().SetFault(Fault::BadChecksum, Protocol::kSisi);
-    CUSBComm comm;
+    CUSBComm comm(Link());
     EXPECT_EQ(Exchange(comm, Protocol::kToneDecay), 1);
     EXPECT_EQ(Exchange(comm, Protocol::kSisi), -1);
 }

@@ -41,19 +41,19 @@ TEST(LinkChoice, ReadsEveryFormOfTheVariable)
 
 TEST(LinkChoice, SimInTheEnvironmentOpensTheSimulatedInstrument)
 {
+    LinkHandle link;
     setenv("KEL_LINK", "sim", 1);
-    TheLink().Install(nullptr, false);
-    MessageCapture messages;
-    CUSBComm().OpenLink();
+    link.Install(nullptr, false);
+    const QStringList failures = CUSBComm(link).TryOpenLink();
     unsetenv("KEL_LINK");
-    EXPECT_TRUE(messages.Texts().isEmpty());
-    EXPECT_EQ(QueryByte(Protocol::kStatusQuery), SimInstrument::kQueryAnswer);
-    CUSBComm comm;
+    EXPECT_TRUE(failures.isEmpty());
+    EXPECT_EQ(QueryByte(link, Protocol::kStatusQuery), SimInstrument::kQueryAnswer);
+    CUSBComm comm(link);
     comm.m_tx.cmd = Protocol::kAblb;
     comm.SendPacket();
-    EXPECT_EQ(comm.ReceivePacket(), 1);
+    EXPECT_EQ(comm.ReceivePacketUnreported(), 1);
     EXPECT_EQ(comm.m_rx.len, Protocol::AnswerLength(Protocol::kAblb));
-    TheLink().Install(nullptr, false);
+    link.Install(nullptr, false);
 }
 
 TEST(LinkChoice, WithoutTheVendorLibraryD2xxFailsAsWithNoInstrument)

@@ -20,21 +20,19 @@ void LinkTest::SetUp()
 {
     m_instrument = std::make_shared<SimInstrument>();
     if (GetParam() == Backend::InProcess) {
-        TheLink().Install(std::make_unique<SimTransport>(m_instrument, false), false);
+        Link().Install(std::make_unique<SimTransport>(m_instrument, false), false);
     } else {
         m_pty = std::make_unique<PtyInstrument>(m_instrument, false);
         QString error;
         ASSERT_TRUE(m_pty->Start(&error)) << error.toStdString();
-        TheLink().Install(std::make_unique<SerialTransport>(m_pty->DevicePath()), false);
+        Link().Install(std::make_unique<SerialTransport>(m_pty->DevicePath()), false);
     }
-    MessageCapture messages;
-    CUSBComm().OpenLink();
-    ASSERT_EQ(messages.Texts(), QStringList());
+    ASSERT_EQ(CUSBComm(Link()).TryOpenLink(), QStringList());
     m_instrument->ClearReceived();
 }
 
 void LinkTest::TearDown()
 {
-    TheLink().Install(nullptr, false);
+    Link().Install(nullptr, false);
     m_pty.reset();
 }

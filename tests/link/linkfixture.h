@@ -1,6 +1,7 @@
 // A link to a simulated instrument for each test, over each backend that can reach one.
 #pragma once
 
+#include "link/linkhandle.h"
 #include "link/siminstrument.h"
 
 #include <gtest/gtest.h>
@@ -26,10 +27,12 @@ protected:
     void TearDown() override;
 
     SimInstrument& Instrument() { return *m_instrument; }
+    LinkHandle& Link() { return m_link; }
     // The pseudo-terminal's server, on the SerialPty backend only.
     PtyInstrument* Pty() { return m_pty.get(); }
 
 private:
+    LinkHandle m_link;
     std::shared_ptr<SimInstrument> m_instrument;
     std::unique_ptr<PtyInstrument> m_pty;
 };

@@ -35,16 +35,17 @@ private:
 
 class OpenLinkTest : public ::testing::Test {
 protected:
-    void TearDown() override { TheLink().Install(nullptr, false); }
+    void TearDown() override { Link().Install(nullptr, false); }
 
     QStringList OpenWith(int openStatus, int baudStatus)
     {
-        TheLink().Install(std::make_unique<ScriptedTransport>(openStatus, baudStatus, &m_writes), false);
-        MessageCapture messages;
-        CUSBComm().OpenLink();
-        return messages.Texts();
+        Link().Install(std::make_unique<ScriptedTransport>(openStatus, baudStatus, &m_writes), false);
+        return CUSBComm(Link()).TryOpenLink();
     }
 
+    LinkHandle& Link() { return m_link; }
+
+    LinkHandle m_link;
     int m_writes = 0;
 };
 
@@ -60,9 +61,9 @@ TEST_F(OpenLinkTest, ReportsEachFailingCall)
 // The view opens the link before its window shows and shows the failures afterwards.
 TEST_F(OpenLinkTest, TryOpenLinkGivesTheFailuresWithoutShowingThem)
 {
-    TheLink().Install(std::make_unique<ScriptedTransport>(LinkStatus::DeviceNotFound, LinkStatus::Ok, &m_writes), false);
+    Link().Install(std::make_unique<ScriptedTransport>(LinkStatus::DeviceNotFound, LinkStatus::Ok, &m_writes), false);
     MessageCapture messages;
-    EXPECT_EQ(CUSBComm().TryOpenLink(), (QStringList{"USB Port Error", "Set baud rate Error"}));
+    EXPECT_EQ(CUSBComm(Link()).TryOpenLink(), (QStringList{"USB Port Error", "Set baud rate Error"}));
     EXPECT_TRUE(messages.Texts().isEmpty());
 }
 
@@ -83,8 +84,8 @@ TEST_F(OpenLinkTest, TheLinkSaysWhatItReaches)
         {[] { return std::make_unique<AbsentTransport>(); }, false, "no instrument"},
     };
     for (const Case& c : cases) {
-        TheLink().Install(c.make(), c.opened);
-        EXPECT_EQ(TheLink().Describe().toStdString(), c.text);
+        Link().Install(c.make(), c.opened);
+        EXPECT_EQ(Link().Describe().toStdString(), c.text);
     }
 }
 
@@ -94,12 +95,12 @@ TEST_F(OpenLinkTest, TheUserReadsTheLinkInTheInterfacesLanguage)
 {
     const MarkingTranslator translator({QStringLiteral("CUSBComm"), QStringLiteral("LinkHandle"),
                                         QStringLiteral("SerialTransport"), QStringLiteral("LinkChoice")});
-    TheLink().Install(std::make_unique<ScriptedTransport>(LinkStatus::DeviceNotFound, LinkStatus::Ok, &m_writes), false);
-    EXPECT_EQ(CUSBComm().TryOpenLink(), (QStringList{"[USB Port Error]", "[Set baud rate Error]"}));
+    Link().Install(std::make_unique<ScriptedTransport>(LinkStatus::DeviceNotFound, LinkStatus::Ok, &m_writes), false);
+    EXPECT_EQ(CUSBComm(Link()).TryOpenLink(), (QStringList{"[USB Port Error]", "[Set baud rate Error]"}));
     EXPECT_EQ(CUSBComm::tr(kOpenFailedText), QStringLiteral("[USB Port Error]"));
-    EXPECT_EQ(TheLink().Describe(), QStringLiteral("[no instrument]"));
-    TheLink().Install(std::make_unique<SerialTransport>("/dev/ttyUSB0"), true);
-    EXPECT_EQ(TheLink().Describe(), QStringLiteral("[ZR70 on /dev/ttyUSB0]"));
+    EXPECT_EQ(Link().Describe(), QStringLiteral("[no instrument]"));
+    Link().Install(std::make_unique<SerialTransport>("/dev/ttyUSB0"), true);
+    EXPECT_EQ(Link().Describe(), QStringLiteral("[ZR70 on /dev/ttyUSB0]"));
     EXPECT_EQ(DescribeLinkChoice(ParseLinkChoice(QStringLiteral("serial:/dev/ttyS%1"))),
               QStringLiteral("[the serial port /dev/ttyS%1]"));
 }
@@ -107,36 +108,34 @@ TEST_F(OpenLinkTest, TheUserReadsTheLinkInTheInterfacesLanguage)
 TEST_F(OpenLinkTest, ALinkThatNeverOpenedIgnoresWritesAndWaitsOnReads)
 {
     OpenWith(LinkStatus::DeviceNotOpened, LinkStatus::Ok);
-    SendCommand(3, 80);
+    SendCommand(Link(), 3, 80);
     EXPECT_EQ(m_writes, 0);
     QElapsedTimer timer;
     timer.start();
-    EXPECT_EQ(QueryByte(10), -1);
+    EXPECT_EQ(QueryByte(Link(), 10), -1);
     EXPECT_GE(timer.elapsed(), qint64(kReadTimeoutMs) - 5);
 }
 
 TEST_F(OpenLinkTest, ASimulatedLinkIsOpenWhileItExists)
 {
     {
-        SimulatedLink sim(Pacing::Unpaced);
-        EXPECT_TRUE(TheLink().IsOpen());
-        MessageCapture messages;
-        CUSBComm().OpenLink();
-        EXPECT_TRUE(messages.Texts().isEmpty());
+        SimulatedLink sim(Link(), Pacing::Unpaced);
+        EXPECT_TRUE(Link().IsOpen());
+        EXPECT_TRUE(CUSBComm(Link()).TryOpenLink().isEmpty());
         EXPECT_EQ(sim.Instrument().BaudRate(), 19200u);
     }
-    EXPECT_FALSE(TheLink().IsOpen());
+    EXPECT_FALSE(Link().IsOpen());
 }
 
 TEST_F(OpenLinkTest, ASimulatedLinkKeepsTheLineRateUnlessToldNotTo)
 {
-    SimulatedLink sim;
-    CUSBComm comm;
+    SimulatedLink sim(Link());
+    CUSBComm comm(Link());
     comm.m_tx.cmd = Protocol::kPureTone;
     QElapsedTimer timer;
     timer.start();
     comm.SendPacket();
-    EXPECT_EQ(comm.ReceivePacket(), 1);
+    EXPECT_EQ(comm.ReceivePacketUnreported(), 1);
     // 5 request bytes and 157 answer bytes at 10 bits each and 19200 baud.
     EXPECT_GE(timer.nsecsElapsed(), (5 + 157) * Protocol::ByteTimeNs());
 }

@@ -16,33 +16,33 @@ namespace {
 
 class SerialTest : public LinkTest {};
 
-int Exchange(std::uint8_t request)
+int Exchange(LinkHandle& link, std::uint8_t request)
 {
-    CUSBComm comm;
+    CUSBComm comm(link);
     comm.m_tx.cmd = request;
     comm.SendPacket();
-    return comm.ReceivePacket();
+    return comm.ReceivePacketUnreported();
 }
 
 TEST_P(SerialTest, ASilentInstrumentTimesOutAfterTheDeadlineWithAMessage)
 {
     Instrument().SetFault(Fault::Silent);
-    MessageCapture messages;
+    MessageCapture messages; // the exchange shows nothing: its owner tells the time-out
     QElapsedTimer timer;
     timer.start();
-    CUSBComm comm;
+    CUSBComm comm(Link());
     comm.m_tx.cmd = Protocol::kPureTone;
     comm.SendPacket();
-    EXPECT_EQ(comm.ReceivePacket(), -1);
+    EXPECT_EQ(comm.ReceivePacketUnreported(), -1);
     const qint64 elapsed = timer.elapsed();
     EXPECT_TRUE(comm.TimedOut());
     EXPECT_GT(elapsed, 3000);
     // A read or two past the deadline, with room for a machine under load.
     EXPECT_LT(elapsed, 3000 + 10 * qint64(kReadTimeoutMs));
-    ASSERT_EQ(messages.Texts().size(), 1);
+    EXPECT_TRUE(messages.Texts().isEmpty());
     const QRegularExpressionMatch match =
-        QRegularExpression(QStringLiteral("^Receive packet timeout\\.(\\d+) ms$")).match(messages.Texts()[0]);
-    ASSERT_TRUE(match.hasMatch()) << messages.Texts()[0].toStdString();
+        QRegularExpression(QStringLiteral("^Receive packet timeout\\.(\\d+) ms$")).match(comm.TimeoutText());
+    ASSERT_TRUE(match.hasMatch()) << comm.TimeoutText().toStdString();
     EXPECT_GT(match.captured(1).toInt(), 3000);
     // Two clocks, each truncated to whole milliseconds: they may differ by one.
     EXPECT_LE(match.captured(1).toInt(), elapsed + 1);
@@ -53,10 +53,10 @@ TEST_P(SerialTest, NothingHangsWhenTheInstrumentGoesAway)
     Pty()->Stop();
     QElapsedTimer timer;
     timer.start();
-    SendCommand(3, 80);
-    EXPECT_EQ(QueryByte(Protocol::kStatusQuery), -1);
+    SendCommand(Link(), 3, 80);
+    EXPECT_EQ(QueryByte(Link(), Protocol::kStatusQuery), -1);
     std::uint8_t byte = 0;
-    EXPECT_FALSE(TheLink().ReadByte(byte));
+    EXPECT_FALSE(Link().ReadByte(byte));
     EXPECT_LT(timer.elapsed(), 2000);
 }
 
@@ -64,30 +64,30 @@ INSTANTIATE_TEST_SUITE_P(Pty, SerialTest, ::testing::Values(Backend::SerialPty),
 
 TEST(SerialPort, APortThatIsNotThereFailsToOpen)
 {
-    TheLink().Install(MakeTransport(ParseLinkChoice(QStringLiteral("serial:/dev/kel-no-such-port"))), false);
-    MessageCapture messages;
-    CUSBComm().OpenLink();
-    EXPECT_EQ(messages.Texts(), (QStringList{"USB Port Error", "Set baud rate Error"}));
-    TheLink().Install(nullptr, false);
+    LinkHandle link;
+    link.Install(MakeTransport(ParseLinkChoice(QStringLiteral("serial:/dev/kel-no-such-port"))), false);
+    EXPECT_EQ(CUSBComm(link).TryOpenLink(), (QStringList{"USB Port Error", "Set baud rate Error"}));
+    link.Install(nullptr, false);
 }
 
 TEST(SerialPort, APacedInstrumentAnswersAtTheLineRate)
 {
+    LinkHandle link;
     auto instrument = std::make_shared<SimInstrument>();
     PtyInstrument pty(instrument, true);
     QString error;
     ASSERT_TRUE(pty.Start(&error)) << error.toStdString();
-    TheLink().Install(MakeTransport({LinkChoice::Serial, pty.DevicePath()}), false);
-    CUSBComm().OpenLink();
+    link.Install(MakeTransport({LinkChoice::Serial, pty.DevicePath()}), false);
+    ASSERT_EQ(CUSBComm(link).TryOpenLink(), QStringList());
     QElapsedTimer timer;
     timer.start();
-    EXPECT_EQ(Exchange(Protocol::kPureTone), 1);
+    EXPECT_EQ(Exchange(link, Protocol::kPureTone), 1);
     // 5 request bytes and 157 answer bytes at 10 bits each and 19200 baud.
     EXPECT_GE(timer.nsecsElapsed(), (5 + 157) * Protocol::ByteTimeNs());
     const std::vector<ReceivedByte> received = instrument->Received();
     ASSERT_EQ(received.size(), 5u);
     EXPECT_GE(received[4].time - received[0].time, std::chrono::nanoseconds(4 * Protocol::ByteTimeNs()));
-    TheLink().Install(nullptr, false);
+    link.Install(nullptr, false);
 }
 
 // kel-instrument prints its terminal on the first line and serves it.
@@ -103,12 +103,15 @@ protected:
 
     void TearDown() override
     {
-        TheLink().Install(nullptr, false);
+        Link().Install(nullptr, false);
         m_process.terminate();
         EXPECT_TRUE(m_process.waitForFinished(5000));
         EXPECT_EQ(m_process.exitCode(), 0);
     }
 
+    LinkHandle& Link() { return m_link; }
+
+    LinkHandle m_link;
     QProcess m_process;
 };
 
@@ -116,12 +119,12 @@ TEST_F(InstrumentProgram, ServesTheSixRequestsAndMisbehavesOnRequest)
 {
     const QString path = Start({QStringLiteral("--unpaced"), QStringLiteral("--fault"), QStringLiteral("bad-checksum:A3")});
     ASSERT_TRUE(path.startsWith(QLatin1String("/dev/"))) << path.toStdString();
-    TheLink().Install(MakeTransport(ParseLinkChoice(QStringLiteral("serial:") + path)), false);
+    Link().Install(MakeTransport(ParseLinkChoice(QStringLiteral("serial:") + path)), false);
     MessageCapture messages;
-    CUSBComm().OpenLink();
+    EXPECT_EQ(CUSBComm(Link()).TryOpenLink(), QStringList());
     for (const Protocol::AnswerSize& size : Protocol::kAnswerSizes)
-        EXPECT_EQ(Exchange(size.request), size.request == Protocol::kSisi ? -1 : 1) << int(size.request);
-    EXPECT_EQ(QueryByte(Protocol::kStatusQuery), SimInstrument::kQueryAnswer);
+        EXPECT_EQ(Exchange(Link(), size.request), size.request == Protocol::kSisi ? -1 : 1) << int(size.request);
+    EXPECT_EQ(QueryByte(Link(), Protocol::kStatusQuery), SimInstrument::kQueryAnswer);
     EXPECT_TRUE(messages.Texts().isEmpty());
 }
 

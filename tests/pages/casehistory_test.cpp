@@ -1,5 +1,5 @@
 // The case history form: its controls, what the user types into it, and when the form and its file meet.
-#include "formfixture.h"
+#include "pagewindowfixture.h"
 
 #include "pages/asehistory.h"
 #include "platform/dialogtemplate.h"
@@ -32,7 +32,7 @@ public:
     int m_nPaints = 0;
 };
 
-class CaseHistoryForm : public FormTest {
+class CaseHistoryForm : public PageWindowTest {
 protected:
     CountingCaseHistory& Page()
     {

@@ -126,7 +126,11 @@ TEST_F(PageState, FailedWriteShowsThePagesOwnMessageAndLeavesTheValues)
         c.fill(*page);
         MessageCapture capture;
         EXPECT_FALSE(page->SaveState());
-        EXPECT_EQ(capture.Texts(), c.writeFailure.isEmpty() ? QStringList() : QStringList{c.writeFailure});
+        EXPECT_EQ(FirstLines(capture.Texts()), c.writeFailure.isEmpty() ? QStringList() : QStringList{c.writeFailure});
+        // Under the page's own words: which file, and why.
+        if (!capture.Texts().isEmpty())
+            EXPECT_EQ(capture.Texts()[0].section('\n', 1),
+                      '"' + unwritable + c.file + "\" cannot be written: No such file or directory.");
 
         // The values are still there to be written elsewhere.
         QDir(Dir()).mkdir("no such folder");

@@ -1,5 +1,5 @@
 // The pages and the tuning-fork result dialogs in the interface's language: what they show is translated, what they store is not.
-#include "formfixture.h"
+#include "pagewindowfixture.h"
 #include "pagecases.h"
 
 #include "pages/abcme.h"
@@ -19,7 +19,7 @@
 
 namespace {
 
-using PageTranslation = FormTest;
+using PageTranslation = PageWindowTest;
 
 TEST_F(PageTranslation, EveryPageShowsItsTextsInTheInterfaceLanguage)
 {

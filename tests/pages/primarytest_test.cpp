@@ -1,8 +1,9 @@
 // The tuning-fork tests form: its grid, the result dialogs' words, and the file written at every change.
-#include "formfixture.h"
+#include "pagewindowfixture.h"
 #include "pagecases.h"
 
 #include "pages/primarttest.h"
+#include "pages/resultdialog.h"
 #include "platform/dialogtemplate.h"
 #include "platform/messagebox.h"
 #include "platform/modaldialog.h"
@@ -23,7 +24,7 @@
 
 namespace {
 
-class PrimaryTestForm : public FormTest {
+class PrimaryTestForm : public PageWindowTest {
 protected:
     CPrimaryTest& Page(const QString& dir = QString())
     {
@@ -201,6 +202,18 @@ TEST_F(PrimaryTestForm, ADialogOpenedAgainShowsTheResultItEdits)
             EXPECT_EQ(Shown(resultId), c.word);
             EXPECT_EQ(Stored(resultId), c.word);
         }
+        // Clear takes the result back out of its cell, and only that cell's.
+        const QString other = Stored(CellOf(1066).nResultId);
+        ModalScript script;
+        script.Then([](QDialog& dialog) {
+            QTest::mouseClick(qobject_cast<QAbstractButton*>(FindControl(&dialog, CResultDialog::kClearId)), Qt::LeftButton);
+        });
+        Press(c.button);
+        EXPECT_EQ(Shown(resultId), "");
+        EXPECT_EQ(Stored(resultId), "");
+        if (c.button != 1066) {
+            EXPECT_EQ(Stored(CellOf(1066).nResultId), other);
+        }
     }
 }
 
@@ -308,7 +321,7 @@ TEST_F(PrimaryTestForm, AnUnwritableFileIsReportedOnceUntilAWriteWorks)
         script.Answer(0, Mb::IdOk);
         Press(1007);
     }
-    EXPECT_EQ(messages.Texts(), QStringList{"Fail writing on drive C:"});
+    EXPECT_EQ(FirstLines(messages.Texts()), QStringList{"Fail writing on drive C:"});
 
     ASSERT_TRUE(QDir().mkdir(dir));
     QTest::keyClicks(comment, "d");
@@ -319,7 +332,7 @@ TEST_F(PrimaryTestForm, AnUnwritableFileIsReportedOnceUntilAWriteWorks)
 
     ASSERT_TRUE(QDir(dir).removeRecursively());
     QTest::keyClicks(comment, "ef");
-    EXPECT_EQ(messages.Texts(), QStringList({"Fail writing on drive C:", "Fail writing on drive C:"}));
+    EXPECT_EQ(FirstLines(messages.Texts()), QStringList({"Fail writing on drive C:", "Fail writing on drive C:"}));
 }
 
 }

@@ -6,11 +6,13 @@
 #include "workdirfixture.h"
 
 #include <QDir>
+#include <QScopeGuard>
 #include <QFile>
 
 #include <optional>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -68,6 +70,20 @@ TEST_F(NativeFileTest, ReplaceWritesANewFileAndKeepsTheOldFilesPermissions)
     EXPECT_EQ(ModeOf("/a.tmp"), 0640u);
     // Nothing is left beside it.
     EXPECT_EQ(QDir(Dir()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+}
+
+// Under the usual umask 022, a file made new is its user's alone; in a
+// folder a clinic shares by its setgid group, the group shares it (as far as the umask lets it).
+TEST_F(NativeFileTest, AFileMadeNewIsReadByItsUserOnlyUnlessItsFolderIsShared)
+{
+    const mode_t previous = ::umask(022);
+    auto restore = qScopeGuard([&] { ::umask(previous); });
+    ASSERT_TRUE(NativeFile::Replace(PathOf("/private.kel"), "a patient's examination"));
+    EXPECT_EQ(ModeOf("/private.kel"), 0600u);
+    ASSERT_TRUE(QDir(Dir()).mkdir("shared"));
+    ASSERT_TRUE(SetMode(PathOf("/shared"), 02770));
+    ASSERT_TRUE(NativeFile::Replace(PathOf("/shared/exam.kel"), "shared on purpose"));
+    EXPECT_EQ(ModeOf("/shared/exam.kel"), 0640u); // 0660 less the umask
 }
 
 TEST_F(NativeFileTest, AFileMadeReadOnlyIsNeverReplaced)

@@ -1,5 +1,6 @@
 // Choosing the register (KEL_REGISTER over the settings, connection strings) and folding names for the search.
 #include "register/registerconfig.h"
+#include "register/registerconnection.h"
 #include "register/searchkey.h"
 
 #include <QFile>
@@ -134,12 +135,80 @@ TEST(SearchKey, FoldsWhatNamesDifferInButAreTheSame)
         {"محمد\u200Cرضا", "محمدرضا"}, // zero-width non-joiner
         {"۱۲۳٤٥", "12345"},        // Persian and Arabic-Indic digits
         {"ﻋﻠﻲ", "علی"},            // presentation forms
+        {"Kari\u00ADmi", "karimi"},  // a soft hyphen pasted from a letter
+        {"\uFEFFAli\u2066", "ali"},  // a byte order mark, a direction isolate
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
         EXPECT_EQ(SearchKey::Fold(QString::fromUtf8(c.typed)), QString::fromUtf8(c.folded));
     }
     EXPECT_EQ(SearchKey::LikePatterns("50% a_b !"), QStringList({"%50!%%", "%a!_b%", "%!!%"}));
+    // A NUL, which no engine keeps in a text.
+    EXPECT_EQ(SearchKey::Fold(QString("A") + QChar(0) + "li"), QString("a\uFFFDli"));
+    // A pasted text is looked for by its beginning only.
+    EXPECT_EQ(SearchKey::LikePatterns(QString(60000, u'a')).join(QString()).size(), 1002);
+    // Capped in bytes, never inside a character.
+    EXPECT_EQ(SearchKey::CappedBytes(QString::fromUtf8("aکی"), 4), QString::fromUtf8("aک"));
+    EXPECT_EQ(SearchKey::CappedBytes(QString::fromUtf8("a😀"), 4), QString::fromUtf8("a"));
+    EXPECT_EQ(SearchKey::KeyPart(QString(500, u'ک')).toUtf8().size(), SearchKey::kMostKeyBytes);
+}
+
+// Patients' data never crosses the network in the clear unless the clinic says so.
+TEST(RegisterConfig, AServerOnTheNetworkIsReachedEncrypted)
+{
+    const struct {
+        const char* host;
+        bool encrypted;
+        const char* caFile;
+        const char* options;
+        const char* expected; // what the client library's options hold ("" : no sslmode)
+    } cases[] = {
+        {"db.clinic", false, "", "", "sslmode=require"},
+        {"10.0.0.5", true, "/etc/kel/ca.crt", "", "sslmode=verify-full;sslrootcert='/etc/kel/ca.crt'"},
+        {"db.clinic", true, "", "", "sslmode=verify-full"},
+        {"/run/postgresql", false, "", "", ""}, // this PC's socket
+        {"", false, "", "", ""},
+        {"db.clinic", true, "", "sslmode='disable'", "sslmode='disable'"}, // the clinic's own choice wins
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.host);
+        RegisterConfig config;
+        config.engine = Engine::Server;
+        config.host = c.host;
+        config.bEncrypted = c.encrypted;
+        config.caFile = c.caFile;
+        config.options = c.options;
+        const QString options = RegisterConnection::ServerOptions(config);
+        if (*c.expected)
+            EXPECT_TRUE(options.contains(c.expected)) << options.toStdString();
+        EXPECT_EQ(options.count("sslmode"), *c.expected ? 1 : 0) << options.toStdString();
+    }
+}
+
+TEST(RegisterConfig, NoPasswordIsEverShown)
+{
+    const struct {
+        const char* text;
+        const char* shown;
+    } cases[] = {
+        {"postgresql://kel:Secret@db:5433x/kel", "postgresql://kel:***@db:5433x/kel"},
+        {"postgres://kel:p%40ss@w@db/kel?sslmode=require", "postgres://kel:***@db/kel?sslmode=require"},
+        {"postgresql://kel@db/kel", "postgresql://kel@db/kel"},
+        {"host=db password=Secret dbname=kel", "host=db password=*** dbname=kel"},
+        {"host=db password = 'Se cr\\'et' user=kel", "host=db password = *** user=kel"},
+        {"PASSWORD='unclosed", "PASSWORD=***"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(RegisterSettings::Masked(QString::fromUtf8(c.text)).toStdString(), c.shown);
+    }
+    // A typo in the port: the message names the fault, never the password.
+    QTemporaryDir dir;
+    QSettings settings(dir.filePath("settings.ini"), QSettings::IniFormat);
+    QString error;
+    EXPECT_EQ(RegisterSettings::Choose("postgresql://kel:Secret@db:5433x/kel", settings, &error).engine, Engine::Off);
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_FALSE(error.contains("Secret")) << error.toStdString();
 }
 
 }

@@ -194,8 +194,12 @@ TEST_P(RegisterServerTest, AServerThatNeverAnswersTimesOut)
     RegisterConfig config = m_config;
     config.host = QStringLiteral("127.0.0.1");
     config.port = silent.serverPort();
+    config.deadlineSeconds = 2;
     RegisterConnection connection(config, "silent");
-    EXPECT_EQ(connection.Open().kind, Kind::TimedOut);
+    const RegisterFault fault = connection.Open();
+    EXPECT_EQ(fault.kind, Kind::NotAnswering);
+    EXPECT_TRUE(fault.Message(config).startsWith("The register on 127.0.0.1 does not answer (2 s)."))
+        << fault.Message(config).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, RegisterServerTest, ::testing::Values(Engine::Server),

@@ -1,5 +1,5 @@
 // The hearing evaluation forms: every value in its cell and colour, the otoscopy block, pictures and marks.
-#include "formfixture.h"
+#include "printedformfixture.h"
 
 #include "pages/otopictures.h"
 #include "pages/otoscopy.h"
@@ -9,13 +9,14 @@
 #include "pages/speech3.h"
 #include "report/evaluationform.h"
 #include "report/picturesize.h"
+#include "report/printedexamination.h"
 #include "report/printfonts.h"
 
 #include <cmath>
 
 namespace {
 
-class EvaluationForm : public FormTest {
+class EvaluationForm : public PrintedFormTest {
 protected:
     void SaveAverages(const char* right2, const char* right3, const char* left2, const char* left3) const
     {
@@ -220,7 +221,8 @@ TEST_F(EvaluationForm, MarksGoThroughTheScaleOfTheirPicture)
             SCOPED_TRACE(testing::Message() << "factor " << factor << ", " << dpi << " dpi");
             RecordingDC printer(dpi);
             printer.SetMapMode(MapMode::Twips);
-            CEvaluationForm form(printer, Dir());
+            const PrintedExamination exam = PrintedExamination::FromFolder(Dir());
+            CEvaluationForm form(printer, Dir(), exam);
             form.PrintOtoscopy(500, -750);
             const auto pictures = printer.Items(DrawnItem::Kind::Picture);
             const std::vector<DrawnItem> rightLines = LinesWithPen(printer, rightPen);

@@ -1,20 +1,21 @@
 // What every printed form carries: the header's title, clinic, logo and patient block, and the footer.
-#include "formfixture.h"
+#include "printedformfixture.h"
 
 #include "pages/asehistory.h"
 #include "pages/picture.h"
 #include "report/audiologyst.h"
 #include "report/formparts.h"
 #include "report/picturesize.h"
+#include "report/printedexamination.h"
 
 namespace {
 
-class FormParts : public FormTest {
+class FormParts : public PrintedFormTest {
 protected:
     void Header(int form)
     {
         dc.SetMapMode(MapMode::Twips);
-        CFormParts(dc, Dir()).PrintFormHeader(form);
+        CFormParts(dc, Dir(), PrintedExamination::FromFolder(Dir())).PrintFormHeader(form);
     }
     // The patient block's reference line: the labels lie 210, 510 and 810 below it.
     int PatientY() const { return -3 * LineHeight(PrintFonts().m_fontHeading) + 300 - 200; }
@@ -189,7 +190,7 @@ TEST_F(FormParts, TheFooterNamesAudiologistTelephoneClinicAndInstrument)
     clinic.m_strAudiologist = "Dr. Rahimi", clinic.m_strClinic = "Sina", clinic.m_strTel = "021 555";
     ASSERT_TRUE(clinic.Save());
     dc.SetMapMode(MapMode::Twips);
-    CFormParts(dc, Dir()).PrintFormFooter(-1000);
+    CFormParts(dc, Dir(), PrintedExamination::FromFolder(Dir())).PrintFormFooter(-1000);
     const int y = -1000 - LineHeight(PrintFonts().m_fontFooter);
     const struct {
         int x;

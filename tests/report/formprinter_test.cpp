@@ -1,12 +1,16 @@
 // One page on a QPrinter: the chosen form or the default one, A4 PDF pages, a form shrunk to fit a smaller page.
-#include "formfixture.h"
+#include "printedformfixture.h"
 
+#include "pages/asehistory.h"
+#include "pages/pta2.h"
 #include "report/formprinter.h"
+#include "report/printedexamination.h"
 #include "smalldisk.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHashFunctions>
 #include <QPageLayout>
 #include <QPrinter>
 
@@ -14,7 +18,7 @@
 
 namespace {
 
-class FormPrinterTest : public FormTest {
+class FormPrinterTest : public PrintedFormTest {
 protected:
     bool PrintPdf(QPrinter& printer, PrintedPage& page)
     {
@@ -148,6 +152,44 @@ TEST_F(FormPrinterTest, APdfThatCannotBeWrittenWholeIsAFailureAndKeepsTheOldFile
                       QStringList{"page.pdf"});
         }
     }
+}
+
+}
+
+namespace {
+
+// The form of an examination in memory is the page the folder's state files
+// print, byte for byte, and making it writes nothing: the folder is one source
+// of the pages' values, the memory another.
+TEST_F(FormPrinterTest, AnExaminationInMemoryPrintsAsTheFolderHoldingItAndWritesNothing)
+{
+    CPTA2 pta(nullptr, Dir());
+    pta.ResetState();
+    pta.m_nRightAC[0][4] = 35; // 1000 Hz
+    pta.m_nLeftAC[0][4] = 60;
+    ASSERT_TRUE(pta.SaveState());
+    CCaseHistory history(nullptr, Dir());
+    history.ResetState();
+    history.m_strFamily = "Rahimi";
+    ASSERT_TRUE(history.SaveState());
+
+    QHashSeed::setDeterministicGlobalSeed(); // the writer lays its fonts out in hash order
+    QPrinter printer(QPrinter::HighResolution);
+    FormPrinter::SetUpPdf(printer, PathOf("/folder.pdf"));
+    PrintedPage page;
+    QString error;
+    ASSERT_TRUE(FormPrinter::Print(printer, Dir(), page, error, PrintForm::EvaluationLarge)) << error.toStdString();
+
+    const QStringList before = QDir(Dir()).entryList(QDir::Files);
+    const PrintedExamination exam = PrintedExamination::FromFolder(Dir());
+    const std::optional<QByteArray> pdf = FormPrinter::PdfOf(exam, Dir(), PrintForm::EvaluationLarge, error);
+    QHashSeed::resetRandomGlobalSeed();
+    ASSERT_TRUE(pdf) << error.toStdString();
+    EXPECT_EQ(QDir(Dir()).entryList(QDir::Files), before);
+    QFile folderPdf(PathOf("/folder.pdf"));
+    ASSERT_TRUE(folderPdf.open(QIODevice::ReadOnly));
+    EXPECT_EQ(*pdf, folderPdf.readAll());
+    EXPECT_EQ(exam.Pta().m_nRightAC[0][4], 35);
 }
 
 }

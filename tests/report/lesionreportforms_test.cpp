@@ -1,5 +1,5 @@
 // The site-of-lesion forms (reference ear, sections, ladders) and the report forms (right-to-left lines, wrapping).
-#include "formfixture.h"
+#include "printedformfixture.h"
 
 #include "pages/ablb2.h"
 #include "report/printfonts.h"
@@ -8,7 +8,7 @@
 
 namespace {
 
-class LesionForm : public FormTest {};
+class LesionForm : public PrintedFormTest {};
 
 TEST_F(LesionForm, TheReferenceEarIsNamedInItsColourAndTheChartsShowTheMeasuredLevels)
 {
@@ -73,7 +73,7 @@ TEST_F(LesionForm, BothSizesPlaceTheirSectionsAndOnlyTheSmallOneHasComments)
     EXPECT_EQ(TextAt(5700, -5900).font, PrintFonts().m_fontSection);
 }
 
-class ReportForm : public FormTest {
+class ReportForm : public PrintedFormTest {
 protected:
     void SaveReport(const QString& text) const
     {

@@ -163,7 +163,7 @@ TEST_F(ReportPage, AFileThatCannotBeWrittenIsReportedAndTheOldOneStays)
     QDir().rmdir(PathOf("/locked"));
     MessageCapture messages;
     page.DestroyWindow();
-    EXPECT_EQ(messages.Texts(), QStringList{"Fail writing on drive C:"});
+    EXPECT_EQ(FirstLines(messages.Texts()), QStringList{"Fail writing on drive C:"});
     EXPECT_EQ(ReadBytes(CReport::kFile), QByteArray("\x03old"));
 }
 

@@ -168,7 +168,7 @@ TEST_F(SettingsDialogs, AFileThatCannotBeWrittenIsReportedAndTheDialogStaysOpen)
     });
     EXPECT_EQ(CAudiologist(nullptr, Dir()).DoModal(), kOk);
     EXPECT_EQ(CPictureSize(nullptr, Dir()).DoModal(), kOk);
-    EXPECT_EQ(messages.Texts(), QStringList({"Fail writing on drive C:", "Fail writing on drive C:"}));
+    EXPECT_EQ(FirstLines(messages.Texts()), QStringList({"Fail writing on drive C:", "Fail writing on drive C:"}));
     EXPECT_EQ(ReadBytes("/picturesize.tmp"), Hex("00 00 80 40"));
     CAudiologist clinic(nullptr, Dir());
     clinic.Load();

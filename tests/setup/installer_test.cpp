@@ -12,6 +12,7 @@
 #include <QFileInfo>
 
 #include "smalldisk.h"
+#include "workdirfixture.h"
 
 #include <optional>
 
@@ -293,7 +294,7 @@ TEST_F(SetupTest, OnlyTheCheckedSeedFilesSayTheyCannotBeWritten)
     InstallRecorder recorder;
     Install(recorder);
     QStringList expected(qsizetype(std::size(kReportedSeeds)), QStringLiteral("Fail writing on drive C:"));
-    EXPECT_EQ(messages.Texts().mid(0, expected.size()), expected);
+    EXPECT_EQ(FirstLines(messages.Texts().mid(0, expected.size())), expected);
     // At the end every seed file that is not in place is named, and the program is.
     ASSERT_EQ(messages.Texts().size(), expected.size() + 2);
     for (const char* name : kSeedNames)

@@ -1,6 +1,7 @@
 // Test entry point: a QApplication on the offscreen platform, fonts registered, message boxes never waiting,
 // and settings kept away from the user's own.
 #include "platform/fontmapper.h"
+#include "platform/messagepolicy.h"
 
 #include <QApplication>
 #include <QSettings>
@@ -35,6 +36,8 @@ int main(int argc, char* argv[])
     // Test discovery runs this program at build time, outside CTest's environment.
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     setenv("KEL_MESSAGES", "stderr", 0);
+    // Nobody answers a message box in a test: a test that plays a person makes a policy of its own.
+    MessagePolicy messages(MessagePolicy::FromEnvironment());
     QTemporaryDir settingsDir;
     if (!settingsDir.isValid())
         return 2;

@@ -44,3 +44,11 @@ QByteArray Hex(const char* hex)
 {
     return QByteArray::fromHex(QByteArray(hex).replace(' ', ""));
 }
+
+QStringList FirstLines(const QStringList& texts)
+{
+    QStringList first;
+    for (const QString& text : texts)
+        first << text.section(u'\n', 0, 0);
+    return first;
+}

@@ -27,6 +27,10 @@ private:
 // Bytes from a hex string such as "FE 08 00 FF".
 QByteArray Hex(const char* hex);
 
+// The first line of each message: the owner's own words, above the line a
+// write fault adds on the file and the system's reason.
+QStringList FirstLines(const QStringList& texts);
+
 // Failures show texts as texts.
 inline void PrintTo(const QString& text, std::ostream* os)
 {

@@ -4,6 +4,7 @@
 #include "document/keldoc.h"
 #include "app/kelview.h"
 #include "archive/codepage.h"
+#include "link/linkhandle.h"
 #include "platform/fontmapper.h"
 #include "platform/workdir.h"
 
@@ -21,7 +22,8 @@ namespace {
 void ReadInstrument()
 {
     CKelDoc doc(CurrentDirectory());
-    CKelView view(doc);
+    LinkHandle link;
+    CKelView view(doc, link);
     view.OnInitialUpdate();
     view.OnConnectAndRead();
 }

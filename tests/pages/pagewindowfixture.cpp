@@ -1,4 +1,4 @@
-#include "formfixture.h"
+#include "pagewindowfixture.h"
 
 #include "pages/page.h"
 #include "platform/dialogtemplate.h"
@@ -10,7 +10,7 @@
 #include <QPlainTextEdit>
 #include <QTest>
 
-void FormTest::SetUp()
+void PageWindowTest::SetUp()
 {
     WorkDirTest::SetUp();
     m_tab.resize(1200, 800);
@@ -18,20 +18,20 @@ void FormTest::SetUp()
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_tab));
 }
 
-void FormTest::TearDown()
+void PageWindowTest::TearDown()
 {
     m_tab.hide();
     WorkDirTest::TearDown();
 }
 
-void FormTest::Show(CPage& page)
+void PageWindowTest::Show(CPage& page)
 {
     ASSERT_TRUE(page.Create(&m_tab));
     page.GetWindow()->show();
     Settle();
 }
 
-void FormTest::Settle()
+void PageWindowTest::Settle()
 {
     // Paints come through the event loop a little after what asked for them.
     QElapsedTimer timer;
@@ -40,14 +40,14 @@ void FormTest::Settle()
         QApplication::processEvents(QEventLoop::AllEvents, 10);
 }
 
-QWidget* FormTest::Control(const CPage& page, int id)
+QWidget* PageWindowTest::Control(const CPage& page, int id)
 {
     QWidget* control = FindControl(page.GetWindow(), id);
     EXPECT_NE(control, nullptr) << id;
     return control;
 }
 
-void FormTest::Type(const CPage& page, int id, const QString& text)
+void PageWindowTest::Type(const CPage& page, int id, const QString& text)
 {
     QWidget* control = Control(page, id);
     if (auto* combo = qobject_cast<QComboBox*>(control))
@@ -59,7 +59,7 @@ void FormTest::Type(const CPage& page, int id, const QString& text)
     Settle();
 }
 
-void FormTest::Click(const CPage& page, int id)
+void PageWindowTest::Click(const CPage& page, int id)
 {
     QWidget* control = Control(page, id);
     QTest::mouseClick(control, Qt::LeftButton, {}, QPoint(6, control->height() / 2));

@@ -1,4 +1,5 @@
 // `kel --help` and `kel --version`, run as the program itself: they print and end before a window, the link or a file.
+#include "app/commandline.h"
 #include "cli/usage.h"
 
 #include "workdirfixture.h"
@@ -71,16 +72,9 @@ TEST(Usage, TheHelpNamesTheCommandLineAndTheEnvironment)
 TEST(Usage, OtherArgumentsGoOnToTheProgram)
 {
     for (const QStringList& args : {QStringList{}, QStringList{"patient.kel"}, QStringList{"/p", "a.kel"},
-                                    QStringList{"-x"}, QStringList{"--helpful.kel"}}) {
-        std::vector<QByteArray> bytes{"kel"};
-        for (const QString& arg : args)
-            bytes.push_back(arg.toLocal8Bit());
-        std::vector<const char*> argv;
-        for (const QByteArray& b : bytes)
-            argv.push_back(b.constData());
-        EXPECT_FALSE(Usage::HandleInfoSwitch(int(argv.size()), argv.data(), stdout).has_value())
+                                    QStringList{"-x"}, QStringList{"--helpful.kel"}, QStringList{"--HELP"}})
+        EXPECT_EQ(CCommandLineInfo::Parse(args).m_nProgram, CCommandLineInfo::Program::Window)
             << args.join(' ').toStdString();
-    }
 }
 
 }

@@ -1,16 +1,16 @@
-#include "formfixture.h"
+#include "printedformfixture.h"
 
 #include <QImage>
 
 #include <algorithm>
 #include <climits>
 
-void FormTest::Render(PrintForm form, const QRect& rcDraw)
+void PrintedFormTest::Render(PrintForm form, const QRect& rcDraw)
 {
     PrintForms::Render(form, dc, Dir(), rcDraw);
 }
 
-std::vector<DrawnItem> FormTest::TextsAt(int x, int y) const
+std::vector<DrawnItem> PrintedFormTest::TextsAt(int x, int y) const
 {
     std::vector<DrawnItem> found;
     for (const DrawnItem& text : dc.Texts()) {
@@ -20,14 +20,14 @@ std::vector<DrawnItem> FormTest::TextsAt(int x, int y) const
     return found;
 }
 
-DrawnItem FormTest::TextAt(int x, int y) const
+DrawnItem PrintedFormTest::TextAt(int x, int y) const
 {
     const std::vector<DrawnItem> found = TextsAt(x, y);
     EXPECT_EQ(found.size(), 1u) << "texts at (" << x << ", " << y << ")";
     return found.size() == 1 ? found.front() : DrawnItem{};
 }
 
-int FormTest::LineHeight(const FontSpec& font) const
+int PrintedFormTest::LineHeight(const FontSpec& font) const
 {
     RecordingDC measure(kTestDpi);
     measure.SetMapMode(MapMode::Twips);
@@ -35,7 +35,7 @@ int FormTest::LineHeight(const FontSpec& font) const
     return measure.GetLineHeight();
 }
 
-int FormTest::LowestTextTop() const
+int PrintedFormTest::LowestTextTop() const
 {
     int lowest = INT_MAX;
     for (const DrawnItem& text : dc.Texts())
@@ -43,7 +43,7 @@ int FormTest::LowestTextTop() const
     return lowest;
 }
 
-void FormTest::WritePicture(const QString& name, QSize size) const
+void PrintedFormTest::WritePicture(const QString& name, QSize size) const
 {
     QImage image(size, QImage::Format_RGB32);
     image.fill(Qt::gray);

@@ -7,7 +7,7 @@
 
 class CPage;
 
-class FormTest : public WorkDirTest {
+class PageWindowTest : public WorkDirTest {
 protected:
     void SetUp() override;
     void TearDown() override;

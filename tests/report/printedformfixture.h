@@ -10,7 +10,7 @@
 #include <ostream>
 #include <vector>
 
-class FormTest : public WorkDirTest {
+class PrintedFormTest : public WorkDirTest {
 protected:
     // The printable area of a 600-dpi A4 page with Kel's PDF margins, in device pixels.
     static constexpr QRect kA4At600{0, 0, 4913, 6945};

@@ -1,0 +1,4 @@
+// The two ears, as every page, figure and form names them.
+#pragma once
+
+enum class Ear { Right, Left };
