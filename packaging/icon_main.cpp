@@ -9,7 +9,8 @@
 int main(int argc, char* argv[])
 {
     // A build machine need not have a display.
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
     const int side = args.size() == 3 ? args[2].toInt() : 0;

@@ -2949,10 +2949,6 @@ Restore the register&apos;s copy of this examination (saved on %3 by %4, %5) int
         <translation>پشتیبان</translation>
     </message>
     <message>
-        <source>the backup does not restore: %1</source>
-        <translation>پشتیبان بازگردانی نمی‌شود: %1</translation>
-    </message>
-    <message>
         <source>the trial restore</source>
         <translation>بازگردانی آزمایشی</translation>
     </message>
@@ -3553,6 +3549,17 @@ Restore the register&apos;s copy of this examination (saved on %3 by %4, %5) int
     <message>
         <source>Both ears, the better ear per figure: %1.</source>
         <translation>هر دو گوش، گوش بهتر در هر شاخص: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Unattended</name>
+    <message>
+        <source>usage: setup --unattended DESTINATION</source>
+        <translation>کاربرد: setup --unattended DESTINATION</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; cannot be made.</source>
+        <translation>پوشهٔ «%1» ساخته نمی‌شود.</translation>
     </message>
 </context>
 <context>

@@ -1,24 +1,17 @@
 #include "archive/documentfiles.h"
 
-#include "platform/nativefile.h"
+#include "platform/nativefolder.h"
 
 #include <QCoreApplication>
 #include <QSet>
 
 #include <algorithm>
-#include <cerrno>
-#include <cstdlib>
-#include <cstring>
-
-#include <dirent.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
-QString Reason(const char* text, int error)
+QString Reason(const char* text, const QString& why)
 {
-    return QCoreApplication::translate("DocumentFiles", text).arg(QString::fromLocal8Bit(std::strerror(error)));
+    return QCoreApplication::translate("DocumentFiles", text).arg(why);
 }
 
 class Walk {
@@ -27,18 +20,12 @@ public:
 
     void Folder(const QString& folder)
     {
-        const QByteArray name = FileName::Encode(folder);
-        DIR* dir = ::opendir(name.constData());
-        if (!dir) {
-            Refuse(folder, QT_TRANSLATE_NOOP("DocumentFiles", "the folder cannot be read (%1)"), errno);
+        std::vector<QString> entries;
+        QString why;
+        if (!NativeFolder::List(folder, entries, &why)) {
+            Refuse(folder, QT_TRANSLATE_NOOP("DocumentFiles", "the folder cannot be read (%1)"), why);
             return;
         }
-        std::vector<QString> entries;
-        while (const dirent* entry = ::readdir(dir)) {
-            if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
-                entries.push_back(FileName::Decode(QByteArray(entry->d_name)));
-        }
-        ::closedir(dir);
         std::sort(entries.begin(), entries.end());
         for (const QString& entry : entries)
             Entry(folder + u'/' + entry, entry);
@@ -47,33 +34,33 @@ public:
 private:
     void Entry(const QString& path, const QString& name)
     {
-        const QByteArray bytes = FileName::Encode(path);
-        struct stat st {};
-        if (::lstat(bytes.constData(), &st) != 0)
+        const NativeFolder::Entry entry = NativeFolder::Look(path);
+        if (entry.kind == NativeFolder::Entry::Kind::Gone)
             return; // gone meanwhile
-        if (S_ISDIR(st.st_mode)) {
+        if (entry.kind == NativeFolder::Entry::Kind::Folder) {
             Folder(path);
             return;
         }
         if (!DocumentFiles::IsDocumentName(name))
             return;
-        if (::stat(bytes.constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        if (!entry.leadsToFile)
             return; // a dangling link, a device: no document
-        if (::euidaccess(bytes.constData(), R_OK) != 0) {
-            Refuse(path, QT_TRANSLATE_NOOP("DocumentFiles", "it cannot be read (%1)"), errno);
+        QString why;
+        if (!NativeFolder::CanRead(path, &why)) {
+            Refuse(path, QT_TRANSLATE_NOOP("DocumentFiles", "it cannot be read (%1)"), why);
             return;
         }
         // A folder named twice, or inside another one named, a link to a file: each file once.
-        const QString key = QStringLiteral("%1:%2").arg(st.st_dev).arg(st.st_ino);
+        const QString key = QStringLiteral("%1:%2").arg(entry.device).arg(entry.inode);
         if (!m_seen.contains(key)) {
             m_seen.insert(key);
             m_found.files << path;
         }
     }
 
-    void Refuse(const QString& path, const char* text, int error)
+    void Refuse(const QString& path, const char* text, const QString& why)
     {
-        m_found.refused.push_back({path, Reason(text, error)});
+        m_found.refused.push_back({path, Reason(text, why)});
     }
 
     DocumentFiles::Found& m_found;

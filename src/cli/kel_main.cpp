@@ -20,11 +20,13 @@
 #include "platform/messagebox.h"
 #include "platform/messagepolicy.h"
 #include "platform/nativefile.h"
+#include "platform/processsetup.h"
 #include "platform/signalwatcher.h"
 #include "platform/workdir.h"
 
 int main(int argc, char* argv[])
 {
+    ProcessSetup::BeforeApplication();
     using Program = CCommandLineInfo::Program;
     // argv's own bytes: a document's name need not be UTF-8.
     const QStringList args = FileName::Arguments(argc, argv);

@@ -8,6 +8,7 @@
 #include "platform/nativefile.h"
 #include "platform/oneline.h"
 #include "platform/say.h"
+#include "platform/terminal.h"
 #include "register/registerconnection.h"
 #include "register/registersearch.h"
 #include "register/registerstore.h"
@@ -19,9 +20,6 @@
 
 #include <iostream>
 #include <string>
-
-#include <termios.h>
-#include <unistd.h>
 
 #ifndef KEL_VERSION
 #define KEL_VERSION "0"
@@ -36,23 +34,15 @@ constexpr int kProgressLinesEvery = 1000;
 // The password typed on the terminal, not shown; nothing without a terminal.
 std::optional<QString> AskPassword(const RegisterConfig& config, std::FILE* err)
 {
-    if (!::isatty(STDIN_FILENO))
+    if (!Terminal::IsTerminal(stdin))
         return std::nullopt;
     std::fprintf(err, "%s: password for %s: ", kApplicationTitle, config.Describe().toLocal8Bit().constData());
     std::fflush(err);
-    termios saved{};
-    const bool quiet = ::tcgetattr(STDIN_FILENO, &saved) == 0;
-    if (quiet) {
-        termios silent = saved;
-        silent.c_lflag &= ~tcflag_t(ECHO);
-        ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &silent);
-    }
-    std::string line;
-    std::getline(std::cin, line);
-    if (quiet)
-        ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &saved);
+    const std::optional<std::string> line = Terminal::ReadHiddenLine();
     std::fputc('\n', err);
-    return QString::fromLocal8Bit(line.c_str());
+    if (!line)
+        return std::nullopt;
+    return QString::fromLocal8Bit(line->c_str());
 }
 
 }
@@ -89,7 +79,7 @@ QByteArray Field(const QString& text)
 
 class ProgressLine {
 public:
-    explicit ProgressLine(std::FILE* err) : m_err(err), m_bTerminal(::isatty(::fileno(err))) {}
+    explicit ProgressLine(std::FILE* err) : m_err(err), m_bTerminal(Terminal::IsTerminal(err)) {}
     void Show(int done, int total)
     {
         if (m_bTerminal) {

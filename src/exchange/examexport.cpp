@@ -7,6 +7,7 @@
 #include "clinical/fhirbundle.h"
 #include "archive/documentfiles.h"
 #include "platform/nativefile.h"
+#include "platform/nativefolder.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -16,26 +17,13 @@
 #include <cerrno>
 #include <cstring>
 
-#include <sys/stat.h>
 
 namespace {
 
 // Makes the folders of a path named as FileName::Decode names files.
 bool MakeFolders(const QString& strFolder)
 {
-    QString path;
-    for (const QString& part : strFolder.split(u'/')) {
-        path += part;
-        if (!path.isEmpty()) {
-            const QByteArray name = FileName::Encode(path);
-            struct stat st {};
-            if (::mkdir(name.constData(), 0777) != 0 && !(errno == EEXIST && ::stat(name.constData(), &st) == 0
-                                                         && S_ISDIR(st.st_mode)))
-                return false;
-        }
-        path += u'/';
-    }
-    return true;
+    return NativeFolder::MakePath(strFolder);
 }
 
 // The output name of each document, relative to the output folder: its own

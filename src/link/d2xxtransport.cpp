@@ -36,7 +36,8 @@ constexpr FtWord kWriteTimeoutMs = 1000;
 // Where setup puts the vendor's library besides the loader's own places: the
 // program's folder and the user's library folder, which the loader does not
 // search (the library is loaded from Qt's code, so the program's run path
-// does not apply either).
+// does not apply either). On Windows those are the program's folder and the
+// system folder, where LoadLibrary looks too; looking again costs nothing.
 QStringList InstalledLibraryFolders()
 {
     QStringList folders;
@@ -88,10 +89,10 @@ bool D2xxTransport::LoadVendorLibrary()
         return true;
     // A path names one file; only a bare name is looked up further.
     const QString name = m_library.fileName();
-    if (name.contains(u'/'))
+    if (name.contains(u'/') || name.contains(u'\\'))
         return false;
     for (const QString& folder : InstalledLibraryFolders()) {
-        m_library.setFileName(folder + u'/' + name);
+        m_library.setFileName(folder + u'/' + LibraryFileName(name));
         if (m_library.load())
             return true;
     }

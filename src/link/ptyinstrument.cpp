@@ -50,6 +50,11 @@ PtyInstrument::~PtyInstrument()
     Stop();
 }
 
+bool PtyInstrument::Available()
+{
+    return true;
+}
+
 bool PtyInstrument::Start(QString* error)
 {
     if (!OpenTerminal(error)) {
@@ -158,6 +163,11 @@ PtyInstrument::PtyInstrument(std::shared_ptr<SimInstrument> instrument, bool pac
 }
 
 PtyInstrument::~PtyInstrument() = default;
+
+bool PtyInstrument::Available()
+{
+    return false;
+}
 
 bool PtyInstrument::Start(QString* error)
 {

@@ -26,6 +26,8 @@ public:
     // Opens the pseudo-terminal and serves it on a thread of its own; false
     // with the reason in `error` when no pseudo-terminal could be had.
     bool Start(QString* error);
+    // Whether this system has pseudo-terminals to serve one on (Windows has none).
+    static bool Available();
     // The terminal's device path, for the host to open (/dev/pts/N).
     QString DevicePath() const { return m_path; }
     // Stops serving and closes the terminal: to the host the line goes away.

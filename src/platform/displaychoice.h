@@ -1,4 +1,4 @@
-// The display platform of a run that needs no window: offscreen where no display is there.
+// The display platform of a run that needs no window: offscreen where no display is there (Linux), the system's own on Windows.
 #pragma once
 
 namespace DisplayChoice {

@@ -5,12 +5,9 @@
 #include <QString>
 #include <QStringList>
 
-#include <ctime>
 #include <optional>
 #include <utility>
 #include <vector>
-
-#include <sys/types.h>
 
 // A file name on this system is a string of bytes, not always valid UTF-8
 // (names carried over from Windows-1256 systems). Inside the program it is a
@@ -41,13 +38,16 @@ enum class ReadResult {
 
 // What a regular file is at a moment, as the system tells it: the same
 // stamp later means the same file with the same contents (a file replaced
-// has another inode, one written in place another change time).
+// has another inode, one written in place another change time). On Windows
+// the device is the volume's serial number and the inode the file's index on
+// it. Times are nanoseconds since 1970, as finely as the file system keeps
+// them (Windows: 100 ns).
 struct FileStamp {
-    dev_t device = 0;
-    ino_t inode = 0;
+    quint64 device = 0;
+    quint64 inode = 0;
     qint64 size = 0;
-    timespec modified{};
-    timespec changed{};
+    qint64 modifiedNs = 0;
+    qint64 changedNs = 0;
 
     bool operator==(const FileStamp& other) const;
     // Whether the file changed so shortly before now that a change after
@@ -106,11 +106,13 @@ int ReplaceAll(const std::vector<std::pair<QString, QByteArray>>& files, QString
 // or none yet in a folder where one may be created.
 bool CanReplace(const QString& path);
 
-// Whether the two names lead to the same file (the same device and inode).
+// Whether the two names lead to the same file (the same device and inode;
+// on Windows the same volume and file index).
 bool SameFile(const QString& first, const QString& second);
 
 // A file-size limit (SIGXFSZ) ends the process by default in the middle of a
 // write; ignored, the write fails with EFBIG and is reported like a full disk.
+// Windows has no such limit: nothing to do there.
 void IgnoreFileSizeSignal();
 
 }

@@ -1,10 +1,9 @@
-// Turns SIGINT, SIGTERM and SIGHUP into a call on the user-interface thread.
+// Turns SIGINT, SIGTERM and SIGHUP (on Windows: the console's control events and the session's end) into a call on the user-interface thread.
 #pragma once
 
 #include <QObject>
 #include <functional>
 
-class QSocketNotifier;
 
 // The signal handler only writes the signal's number into a pipe; the
 // callback runs from the event loop, where closing windows is safe. SIGHUP
@@ -20,11 +19,13 @@ public:
     SignalWatcher(const SignalWatcher&) = delete;
     SignalWatcher& operator=(const SignalWatcher&) = delete;
 
-    bool IsWatching() const { return m_pNotifier != nullptr; }
+    bool IsWatching() const { return m_pSource != nullptr; }
 
 private:
     void OnReadable();
 
     std::function<void(int)> m_onSignal;
-    QSocketNotifier* m_pNotifier = nullptr;
+    // What tells of a signal: the pipe's notifier on POSIX, a hidden window
+    // for the session's end on Windows.
+    QObject* m_pSource = nullptr;
 };

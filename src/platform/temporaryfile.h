@@ -15,7 +15,12 @@ namespace TemporaryFile {
 // The folder of a path: "." for a bare name, "/" for a name at the root.
 QByteArray FolderOf(const QByteArray& path);
 
-// Creates a new temporary beside target, with the permissions of the file
+// What a temporary's name ends with.
+inline constexpr char kSuffix[] = ".new";
+// The process that wrote a temporary of one of the names (names without a
+// folder), or 0 when the folder's entry is no such temporary.
+qint64 WriterOf(const QByteArray& entry, const QList<QByteArray>& names);
+// (POSIX) Creates a new temporary beside target, with the permissions of the file
 // it replaces (existing), or the umask's for a new one. Its name goes to
 // tempPath. -1 with errno set when the folder refuses.
 int Create(const QByteArray& target, const struct stat* existing, QByteArray& tempPath);

@@ -113,16 +113,13 @@ QString RegisterBackup::ScratchFile(const QString& name) const
     return QDir(m_strScratch).filePath(name);
 }
 
-namespace {
-
-std::unique_ptr<RegisterConnection> FileRegister(const QString& file, int n)
+std::unique_ptr<RegisterConnection> RegisterBackup::ScratchRegister(const QString& file)
 {
     RegisterConfig config;
     config.engine = RegisterConfig::Engine::File;
     config.file = file;
-    return std::make_unique<RegisterConnection>(config, QStringLiteral("kel-backup-%1-%2").arg(quintptr(&file)).arg(n));
-}
-
+    const QString name = QStringLiteral("kel-backup-%1-%2").arg(quintptr(this)).arg(++m_nConnections);
+    return std::make_unique<RegisterConnection>(config, name);
 }
 
 bool RegisterBackup::Write(RegisterConnection& source, const QString& file, BackupManifest* written)
@@ -134,7 +131,7 @@ bool RegisterBackup::Write(RegisterConnection& source, const QString& file, Back
     QFile::remove(copyFile);
     BackupManifest manifest;
     {
-        std::unique_ptr<RegisterConnection> copy = FileRegister(copyFile, ++m_nConnections);
+        std::unique_ptr<RegisterConnection> copy = ScratchRegister(copyFile);
         if (RegisterFault fault = copy->Open())
             return Fail(fault.Message(copy->Config()));
         if (!Snapshot(source, *copy, manifest))
@@ -304,27 +301,43 @@ bool RegisterBackup::CheckHolds(RegisterConnection& connection, const BackupMani
     return true;
 }
 
+std::unique_ptr<RegisterConnection> RegisterBackup::OpenArchive(const QString& file, BackupManifest& manifest)
+{
+    const QString unpacked = ScratchFile(QStringLiteral("unpacked.sqlite"));
+    if (!Unpack(file, unpacked, manifest))
+        return nullptr;
+    std::unique_ptr<RegisterConnection> archived = ScratchRegister(unpacked);
+    if (RegisterFault fault = archived->Open()) {
+        Fail(tr("the register the backup carries cannot be opened: %1").arg(fault.detail));
+        return nullptr;
+    }
+    if (!CheckHolds(*archived, manifest, tr("the backup")))
+        return nullptr;
+    return archived;
+}
+
+bool RegisterBackup::CopyInto(RegisterConnection& archived, RegisterConnection& target, const BackupManifest& manifest,
+                              const QString& what)
+{
+    if (!target.InTransaction([&] { return CopyRows(archived, target); }))
+        return Fail(tr("the backup could not be restored: %1").arg(target.LastFault().Message(target.Config())));
+    return CheckHolds(target, manifest, what);
+}
+
 bool RegisterBackup::Verify(const QString& file, BackupManifest* read)
 {
     m_strError.clear();
     BackupManifest manifest;
-    const QString unpacked = ScratchFile(QStringLiteral("unpacked.sqlite"));
-    if (!Unpack(file, unpacked, manifest))
-        return false;
-    std::unique_ptr<RegisterConnection> archived = FileRegister(unpacked, ++m_nConnections);
-    if (RegisterFault fault = archived->Open())
-        return Fail(tr("the register the backup carries cannot be opened: %1").arg(fault.detail));
-    if (!CheckHolds(*archived, manifest, tr("the backup")))
+    const std::unique_ptr<RegisterConnection> archived = OpenArchive(file, manifest);
+    if (!archived)
         return false;
     // And that it restores: into a register of its own, checked the same way.
     const QString trial = ScratchFile(QStringLiteral("trial.sqlite"));
     QFile::remove(trial);
-    std::unique_ptr<RegisterConnection> target = FileRegister(trial, ++m_nConnections);
+    std::unique_ptr<RegisterConnection> target = ScratchRegister(trial);
     if (RegisterFault fault = target->Open())
         return Fail(fault.Message(target->Config()));
-    if (!target->InTransaction([&] { return CopyRows(*archived, *target); }))
-        return Fail(tr("the backup does not restore: %1").arg(target->LastFault().detail));
-    if (!CheckHolds(*target, manifest, tr("the trial restore")))
+    if (!CopyInto(*archived, *target, manifest, tr("the trial restore")))
         return false;
     if (read)
         *read = manifest;
@@ -351,23 +364,14 @@ bool RegisterBackup::Restore(const QString& file, RegisterConnection& target, Ba
 {
     m_strError.clear();
     BackupManifest manifest;
-    const QString unpacked = ScratchFile(QStringLiteral("unpacked.sqlite"));
-    if (!Unpack(file, unpacked, manifest))
-        return false;
-    std::unique_ptr<RegisterConnection> archived = FileRegister(unpacked, ++m_nConnections);
-    if (RegisterFault fault = archived->Open())
-        return Fail(tr("the register the backup carries cannot be opened: %1").arg(fault.detail));
-    if (!CheckHolds(*archived, manifest, tr("the backup")))
+    const std::unique_ptr<RegisterConnection> archived = OpenArchive(file, manifest);
+    if (!archived)
         return false;
     if (RegisterFault fault = target.Open())
         return Fail(fault.Message(target.Config()));
     if (target.IsReadOnly())
         return Fail(target.LastFault().Message(target.Config()));
-    if (!IsEmpty(target))
-        return false;
-    if (!target.InTransaction([&] { return CopyRows(*archived, target); }))
-        return Fail(tr("the backup could not be restored: %1").arg(target.LastFault().Message(target.Config())));
-    if (!CheckHolds(target, manifest, tr("the restored register")))
+    if (!IsEmpty(target) || !CopyInto(*archived, target, manifest, tr("the restored register")))
         return false;
     if (read)
         *read = manifest;

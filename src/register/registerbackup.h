@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QString>
 
+#include <memory>
 #include <vector>
 
 class RegisterConnection;
@@ -54,6 +55,13 @@ private:
     bool Fail(const QString& error);
     bool Snapshot(RegisterConnection& source, RegisterConnection& copy, BackupManifest& manifest);
     bool Unpack(const QString& file, const QString& registerFile, BackupManifest& manifest);
+    // The archive unpacked into a scratch register and checked; null (Error
+    // says why) when it is damaged.
+    std::unique_ptr<RegisterConnection> OpenArchive(const QString& file, BackupManifest& manifest);
+    // The archive's rows into the target in one transaction, then checked.
+    bool CopyInto(RegisterConnection& archived, RegisterConnection& target, const BackupManifest& manifest,
+                  const QString& what);
+    std::unique_ptr<RegisterConnection> ScratchRegister(const QString& file);
     bool CheckHolds(RegisterConnection& connection, const BackupManifest& manifest, const QString& what);
     bool CopyRows(RegisterConnection& from, RegisterConnection& to);
     bool IsEmpty(RegisterConnection& connection);

@@ -1,24 +1,10 @@
 #include "register/registerstamp.h"
 
+#include "platform/account.h"
+
 #include <QCryptographicHash>
 #include <QSysInfo>
 #include <QUuid>
-
-#include <pwd.h>
-#include <unistd.h>
-
-namespace {
-
-
-QString LoginName()
-{
-    // The account's own name, whatever the environment says.
-    if (const passwd* entry = ::getpwuid(::geteuid()); entry && entry->pw_name)
-        return QString::fromLocal8Bit(entry->pw_name);
-    return qEnvironmentVariable("USER", QStringLiteral("unknown"));
-}
-
-}
 
 namespace RegisterStamp {
 
@@ -29,7 +15,7 @@ QString HostName()
 
 QString UserAtHost()
 {
-    return LoginName() + u'@' + HostName();
+    return Account::LoginName() + u'@' + HostName();
 }
 
 QString TimeText(const QDateTime& time)

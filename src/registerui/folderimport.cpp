@@ -35,8 +35,7 @@ std::optional<ExamEntry> ReadRecord(const QString& file, const Clinical::Clinica
     }
     // An old file's last change is when its examination was saved (the name
     // may be in another encoding's bytes: the stamp of the file read, not a lookup by name).
-    const QDateTime modified = QDateTime::fromMSecsSinceEpoch(qint64(stamp.modified.tv_sec) * 1000
-                                                              + stamp.modified.tv_nsec / 1000000);
+    const QDateTime modified = QDateTime::fromMSecsSinceEpoch(stamp.modifiedNs / 1000000);
     std::optional<ExamEntry> record = ExamDocument::Record(bytes, file, modified, clinical, &why);
     // The report beside it is registered with it.
     QByteArray report;

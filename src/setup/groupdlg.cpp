@@ -1,6 +1,7 @@
 #include "setup/groupdlg.h"
 
 #include "platform/messagebox.h"
+#include "setup/installplaces.h"
 #include "setup/setupresource.h"
 #include "setup/setuptemplates.h"
 
@@ -9,7 +10,6 @@
 
 namespace {
 
-constexpr char kDefaultGroup[] = "Kel Program";
 
 }
 
@@ -22,7 +22,7 @@ CGroupDlg::CGroupDlg(const InstallPlaces& places, QWidget* pParent)
             &CGroupDlg::OnContinue);
     connect(qobject_cast<QPushButton*>(FindControl(this, IDCANCEL)), &QPushButton::clicked, this,
             &CGroupDlg::OnCancel);
-    m_strGroup = QString::fromLatin1(kDefaultGroup);
+    m_strGroup = QString::fromLatin1(InstallPlaces::kDefaultGroup);
     SetDlgItemText(this, IDC_FOLDER, m_strGroup);
 }
 

@@ -41,6 +41,9 @@ public:
     // when it lacks them), and "Installation Complete." is said only when
     // the program and its menu entry are in place.
     void Run();
+    // After Run: the program and its menu entry are in place and no file
+    // that belongs there is missing.
+    bool IsComplete() const { return m_bProgramCopied && m_bMenuEntry && m_failures.isEmpty(); }
 
 private:
     void RunStep(const InstallStep& step);

@@ -5,6 +5,9 @@
 #include <QString>
 
 struct InstallPlaces {
+    // The menu group the dialogs propose, and an unattended installation takes.
+    static constexpr char kDefaultGroup[] = "Kel Program";
+
     QString home;         // the user's home: the default destination folder is made here
     QString configHome;   // the user's configuration folder ($XDG_CONFIG_HOME)
     QString dataHome;     // the user's data folder ($XDG_DATA_HOME): menu entries, icons, document types

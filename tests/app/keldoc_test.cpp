@@ -4,13 +4,13 @@
 #include "document/keldoc.h"
 #include "archive/archive.h"
 #include "platform/messagebox.h"
+#include "platform/nativefile.h"
 
 #include <QDir>
 #include <QFile>
 
 #include <array>
 
-#include <sys/stat.h>
 
 namespace {
 
@@ -124,11 +124,11 @@ TEST_F(KelDocTest, SaveNewOpenGivesBackEveryStateFileByteForByte)
 TEST_F(KelDocTest, StateFilesThatWouldNotChangeAreNotWrittenAgain)
 {
     const auto files = [this] {
-        std::array<ino_t, 9> inodes{};
+        std::array<quint64, 9> inodes{};
         for (int i = 0; i < 9; ++i) {
-            struct stat st {};
             const QString name = i < 8 ? QString::fromLatin1(kStateFiles[i]) : QStringLiteral("/report.tmp");
-            inodes[size_t(i)] = ::stat(QFile::encodeName(PathOf(name)).constData(), &st) == 0 ? st.st_ino : 0;
+            const auto stamp = NativeFile::StampOf(PathOf(name));
+            inodes[size_t(i)] = stamp ? stamp->inode : 0;
         }
         return inodes;
     };

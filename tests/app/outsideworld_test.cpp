@@ -174,7 +174,7 @@ TEST_F(OutsideWorldTest, APrintIntoWhatCannotTakeItFailsWithItsReason)
     const struct {
         const char* pdf;
         const char* why;
-        rlim_t limit;
+        quint64 limit;
     } cases[] = {
         {"/full.pdf", "it is not a regular file", 0},
         {"/good.pdf", "File too large", 24 * 1024}, // the state files fit, the PDF does not
@@ -184,7 +184,7 @@ TEST_F(OutsideWorldTest, APrintIntoWhatCannotTakeItFailsWithItsReason)
         QProcess kel;
         kel.setWorkingDirectory(Dir());
         kel.setProcessEnvironment(Environment());
-        const rlim_t limit = c.limit;
+        const quint64 limit = c.limit;
         if (limit) {
             kel.setChildProcessModifier([limit] {
                 struct rlimit fsize {};

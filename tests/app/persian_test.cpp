@@ -97,8 +97,9 @@ TEST_F(PersianTest, EveryDialogSpeaksPersianWithItsTextsWholeAndItsKeys)
         EXPECT_TRUE(SpeaksPersian(dialog->windowTitle()) || dialog->windowTitle().isEmpty());
         EXPECT_EQ(dialog->layoutDirection(), Qt::RightToLeft);
         for (const QAbstractButton* button : dialog->findChildren<QAbstractButton*>()) {
-            if (!button->text().isEmpty())
+            if (!button->text().isEmpty()) {
                 EXPECT_TRUE(SpeaksPersian(button->text())) << button->text().toStdString();
+            }
         }
     }
 }

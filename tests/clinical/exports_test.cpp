@@ -20,7 +20,6 @@
 
 #include <map>
 
-#include <unistd.h>
 #include <set>
 
 namespace {
@@ -451,11 +450,11 @@ TEST_F(ExportTest, AnExportNeverWritesThroughALinkItDidNotMake)
     EXPECT_TRUE(ReadBytes("/shared/sara.csv").startsWith("document,"));
 
     // A folder anyone may write to, kept apart by the sticky bit, that belongs to someone else.
-    if (::geteuid() != 0)
+    if (!RunningAsRoot())
         GTEST_SKIP() << "handing a folder to another user needs root";
     QDir().mkpath(PathOf("/tmpshared"));
     ASSERT_TRUE(SetMode(PathOf("/tmpshared"), 01777));
-    ASSERT_EQ(::chown(FileName::Encode(PathOf("/tmpshared")).constData(), 65534, 65534), 0);
+    ASSERT_TRUE(GiveToNobody(PathOf("/tmpshared")));
     EXPECT_FALSE(ExamExport::ExportDocument(DataFile("audiogram.kel"), PathOf("/tmpshared/sara.csv"),
                                             Options(ExportFormat::Csv), why));
     EXPECT_TRUE(why.contains("belongs to another user")) << why.toStdString();

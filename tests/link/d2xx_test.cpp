@@ -6,6 +6,7 @@
 #include "link/linkhandle.h"
 #include "link/protocol.h"
 #include "link/usbcomm.h"
+#include "platform/libraryfolder.h"
 #include "platform/messagebox.h"
 
 #include <QFile>
@@ -84,7 +85,7 @@ TEST(D2xxLibrarySearch, FindsTheLibraryByNameInTheUserLibraryFolder)
     if (QLibrary(QStringLiteral("ftd2xx")).load())
         GTEST_SKIP() << "the vendor's library is installed on this machine";
     QTemporaryDir folder;
-    const QString copy = folder.filePath(QStringLiteral("libftd2xx.so"));
+    const QString copy = folder.filePath(LibraryFileName(QStringLiteral("ftd2xx")));
     ASSERT_TRUE(QFile::copy(QStringLiteral(KEL_FAKE_D2XX), copy));
     const QByteArray previous = qgetenv("KEL_LIBDIR");
     qputenv("KEL_LIBDIR", folder.path().toLocal8Bit());

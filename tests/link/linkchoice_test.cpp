@@ -42,10 +42,10 @@ TEST(LinkChoice, ReadsEveryFormOfTheVariable)
 TEST(LinkChoice, SimInTheEnvironmentOpensTheSimulatedInstrument)
 {
     LinkHandle link;
-    setenv("KEL_LINK", "sim", 1);
+    qputenv("KEL_LINK", "sim");
     link.Install(nullptr, false);
     const QStringList failures = CUSBComm(link).TryOpenLink();
-    unsetenv("KEL_LINK");
+    qunsetenv("KEL_LINK");
     EXPECT_TRUE(failures.isEmpty());
     EXPECT_EQ(QueryByte(link, Protocol::kStatusQuery), SimInstrument::kQueryAnswer);
     CUSBComm comm(link);

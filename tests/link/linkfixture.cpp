@@ -22,6 +22,8 @@ void LinkTest::SetUp()
     if (GetParam() == Backend::InProcess) {
         Link().Install(std::make_unique<SimTransport>(m_instrument, false), false);
     } else {
+        if (!PtyInstrument::Available())
+            GTEST_SKIP() << "the pseudo-terminal instrument: this system has no pseudo-terminals";
         m_pty = std::make_unique<PtyInstrument>(m_instrument, false);
         QString error;
         ASSERT_TRUE(m_pty->Start(&error)) << error.toStdString();

@@ -329,6 +329,7 @@ TEST_F(PrimaryTestForm, AnUnwritableFileIsReportedOnceUntilAWriteWorks)
     QFile file(dir + CPrimaryTest::kStateFile);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.readAll().startsWith(Str("abcd")));
+    file.close(); // Windows removes no file that is open
 
     ASSERT_TRUE(QDir(dir).removeRecursively());
     QTest::keyClicks(comment, "ef");

@@ -1,11 +1,12 @@
 // The recent-file list: most recent first, at most its size, kept in the settings, shown in the menu.
+#include "platform/nativefile.h"
 #include "platform/recentfilelist.h"
 
 #include "workdirfixture.h"
 
+#include <QDir>
 #include <QSettings>
 
-#include <sys/stat.h>
 
 namespace {
 
@@ -37,8 +38,8 @@ TEST_F(RecentFileListTest, KeepsTheMostRecentFirstWithoutDuplicatesUpToItsSize)
 TEST_F(RecentFileListTest, AListThatDoesNotChangeIsNotWrittenAgain)
 {
     const auto written = [this] {
-        struct stat st {};
-        return ::stat(PathOf("/settings.ini").toLocal8Bit().constData(), &st) == 0 ? st.st_ino : 0;
+        const auto stamp = NativeFile::StampOf(PathOf("/settings.ini"));
+        return stamp ? stamp->inode : 0u;
     };
     {
         QSettings settings(PathOf("/settings.ini"), QSettings::IniFormat);
@@ -65,8 +66,9 @@ TEST_F(RecentFileListTest, MenuTextsNumberTheEntriesAndShortenFarAwayPaths)
     list.Add(PathOf("/R&D.kel"));
     EXPECT_EQ(list.MenuText(0, Dir()), "&1 R&&D.kel");
     const QString far = list.MenuText(1, Dir());
-    EXPECT_TRUE(far.startsWith("&2 /srv/"));
-    EXPECT_TRUE(far.endsWith("/.../Karimi.kel"));
+    // In the system's own form of a path (Windows: backslashes).
+    EXPECT_TRUE(far.startsWith(QDir::toNativeSeparators("&2 /srv/"))) << far.toStdString();
+    EXPECT_TRUE(far.endsWith(QDir::toNativeSeparators("/.../Karimi.kel"))) << far.toStdString();
     EXPECT_LE(far.size(), 3 + 30);
 }
 

@@ -112,7 +112,7 @@ TEST_F(FormPrinterTest, APdfThatCannotBeWrittenWholeIsAFailureAndKeepsTheOldFile
         const char* name;
         QString path;
         const char* why;
-        rlim_t limit;
+        quint64 limit;
     } cases[] = {
         {"no folder", PathOf("/no/such/folder/page.pdf"), "No such file or directory", 0},
         {"a link to /dev/full", PathOf("/full.pdf"), "it is not a regular file", 0},

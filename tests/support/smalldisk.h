@@ -3,10 +3,9 @@
 
 #include <QString>
 
-#include <sys/resource.h>
-
 // A tmpfs of the given size mounted over the folder while the object exists;
-// mounting needs root (the tests run as root in CI). IsMounted() says whether
+// mounting needs root (the tests run as root in CI); Windows has no such
+// mount, nor a file-size limit: the tests that need them are Linux-only. IsMounted() says whether
 // it worked: a test without it falls back on a FileSizeLimit.
 class SmallDisk {
 public:
@@ -28,11 +27,12 @@ private:
 // past it fails with EFBIG (SIGXFSZ ignored), as one on a full disk does.
 class FileSizeLimit {
 public:
-    explicit FileSizeLimit(rlim_t bytes);
+    explicit FileSizeLimit(quint64 bytes);
     ~FileSizeLimit();
     FileSizeLimit(const FileSizeLimit&) = delete;
     FileSizeLimit& operator=(const FileSizeLimit&) = delete;
 
 private:
-    struct rlimit m_previous {};
+    quint64 m_previousSoft = 0; // the limits before, restored at the end
+    quint64 m_previousHard = 0;
 };

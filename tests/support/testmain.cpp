@@ -1,6 +1,7 @@
 // Test entry point: a QApplication on the offscreen platform, fonts registered, message boxes never waiting,
 // and settings kept away from the user's own.
 #include "platform/fontmapper.h"
+#include "platform/processsetup.h"
 #include "platform/messagepolicy.h"
 
 #include <QApplication>
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string_view>
 
 namespace {
 
@@ -17,12 +19,12 @@ namespace {
 void KeepSettingsAway(const QTemporaryDir& dir)
 {
     const QByteArray config = QFile::encodeName(dir.filePath(QStringLiteral("config")));
-    setenv("XDG_CONFIG_HOME", config.constData(), 1);
-    setenv("XDG_DATA_HOME", QFile::encodeName(dir.filePath(QStringLiteral("data"))).constData(), 1);
-    setenv("XDG_STATE_HOME", QFile::encodeName(dir.filePath(QStringLiteral("state"))).constData(), 1);
+    qputenv("XDG_CONFIG_HOME", config);
+    qputenv("XDG_DATA_HOME", QFile::encodeName(dir.filePath(QStringLiteral("data"))));
+    qputenv("XDG_STATE_HOME", QFile::encodeName(dir.filePath(QStringLiteral("state"))));
     // No test reaches a patients' register of the user's or the clinic's: the
     // register's own tests choose theirs.
-    setenv("KEL_REGISTER", "off", 1);
+    qputenv("KEL_REGISTER", "off");
     for (QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat}) {
         for (QSettings::Scope scope : {QSettings::UserScope, QSettings::SystemScope})
             QSettings::setPath(format, scope, QString::fromLocal8Bit(config));
@@ -33,9 +35,12 @@ void KeepSettingsAway(const QTemporaryDir& dir)
 
 int main(int argc, char* argv[])
 {
+    ProcessSetup::BeforeApplication();
     // Test discovery runs this program at build time, outside CTest's environment.
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    setenv("KEL_MESSAGES", "stderr", 0);
+    for (const char* name : {"QT_QPA_PLATFORM", "KEL_MESSAGES"}) {
+        if (!qEnvironmentVariableIsSet(name))
+            qputenv(name, QByteArray(std::string_view(name) == "KEL_MESSAGES" ? "stderr" : "offscreen"));
+    }
     // Nobody answers a message box in a test: a test that plays a person makes a policy of its own.
     MessagePolicy messages(MessagePolicy::FromEnvironment());
     QTemporaryDir settingsDir;

@@ -20,3 +20,8 @@ private:
 
 // Sets a file's or folder's permission bits (as chmod does); false when it cannot.
 bool SetMode(const QString& path, unsigned mode);
+
+// Whether the tests run as root, who may hand a file to another user (never on Windows).
+bool RunningAsRoot();
+// Hands the file or folder to the user "nobody"; false when it cannot.
+bool GiveToNobody(const QString& path);

@@ -40,7 +40,8 @@ int WritePictures(const QString& folder)
 int WriteSheet(int argc, char* argv[], const QString& file)
 {
     // The names on the sheet need fonts, and fonts an application.
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     if (!ContactSheet::Make().save(file, "PNG")) {
         std::fprintf(stderr, "kel-otopictures: cannot write %s\n", qPrintable(file));

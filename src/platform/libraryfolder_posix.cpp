@@ -9,3 +9,8 @@ QString UserLibraryFolder()
         return folder;
     return QDir::homePath() + QStringLiteral("/.local/lib");
 }
+
+QString LibraryFileName(const QString& name)
+{
+    return QStringLiteral("lib") + name + QStringLiteral(".so");
+}

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/mount.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
@@ -45,16 +46,20 @@ bool SmallDisk::LeaveFree(int nKiB) const
     return ok;
 }
 
-FileSizeLimit::FileSizeLimit(rlim_t bytes)
+FileSizeLimit::FileSizeLimit(quint64 bytes)
 {
     NativeFile::IgnoreFileSizeSignal();
-    ::getrlimit(RLIMIT_FSIZE, &m_previous);
-    struct rlimit limited = m_previous;
-    limited.rlim_cur = bytes;
+    struct rlimit previous {};
+    ::getrlimit(RLIMIT_FSIZE, &previous);
+    m_previousSoft = previous.rlim_cur;
+    m_previousHard = previous.rlim_max;
+    struct rlimit limited = previous;
+    limited.rlim_cur = rlim_t(bytes);
     ::setrlimit(RLIMIT_FSIZE, &limited);
 }
 
 FileSizeLimit::~FileSizeLimit()
 {
-    ::setrlimit(RLIMIT_FSIZE, &m_previous);
+    const struct rlimit previous = {rlim_t(m_previousSoft), rlim_t(m_previousHard)};
+    ::setrlimit(RLIMIT_FSIZE, &previous);
 }

@@ -42,3 +42,13 @@ bool SetMode(const QString& path, unsigned mode)
 {
     return ::chmod(FileName::Encode(path).constData(), mode_t(mode)) == 0;
 }
+
+bool RunningAsRoot()
+{
+    return ::geteuid() == 0;
+}
+
+bool GiveToNobody(const QString& path)
+{
+    return ::chown(FileName::Encode(path).constData(), kNobody, kNobody) == 0;
+}

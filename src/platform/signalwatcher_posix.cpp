@@ -32,8 +32,9 @@ SignalWatcher::SignalWatcher(std::function<void(int)> onSignal, QObject* pParent
     if (g_fds[0] != -1 || ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, g_fds) != 0)
         return;
     ::fcntl(g_fds[0], F_SETFL, O_NONBLOCK);
-    m_pNotifier = new QSocketNotifier(g_fds[1], QSocketNotifier::Read, this);
-    connect(m_pNotifier, &QSocketNotifier::activated, this, &SignalWatcher::OnReadable);
+    auto* notifier = new QSocketNotifier(g_fds[1], QSocketNotifier::Read, this);
+    connect(notifier, &QSocketNotifier::activated, this, &SignalWatcher::OnReadable);
+    m_pSource = notifier;
     struct sigaction action = {};
     action.sa_handler = OnSignal;
     sigemptyset(&action.sa_mask);
@@ -44,11 +45,11 @@ SignalWatcher::SignalWatcher(std::function<void(int)> onSignal, QObject* pParent
 
 SignalWatcher::~SignalWatcher()
 {
-    if (!m_pNotifier)
+    if (!m_pSource)
         return;
     for (int nSignal : kSignals)
         ::signal(nSignal, SIG_DFL);
-    delete m_pNotifier;
+    delete m_pSource;
     ::close(g_fds[0]);
     ::close(g_fds[1]);
     g_fds[0] = g_fds[1] = -1;

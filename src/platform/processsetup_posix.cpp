@@ -1,0 +1,5 @@
+#include "platform/processsetup.h"
+
+void ProcessSetup::BeforeApplication()
+{
+}
