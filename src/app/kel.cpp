@@ -185,6 +185,8 @@ std::optional<int> CKelApp::InitInstance(const QStringList& args)
     if (cmdInfo.Prints())
         console.emplace();
     CreateMainWindow();
+    if (cmdInfo.Prints())
+        m_pMainWnd->GetActiveView()->LeaveInstrumentUngreeted();
     if (cmdInfo.m_nShellCommand == Shell::FileNew) {
         // The examination the last run left, as it left it: unsaved work stays unsaved.
         if (m_doc.ResumeFromBaseline())

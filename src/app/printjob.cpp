@@ -3,7 +3,6 @@
 #include "app/formchoice.h"
 #include "platform/messagebox.h"
 #include "platform/modaldialog.h"
-#include "platform/pdfinfo.h"
 #include "report/printform.h"
 #include "report/printstatus.h"
 
@@ -90,15 +89,10 @@ bool CPrintJob::PrintOn(QPrinter& printer)
     printer.setCreator(QString::fromLatin1(kCreator));
     PrintedPage page;
     QString error;
-    if (!FormPrinter::Print(printer, m_workDir(), page, error)) {
+    if (!FormPrinter::Print(printer, m_workDir(), page, error, std::nullopt, FormPrinter::Author(m_workDir()))) {
         ShowMessageBox(error, Mb::Ok | Mb::IconError, m_pOwner);
         return false;
     }
-    // Qt's PDF writer has no author: it is added to the finished file. A
-    // file that cannot take it is still the whole page, only without it.
-    const QString author = FormPrinter::Author(m_workDir());
-    if (printer.outputFormat() == QPrinter::PdfFormat && !author.isEmpty())
-        PdfInfo::SetAuthor(printer.outputFileName(), author);
     m_lastPage = page;
     if (m_showNote)
         m_showNote(LastNote());

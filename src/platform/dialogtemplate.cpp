@@ -6,6 +6,7 @@
 #include "platform/dropdowncombo.h"
 #include "platform/fontmapper.h"
 #include "platform/interfacelanguage.h"
+#include "platform/stagedtextedit.h"
 
 #include <QButtonGroup>
 #include <QCoreApplication>
@@ -36,7 +37,7 @@ constexpr int kComboListRows = 12;
 QWidget* MakeEdit(const DialogControl& c, QWidget* parent)
 {
     if (c.style & CtlStyle::Multiline) {
-        auto* edit = new QPlainTextEdit(parent);
+        auto* edit = new CStagedTextEdit(parent);
         edit->setReadOnly(c.style & CtlStyle::ReadOnly);
         edit->setVerticalScrollBarPolicy((c.style & CtlStyle::VScroll) ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
         edit->setHorizontalScrollBarPolicy((c.style & CtlStyle::HScroll) ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
@@ -311,6 +312,8 @@ QString GetDlgItemText(const QWidget* dialog, int id)
     QWidget* w = FindControl(dialog, id);
     if (auto* edit = qobject_cast<QLineEdit*>(w))
         return edit->text();
+    if (auto* edit = dynamic_cast<CStagedTextEdit*>(w))
+        return edit->FullText().replace('\n', QStringLiteral("\r\n"));
     if (auto* edit = qobject_cast<QPlainTextEdit*>(w))
         return edit->toPlainText().replace('\n', QStringLiteral("\r\n"));
     if (auto* combo = qobject_cast<QComboBox*>(w))
@@ -334,8 +337,13 @@ void SetDlgItemText(QWidget* dialog, int id, const QString& text)
     } else if (auto* edit = qobject_cast<QPlainTextEdit*>(w)) {
         QString plain = text;
         plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-        if (edit->toPlainText() != plain)
+        // A long comment shows its first screen before the whole of it is laid out.
+        if (auto* staged = dynamic_cast<CStagedTextEdit*>(edit)) {
+            if (staged->FullText() != plain)
+                staged->SetTextStaged(plain);
+        } else if (edit->toPlainText() != plain) {
             edit->setPlainText(plain);
+        }
     } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
         combo->setEditText(text);
     } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {

@@ -2,6 +2,7 @@
 #include "appfixture.h"
 
 #include "app/aboutdlg.h"
+#include "app/kelview.h"
 #include "app/mainfrm.h"
 #include "platform/dialogtemplate.h"
 
@@ -11,6 +12,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
+#include <QSignalSpy>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStatusBar>
@@ -128,9 +130,9 @@ TEST_F(MainFrameTest, AcceleratorsRunTheirCommands)
 {
     Start();
     QApplication::setActiveWindow(&Frame());
-    Instrument().ClearReceived();
-    QTest::keyClick(&Frame(), Qt::Key_N, Qt::ControlModifier); // New greets the instrument
-    EXPECT_EQ(Wire().toHex(' '), StartupFrames().toHex(' '));
+    QSignalSpy renewed(&View(), &CKelView::ExaminationChanged);
+    QTest::keyClick(&Frame(), Qt::Key_N, Qt::ControlModifier); // New shows a new examination
+    EXPECT_EQ(renewed.count(), 1);
     m_strAnswer = PathOf("/quick.kel");
     QTest::keyClick(&Frame(), Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(Frame().windowTitle(), "quick.kel - Kel");
