@@ -32,12 +32,12 @@
         <translation>بدون پاسخ در سطح رسم‌شده</translation>
     </message>
     <message>
-        <source>loudness discomfort level (third series)</source>
-        <translation>سطح ناراحتی بلندی (سری سوم)</translation>
-    </message>
-    <message>
         <source>%1, no response</source>
         <translation>%1، بدون پاسخ</translation>
+    </message>
+    <message>
+        <source>third series of the audiometer, levels only</source>
+        <translation>سری سوم ادیومتر، فقط سطح‌ها</translation>
     </message>
 </context>
 <context>
@@ -4098,10 +4098,6 @@ Restore the register&apos;s copy of this examination (saved on %3 by %4, %5) int
         <translation>آمیخته</translation>
     </message>
     <message>
-        <source>the third series, drawn with the triangle whatever it holds</source>
-        <translation>سری سوم، که هرچه باشد با مثلث رسم می‌شود</translation>
-    </message>
-    <message>
         <source>sound field, not one ear&apos;s threshold</source>
         <translation>میدان آزاد صوتی، نه آستانهٔ یک گوش</translation>
     </message>
@@ -4268,6 +4264,10 @@ Restore the register&apos;s copy of this examination (saved on %3 by %4, %5) int
     <message>
         <source>Both ears, the better ear per figure: %1.</source>
         <translation>هر دو گوش، گوش بهتر در هر شاخص: %1.</translation>
+    </message>
+    <message>
+        <source>the third series, drawn with its own mark whatever it holds</source>
+        <translation>سری سوم، که هرچه باشد با نشانهٔ خودش رسم می‌شود</translation>
     </message>
 </context>
 <context>

@@ -45,7 +45,7 @@ const std::vector<Row>& Rows()
           {5, QT_TRANSLATE_NOOP("AudiogramLegend", "bone, masked")}}},
         {"", Colours::Black,
          {{kNoResponse, QT_TRANSLATE_NOOP("AudiogramLegend", "no response at the level drawn")},
-          {kThirdSeries, QT_TRANSLATE_NOOP("AudiogramLegend", "loudness discomfort level (third series)")}}},
+          {kThirdSeries, QT_TRANSLATE_NOOP("AudiogramLegend", "third series of the audiometer, levels only")}}},
     };
     return rows;
 }
@@ -185,5 +185,5 @@ QString AudiogramLegend::MeaningOf(int code)
 
 QString AudiogramLegend::ThirdSeriesMeaning()
 {
-    return Text(QT_TRANSLATE_NOOP("AudiogramLegend", "loudness discomfort level (third series)"), Language::Interface);
+    return Text(QT_TRANSLATE_NOOP("AudiogramLegend", "third series of the audiometer, levels only"), Language::Interface);
 }

@@ -85,7 +85,7 @@ TEST_F(ClinicalReportTest, EveryPageHasTheHeaderAndItsNumberAndTheWholeExaminati
     const LanguageCase cases[] = {
         {"English", "C.UTF-8", "Clinical Report", "Page %1 of %2",
          {"Patient", "Case history", "Otoscopy", "Tuning-fork tests", "Pure-tone audiometry", "Clinical summary",
-          "Speech audiometry", "Tone decay", "SISI", "ABLB", "Report", "loudness discomfort level"}},
+          "Speech audiometry", "Tone decay", "SISI", "ABLB", "Report", "third series of the audiometer"}},
         {"Persian", "fa_IR.UTF-8", "گزارش بالینی", "صفح",
          {"بیمار", "شرح حال", "اتوسکوپی", "آزمون‌های دیاپازون", "ادیومتری تون خالص", "محاسبه‌شده",
           "ادیومتری گفتاری", "زوال تون", "گزارش"}},

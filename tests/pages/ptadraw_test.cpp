@@ -240,7 +240,7 @@ TEST_F(PtaDrawing, NoResponsePointGetsAnArrowAndItsNeighboursAreJoined)
     }
 }
 
-// The third series holds the ZR70's loudness discomfort levels: drawn with a
+// The third series holds levels the ZR70 sends without codes: drawn with a
 // mark of its own, never with the masked air-conduction delta.
 TEST_F(PtaDrawing, ThirdSeriesIsTheDiscomfortMarkJoinedSolidNeverTheDelta)
 {
@@ -276,7 +276,7 @@ TEST_F(PtaDrawing, LegendNamesEverySymbolInItsEarsColourBetweenTheGridsAndTheTab
     } expected[] = {{"Right ear:", Colours::Red},     {"Left ear:", Colours::Blue},
                     {"air, masked", Colours::Red},    {"air, masked", Colours::Blue},
                     {"bone, masked", Colours::Red},   {"no response at the level drawn", Colours::Black},
-                    {"loudness discomfort level (third series)", Colours::Black}};
+                    {"third series of the audiometer, levels only", Colours::Black}};
     for (const auto& e : expected) {
         SCOPED_TRACE(e.text.toStdString());
         bool found = false;
@@ -310,7 +310,7 @@ TEST_F(PtaDrawing, TheAccessibleSummaryNamesEveryPointWithItsMeaning)
     EXPECT_EQ(pta.AccessibleSummary(),
               (QStringList{"Right ear: 10 dB at 250 Hz (air), 15 dB at 500 Hz (air, masked)",
                            "Left ear: 40 dB at 500 Hz (bone, masked, no response)",
-                           "Left ear: 105 dB at 1000 Hz (loudness discomfort level (third series))"}));
+                           "Left ear: 105 dB at 1000 Hz (third series of the audiometer, levels only)"}));
     pta.ResetState();
     EXPECT_TRUE(pta.AccessibleSummary().isEmpty());
 }
