@@ -8,7 +8,7 @@ set(KEL_LAYERS
   "archive:platform"
   "link:platform symbols"
   "pages:archive platform symbols"
-  "report:pages"
+  "report:clinical pages"
   "clinical:pages"
   "register:archive platform"
   "setup:archive platform"

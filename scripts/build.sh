@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Configures and builds Kel into build/ (tests and benchmarks included).
+# Configures and builds Kel into build/: everything (tests and benchmarks included), or only the
+# targets named (scripts/build.sh kel). KEL_JOBS limits the compile jobs (all cores by default).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 launcher=()
@@ -8,5 +9,8 @@ if command -v ccache >/dev/null; then
   # launcher carries the settings: a later "cmake --build" runs without them.
   launcher=("-DCMAKE_CXX_COMPILER_LAUNCHER=env;CCACHE_BASEDIR=$(pwd);CCACHE_NOHASHDIR=1;ccache")
 fi
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" >/dev/null
-cmake --build build --parallel "$(nproc)"
+# KEL_WERROR=ON (CI) makes every warning in Kel's own sources an error.
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKEL_WERROR="${KEL_WERROR:-OFF}" "${launcher[@]}" >/dev/null
+targets=()
+for target in "$@"; do targets+=(--target "$target"); done
+cmake --build build --parallel "${KEL_JOBS:-$(nproc)}" "${targets[@]}"

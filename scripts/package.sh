@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Debian package from only what it holds (no tests, benchmarks or
 # demo programs) in build-package/, checks it with lintian, and prints its
-# path. KEL_PACKAGE_MAINTAINER="Name <address>" names its maintainer (else
-# DEBFULLNAME/DEBEMAIL, else the checkout's git identity).
+# path. Its maintainer and homepage are the project's (KEL_MAINTAINER in
+# CMakeLists.txt); KEL_PACKAGE_MAINTAINER="Name <address>" names another.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh

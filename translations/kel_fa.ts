@@ -2,6 +2,45 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fa_IR">
 <context>
+    <name>AudiogramLegend</name>
+    <message>
+        <source>Right ear:</source>
+        <translation>گوش راست:</translation>
+    </message>
+    <message>
+        <source>air</source>
+        <translation>هوایی</translation>
+    </message>
+    <message>
+        <source>air, masked</source>
+        <translation>هوایی، با ماسکینگ</translation>
+    </message>
+    <message>
+        <source>bone</source>
+        <translation>استخوانی</translation>
+    </message>
+    <message>
+        <source>bone, masked</source>
+        <translation>استخوانی، با ماسکینگ</translation>
+    </message>
+    <message>
+        <source>Left ear:</source>
+        <translation>گوش چپ:</translation>
+    </message>
+    <message>
+        <source>no response at the level drawn</source>
+        <translation>بدون پاسخ در سطح رسم‌شده</translation>
+    </message>
+    <message>
+        <source>%1, no response</source>
+        <translation>%1، بدون پاسخ</translation>
+    </message>
+    <message>
+        <source>third series of the audiometer, levels only</source>
+        <translation>سری سوم ادیومتر، فقط سطح‌ها</translation>
+    </message>
+</context>
+<context>
     <name>AuditChain</name>
     <message>
         <source>row %1 was inserted after the trail&apos;s last row %2</source>
@@ -232,6 +271,61 @@ Go on with the remaining tests (%2)? Yes goes on; No stops here and keeps the te
     <message>
         <source>Clinic</source>
         <translation>کلینیک</translation>
+    </message>
+</context>
+<context>
+    <name>CBackupPanel</name>
+    <message>
+        <source>never</source>
+        <translation>هرگز</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>پشتیبان</translation>
+    </message>
+    <message>
+        <source>Last backup</source>
+        <translation>آخرین پشتیبان</translation>
+    </message>
+    <message>
+        <source>Backup state</source>
+        <translation>وضعیت پشتیبان‌گیری</translation>
+    </message>
+    <message>
+        <source>&amp;Back Up Now...</source>
+        <translation>پشتیبان‌گیری اکنون... (&amp;B)</translation>
+    </message>
+    <message>
+        <source>Back up the register now</source>
+        <translation>اکنون از دفتر بیماران پشتیبان بگیر</translation>
+    </message>
+    <message>
+        <source>The register is off: there is nothing to back up.</source>
+        <translation>دفتر بیماران خاموش است: چیزی برای پشتیبان‌گیری نیست.</translation>
+    </message>
+    <message>
+        <source>Reading the last backup&apos;s time from the register...</source>
+        <translation>در حال خواندن زمان آخرین پشتیبان از دفتر بیماران...</translation>
+    </message>
+    <message>
+        <source>Last backup: %1. Last verified backup: %2.</source>
+        <translation>آخرین پشتیبان: %1. آخرین پشتیبانِ وارسی‌شده: %2.</translation>
+    </message>
+    <message>
+        <source>Backing up the register into &quot;%1&quot;...</source>
+        <translation>در حال پشتیبان‌گیری از دفتر بیماران در «%1»...</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is written and verified: it restores.</source>
+        <translation>«%1» نوشته و وارسی شد: قابل بازگردانی است.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was written but does not restore: %2</source>
+        <translation>«%1» نوشته شد اما بازگردانده نمی‌شود: %2</translation>
+    </message>
+    <message>
+        <source>No backup was made: %1</source>
+        <translation>پشتیبانی گرفته نشد: %1</translation>
     </message>
 </context>
 <context>
@@ -717,6 +811,101 @@ Cancel: the register keeps the one saved on %3; this save is in its file only.</
     </message>
 </context>
 <context>
+    <name>CExamHistoryDlg</name>
+    <message>
+        <source>Version saved</source>
+        <translation>نسخه ذخیره شد</translation>
+    </message>
+    <message>
+        <source>Imported from a folder</source>
+        <translation>از پوشه وارد شد</translation>
+    </message>
+    <message>
+        <source>Opened</source>
+        <translation>باز شد</translation>
+    </message>
+    <message>
+        <source>Printed</source>
+        <translation>چاپ شد</translation>
+    </message>
+    <message>
+        <source>Saved as PDF</source>
+        <translation>به‌صورت PDF ذخیره شد</translation>
+    </message>
+    <message>
+        <source>Exported</source>
+        <translation>صادر شد</translation>
+    </message>
+    <message>
+        <source>Sent to the hospital</source>
+        <translation>به بیمارستان ارسال شد</translation>
+    </message>
+    <message>
+        <source>Restored from the register</source>
+        <translation>از دفتر بیماران بازیابی شد</translation>
+    </message>
+    <message>
+        <source>Conflicting save answered</source>
+        <translation>به ذخیرهٔ ناهمخوان پاسخ داده شد</translation>
+    </message>
+    <message>
+        <source>Register backed up</source>
+        <translation>از دفتر بیماران پشتیبان گرفته شد</translation>
+    </message>
+    <message>
+        <source>Backup verified</source>
+        <translation>پشتیبان وارسی شد</translation>
+    </message>
+    <message>
+        <source>Register restored from a backup</source>
+        <translation>دفتر بیماران از پشتیبان بازگردانده شد</translation>
+    </message>
+    <message>
+        <source>History of %1 %2 (%3)</source>
+        <translation>سابقهٔ %1 %2 (%3)</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>سابقه</translation>
+    </message>
+    <message>
+        <source>When</source>
+        <translation>زمان</translation>
+    </message>
+    <message>
+        <source>Who</source>
+        <translation>کاربر</translation>
+    </message>
+    <message>
+        <source>What</source>
+        <translation>رویداد</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>نسخه</translation>
+    </message>
+    <message>
+        <source>File, form or receiver</source>
+        <translation>فایل، فرم یا گیرنده</translation>
+    </message>
+    <message>
+        <source>Reading the history from the register...</source>
+        <translation>در حال خواندن سابقه از دفتر بیماران...</translation>
+    </message>
+    <message>
+        <source>History message</source>
+        <translation>پیام سابقه</translation>
+    </message>
+    <message>
+        <source>The register holds no history of this examination.</source>
+        <translation>دفتر بیماران سابقه‌ای از این معاینه ندارد.</translation>
+    </message>
+    <message>
+        <source>%1 versions and events, the oldest first.</source>
+        <translation>‏%1 نسخه و رویداد، از قدیمی‌ترین.</translation>
+    </message>
+</context>
+<context>
     <name>CFolderClaim</name>
     <message>
         <source>Kel is already working in the folder &quot;%1&quot; (%2), but it does not answer: %3. Close that Kel, or end that process, and start Kel again.</source>
@@ -728,10 +917,52 @@ Cancel: the register keeps the one saved on %3; this save is in its file only.</
     </message>
 </context>
 <context>
+    <name>CFormChoice</name>
+    <message>
+        <source>Form to print</source>
+        <translation>فرم چاپی</translation>
+    </message>
+</context>
+<context>
     <name>CGroupDlg</name>
     <message>
         <source>Setup is Canceled!</source>
         <translation>نصب لغو شد!</translation>
+    </message>
+</context>
+<context>
+    <name>CHelpWindow</name>
+    <message>
+        <source>Open in &amp;browser</source>
+        <translation>باز کردن در مرورگر (&amp;B)</translation>
+    </message>
+    <message>
+        <source>Kel Help</source>
+        <translation>راهنمای Kel</translation>
+    </message>
+    <message>
+        <source>User guide</source>
+        <translation>راهنمای کاربر</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>فهرست</translation>
+    </message>
+    <message>
+        <source>Search the guide</source>
+        <translation>جست‌وجو در راهنما</translation>
+    </message>
+    <message>
+        <source>Open the guide in the web browser</source>
+        <translation>باز کردن راهنما در مرورگر وب</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>بستن (&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Search:</source>
+        <translation>جست‌وجو (&amp;S):</translation>
     </message>
 </context>
 <context>
@@ -790,6 +1021,10 @@ Cancel: the register keeps the one saved on %3; this save is in its file only.</
     <message>
         <source>no receiver is set under Option &gt; Hospital Link...</source>
         <translation>هیچ گیرنده‌ای در «گزینه &gt; پیوند بیمارستان...» تعیین نشده است</translation>
+    </message>
+    <message>
+        <source>orders over TLS need both the listener&apos;s certificate and its key</source>
+        <translation>دریافت درخواست‌ها با TLS هم گواهی شنونده و هم کلید آن را لازم دارد</translation>
     </message>
 </context>
 <context>
@@ -929,6 +1164,58 @@ Cancel: the register keeps the one saved on %3; this save is in its file only.</
     <message>
         <source>addresses or networks, such as 10.1.2.3, 10.1.0.0/16; only this PC when empty</source>
         <translation>نشانی‌ها یا شبکه‌ها، مانند 10.1.2.3، 10.1.0.0/16؛ اگر خالی باشد فقط همین رایانه</translation>
+    </message>
+    <message>
+        <source>Test co&amp;nnection</source>
+        <translation>آزمودن اتصال (&amp;N)</translation>
+    </message>
+    <message>
+        <source>Test connection</source>
+        <translation>آزمودن اتصال</translation>
+    </message>
+    <message>
+        <source>Reaches the receiver (and checks its certificate over TLS); sends nothing</source>
+        <translation>به گیرنده وصل می‌شود (و با TLS گواهی آن را بررسی می‌کند)؛ چیزی نمی‌فرستد</translation>
+    </message>
+    <message>
+        <source>Connection test result</source>
+        <translation>نتیجهٔ آزمودن اتصال</translation>
+    </message>
+    <message>
+        <source>Reached: %1. Nothing was sent.</source>
+        <translation>وصل شد: %1. چیزی فرستاده نشد.</translation>
+    </message>
+    <message>
+        <source>Not reached: %1.</source>
+        <translation>وصل نشد: %1.</translation>
+    </message>
+    <message>
+        <source>Listener&apos;s certif&amp;icate (PEM):</source>
+        <translation>گواهی شنونده (PEM) (&amp;I):</translation>
+    </message>
+    <message>
+        <source>Listener&apos;s certificate</source>
+        <translation>گواهی شنونده</translation>
+    </message>
+    <message>
+        <source>orders over TLS when a certificate and its key are given</source>
+        <translation>با دادن گواهی و کلید آن، درخواست‌ها با TLS دریافت می‌شوند</translation>
+    </message>
+    <message>
+        <source>Listener&apos;s &amp;key (PEM):</source>
+        <translation>کلید شنونده (PEM) (&amp;K):</translation>
+    </message>
+    <message>
+        <source>Listener&apos;s key</source>
+        <translation>کلید شنونده</translation>
+    </message>
+    <message>
+        <source>Give the receiver&apos;s host and port first.</source>
+        <translation>نخست میزبان و درگاه گیرنده را وارد کنید.</translation>
+    </message>
+    <message>
+        <source>Connecting to %1…</source>
+        <translation>در حال اتصال به %1…</translation>
     </message>
 </context>
 <context>
@@ -1075,6 +1362,10 @@ Cancel: the register keeps the one saved on %3; this save is in its file only.</
         <source>%1=%2 chooses the link while Kel runs with it set; the choice made here is kept for the runs without it.</source>
         <translation>‏%1=%2 اتصال این اجرا را تعیین می‌کند؛ انتخاب این‌جا برای اجراهای بدون آن می‌ماند.</translation>
     </message>
+    <message>
+        <source>&amp;No instrument: this computer has no ZR70, Kel asks for none</source>
+        <translation>بدون دستگاه: این رایانه ZR70 ندارد و Kel سراغ آن را نمی‌گیرد (&amp;N)</translation>
+    </message>
 </context>
 <context>
     <name>CKelApp</name>
@@ -1133,6 +1424,14 @@ Cancel: the register keeps the one saved on %3; this save is in its file only.</
     <message>
         <source>Not sent to the hospital: %1</source>
         <translation>به بیمارستان ارسال نشد: %1</translation>
+    </message>
+    <message>
+        <source>Back Up the Register</source>
+        <translation>پشتیبان‌گیری از دفتر بیماران</translation>
+    </message>
+    <message>
+        <source>Register backups (*.kelbackup)</source>
+        <translation>پشتیبان‌های دفتر بیماران (*.kelbackup)</translation>
     </message>
 </context>
 <context>
@@ -1673,6 +1972,16 @@ Hospital Link</source>
         <translation>انتخاب مقصد نتایج و اینکه Kel درخواست‌های بیمارستان را بپذیرد
 پیوند بیمارستان</translation>
     </message>
+    <message>
+        <source>Print C&amp;linical Report...</source>
+        <translation>چاپ گزارش بالینی... (&amp;L)</translation>
+    </message>
+    <message>
+        <source>Print everything the examination holds on as many pages as it needs
+Clinical Report</source>
+        <translation>چاپ همهٔ محتوای معاینه در هر چند صفحه که لازم باشد
+گزارش بالینی</translation>
+    </message>
 </context>
 <context>
     <name>COtoscopy</name>
@@ -1807,6 +2116,10 @@ Hospital Link</source>
         <source>Discard the result of %1? It has not reached the hospital and will not be sent.</source>
         <translation>نتیجهٔ %1 کنار گذاشته شود؟ این نتیجه به بیمارستان نرسیده است و دیگر ارسال نخواهد شد.</translation>
     </message>
+    <message>
+        <source>%1 waiting for %2, in the register: every PC of the clinic sends them.</source>
+        <translation>%1 در انتظار ارسال به %2، در دفتر بیماران: هر رایانهٔ کلینیک آن‌ها را می‌فرستد.</translation>
+    </message>
 </context>
 <context>
     <name>CPTA2</name>
@@ -1817,6 +2130,26 @@ Hospital Link</source>
     <message>
         <source>Cancel</source>
         <translation>انصراف</translation>
+    </message>
+    <message>
+        <source>Right ear</source>
+        <translation>گوش راست</translation>
+    </message>
+    <message>
+        <source>Left ear</source>
+        <translation>گوش چپ</translation>
+    </message>
+    <message>
+        <source>%1 dB at %2 Hz (%3)</source>
+        <translation>%1 دسی‌بل در %2 هرتز (%3)</translation>
+    </message>
+    <message>
+        <source>Pure-tone audiograms. %1</source>
+        <translation>ادیوگرام‌های تون خالص. %1</translation>
+    </message>
+    <message>
+        <source>No thresholds.</source>
+        <translation>بدون آستانه.</translation>
     </message>
 </context>
 <context>
@@ -1922,6 +2255,10 @@ Restore the register&apos;s copy of this examination (saved on %3 by %4, %5) int
     <message>
         <source>The examination could not be restored into &quot;%1&quot;: %2.</source>
         <translation>معاینه در «%1» بازیابی نشد: %2.</translation>
+    </message>
+    <message>
+        <source>&amp;History...</source>
+        <translation>سابقه... (&amp;H)</translation>
     </message>
 </context>
 <context>
@@ -2037,6 +2374,14 @@ Restore the register&apos;s copy of this examination (saved on %3 by %4, %5) int
         <source>Result</source>
         <translation>نتیجه</translation>
     </message>
+    <message>
+        <source>%1: no result</source>
+        <translation>%1: بدون نتیجه</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>CPrintJob</name>
@@ -2051,6 +2396,22 @@ Restore the register&apos;s copy of this examination (saved on %3 by %4, %5) int
     <message>
         <source>Print preview note</source>
         <translation>یادداشت پیش‌نمایش چاپ</translation>
+    </message>
+    <message>
+        <source>Print: %1</source>
+        <translation>چاپ: %1</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>فرم</translation>
+    </message>
+    <message>
+        <source>&amp;Form to print:</source>
+        <translation>فرم چاپی (&amp;F):</translation>
+    </message>
+    <message>
+        <source>Form:</source>
+        <translation>فرم:</translation>
     </message>
 </context>
 <context>
@@ -2088,8 +2449,16 @@ Restore the register&apos;s copy of this examination (saved on %3 by %4, %5) int
         <translation>به %1 وصل شد؛ اتصال رمزنگاری‌شده نیست: از مسئول فناوری اطلاعات کلینیک بخواهید برای سرور گواهی نصب کند.</translation>
     </message>
     <message>
+        <source>The register has no verified backup: make one under Option &gt; Register...</source>
+        <translation>دفتر بیماران پشتیبانِ وارسی‌شده ندارد: از تنظیمات &gt; دفتر بیماران... یکی بگیرید</translation>
+    </message>
+    <message>
         <source>Patients&apos; register: %1.</source>
         <translation>دفتر بیماران: %1.</translation>
+    </message>
+    <message>
+        <source>The register&apos;s last verified backup is from %1: make one under Option &gt; Register...</source>
+        <translation>آخرین پشتیبانِ وارسی‌شدهٔ دفتر بیماران مربوط به %1 است: از تنظیمات &gt; دفتر بیماران... پشتیبان تازه‌ای بگیرید</translation>
     </message>
 </context>
 <context>
@@ -2205,6 +2574,50 @@ Restore the register&apos;s copy of this examination (saved on %3 by %4, %5) int
     <message>
         <source>Certificates (*.crt *.pem);;All files (*)</source>
         <translation>گواهی‌ها (*.crt *.pem);;همهٔ فایل‌ها (*)</translation>
+    </message>
+    <message>
+        <source>a file on this PC, not sent over the network</source>
+        <translation>فایلی روی همین رایانه، که از شبکه فرستاده نمی‌شود</translation>
+    </message>
+    <message>
+        <source>the connection is encrypted (SSL)</source>
+        <translation>اتصال رمزگذاری‌شده است (SSL)</translation>
+    </message>
+    <message>
+        <source>the connection is NOT encrypted</source>
+        <translation>اتصال رمزگذاری‌نشده است</translation>
+    </message>
+    <message>
+        <source>whether the connection is encrypted is not known</source>
+        <translation>رمزگذاری اتصال معلوم نیست</translation>
+    </message>
+    <message>
+        <source>&amp;Test connection</source>
+        <translation>آزمودن اتصال (&amp;T)</translation>
+    </message>
+    <message>
+        <source>Test connection</source>
+        <translation>آزمودن اتصال</translation>
+    </message>
+    <message>
+        <source>Connection test</source>
+        <translation>آزمون اتصال</translation>
+    </message>
+    <message>
+        <source>The register is off: nothing to connect to.</source>
+        <translation>دفتر بیماران خاموش است: چیزی برای اتصال نیست.</translation>
+    </message>
+    <message>
+        <source>Not reached: %1</source>
+        <translation>دسترسی نشد: %1</translation>
+    </message>
+    <message>
+        <source>Reached %1: schema version %2%3; %4.</source>
+        <translation>به %1 دسترسی شد: نسخهٔ طرح‌واره %2%3؛ %4.</translation>
+    </message>
+    <message>
+        <source> (a newer Kel&apos;s: read only)</source>
+        <translation> (از Kel جدیدتر: فقط خواندنی)</translation>
     </message>
 </context>
 <context>
@@ -2474,6 +2887,308 @@ Restore the register&apos;s copy of this examination (saved on %3 by %4, %5) int
     <message>
         <source>the picture could not be converted</source>
         <translation>تصویر را نمی‌توان تبدیل کرد</translation>
+    </message>
+</context>
+<context>
+    <name>ClinicalReport</name>
+    <message>
+        <source>The clinical report cannot be printed: %1.</source>
+        <translation>گزارش بالینی چاپ نمی‌شود: %1.</translation>
+    </message>
+    <message>
+        <source>Audiologist: %1</source>
+        <translation>شنوایی‌شناس: %1</translation>
+    </message>
+    <message>
+        <source>Telephone: %1</source>
+        <translation>تلفن: %1</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>صفحهٔ %1 از %2</translation>
+    </message>
+    <message>
+        <source>the printer cannot be written to</source>
+        <translation>نمی‌توان روی چاپگر نوشت</translation>
+    </message>
+    <message>
+        <source>the printer took no further page</source>
+        <translation>چاپگر صفحهٔ دیگری نپذیرفت</translation>
+    </message>
+    <message>
+        <source>the printer could not finish the report</source>
+        <translation>چاپگر نتوانست گزارش را تمام کند</translation>
+    </message>
+    <message>
+        <source>Clinical Report</source>
+        <translation>گزارش بالینی</translation>
+    </message>
+    <message>
+        <source>Patient</source>
+        <translation>بیمار</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>نام</translation>
+    </message>
+    <message>
+        <source>Family name</source>
+        <translation>نام خانوادگی</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>شماره</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>تاریخ</translation>
+    </message>
+    <message>
+        <source>Age</source>
+        <translation>سن</translation>
+    </message>
+    <message>
+        <source>Sex</source>
+        <translation>جنس</translation>
+    </message>
+    <message>
+        <source>Occupation</source>
+        <translation>شغل</translation>
+    </message>
+    <message>
+        <source>Telephone</source>
+        <translation>تلفن</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>نشانی</translation>
+    </message>
+    <message>
+        <source>Referred by</source>
+        <translation>ارجاع‌دهنده</translation>
+    </message>
+    <message>
+        <source>Audiologist</source>
+        <translation>شنوایی‌شناس</translation>
+    </message>
+    <message>
+        <source>calls on the telephone</source>
+        <translation>مکالمهٔ تلفنی</translation>
+    </message>
+    <message>
+        <source>loud places</source>
+        <translation>محیط پرصدا</translation>
+    </message>
+    <message>
+        <source>localization</source>
+        <translation>تعیین جهت صدا</translation>
+    </message>
+    <message>
+        <source>conversation</source>
+        <translation>گفت‌وگو</translation>
+    </message>
+    <message>
+        <source>calm places</source>
+        <translation>مکان آرام</translation>
+    </message>
+    <message>
+        <source>others</source>
+        <translation>سایر</translation>
+    </message>
+    <message>
+        <source>in time</source>
+        <translation>با زمان</translation>
+    </message>
+    <message>
+        <source>in position</source>
+        <translation>با وضعیت</translation>
+    </message>
+    <message>
+        <source>left ear</source>
+        <translation>گوش چپ</translation>
+    </message>
+    <message>
+        <source>right ear</source>
+        <translation>گوش راست</translation>
+    </message>
+    <message>
+        <source>the same</source>
+        <translation>یکسان</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>نامعلوم</translation>
+    </message>
+    <message>
+        <source>Case history</source>
+        <translation>شرح حال</translation>
+    </message>
+    <message>
+        <source>Main problem</source>
+        <translation>مشکل اصلی</translation>
+    </message>
+    <message>
+        <source>Started</source>
+        <translation>زمان شروع</translation>
+    </message>
+    <message>
+        <source>Hearing is hard in</source>
+        <translation>دشواری شنیدن در</translation>
+    </message>
+    <message>
+        <source>Variation</source>
+        <translation>تغییر شنوایی</translation>
+    </message>
+    <message>
+        <source>Best ear</source>
+        <translation>گوش بهتر</translation>
+    </message>
+    <message>
+        <source>Illnesses</source>
+        <translation>بیماری‌ها</translation>
+    </message>
+    <message>
+        <source>Family history</source>
+        <translation>سابقهٔ خانوادگی</translation>
+    </message>
+    <message>
+        <source>Relative</source>
+        <translation>خویشاوند</translation>
+    </message>
+    <message>
+        <source>Relation</source>
+        <translation>نسبت</translation>
+    </message>
+    <message>
+        <source>Cause</source>
+        <translation>علت</translation>
+    </message>
+    <message>
+        <source>Pregnancy length</source>
+        <translation>طول بارداری</translation>
+    </message>
+    <message>
+        <source>Illness in pregnancy</source>
+        <translation>بیماری در بارداری</translation>
+    </message>
+    <message>
+        <source>Miscarriage</source>
+        <translation>سقط جنین</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>بله</translation>
+    </message>
+    <message>
+        <source>Delivery</source>
+        <translation>نوع زایمان</translation>
+    </message>
+    <message>
+        <source>Birth weight</source>
+        <translation>وزن هنگام تولد</translation>
+    </message>
+    <message>
+        <source>First weeks of life</source>
+        <translation>هفته‌های نخست زندگی</translation>
+    </message>
+    <message>
+        <source>More comments</source>
+        <translation>توضیحات بیشتر</translation>
+    </message>
+    <message>
+        <source>Case history report</source>
+        <translation>گزارش شرح حال</translation>
+    </message>
+    <message>
+        <source>Right ear</source>
+        <translation>گوش راست</translation>
+    </message>
+    <message>
+        <source>Left ear</source>
+        <translation>گوش چپ</translation>
+    </message>
+    <message>
+        <source>Right ear, comments</source>
+        <translation>توضیحات گوش راست</translation>
+    </message>
+    <message>
+        <source>Left ear, comments</source>
+        <translation>توضیحات گوش چپ</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>آزمون</translation>
+    </message>
+    <message>
+        <source>Ear</source>
+        <translation>گوش</translation>
+    </message>
+    <message>
+        <source>Hz</source>
+        <translation>هرتز</translation>
+    </message>
+    <message>
+        <source>Clinical summary</source>
+        <translation>خلاصهٔ بالینی</translation>
+    </message>
+    <message>
+        <source>Otoscopy</source>
+        <translation>اتوسکوپی</translation>
+    </message>
+    <message>
+        <source>Tuning-fork tests</source>
+        <translation>آزمون‌های دیاپازون</translation>
+    </message>
+    <message>
+        <source>Pure-tone audiometry</source>
+        <translation>ادیومتری تون خالص</translation>
+    </message>
+    <message>
+        <source>Speech audiometry</source>
+        <translation>ادیومتری گفتاری</translation>
+    </message>
+    <message>
+        <source>Tone decay</source>
+        <translation>زوال تون</translation>
+    </message>
+    <message>
+        <source>SISI</source>
+        <translation>SISI</translation>
+    </message>
+    <message>
+        <source>ABLB</source>
+        <translation>ABLB</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>گزارش</translation>
+    </message>
+</context>
+<context>
+    <name>ClinicalReportCommand</name>
+    <message>
+        <source>&quot;%1&quot; cannot be written (%2)</source>
+        <translation>«%1» نوشته نمی‌شود (%2)</translation>
+    </message>
+    <message>
+        <source>its report &quot;%1&quot; cannot be read</source>
+        <translation>گزارش آن «%1» خوانده نمی‌شود</translation>
+    </message>
+    <message>
+        <source>usage: kel --clinical-report DOCUMENT OUT.pdf</source>
+        <translation>کاربرد: kel --clinical-report DOCUMENT OUT.pdf</translation>
+    </message>
+    <message>
+        <source>the document &quot;%1&quot; cannot be read: %2</source>
+        <translation>سند «%1» خوانده نمی‌شود: %2</translation>
+    </message>
+    <message>
+        <source>the clinical report &quot;%1&quot; cannot be written: %2</source>
+        <translation>گزارش بالینی «%1» نوشته نمی‌شود: %2</translation>
+    </message>
+    <message>
+        <source>the folder takes no file</source>
+        <translation>پوشه فایلی نمی‌پذیرد</translation>
     </message>
 </context>
 <context>
@@ -2778,6 +3493,10 @@ Restore the register&apos;s copy of this examination (saved on %3 by %4, %5) int
     <message>
         <source>a link Kel does not know</source>
         <translation>اتصالی که Kel نمی‌شناسد</translation>
+    </message>
+    <message>
+        <source>no instrument</source>
+        <translation>بدون دستگاه</translation>
     </message>
 </context>
 <context>
@@ -3379,10 +4098,6 @@ Restore the register&apos;s copy of this examination (saved on %3 by %4, %5) int
         <translation>آمیخته</translation>
     </message>
     <message>
-        <source>the third series, drawn with the triangle whatever it holds</source>
-        <translation>سری سوم، که هرچه باشد با مثلث رسم می‌شود</translation>
-    </message>
-    <message>
         <source>sound field, not one ear&apos;s threshold</source>
         <translation>میدان آزاد صوتی، نه آستانهٔ یک گوش</translation>
     </message>
@@ -3550,6 +4265,10 @@ Restore the register&apos;s copy of this examination (saved on %3 by %4, %5) int
         <source>Both ears, the better ear per figure: %1.</source>
         <translation>هر دو گوش، گوش بهتر در هر شاخص: %1.</translation>
     </message>
+    <message>
+        <source>the third series, drawn with its own mark whatever it holds</source>
+        <translation>سری سوم، که هرچه باشد با نشانهٔ خودش رسم می‌شود</translation>
+    </message>
 </context>
 <context>
     <name>Unattended</name>
@@ -3568,12 +4287,6 @@ Restore the register&apos;s copy of this examination (saved on %3 by %4, %5) int
         <source>The user guide was not found. Kel looked for it here:
 %1</source>
         <translation>راهنمای کاربر پیدا نشد. Kel این‌جاها را جست‌وجو کرد:
-%1</translation>
-    </message>
-    <message>
-        <source>No program on this computer opened the user guide. It is the file:
-%1</source>
-        <translation>هیچ برنامه‌ای در این رایانه راهنمای کاربر را باز نکرد. فایل آن این است:
 %1</translation>
     </message>
 </context>

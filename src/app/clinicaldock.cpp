@@ -140,13 +140,17 @@ CClinicalDock::CClinicalDock(const QString& strWorkDir, QSettings& settings, QWi
     : QDockWidget(tr(kTitle), pParent)
     , m_strWorkDir(strWorkDir)
     , m_settings(settings)
-    , m_pHeading(new QLabel(tr(kShownHeading)))
-    , m_pTable(new QTableWidget(0, int(std::size(kColumnTitles))))
-    , m_pNotes(new QTextBrowser)
 {
     setObjectName(QString::fromLatin1(kObjectName));
     setAccessibleName(tr(kTitle));
     setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
+}
+
+void CClinicalDock::BuildBody()
+{
+    m_pHeading = new QLabel(tr(kShownHeading));
+    m_pTable = new QTableWidget(0, int(std::size(kColumnTitles)));
+    m_pNotes = new QTextBrowser;
     m_pHeading->setWordWrap(true);
     m_pHeading->setAccessibleName(tr(kShownHeading));
     QFont bold = m_pHeading->font();
@@ -179,8 +183,21 @@ void CClinicalDock::Refresh()
         Fill();
 }
 
+void CClinicalDock::setVisible(bool visible)
+{
+    // Built before it shows, so that it shows with the panel.
+    if (visible && !m_pTable)
+        BuildBody();
+    QDockWidget::setVisible(visible);
+}
+
 void CClinicalDock::showEvent(QShowEvent* pEvent)
 {
+    // Shown with its window, which does not ask the panel itself.
+    if (!m_pTable) {
+        BuildBody();
+        widget()->show();
+    }
     QDockWidget::showEvent(pEvent);
     Fill();
 }

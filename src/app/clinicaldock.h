@@ -21,18 +21,23 @@ public:
     // Reads the figures again, when the panel is shown.
     void Refresh();
 
+    // Null until the panel first shows: a start that never shows it builds none of it.
     QTableWidget* Figures() const { return m_pTable; }
     QTextBrowser* Notes() const { return m_pNotes; }
+
+    void setVisible(bool visible) override;
 
 protected:
     void showEvent(QShowEvent* pEvent) override;
 
 private:
     void Fill();
+    // The heading, the table and the notes, made when the panel first shows.
+    void BuildBody();
 
     QString m_strWorkDir;
     QSettings& m_settings;
-    QLabel* m_pHeading;
-    QTableWidget* m_pTable;
-    QTextBrowser* m_pNotes;
+    QLabel* m_pHeading = nullptr;
+    QTableWidget* m_pTable = nullptr;
+    QTextBrowser* m_pNotes = nullptr;
 };

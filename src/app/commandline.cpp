@@ -35,6 +35,7 @@ constexpr Switch kSwitches[] = {
     {"--send-pending", Spelling::Exact, Place::First, Program::Hospital, Shell::FileNew},
     {"--worklist", Spelling::Exact, Place::First, Program::Hospital, Shell::FileNew},
     {"--export", Spelling::Exact, Place::Anywhere, Program::Export, Shell::FileNew},
+    {"--clinical-report", Spelling::Exact, Place::Anywhere, Program::ClinicalReport, Shell::FileNew},
     {"p", Spelling::Loose, Place::Anywhere, Program::Window, Shell::FilePrint},
     {"pt", Spelling::Loose, Place::Anywhere, Program::Window, Shell::FilePrintTo},
     {"dde", Spelling::Loose, Place::Anywhere, Program::Window, Shell::Dde},
@@ -58,9 +59,10 @@ int Rank(Program program)
     case Program::Audit: return 1;
     case Program::Hospital: return 2;
     case Program::Export: return 3;
+    case Program::ClinicalReport: return 4;
     case Program::Window: break;
     }
-    return 4;
+    return 5;
 }
 
 bool Matches(const Switch& s, const QString& arg)

@@ -9,7 +9,7 @@
 // "--export" anywhere; "--register", "--patients", the audit trail's and
 // backups' ("--audit", "--audit-verify", "--backup", "--backup-verify",
 // "--restore") and the hospital link's ("--send", "--send-pending",
-// "--worklist") as the first argument.
+// "--worklist") as the first argument; "--clinical-report" anywhere.
 // The window's switches begin with '/' or '-' and are not case-sensitive:
 // "/p FILE", "/pt FILE PRINTER", and the automation and registration switches
 // of the original desktop ("/Automation", "/Embedding", "/Register",
@@ -30,6 +30,7 @@ struct CCommandLineInfo {
         Audit,    // --audit, --audit-verify, --backup, --backup-verify, --restore: the register's trail and backups
         Hospital, // --send, --send-pending, --worklist: the hospital link, without a window
         Export,   // --export fhir|csv SOURCE OUT: export without a window
+        ClinicalReport, // --clinical-report DOCUMENT OUT.pdf: the clinical report, without a window
     };
     enum class Shell {
         FileNew,     // no document named: a new one

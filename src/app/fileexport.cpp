@@ -1,5 +1,8 @@
 #include "app/fileexport.h"
 
+#include "registerui/registerclient.h"
+#include "register/registerstamp.h"
+
 #include "document/examrecord.h"
 #include "app/kel.h"
 #include "app/kelview.h"
@@ -65,6 +68,10 @@ void FileExport::Run(CMainFrame& frame, ExportFormat format)
                        Mb::Ok | Mb::IconWarning, &frame);
         return;
     }
+    frame.App().Register().Record(AuditEvent::Kind::Exported, doc.FileBytes(),
+                                  QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()),
+                                  QLatin1String(format == ExportFormat::Fhir ? "FHIR" : "CSV"),
+                                  RegisterStamp::Sha256(*bytes));
     view.SetMessageText(
         QCoreApplication::translate("FileExport", "Exported to %1").arg(QDir::toNativeSeparators(path)));
 }

@@ -1,6 +1,7 @@
 #include "app/frameroutes.h"
 
 #include "app/clinicaldock.h"
+#include "app/clinicalreportpreview.h"
 #include "app/fileexport.h"
 #include "app/kel.h"
 #include "app/kelview.h"
@@ -76,6 +77,8 @@ const CommandRoute kRoutes[] = {
     {ID_HELP_FINDER, ID_HELP_FINDER,
      [](CMainFrame& f, int) { UserGuide::Open(QCoreApplication::applicationDirPath(), &f); }},
     {ID_CONNECT_AND_READ, ID_CONNECT_AND_READ, [](CMainFrame& f, int) { f.GetActiveView()->OnConnectAndRead(); }},
+    {ID_FILE_PRINT_CLINICAL_REPORT, ID_FILE_PRINT_CLINICAL_REPORT,
+     [](CMainFrame& f, int) { ClinicalReportPreview::Show(f); }},
     {ID_FILE_PATIENTS, ID_FILE_PATIENTS, [](CMainFrame& f, int) { RegisterMenu::ShowPatients(f); }},
     {ID_FILE_IMPORT_REGISTER, ID_FILE_IMPORT_REGISTER, [](CMainFrame& f, int) { RegisterMenu::ImportFolder(f); }},
     {ID_OPTION_REGISTER, ID_OPTION_REGISTER, [](CMainFrame& f, int) { RegisterMenu::ChooseRegister(f); }},

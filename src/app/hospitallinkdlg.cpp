@@ -1,12 +1,16 @@
 #include "app/hospitallinkdlg.h"
 
+#include "app/connectiontest.h"
+
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -95,6 +99,28 @@ CHospitalLinkDlg::CHospitalLinkDlg(QWidget* pParent, const Hl7::LinkSettings& li
     m_pWithForm = AddCheck(when, results, QT_TRANSLATE_NOOP("CHospitalLinkDlg", "Attach the printed &Hearing Evaluation form"),
                            link.withForm);
     resultForm->addRow(when);
+    m_pTest = new QPushButton(tr("Test co&nnection"), results);
+    m_pTest->setAccessibleName(tr("Test connection"));
+    m_pTest->setToolTip(tr("Reaches the receiver (and checks its certificate over TLS); sends nothing"));
+    m_pTestResult = new QLabel(results);
+    m_pTestResult->setWordWrap(true);
+    m_pTestResult->setAccessibleName(tr("Connection test result"));
+    m_pTestResult->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    auto* testRow = new QHBoxLayout;
+    testRow->addWidget(m_pTest);
+    testRow->addStretch();
+    resultForm->addRow(testRow);
+    // Room for the longest answer (a TLS receiver and its certificate), so the window need not grow.
+    m_pTestResult->setMinimumHeight(m_pTestResult->fontMetrics().lineSpacing() * 3);
+    m_pTestResult->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    resultForm->addRow(m_pTestResult);
+    m_pConnectionTest = new CConnectionTest(this);
+    connect(m_pTest, &QPushButton::clicked, this, &CHospitalLinkDlg::TestConnection);
+    connect(m_pConnectionTest, &CConnectionTest::Finished, this, [this](bool reached, const QString& text) {
+        m_pTestResult->setText(reached ? tr("Reached: %1. Nothing was sent.").arg(text)
+                                       : tr("Not reached: %1.").arg(text));
+        m_pTest->setEnabled(true);
+    });
 
     auto* orders = new QGroupBox(tr("Orders from the hospital"), this);
     auto* orderForm = new QFormLayout(orders);
@@ -109,6 +135,12 @@ CHospitalLinkDlg::CHospitalLinkDlg(QWidget* pParent, const Hl7::LinkSettings& li
     m_pAllowed = AddText(orderForm, orders, QT_TRANSLATE_NOOP("CHospitalLinkDlg", "Allowed &senders:"),
                          QT_TRANSLATE_NOOP("CHospitalLinkDlg", "Allowed senders"), link.allowed.join(QStringLiteral(", ")));
     m_pAllowed->setPlaceholderText(tr("addresses or networks, such as 10.1.2.3, 10.1.0.0/16; only this PC when empty"));
+    m_pListenCertificate = AddText(orderForm, orders, QT_TRANSLATE_NOOP("CHospitalLinkDlg", "Listener's certif&icate (PEM):"),
+                                   QT_TRANSLATE_NOOP("CHospitalLinkDlg", "Listener's certificate"),
+                                   link.listenCertificate);
+    m_pListenCertificate->setPlaceholderText(tr("orders over TLS when a certificate and its key are given"));
+    m_pListenKey = AddText(orderForm, orders, QT_TRANSLATE_NOOP("CHospitalLinkDlg", "Listener's &key (PEM):"),
+                           QT_TRANSLATE_NOOP("CHospitalLinkDlg", "Listener's key"), link.listenKey);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -125,12 +157,32 @@ CHospitalLinkDlg::CHospitalLinkDlg(QWidget* pParent, const Hl7::LinkSettings& li
     UpdateFields();
 }
 
+CHospitalLinkDlg::~CHospitalLinkDlg()
+{
+    // A test under way is not waited for: it ends on its own within its deadline.
+    if (m_pConnectionTest->Running())
+        m_pConnectionTest->Abandon();
+}
+
 void CHospitalLinkDlg::UpdateFields()
 {
     const bool listen = m_pListen->isChecked();
     for (QWidget* field : {static_cast<QWidget*>(m_pListenHost), static_cast<QWidget*>(m_pListenPort),
-                           static_cast<QWidget*>(m_pAllowed)})
+                           static_cast<QWidget*>(m_pAllowed), static_cast<QWidget*>(m_pListenCertificate),
+                           static_cast<QWidget*>(m_pListenKey)})
         field->setEnabled(listen);
+}
+
+void CHospitalLinkDlg::TestConnection()
+{
+    const Hl7::LinkSettings link = Result();
+    if (!link.endpoint.IsSet()) {
+        m_pTestResult->setText(tr("Give the receiver's host and port first."));
+        return;
+    }
+    m_pTest->setEnabled(false);
+    m_pTestResult->setText(tr("Connecting to %1…").arg(link.endpoint.Url()));
+    m_pConnectionTest->Start(link.endpoint, link.DeadlineMs());
 }
 
 Hl7::LinkSettings CHospitalLinkDlg::Result() const
@@ -150,6 +202,8 @@ Hl7::LinkSettings CHospitalLinkDlg::Result() const
     link.listen = m_pListen->isChecked();
     link.listenHost = m_pListenHost->text().trimmed();
     link.listenPort = quint16(m_pListenPort->value());
+    link.listenCertificate = m_pListenCertificate->text().trimmed();
+    link.listenKey = m_pListenKey->text().trimmed();
     link.allowed.clear();
     for (const QString& part : m_pAllowed->text().split(u',', Qt::SkipEmptyParts)) {
         if (!part.trimmed().isEmpty())

@@ -1,5 +1,7 @@
 #include "app/hospitalmenu.h"
 
+#include "register/registerstamp.h"
+
 #include "app/hospitallink.h"
 #include "app/hospitallinkdlg.h"
 #include "app/kel.h"
@@ -58,7 +60,8 @@ void HospitalMenu::Send(CMainFrame& frame)
     if (!view.SaveShownPage())
         return;
     QString why;
-    if (!frame.App().Hospital().SendExamination(frame.App().Document().GetTitle(), why)) {
+    if (!frame.App().Hospital().SendExamination(frame.App().Document().GetTitle(), why,
+                                                RegisterStamp::Sha256(frame.App().Document().FileBytes()))) {
         ShowMessageBox(QCoreApplication::translate("HospitalMenu", "The examination was not sent to the hospital: %1.").arg(why), Mb::Ok | Mb::IconWarning,
                        &frame);
         return;

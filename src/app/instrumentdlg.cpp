@@ -30,25 +30,28 @@ constexpr DialogControl kControls[] = {
     {Ctl::Radio, Id::IDC_LINK_SERIAL, QT_TRANSLATE_NOOP("CInstrumentDlg", "&Serial port:"), 14, 45, 56, 10},
     {Ctl::Radio, Id::IDC_LINK_SIM,
      QT_TRANSLATE_NOOP("CInstrumentDlg", "S&imulated instrument, to try Kel without a ZR70"), 14, 58, 249, 10},
+    {Ctl::Radio, Id::IDC_LINK_NONE,
+     QT_TRANSLATE_NOOP("CInstrumentDlg", "&No instrument: this computer has no ZR70, Kel asks for none"), 14, 71, 249, 10},
     {Ctl::Combo, Id::IDC_PORT, "", 74, 44, 189, 100, 0, nullptr, QT_TRANSLATE_NOOP("CInstrumentDlg", "Port")},
-    {Ctl::Static, Id::IDC_ENVIRONMENT, "", 7, 73, 256, 16, CtlStyle::Hidden},
-    {Ctl::Button, Id::IDC_CONNECT, QT_TRANSLATE_NOOP("CInstrumentDlg", "&Connect"), 7, 93, 50, 14},
-    {Ctl::Static, Id::IDC_RESULT, "", 63, 94, 200, 32, 0, nullptr,
+    {Ctl::Static, Id::IDC_ENVIRONMENT, "", 7, 86, 256, 16, CtlStyle::Hidden},
+    {Ctl::Button, Id::IDC_CONNECT, QT_TRANSLATE_NOOP("CInstrumentDlg", "&Connect"), 7, 106, 50, 14},
+    {Ctl::Static, Id::IDC_RESULT, "", 63, 107, 200, 32, 0, nullptr,
      QT_TRANSLATE_NOOP("CInstrumentDlg", "Connection test")},
-    {Ctl::DefButton, 1, QT_TRANSLATE_NOOP("CInstrumentDlg", "OK"), 156, 130, 50, 14},
-    {Ctl::Button, 2, QT_TRANSLATE_NOOP("CInstrumentDlg", "Cancel"), 213, 130, 50, 14},
+    {Ctl::DefButton, 1, QT_TRANSLATE_NOOP("CInstrumentDlg", "OK"), 156, 143, 50, 14},
+    {Ctl::Button, 2, QT_TRANSLATE_NOOP("CInstrumentDlg", "Cancel"), 213, 143, 50, 14},
 };
 constexpr DialogTemplate kTemplate{CInstrumentDlg::kTemplateId,
                                    QT_TRANSLATE_NOOP("CInstrumentDlg", "Instrument"),
                                    "MS Sans Serif",
                                    8,
                                    270,
-                                   151,
+                                   164,
                                    kControls,
                                    "CInstrumentDlg"};
 
 // The radio buttons' positions in their group.
-constexpr LinkChoice::Kind kKinds[] = {LinkChoice::Auto, LinkChoice::D2xx, LinkChoice::Serial, LinkChoice::Sim};
+constexpr LinkChoice::Kind kKinds[] = {LinkChoice::Auto, LinkChoice::D2xx, LinkChoice::Serial, LinkChoice::Sim,
+                                       LinkChoice::None};
 constexpr int kSerialIndex = 2;
 
 const char kSettingKey[] = "Instrument/Link";

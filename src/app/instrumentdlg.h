@@ -30,6 +30,7 @@ public:
         IDC_ENVIRONMENT = 1006,
         IDC_CONNECT = 1007,
         IDC_RESULT = 1008,
+        IDC_LINK_NONE = 1009,
     };
 
     // Makes the named link the program's link and greets it.

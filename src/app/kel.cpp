@@ -23,7 +23,9 @@
 #include "report/audiologyst.h"
 #include "report/formprinter.h"
 #include "report/picturesize.h"
+#include "report/printform.h"
 #include "report/printstatus.h"
+#include "register/registerstamp.h"
 #include "report/report.h"
 
 #include <QApplication>
@@ -61,10 +63,25 @@ QString AskFolder(QWidget* pParent, const QString& strProposal)
     return dialog.selectedFiles().constFirst();
 }
 
+QString AskBackupName(QWidget* pParent, const QString& strProposal)
+{
+    QFileDialog dialog(pParent, CKelApp::tr("Back Up the Register"));
+    dialog.setNameFilter(CKelApp::tr("Register backups (*.kelbackup)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("kelbackup"));
+    dialog.setDirectory(QFileInfo(strProposal).absolutePath());
+    dialog.selectFile(QFileInfo(strProposal).fileName());
+    if (RunModalDialog(dialog) != Mb::IdOk || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().constFirst();
+}
+
 QString AskFileName(QWidget* pParent, CKelApp::FileDialog kind, const QString& strProposal)
 {
     if (kind == CKelApp::FileDialog::Folder)
         return AskFolder(pParent, strProposal);
+    if (kind == CKelApp::FileDialog::Backup)
+        return AskBackupName(pParent, strProposal);
     const bool save = kind == CKelApp::FileDialog::Save;
     QFileDialog dialog(pParent, save ? CKelApp::tr("Save As") : CKelApp::tr("Open"));
     dialog.setNameFilter(FileFilters());
@@ -168,6 +185,8 @@ std::optional<int> CKelApp::InitInstance(const QStringList& args)
     if (cmdInfo.Prints())
         console.emplace();
     CreateMainWindow();
+    if (cmdInfo.Prints())
+        m_pMainWnd->GetActiveView()->LeaveInstrumentUngreeted();
     if (cmdInfo.m_nShellCommand == Shell::FileNew) {
         // The examination the last run left, as it left it: unsaved work stays unsaved.
         if (m_doc.ResumeFromBaseline())
@@ -254,16 +273,44 @@ void CKelApp::CreateMainWindow()
     m_pMainWnd = std::make_unique<CMainFrame>(*this, m_doc);
     StartRegister();
     StartHospitalLink();
+    m_pMainWnd->GetActiveView()->PrintJob().m_printed = [this](const PrintedPage& page, const QString& pdf) {
+        RecordPrinted(page, pdf);
+    };
+}
+
+void CKelApp::RecordPrinted(const PrintedPage& page, const QString& strPdf)
+{
+    const QString form = PrintForms::Name(page.form);
+    if (strPdf.isEmpty()) {
+        m_register->Record(AuditEvent::Kind::Printed, m_doc.FileBytes(), form);
+        return;
+    }
+    QByteArray pdf;
+    NativeFile::ReadWhole(strPdf, pdf);
+    m_register->Record(AuditEvent::Kind::SavedPdf, m_doc.FileBytes(),
+                       QDir::toNativeSeparators(QFileInfo(strPdf).absoluteFilePath()), form,
+                       pdf.isEmpty() ? QString() : RegisterStamp::Sha256(pdf));
 }
 
 void CKelApp::StartHospitalLink()
 {
-    m_hospital = std::make_unique<CHospitalLink>(*m_settings, HospitalResult::DefaultDataFolder(), m_strWorkDir);
+    m_hospital = std::make_unique<CHospitalLink>(*m_settings, HospitalResult::DefaultDataFolder(), m_strWorkDir,
+                                                 m_register->Config());
     QObject::connect(m_hospital.get(), &CHospitalLink::SendFinished, m_pMainWnd.get(),
                      [this](int sent, int kept, const QString& why) {
                          m_pMainWnd->StatusBar()->showMessage(
                              kept ? tr("Hospital link: %1 sent, %2 kept in the outbox (%3)").arg(sent).arg(kept).arg(why)
                                   : tr("Hospital link: %1 sent to the hospital").arg(sent));
+                     });
+    QObject::connect(m_hospital.get(), &CHospitalLink::EntrySent, m_pMainWnd.get(),
+                     [this](const Hl7::OutboxEntry& entry, const QString& documentSha) {
+                         PendingAudit sent;
+                         sent.event.kind = AuditEvent::Kind::Sent;
+                         sent.event.target = m_hospital->Settings().endpoint.Url();
+                         sent.event.detail = entry.controlId;
+                         sent.event.sha256 = RegisterStamp::Sha256(entry.message);
+                         sent.documentSha = documentSha;
+                         m_register->Record(sent);
                      });
     QObject::connect(m_hospital.get(), &CHospitalLink::ListenerNote, m_pMainWnd.get(),
                      [this](const QString& text) { m_pMainWnd->StatusBar()->showMessage(text); });
@@ -275,11 +322,17 @@ void CKelApp::StartHospitalLink()
 
 void CKelApp::StartRegister()
 {
+    // Days after which the status bar reminds of a verified backup (0: never).
+    static constexpr char kBackupReminderKey[] = "Register/BackupReminderDays";
     QString error;
     m_register = std::make_unique<CRegisterClient>(
         RegisterSettings::Choose(qEnvironmentVariable(RegisterSettings::kEnvironment), *m_settings, &error),
         Clinical::ClinicalSettings::Load(*m_settings), m_pMainWnd.get(),
-        m_strDataFolder.isEmpty() ? QString() : QDir(m_strDataFolder).filePath(QStringLiteral("pending/register")));
+        m_strDataFolder.isEmpty() ? QString() : QDir(m_strDataFolder).filePath(QStringLiteral("pending/register")),
+        // The user's data folder's: AuditAnchors::DefaultFile() when Kel runs for its user.
+        m_strDataFolder.isEmpty() ? QString() : QDir(m_strDataFolder).filePath(QStringLiteral("audit-anchors")));
+    m_register->SetBackupReminderDays(
+        m_settings->value(QLatin1String(kBackupReminderKey), CRegisterClient::kDefaultReminderDays).toInt());
     m_register->m_showStatus = [this](const QString& text) {
         if (m_pMainWnd)
             m_pMainWnd->StatusBar()->showMessage(text);
@@ -392,7 +445,7 @@ void CKelApp::OnDocumentSaved(bool bSameExamination)
     RememberDocument();
     if (m_hospital && m_hospital->Settings().sendAfterSave && m_hospital->Settings().endpoint.IsSet()) {
         QString why;
-        if (!m_hospital->SendExamination(m_doc.GetTitle(), why))
+        if (!m_hospital->SendExamination(m_doc.GetTitle(), why, RegisterStamp::Sha256(m_doc.FileBytes())))
             m_pMainWnd->StatusBar()->showMessage(tr("Not sent to the hospital: %1").arg(why));
     }
     m_pMainWnd->OnUpdateFrameTitle();

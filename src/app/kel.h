@@ -16,6 +16,7 @@
 
 class CMainFrame;
 class CRegisterClient;
+struct PrintedPage;
 class CHospitalLink;
 class LinkHandle;
 
@@ -31,7 +32,8 @@ public:
     // The settings root: the key the application's settings live under.
     static constexpr char kSettingsRoot[] = "Local AppWizard-Generated Applications";
 
-    enum class FileDialog { Open, Save, Folder };
+    // Backup: where Option > Register... writes a backup of the register.
+    enum class FileDialog { Open, Save, Folder, Backup };
     // Asks the user for a document's name, proposing one; empty when cancelled.
     using FilePrompt = std::function<QString(FileDialog kind, const QString& strProposal)>;
 
@@ -94,6 +96,8 @@ public:
     CHospitalLink& Hospital() { return *m_hospital; }
 
 private:
+    // A page printed or saved as a PDF, for the register's audit trail.
+    void RecordPrinted(const PrintedPage& page, const QString& strPdf);
     // How a start with a document went: opened; not opened because the
     // user kept the unsaved work of the last run; not opened at all.
     enum class StartOpen { Opened, Declined, Failed };

@@ -162,9 +162,13 @@ CKelView::~CKelView()
 void CKelView::OnInitialUpdate()
 {
     m_strWorkDir = CurrentDirectory();
-    if (!m_bSetUp)
+    // The instrument is greeted once, when the link opens: New and Open
+    // change the examination, not what the instrument was told.
+    if (!m_bSetUp) {
         m_pLinkStatus->Open(m_usb);
-    GreetInstrument();
+        if (m_bGreets)
+            GreetInstrument();
+    }
     if (!m_bSetUp) {
         ResizeParentToFit();
         BuildTabs();

@@ -124,6 +124,9 @@ public:
     CSISI3* m_pSISI = nullptr;
     CReport* m_pReport = nullptr;
     bool m_bSetUp = false;
+    // A print from the command line reads no results: the instrument is not
+    // greeted for it. Set before the first initial update.
+    void LeaveInstrumentUngreeted() { m_bGreets = false; }
 
 signals:
     // After New, Open and every reading from the instrument: what the pages
@@ -165,5 +168,6 @@ private:
     CShownPageSaver* m_pShownPageSave;
     // The tabs exist, and the chosen tab's page waits for the view to show.
     bool m_bPageDue = false;
+    bool m_bGreets = true;
     std::unique_ptr<CPrintJob> m_pPrintJob;
 };

@@ -65,6 +65,11 @@ QStringList CLinkStatus::Explained(const QStringList& failures) const
 
 void CLinkStatus::Open(CUSBComm& usb)
 {
+    // Where the settings say no instrument is used, nothing is tried and nothing said but the pane.
+    if (ParseLinkChoice(m_link.Setting()).kind == LinkChoice::None) {
+        emit Changed(Text());
+        return;
+    }
     m_kept << Explained(usb.TryOpenLink());
     if (m_pView && m_pView->isVisible())
         ReportKept();
@@ -106,9 +111,11 @@ QString CLinkStatus::Text() const
 
 void CLinkStatus::ReportKept()
 {
+    // The open's failures together: one message at a start without the instrument.
     const QStringList kept = std::exchange(m_kept, {});
-    for (const QString& text : kept)
-        ShowMessageBox(text, Mb::Ok, m_pView && m_pView->isVisible() ? m_pView->window() : nullptr);
+    if (!kept.isEmpty())
+        ShowMessageBox(kept.join(QStringLiteral("\n\n")), Mb::Ok,
+                       m_pView && m_pView->isVisible() ? m_pView->window() : nullptr);
 }
 
 QString CLinkStatus::NoInstrumentText() const

@@ -91,9 +91,13 @@ void COutboxDlg::Refresh()
     if (!why.isEmpty())
         m_pStatus->setText(why);
     else if (!m_link.Sending())
-        m_pStatus->setText(m_link.Settings().endpoint.IsSet()
-                               ? tr("%1 waiting for %2.").arg(waiting).arg(m_link.Settings().endpoint.Url())
-                               : tr("No receiver is set: Option > Hospital Link..."));
+        m_pStatus->setText(!m_link.Settings().endpoint.IsSet()
+                               ? tr("No receiver is set: Option > Hospital Link...")
+                           : m_link.InRegister()
+                               ? tr("%1 waiting for %2, in the register: every PC of the clinic sends them.")
+                                     .arg(waiting)
+                                     .arg(m_link.Settings().endpoint.Url())
+                               : tr("%1 waiting for %2.").arg(waiting).arg(m_link.Settings().endpoint.Url()));
     UpdateButtons();
 }
 

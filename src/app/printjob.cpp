@@ -1,8 +1,10 @@
 #include "app/printjob.h"
 
+#include "app/formchoice.h"
 #include "platform/messagebox.h"
 #include "platform/modaldialog.h"
-#include "platform/pdfinfo.h"
+#include "report/printform.h"
+#include "report/printstatus.h"
 
 #include <QAction>
 #include <QDir>
@@ -20,6 +22,8 @@
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QToolBar>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -85,18 +89,15 @@ bool CPrintJob::PrintOn(QPrinter& printer)
     printer.setCreator(QString::fromLatin1(kCreator));
     PrintedPage page;
     QString error;
-    if (!FormPrinter::Print(printer, m_workDir(), page, error)) {
+    if (!FormPrinter::Print(printer, m_workDir(), page, error, std::nullopt, FormPrinter::Author(m_workDir()))) {
         ShowMessageBox(error, Mb::Ok | Mb::IconError, m_pOwner);
         return false;
     }
-    // Qt's PDF writer has no author: it is added to the finished file. A
-    // file that cannot take it is still the whole page, only without it.
-    const QString author = FormPrinter::Author(m_workDir());
-    if (printer.outputFormat() == QPrinter::PdfFormat && !author.isEmpty())
-        PdfInfo::SetAuthor(printer.outputFileName(), author);
     m_lastPage = page;
     if (m_showNote)
         m_showNote(LastNote());
+    if (m_printed)
+        m_printed(page, printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName() : QString());
     return true;
 }
 
@@ -110,7 +111,22 @@ bool CPrintJob::PrintWithDialog(QWidget* pParent)
     QPrinter& printer = Printer();
     printer.setDocName(Title());
     QPrintDialog dialog(&printer, pParent);
-    dialog.setMinMax(1, 1);
+    // The dialog names the form it prints and lets another be chosen there.
+    const auto title = [this] { return tr("Print: %1").arg(PrintForms::ShownName(PrintStatus::Chosen(m_workDir()))); };
+    dialog.setWindowTitle(title());
+    auto* formTab = new QWidget;
+    formTab->setWindowTitle(tr("Form"));
+    auto* formLabel = new QLabel(tr("&Form to print:"), formTab);
+    auto* choice = new CFormChoice(m_workDir(), [&dialog, title, this] {
+        dialog.setWindowTitle(title());
+        RefreshPreview();
+    }, formTab);
+    formLabel->setBuddy(choice);
+    auto* formLayout = new QVBoxLayout(formTab);
+    formLayout->addWidget(formLabel);
+    formLayout->addWidget(choice);
+    formLayout->addStretch();
+    dialog.setOptionTabs({formTab});
     if (RunModalDialog(dialog) != Mb::IdOk)
         return false;
     if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
@@ -157,6 +173,21 @@ void CPrintJob::OnFilePrintPreview()
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const int height = screen->availableGeometry().height() * kPreviewScreenShare / 100;
         preview->resize(height * kPreviewAspect / 100, height);
+    }
+    // The form it shows, first on its tool bar, where another may be chosen.
+    if (auto* bar = preview->findChild<QToolBar*>()) {
+        auto* label = new QLabel(tr("Form:"), bar);
+        auto* choice = new CFormChoice(m_workDir(), [this] { RefreshPreview(); }, bar);
+        label->setBuddy(choice);
+        QAction* first = bar->actions().value(0);
+        bar->insertWidget(first, label);
+        bar->insertWidget(first, choice);
+        bar->insertSeparator(first);
+        m_pPreviewChoice = choice;
+        // Wide enough for the whole tool bar: its Print button never hides behind "»".
+        preview->setMinimumWidth(bar->sizeHint().width() + 2 * preview->layout()->contentsMargins().left());
+        if (preview->width() < preview->minimumWidth())
+            preview->resize(preview->minimumWidth(), preview->height());
     }
     auto* note = new QLabel(preview);
     note->setAccessibleName(tr("Print preview note"));
@@ -205,6 +236,8 @@ void CPrintJob::RefreshPreview()
 {
     if (!m_pPreview)
         return;
+    if (m_pPreviewChoice)
+        m_pPreviewChoice->Refresh();
     if (auto* widget = m_pPreview->findChild<QPrintPreviewWidget*>())
         widget->updatePreview();
 }

@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 
+class CFormChoice;
 class QPrinter;
 class QSettings;
 class QWidget;
@@ -68,6 +69,8 @@ public:
 
     // Where the notes about a printed page go (the main window's status bar).
     std::function<void(const QString&)> m_showNote;
+    // Told of every page printed: the PDF file it went into (empty: a printer).
+    std::function<void(const PrintedPage&, const QString& strPdfFile)> m_printed;
 
 private:
     void PaintPreview(QPrinter* pPrinter);
@@ -84,5 +87,6 @@ private:
     std::unique_ptr<QPrinter> m_pPrinter;
     QPointer<QPrintPreviewDialog> m_pPreview;
     QPointer<QLabel> m_pPreviewNote;
+    QPointer<CFormChoice> m_pPreviewChoice;
     PrintedPage m_lastPage;
 };

@@ -1,7 +1,9 @@
 #include "app/registermenu.h"
 
+#include "registerui/backuppanel.h"
 #include "registerui/importprogress.h"
 #include "app/kel.h"
+#include "app/hospitallink.h"
 #include "app/mainfrm.h"
 #include "registerui/patientswnd.h"
 #include "registerui/registerclient.h"
@@ -61,10 +63,15 @@ void ChooseRegister(CMainFrame& frame)
     CKelApp& app = frame.App();
     const QString environment = qEnvironmentVariable(RegisterSettings::kEnvironment);
     CRegisterDlg dialog(&frame, RegisterSettings::Read(app.Settings()), !environment.trimmed().isEmpty());
+    dialog.AddSection(new CBackupPanel(
+        app.Register(), [&app](const QString& proposal) { return app.PromptFileName(CKelApp::FileDialog::Backup, proposal); },
+        app.DocumentFolder()));
     if (RunModalDialog(dialog) != Mb::IdOk)
         return;
     RegisterSettings::Write(app.Settings(), dialog.Result());
     app.Register().Reconfigure(RegisterSettings::Choose(environment, app.Settings()));
+    // The hospital link's outbox and worklist follow the register.
+    app.Hospital().SetRegister(app.Register().Config());
 }
 
 }

@@ -65,6 +65,7 @@ inline constexpr int ID_OPTION_REGISTER = 33102;       // Option > Register...
 inline constexpr int ID_FILE_EXPORT_FHIR = 33200;
 inline constexpr int ID_FILE_EXPORT_CSV = 33201;
 inline constexpr int ID_VIEW_CLINICAL_SUMMARY = 33202;
+inline constexpr int ID_FILE_PRINT_CLINICAL_REPORT = 33203; // File > Print Clinical Report...
 
 // The hospital link (33500-33599).
 inline constexpr int ID_FILE_SEND_HOSPITAL = 33500;   // File > Send to Hospital, toolbar

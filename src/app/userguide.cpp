@@ -1,13 +1,12 @@
 #include "app/userguide.h"
 
+#include "app/helpwindow.h"
 #include "platform/interfacelanguage.h"
 #include "platform/messagebox.h"
 
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
-#include <QUrl>
 
 namespace {
 
@@ -16,8 +15,6 @@ namespace {
 constexpr const char* kGuideFolders[] = {".", "../share/kel/guide", "../../docs"};
 
 const char kMissing[] = QT_TRANSLATE_NOOP("UserGuide", "The user guide was not found. Kel looked for it here:\n%1");
-const char kNoViewer[] =
-    QT_TRANSLATE_NOOP("UserGuide", "No program on this computer opened the user guide. It is the file:\n%1");
 
 }
 
@@ -54,8 +51,8 @@ void Open(const QString& strProgramDir, QWidget* pOwner)
                        Mb::Ok | Mb::IconWarning, pOwner);
         return;
     }
-    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
-        ShowMessageBox(QCoreApplication::translate("UserGuide", kNoViewer).arg(path), Mb::Ok | Mb::IconWarning, pOwner);
+    // Kel's own window: no web browser is needed, nor any other program.
+    CHelpWindow::ShowFor(pOwner, path);
 }
 
 }

@@ -1,4 +1,4 @@
-// The user guide: where it is, installed or beside the build, and opening it in the desktop's viewer.
+// The user guide: where it is, installed or beside the build, and showing it in Kel's help window.
 #pragma once
 
 #include <QString>
@@ -19,7 +19,7 @@ QStringList Candidates(const QString& strProgramDir);
 // The first candidate that exists; empty when there is none. While the
 // windows speak Persian the Persian guide comes first, the English one after.
 QString Find(const QString& strProgramDir);
-// Opens the guide in the desktop's viewer; a message when it is missing or no viewer takes it.
+// Shows the guide in Kel's help window; a message when it is missing.
 void Open(const QString& strProgramDir, QWidget* pOwner);
 
 }

@@ -3,8 +3,8 @@
 #include "archive/documentfiles.h"
 #include "exchange/hospitalresult.h"
 #include "document/examrecord.h"
-#include "hl7/fileoutbox.h"
-#include "hl7/fileworklist.h"
+#include "exchange/hospitalstores.h"
+#include "hl7/resultsender.h"
 #include "hl7/outboxsender.h"
 #include "platform/messagebox.h"
 #include "platform/say.h"
@@ -43,10 +43,25 @@ int NoReceiver(std::FILE* err)
     return Hl7Command::kCannot;
 }
 
-int SendPending(const Hl7::LinkSettings& link, Hl7::Outbox& outbox, std::FILE* err)
+// The register's stores when one is set and answers (what this PC's files
+// hold moved into it first), this PC's files otherwise.
+std::unique_ptr<HospitalStores> Stores(const Hl7Command::Places& places, QSettings& settings, int sendMs,
+                                       std::FILE* err)
+{
+    QString why;
+    const RegisterConfig config =
+        RegisterSettings::Choose(qEnvironmentVariable(RegisterSettings::kEnvironment), settings, &why);
+    auto stores = std::make_unique<HospitalStores>(places.dataFolder, config, QStringLiteral("hospital-link"), sendMs);
+    if (!stores->TakeOver(why) || !stores->RegisterProblem().isEmpty())
+        Say(err, QStringLiteral("this PC's outbox and worklist are used: %1")
+                     .arg(why.isEmpty() ? stores->RegisterProblem() : why));
+    return stores;
+}
+
+int SendPending(const Hl7::LinkSettings& link, HospitalStores& stores, std::FILE* err)
 {
     const Hl7::SendReport report = Hl7::SendPending(
-        outbox, [&] { return Mllp::TcpConnection(link.endpoint); }, link.DeadlineMs(),
+        stores.Outbox(), [&] { return Mllp::TcpConnection(link.endpoint); }, link.DeadlineMs(),
         [err](const Hl7::OutboxEntry& e) {
             if (e.state == Hl7::OutboxEntry::State::Sent)
                 Say(err, QStringLiteral("%1 (%2): acknowledged").arg(e.label, e.controlId));
@@ -72,27 +87,29 @@ int Send(const QString& source, const Hl7Command::Places& places, const Hl7::Lin
             failed = true;
         }
     }
-    Hl7::FileOutbox outbox(HospitalResult::OutboxFolder(places.dataFolder));
-    Hl7::FileWorklist worklist(HospitalResult::WorklistFile(places.dataFolder));
+    const std::unique_ptr<HospitalStores> stores = Stores(places, settings, link.DeadlineMs(), err);
     const HospitalResult::Context context{link, Clinical::ClinicalSettings::Load(settings), places.workDir};
     for (const QString& document : documents) {
         QString why;
         bool added = false;
         const std::optional<ExamRecord> record = ExamRecord::FromDocument(document, why);
-        if (!record || !HospitalResult::Queue(*record, QFileInfo(document).fileName(), context, outbox, worklist, added, why)) {
+        if (!record || !stores->Keep([&](Hl7::Outbox& outbox, Hl7::Worklist& worklist) {
+                return HospitalResult::Queue(*record, QFileInfo(document).fileName(), context, outbox, worklist, added,
+                                             why);
+            })) {
             Say(err, QStringLiteral("\"%1\" was not sent: %2.").arg(document, why));
             failed = true;
         }
     }
-    const int sent = SendPending(link, outbox, err);
+    const int sent = SendPending(link, *stores, err);
     return failed && sent == Hl7Command::kAllSent ? Hl7Command::kSomeKept : sent;
 }
 
-int Worklist(const Hl7Command::Places& places, std::FILE* out, std::FILE* err)
+int Worklist(const Hl7Command::Places& places, QSettings& settings, std::FILE* out, std::FILE* err)
 {
-    Hl7::FileWorklist worklist(HospitalResult::WorklistFile(places.dataFolder));
+    const std::unique_ptr<HospitalStores> stores = Stores(places, settings, Hl7::kDefaultDeadlineMs, err);
     QString why;
-    for (const Hl7::WorklistOrder& o : worklist.OpenOrders(why)) {
+    for (const Hl7::WorklistOrder& o : stores->Worklist().OpenOrders(why)) {
         const QString number = o.order.placer.isEmpty() ? o.order.filler : o.order.placer;
         const QStringList line = {number, o.order.patient.family, o.order.patient.name, o.order.patient.number,
                                   o.order.ordered.left(8)};
@@ -120,7 +137,7 @@ std::optional<int> Hl7Command::Run(const QStringList& args, const Places& places
     if (!Requested(args))
         return std::nullopt;
     if (args[0] == QLatin1String(kWorklistSwitch))
-        return args.size() == 1 ? Worklist(places, out, err) : Usage(err, QStringLiteral("--worklist takes nothing more."));
+        return args.size() == 1 ? Worklist(places, settings, out, err) : Usage(err, QStringLiteral("--worklist takes nothing more."));
     const std::optional<Hl7::LinkSettings> link = Link(settings, err);
     if (!link)
         return kCannot;
@@ -129,8 +146,8 @@ std::optional<int> Hl7Command::Run(const QStringList& args, const Places& places
     if (args[0] == QLatin1String(kSendPendingSwitch)) {
         if (args.size() != 1)
             return Usage(err, QStringLiteral("--send-pending takes nothing more."));
-        Hl7::FileOutbox outbox(HospitalResult::OutboxFolder(places.dataFolder));
-        return SendPending(*link, outbox, err);
+        const std::unique_ptr<HospitalStores> stores = Stores(places, settings, link->DeadlineMs(), err);
+        return SendPending(*link, *stores, err);
     }
     if (args.size() != 3 || args[1].compare(QLatin1String(kHl7Format), Qt::CaseInsensitive) != 0)
         return Usage(err, QStringLiteral("--send needs the format hl7 and a document or a folder."));

@@ -1,14 +1,15 @@
 // Kel: the desktop companion of the ZR70 clinical audiometer.
 #include "app/commandline.h"
-#include "cli/exportcommand.h"
-#include "cli/hl7command.h"
 #include "app/folderclaim.h"
 #include "app/kel.h"
 #include "register/registerconfig.h"
 #include "app/mainfrm.h"
+#include "archive/codepage.h"
+#include "cli/clinicalreportcommand.h"
+#include "cli/exportcommand.h"
+#include "cli/hl7command.h"
 #include "cli/registercommandline.h"
 #include "cli/usage.h"
-#include "archive/codepage.h"
 #include "exchange/hospitalresult.h"
 #include "link/linkhandle.h"
 #include "platform/displaychoice.h"
@@ -46,7 +47,8 @@ int main(int argc, char* argv[])
     // Where messages go, chosen once: an automated run (KEL_MESSAGES=stderr)
     // and an export write them to standard error, a person sees them.
     MessagePolicy messages(MessagePolicy::FromEnvironment());
-    if (exporting)
+    const bool reporting = command.m_nProgram == Program::ClinicalReport;
+    if (exporting || reporting)
         messages.SetRoute(ExportCommand::PrepareUnattended());
     // A print from the command line shows no window: it works where there is no display.
     else if (command.Prints())
@@ -69,6 +71,9 @@ int main(int argc, char* argv[])
                                 stdout, stderr);
     if (exporting)
         return *ExportCommand::Run(args, CurrentDirectory(), *CKelApp::DefaultSettings(), stderr);
+    // The clinical report is read by people: in the interface's language, from a folder of its own.
+    if (reporting)
+        return *ClinicalReportCommand::Run(args, CurrentDirectory(), *CKelApp::DefaultSettings(), stderr);
 
     CFolderClaim claim(CurrentDirectory(), args);
     // Before anything reads or writes the working folder: one Kel works in it.

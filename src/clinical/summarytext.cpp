@@ -1,5 +1,7 @@
 #include "clinical/summarytext.h"
 
+#include "pages/glyphtable.h"
+
 #include <QCoreApplication>
 
 #include <algorithm>
@@ -32,7 +34,7 @@ struct ReasonText {
 };
 constexpr ReasonText kReasons[] = {
     {LeftOutReason::ThirdSeries,
-     QT_TRANSLATE_NOOP("SummaryText", "the third series, drawn with the triangle whatever it holds")},
+     QT_TRANSLATE_NOOP("SummaryText", "the third series, drawn with its own mark whatever it holds")},
     {LeftOutReason::SoundField, QT_TRANSLATE_NOOP("SummaryText", "sound field, not one ear's threshold")},
     {LeftOutReason::OtherSymbol, QT_TRANSLATE_NOOP("SummaryText", "a symbol that marks no air or bone threshold")},
     {LeftOutReason::NoSymbol, QT_TRANSLATE_NOOP("SummaryText", "plotted without a symbol")},
@@ -186,10 +188,14 @@ QString Text::LeftOutReason(Clinical::LeftOutReason reason, For reader)
 
 namespace {
 
-// "symbol Δ", or "code 57" for a code without one.
-QString SymbolOf(int code, Text::For reader)
+// "symbol Δ", or "code 57" for a code without one; the third series by the
+// mark it is drawn with, whatever code it carries.
+QString SymbolOf(const LeftOutPoint& point, Text::For reader)
 {
-    const QString symbol = QString::fromUtf8(GlyphMeanings::Read(code).meaning.symbol);
+    const int code = point.code;
+    const QString symbol = point.reason == Clinical::LeftOutReason::ThirdSeries
+        ? GlyphTable::ThirdSeriesMark().text
+        : QString::fromUtf8(GlyphMeanings::Read(code).meaning.symbol);
     return symbol.isEmpty() ? Say(reader, QT_TRANSLATE_NOOP("SummaryText", "code %1")).arg(QString::number(code))
                             : Say(reader, QT_TRANSLATE_NOOP("SummaryText", "symbol %1")).arg(symbol);
 }
@@ -207,7 +213,7 @@ QString Text::LeftOut(const LeftOutPoint& point, For reader)
 {
     return Say(reader, QT_TRANSLATE_NOOP("SummaryText", "%1, %2 Hz, %3 dB, %4: %5"))
         .arg(EarLabel(point.ear, reader), QString::number(kFrequencyHz[size_t(point.frequency)]),
-             QString::number(point.level), SymbolOf(point.code, reader), LeftOutReason(point.reason, reader));
+             QString::number(point.level), SymbolOf(point, reader), LeftOutReason(point.reason, reader));
 }
 
 QStringList Text::LeftOutLines(const std::vector<LeftOutPoint>& points, For reader)
@@ -220,7 +226,7 @@ QStringList Text::LeftOutLines(const std::vector<LeftOutPoint>& points, For read
     };
     std::vector<Group> groups;
     for (const LeftOutPoint& point : points) {
-        const QString symbol = SymbolOf(point.code, reader);
+        const QString symbol = SymbolOf(point, reader);
         auto group = std::find_if(groups.begin(), groups.end(), [&](const Group& g) {
             return g.ear == point.ear && g.symbol == symbol && g.reason == point.reason;
         });

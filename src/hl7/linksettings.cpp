@@ -37,6 +37,8 @@ Hl7::LinkSettings Hl7::ReadLinkSettings(QSettings& s)
     const int port = s.value(QStringLiteral("listenPort"), kDefaultListenPort).toInt();
     link.listenPort = port > 0 && port < 65536 ? quint16(port) : kDefaultListenPort;
     link.allowed = s.value(QStringLiteral("allowed")).toStringList();
+    link.listenCertificate = s.value(QStringLiteral("listenCertificate")).toString().trimmed();
+    link.listenKey = s.value(QStringLiteral("listenKey")).toString().trimmed();
     s.endGroup();
     return link;
 }
@@ -59,6 +61,8 @@ void Hl7::WriteLinkSettings(QSettings& s, const LinkSettings& link)
     s.setValue(QStringLiteral("listenHost"), link.listenHost);
     s.setValue(QStringLiteral("listenPort"), int(link.listenPort));
     s.setValue(QStringLiteral("allowed"), link.allowed);
+    s.setValue(QStringLiteral("listenCertificate"), link.listenCertificate);
+    s.setValue(QStringLiteral("listenKey"), link.listenKey);
     s.endGroup();
 }
 

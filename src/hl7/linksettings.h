@@ -25,6 +25,12 @@ struct LinkSettings {
     // Addresses or networks ("10.1.2.3", "10.1.0.0/16") that may send orders;
     // none: only this PC.
     QStringList allowed;
+    // Orders over TLS when both are set: the listener's certificate (PEM)
+    // and its private key (PEM). With one of them only, no order is taken.
+    QString listenCertificate;
+    QString listenKey;
+
+    bool ListenTls() const { return !listenCertificate.isEmpty() || !listenKey.isEmpty(); }
 
     int DeadlineMs() const { return deadlineSeconds * 1000; }
 };

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QSslCertificate>
+#include <QSslCipher>
 #include <QSslConfiguration>
 #include <QSslSocket>
 #include <QTcpSocket>
@@ -23,6 +24,15 @@ QString Tr(const char* text)
 int Left(const QDeadlineTimer& deadline)
 {
     return int(std::max<qint64>(0, deadline.remainingTime()));
+}
+
+QString ProtocolName(QSsl::SslProtocol protocol)
+{
+    switch (protocol) {
+    case QSsl::TlsV1_2: return QStringLiteral("TLS 1.2");
+    case QSsl::TlsV1_3: return QStringLiteral("TLS 1.3");
+    default: return QStringLiteral("TLS");
+    }
 }
 
 class TcpLink final : public Mllp::Connection {
@@ -82,6 +92,24 @@ public:
         }
         bytes = m_socket->readAll();
         return true;
+    }
+
+    QString Reached() const override
+    {
+        if (!m_socket)
+            return {};
+        const QString address = m_socket->peerAddress().toString();
+        const QString where = (address == m_endpoint.host ? address : QStringLiteral("%1 (%2)").arg(m_endpoint.host, address))
+                              + QStringLiteral(" port %1").arg(m_socket->peerPort());
+        const auto* tls = qobject_cast<const QSslSocket*>(m_socket.get());
+        if (!tls || !tls->isEncrypted())
+            return Tr("%1, not encrypted").arg(where);
+        const QSslCertificate certificate = tls->peerCertificate();
+        return Tr("%1, encrypted (%2, %3); its certificate names %4, issued by %5, valid until %6")
+            .arg(where, ProtocolName(tls->sessionProtocol()), tls->sessionCipher().name(),
+                 certificate.subjectInfo(QSslCertificate::CommonName).join(QStringLiteral(", ")),
+                 certificate.issuerInfo(QSslCertificate::CommonName).join(QStringLiteral(", ")),
+                 certificate.expiryDate().toUTC().toString(Qt::ISODate));
     }
 
     void Close() override

@@ -35,6 +35,8 @@ public:
     // Some bytes, or false when none came before the deadline or the peer closed.
     virtual bool Read(QByteArray& bytes, const QDeadlineTimer& deadline, QString& why) = 0;
     virtual void Close() = 0;
+    // Once open: whom it reached and how (the address, TLS and the certificate shown).
+    virtual QString Reached() const { return {}; }
 };
 
 // A connection over TCP to the endpoint; made in the thread that uses it.

@@ -3,6 +3,10 @@
 #include "hl7/linksettings.h"
 
 #include <QHostAddress>
+#include <QFile>
+#include <QSslConfiguration>
+#include <QSslKey>
+#include <QSslSocket>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
@@ -37,6 +41,31 @@ Hl7::ListenerAnswer Hl7::ReadOrderMessage(const QByteArray& bytes)
     return answer;
 }
 
+// Connections in the clear, or in TLS once a certificate is set. The TLS
+// handshake waits until the peer is admitted (allowed, within the limit),
+// so that a stranger costs no handshake.
+class Hl7::OrderListener::Server final : public QTcpServer {
+public:
+    using QTcpServer::QTcpServer;
+    std::optional<QSslConfiguration> tls;
+
+protected:
+    void incomingConnection(qintptr handle) override
+    {
+        if (!tls) {
+            QTcpServer::incomingConnection(handle);
+            return;
+        }
+        auto* socket = new QSslSocket(this);
+        if (!socket->setSocketDescriptor(handle)) {
+            delete socket;
+            return;
+        }
+        socket->setSslConfiguration(*tls);
+        addPendingConnection(socket);
+    }
+};
+
 Hl7::OrderListener::OrderListener(QStringList allowed, QString facility, Store store, QObject* parent)
     : OrderListener(std::move(allowed), std::move(facility), std::move(store), Limits{}, parent)
 {
@@ -49,7 +78,7 @@ Hl7::OrderListener::OrderListener(QStringList allowed, QString facility, Store s
     , m_facility(std::move(facility))
     , m_store(std::move(store))
     , m_limits(limits)
-    , m_server(new QTcpServer(this))
+    , m_server(new Server(this))
 {
     connect(m_server, &QTcpServer::newConnection, this, &OrderListener::Accept);
 }
@@ -57,6 +86,42 @@ Hl7::OrderListener::OrderListener(QStringList allowed, QString facility, Store s
 Hl7::OrderListener::~OrderListener()
 {
     Close();
+}
+
+bool Hl7::OrderListener::UseTls(const QString& certificateFile, const QString& keyFile, QString& why)
+{
+    const QList<QSslCertificate> chain = QSslCertificate::fromPath(certificateFile, QSsl::Pem);
+    if (chain.isEmpty()) {
+        why = Tr("the listener's certificate \"%1\" cannot be read as PEM").arg(certificateFile);
+        return false;
+    }
+    QFile file(keyFile);
+    if (!file.open(QIODevice::ReadOnly)) {
+        why = Tr("the listener's key \"%1\" cannot be read (%2)").arg(keyFile, file.errorString());
+        return false;
+    }
+    const QByteArray pem = file.readAll();
+    QSslKey key;
+    for (QSsl::KeyAlgorithm algorithm : {QSsl::Rsa, QSsl::Ec, QSsl::Dsa}) {
+        if (key.isNull())
+            key = QSslKey(pem, algorithm, QSsl::Pem, QSsl::PrivateKey);
+    }
+    if (key.isNull()) {
+        why = Tr("the listener's key \"%1\" is no unencrypted private key in PEM").arg(keyFile);
+        return false;
+    }
+    QSslConfiguration config = QSslConfiguration::defaultConfiguration();
+    config.setLocalCertificateChain(chain);
+    config.setPrivateKey(key);
+    config.setPeerVerifyMode(QSslSocket::VerifyNone);
+    config.setProtocol(QSsl::TlsV1_2OrLater);
+    m_server->tls = config;
+    return true;
+}
+
+bool Hl7::OrderListener::Tls() const
+{
+    return m_server->tls.has_value();
 }
 
 bool Hl7::OrderListener::Listen(const QString& host, quint16 port, QString& why)
@@ -111,6 +176,13 @@ void Hl7::OrderListener::Accept()
         connect(socket, &QTcpSocket::readyRead, this, [this, socket] { Read(socket); });
         connect(socket, &QTcpSocket::disconnected, this, [this, socket] { Drop(socket); });
         m_peers.emplace(socket, std::move(state));
+        if (auto* tls = qobject_cast<QSslSocket*>(socket)) {
+            connect(tls, &QSslSocket::errorOccurred, this, [this, tls, peer] {
+                if (!tls->isEncrypted())
+                    emit Refused(Tr("a TLS connection from %1 failed (%2)").arg(peer, tls->errorString()));
+            });
+            tls->startServerEncryption();
+        }
     }
 }
 

@@ -10,7 +10,6 @@
 #include <functional>
 #include <map>
 
-class QTcpServer;
 class QTcpSocket;
 class QTimer;
 
@@ -41,6 +40,11 @@ public:
     OrderListener(QStringList allowed, QString facility, Store store, Limits limits, QObject* parent = nullptr);
     ~OrderListener() override;
 
+    // Orders over TLS from now on: the listener's certificate (PEM, its
+    // chain after it) and private key (PEM, unencrypted). False, with the
+    // reason, when they cannot be read or do not belong together.
+    bool UseTls(const QString& certificateFile, const QString& keyFile, QString& why);
+    bool Tls() const;
     bool Listen(const QString& host, quint16 port, QString& why);
     void Close();
     quint16 Port() const;
@@ -62,7 +66,8 @@ private:
     QString m_facility;
     Store m_store;
     Limits m_limits;
-    QTcpServer* m_server;
+    class Server;
+    Server* m_server;
     std::map<QTcpSocket*, std::unique_ptr<Peer>> m_peers;
 };
 

@@ -34,9 +34,23 @@ public:
     virtual std::vector<OutboxEntry> Entries(QString& why) const = 0;
     virtual bool Put(const OutboxEntry& entry, QString& why) = 0; // adds or replaces by control id
     virtual bool Remove(const QString& controlId, QString& why) = 0;
-    // One sender at a time across every Kel that shares the store; false when another is sending.
+    // A sender's round begins: false when another Kel's round keeps this one
+    // out (a store that claims entry by entry lets every round in).
     virtual bool Claim(QString& why) = 0;
     virtual void Release() = 0;
+
+    // Whether an entry may be sent by this sender now, read afresh from the store.
+    enum class Take { Taken, Busy, Done, Fault };
+    // Taken: the entry, as the store holds it, is this sender's until its
+    // outcome is noted; Busy: another sender has it; Done: acknowledged or
+    // discarded meanwhile; Fault: the store cannot say (why).
+    virtual Take TakeForSending(const QString& controlId, OutboxEntry& entry, QString& why);
+    // Notes a try's outcome and gives the entry up. An acknowledged entry
+    // stays acknowledged, and a discarded one does not come back.
+    virtual bool NoteOutcome(const OutboxEntry& entry, QString& why);
+    // Adds the entry unless the store holds one of the same examination;
+    // the entry kept is given (the new one or the earlier), nothing on a fault.
+    virtual std::optional<OutboxEntry> AddOnce(const OutboxEntry& entry, bool& added, QString& why);
 
     // The entry of an examination, if one was added.
     std::optional<OutboxEntry> Of(const QString& examination, QString& why) const;

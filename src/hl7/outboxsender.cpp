@@ -25,18 +25,28 @@ QString Tr(const char* text)
     return QString::fromUtf8(text);
 }
 
+// Whether this sender is to send the entry now: another Kel may hold it,
+// or have sent it since the list was read; the entry is the store's afresh.
+bool TakenHere(Hl7::Outbox& outbox, Hl7::OutboxEntry& entry, Hl7::SendReport& report)
+{
+    using Take = Hl7::Outbox::Take;
+    QString why;
+    switch (outbox.TakeForSending(entry.controlId, entry, why)) {
+    case Take::Taken: return true;
+    case Take::Done: return false;
+    case Take::Busy: why = Tr("another Kel is sending it now"); break;
+    case Take::Fault: break;
+    }
+    entry.reason = why;
+    report.kept.push_back(entry);
+    return false;
+}
+
 }
 
 std::optional<Hl7::OutboxEntry> Hl7::Enqueue(Outbox& outbox, const OutboxEntry& entry, bool& added, QString& why)
 {
-    added = false;
-    QString readWhy;
-    if (std::optional<OutboxEntry> earlier = outbox.Of(entry.examination, readWhy))
-        return earlier;
-    if (!outbox.Put(entry, why))
-        return std::nullopt;
-    added = true;
-    return entry;
+    return outbox.AddOnce(entry, added, why);
 }
 
 Hl7::SendReport Hl7::SendPending(Outbox& outbox, const ConnectionMaker& connect, int deadlineMs,
@@ -56,6 +66,8 @@ Hl7::SendReport Hl7::SendPending(Outbox& outbox, const ConnectionMaker& connect,
             report.kept.push_back(entry);
             continue;
         }
+        if (!TakenHere(outbox, entry, report))
+            continue;
         std::unique_ptr<Mllp::Connection> connection = connect();
         const Delivery delivery = Deliver(*connection, entry.message, entry.controlId, deadlineMs);
         ++entry.attempts;
@@ -63,7 +75,7 @@ Hl7::SendReport Hl7::SendPending(Outbox& outbox, const ConnectionMaker& connect,
         entry.state = delivery.acknowledged ? OutboxEntry::State::Sent : OutboxEntry::State::Failed;
         entry.reason = delivery.why;
         QString why;
-        if (!outbox.Put(entry, why)) {
+        if (!outbox.NoteOutcome(entry, why)) {
             // Acknowledged but not noted: it goes again with the same control id, which the receiver recognises.
             entry.state = OutboxEntry::State::Failed;
             entry.reason = why;

@@ -16,6 +16,7 @@ struct WorklistOrder {
     bool started = false;  // an examination was begun from it
     QString startedOn;     // that examination's date, as its case history holds it
     bool finished = false; // its result is in the outbox: kept only so a corrected result carries its numbers
+    QString row;           // the store's own name for it, if the store has one
 
     // What names the order: its placer and filler numbers.
     QString Key() const { return order.placer + u'|' + order.filler; }

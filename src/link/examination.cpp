@@ -52,7 +52,7 @@ constexpr ToneSeries kRightBoneConduction = {
 constexpr ToneSeries kLeftBoneConduction = {
     {N, 25, 30, 30, 35, 40, 50, 60, 70, N, N, N},
     {N, 5, 5, 5, 5, 5, kLeftBone, kLeftBone, kLeftBone + kNoResponse, N, N, N}};
-// Loudness discomfort levels (the page draws this series with the delta).
+// The third series: levels without symbol codes (the page draws them with a mark of their own).
 constexpr Row12 kRightDiscomfort = {N, N, 100, N, 100, N, 105, N, 110, N, N, N};
 constexpr Row12 kLeftDiscomfort = {N, N, 105, N, 105, N, 110, N, 115, N, N, N};
 // Masking noise in the other ear while this ear was tested.

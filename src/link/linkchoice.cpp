@@ -30,6 +30,7 @@ constexpr Description kDescriptions[] = {
     {LinkChoice::D2xx, QT_TRANSLATE_NOOP("LinkChoice", "the ZR70 through the D2XX driver")},
     {LinkChoice::Serial, QT_TRANSLATE_NOOP("LinkChoice", "the serial port %1")},
     {LinkChoice::Sim, QT_TRANSLATE_NOOP("LinkChoice", "the simulated instrument")},
+    {LinkChoice::None, QT_TRANSLATE_NOOP("LinkChoice", "no instrument")},
     {LinkChoice::Unknown, QT_TRANSLATE_NOOP("LinkChoice", "a link Kel does not know")},
 };
 
@@ -38,6 +39,7 @@ constexpr Keyword kKeywords[] = {
     {"auto", LinkChoice::Auto},
     {"d2xx", LinkChoice::D2xx},
     {"sim", LinkChoice::Sim},
+    {"none", LinkChoice::None},
 };
 
 }
@@ -64,6 +66,7 @@ std::unique_ptr<Transport> MakeTransport(const LinkChoice& choice)
     case LinkChoice::D2xx: return std::make_unique<D2xxTransport>();
     case LinkChoice::Serial: return std::make_unique<SerialTransport>(choice.port);
     case LinkChoice::Sim: return std::make_unique<SimTransport>(std::make_shared<SimInstrument>(), true);
+    case LinkChoice::None:
     case LinkChoice::Unknown: break;
     }
     return std::make_unique<AbsentTransport>();

@@ -8,7 +8,7 @@
 #include <memory>
 
 struct LinkChoice {
-    enum Kind { Auto, D2xx, Serial, Sim, Unknown };
+    enum Kind { Auto, D2xx, Serial, Sim, None, Unknown };
     Kind kind = Auto;
     QString port; // the serial port, for Serial
 };
@@ -16,7 +16,8 @@ struct LinkChoice {
 // The environment variable that chooses the link for one run, over the choice the settings remember.
 inline constexpr char kLinkVariable[] = "KEL_LINK";
 
-// "" or "auto", "d2xx", "serial:PATH" (serial:/dev/ttyUSB0, serial:COM3), "sim".
+// "" or "auto", "d2xx", "serial:PATH" (serial:/dev/ttyUSB0, serial:COM3), "sim",
+// "none" (Kel is used without an instrument: nothing is opened or asked).
 LinkChoice ParseLinkChoice(const QString& value);
 // The choice as KEL_LINK and the settings write it: "auto", "d2xx", "serial:/dev/ttyUSB0", "sim".
 QString FormatLinkChoice(const LinkChoice& choice);

@@ -66,23 +66,61 @@ std::optional<QPoint> PointOf(const GraphLayout& layout, const ValueScale& scale
 
 // Draws the point's symbol (and the arrow of a no-response code); false when
 // the point must stay out of the joined line.
-bool DrawGlyph(DeviceContext& dc, QPoint point, int code)
+bool DrawGlyph(DeviceContext& dc, QPoint point, const Glyph& glyph)
 {
-    const std::optional<Glyph> glyph = GlyphTable::Lookup(code);
-    if (!glyph)
-        return true;
-    if (glyph->noResponse) {
+    if (glyph.noResponse) {
         dc.SelectFont(CDrawing::SymbolGlyphFont());
         dc.TextOut(point.x() - kArrowLeft, point.y() - kArrowDrop, QString(QChar(GlyphTable::kArrowChar)));
     }
-    dc.SelectFont(glyph->face == GlyphFace::Symbol ? CDrawing::SymbolGlyphFont() : CDrawing::TimesGlyphFont());
-    if (!glyph->text.isEmpty()) {
+    dc.SelectFont(glyph.face == GlyphFace::Symbol ? CDrawing::SymbolGlyphFont() : CDrawing::TimesGlyphFont());
+    if (!glyph.text.isEmpty()) {
         // One average character centred on the point, its cell's middle on the point's height.
         const QSize sample = dc.GetTextExtent(kAverageSample);
         const int halfChar = sample.width() / kAverageSampleLength / 2;
-        dc.TextOut(point.x() - halfChar, point.y() + sample.height() / 2, glyph->text);
+        dc.TextOut(point.x() - halfChar, point.y() + sample.height() / 2, glyph.text);
     }
-    return !glyph->noResponse;
+    return !glyph.noResponse;
+}
+
+bool DrawGlyph(DeviceContext& dc, QPoint point, int code)
+{
+    const std::optional<Glyph> glyph = GlyphTable::Lookup(code);
+    return glyph ? DrawGlyph(dc, point, *glyph) : true;
+}
+
+// The series' points with their symbols, joined; symbolAt gives a point's
+// symbol drawer, which says whether the point is joined.
+template <typename DrawSymbol>
+void PlotPoints(DeviceContext& dc, const GraphLayout& layout, int nCount, const int* pValues, ColorRef colour,
+                int nLineStyle, DrawSymbol drawSymbol)
+{
+    const std::optional<ValueScale> scale = ReadValueScale(layout);
+    if (!pValues || !scale)
+        return;
+    dc.SelectPen(Pen(nLineStyle == CDrawing::kLineDotted ? PenStyle::Dot : PenStyle::Solid, colour));
+    dc.SetTextColor(colour);
+    // Symbols of neighbouring thresholds overlap when they lie a row or two
+    // apart; an opaque cell would blank out parts of the symbols and lines
+    // drawn before it (a cross would read as a caret). The caller's mode
+    // comes back afterwards for its own texts.
+    const BkMode callerBkMode = dc.GetBkMode();
+    dc.SetBkMode(BkMode::Transparent);
+
+    std::optional<QPoint> lastJoined;
+    const int count = std::min(nCount, CDrawing::kMaxPoints);
+    for (int k = 0; k < count; ++k) {
+        if (pValues[k] == CDrawing::kEmptyValue)
+            continue;
+        const std::optional<QPoint> point = PointOf(layout, *scale, k, pValues[k]);
+        if (!point)
+            continue;
+        if (!drawSymbol(*point, k))
+            continue;
+        if (lastJoined)
+            Line(dc, lastJoined->x(), lastJoined->y(), point->x(), point->y());
+        lastJoined = point;
+    }
+    dc.SetBkMode(callerBkMode);
 }
 
 }
@@ -172,31 +210,23 @@ void CDrawing::DrawGraphGrid(DeviceContext& dc, const GraphLayout& layout, int n
 void CDrawing::PlotSeries(DeviceContext& dc, const GraphLayout& layout, int nCount, const int* pValues,
                           const int* pGlyphs, ColorRef colour, int nLineStyle)
 {
-    const std::optional<ValueScale> scale = ReadValueScale(layout);
-    if (!pValues || !scale)
-        return;
-    dc.SelectPen(Pen(nLineStyle == kLineDotted ? PenStyle::Dot : PenStyle::Solid, colour));
+    PlotPoints(dc, layout, nCount, pValues, colour, nLineStyle, [&](QPoint point, int k) {
+        return !pGlyphs || DrawGlyph(dc, point, pGlyphs[k]);
+    });
+}
+
+void CDrawing::PlotMarkedSeries(DeviceContext& dc, const GraphLayout& layout, int nCount, const int* pValues,
+                                const Glyph& mark, ColorRef colour, int nLineStyle)
+{
+    PlotPoints(dc, layout, nCount, pValues, colour, nLineStyle,
+               [&](QPoint point, int) { return DrawGlyph(dc, point, mark); });
+}
+
+void CDrawing::DrawSymbol(DeviceContext& dc, QPoint point, const Glyph& glyph, ColorRef colour)
+{
     dc.SetTextColor(colour);
-    // Symbols of neighbouring thresholds overlap when they lie a row or two
-    // apart; an opaque cell would blank out parts of the symbols and lines
-    // drawn before it (a cross would read as a caret). The caller's mode
-    // comes back afterwards for its own texts.
     const BkMode callerBkMode = dc.GetBkMode();
     dc.SetBkMode(BkMode::Transparent);
-
-    std::optional<QPoint> lastJoined;
-    const int count = std::min(nCount, kMaxPoints);
-    for (int k = 0; k < count; ++k) {
-        if (pValues[k] == kEmptyValue)
-            continue;
-        const std::optional<QPoint> point = PointOf(layout, *scale, k, pValues[k]);
-        if (!point)
-            continue;
-        if (pGlyphs && !DrawGlyph(dc, *point, pGlyphs[k]))
-            continue;
-        if (lastJoined)
-            Line(dc, lastJoined->x(), lastJoined->y(), point->x(), point->y());
-        lastJoined = point;
-    }
+    DrawGlyph(dc, point, glyph);
     dc.SetBkMode(callerBkMode);
 }

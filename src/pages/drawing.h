@@ -5,11 +5,13 @@
 #include "pages/tablelayout.h"
 #include "platform/gdi.h"
 
+#include <QPoint>
 #include <QString>
 
 class DeviceContext;
+struct Glyph;
 
-// Four stateless operations; nothing of this class is ever constructed. They
+// Stateless operations; nothing of this class is ever constructed. They
 // draw in the logical units of the mapping mode the caller set (twips: y
 // grows upward, rows lie at smaller y), create their fonts and pens per
 // call, select them and the text colour into the device context and leave
@@ -55,6 +57,15 @@ public:
     // mode is kept.
     static void PlotSeries(DeviceContext& dc, const GraphLayout& layout, int nCount, const int* pValues,
                            const int* pGlyphs, ColorRef colour, int nLineStyle);
+
+    // The same for a series whose every point carries one mark of its own
+    // (the pure-tone page's third series), never a no-response form unless
+    // the mark is one.
+    static void PlotMarkedSeries(DeviceContext& dc, const GraphLayout& layout, int nCount, const int* pValues,
+                                 const Glyph& mark, ColorRef colour, int nLineStyle);
+
+    // One symbol centred on a point, as a plotted point draws it (the legend's).
+    static void DrawSymbol(DeviceContext& dc, QPoint point, const Glyph& glyph, ColorRef colour);
 
     // The fonts the operations create, for callers and tests that measure them.
     static FontSpec LabelFont();

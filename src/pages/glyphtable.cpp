@@ -12,3 +12,11 @@ std::optional<Glyph> GlyphTable::Lookup(int code)
     glyph.noResponse = code >= kNoResponseOffset;
     return glyph;
 }
+
+Glyph GlyphTable::ThirdSeriesMark()
+{
+    Glyph mark;
+    mark.text = QStringLiteral("U");
+    mark.face = GlyphFace::TimesNewRoman;
+    return mark;
+}

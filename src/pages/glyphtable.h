@@ -30,4 +30,10 @@ constexpr char16_t kArrowChar = 175;
 // instrument never sends and which therefore draws no symbol.
 std::optional<Glyph> Lookup(int code);
 
+// The pure-tone page's third series carries levels without codes, which the
+// ZR70 sends beside the thresholds. Its mark is none of the threshold
+// symbols, so that such a level is never read as a masked air-conduction
+// threshold (the delta).
+Glyph ThirdSeriesMark();
+
 }

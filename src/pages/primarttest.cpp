@@ -325,7 +325,6 @@ void CPrimaryTest::OnInitDialog()
     QWidget* window = GetWindow();
     for (const ForkCell& cell : kCells) {
         auto* button = qobject_cast<QAbstractButton*>(FindControl(window, cell.nButtonId));
-        button->setAccessibleName(CellName(cell));
         FindControl(window, cell.nResultId)->setAccessibleName(ResultName(cell));
         QObject::connect(button, &QAbstractButton::clicked, window, [this, &cell] { OnResultButton(cell); });
     }
@@ -391,6 +390,14 @@ void CPrimaryTest::MembersToControls()
     for (int id : kFileOrder)
         SetDlgItemText(window, id, *TextOf(id));
     m_bExchanging = false;
+    // A button's name carries its result, so that Tab alone tells it: "Rinne right 128 Hz: Positive".
+    for (const ForkCell& cell : kCells) {
+        const QString& result = CellText(cell);
+        FindControl(window, cell.nButtonId)
+            ->setAccessibleName(result.trimmed().isEmpty()
+                                    ? Tr(QT_TRANSLATE_NOOP("CPrimaryTest", "%1: no result")).arg(CellName(cell))
+                                    : Tr(QT_TRANSLATE_NOOP("CPrimaryTest", "%1: %2")).arg(CellName(cell), result));
+    }
 }
 
 void CPrimaryTest::ControlsToMembers()

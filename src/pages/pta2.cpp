@@ -1,13 +1,17 @@
 #include "pages/pta2.h"
 
 #include "archive/archive.h"
+#include "pages/audiogramlegend.h"
 #include "pages/drawing.h"
 #include "pages/earstyle.h"
 #include "pages/fields.h"
+#include "pages/glyphtable.h"
 #include "platform/devicecontext.h"
 #include "platform/dialogtemplate.h"
 
+#include <QCoreApplication>
 #include <QPoint>
+#include <QWidget>
 
 #include <array>
 #include <iterator>
@@ -57,13 +61,14 @@ constexpr int kLetterRow = 21;
 constexpr BackgroundLetter kRightLetter{"R", Rgb(255, 200, 200), 11};
 constexpr BackgroundLetter kLeftLetter{"L", Rgb(200, 200, 255), 12};
 
-// The third series carries no codes of its own: it is always the delta.
-constexpr int kThirdSeriesGlyph = 3;
 
 // ---- The page
 constexpr int kRightGridX = 550;
 constexpr int kLeftGridX = 8500;
 constexpr int kGridY = -900;
+// The symbols' legend, centred under the two audiograms, between their
+// frequency labels and the tables.
+constexpr int kLegendTop = -5550;
 
 // Frequency tables: row 0 the frequencies in kHz, row 1 the first series'
 // levels, row 2 the noise levels. Column c shows frequency index c + 1:
@@ -155,9 +160,9 @@ void PlotEar(DeviceContext& dc, const GraphLayout& grid, const PtaEar& ear, std:
     Plot(dc, grid, OnPoints(ear.ac[0]), OnPoints(ear.ac[1]), ear.colour, lineStyle.value_or(CDrawing::kLineSolid));
     Plot(dc, grid, OnPoints(ear.series2[0]), OnPoints(ear.series2[1]), ear.colour,
          lineStyle.value_or(CDrawing::kLineDotted));
-    Points deltas;
-    deltas.fill(kThirdSeriesGlyph);
-    Plot(dc, grid, OnPoints(ear.series3), deltas, ear.colour, lineStyle.value_or(CDrawing::kLineSolid));
+    const Points discomfort = OnPoints(ear.series3);
+    CDrawing::PlotMarkedSeries(dc, grid, kPoints, discomfort.data(), GlyphTable::ThirdSeriesMark(), ear.colour,
+                               lineStyle.value_or(CDrawing::kLineSolid));
 }
 
 QString LevelText(std::int32_t level)
@@ -271,11 +276,49 @@ void CPTA2::PlotEar(DeviceContext& dc, const GraphLayout& grid, bool bRightEar, 
     ::PlotEar(dc, grid, bRightEar ? RightEar(*this) : LeftEar(*this), lineStyle);
 }
 
+QStringList CPTA2::AccessibleSummary() const
+{
+    static constexpr int kHz[] = {125, 250, 500, 750, 1000, 1500, 2000, 3000, 4000, 6000, 8000};
+    QStringList lines;
+    const PtaEar ears[] = {RightEar(*this), LeftEar(*this)};
+    for (int e = 0; e < 2; ++e) {
+        const QString ear = e == 0 ? QCoreApplication::translate("CPTA2", "Right ear")
+                                   : QCoreApplication::translate("CPTA2", "Left ear");
+        const auto describe = [&](const std::int32_t* levels, const std::int32_t* codes) {
+            QStringList points;
+            for (size_t i = 0; i < std::size(kHz); ++i) {
+                if (levels[i] == kEmptyMarker)
+                    continue;
+                const QString meaning = codes ? AudiogramLegend::MeaningOf(codes[i]) : AudiogramLegend::ThirdSeriesMeaning();
+                points << QCoreApplication::translate("CPTA2", "%1 dB at %2 Hz (%3)")
+                              .arg(levels[i]).arg(kHz[i]).arg(meaning.isEmpty() ? QStringLiteral("?") : meaning);
+            }
+            if (!points.isEmpty())
+                lines << ear + QStringLiteral(": ") + points.join(QStringLiteral(", "));
+        };
+        describe(ears[e].ac[0], ears[e].ac[1]);
+        describe(ears[e].series2[0], ears[e].series2[1]);
+        describe(ears[e].series3, nullptr);
+    }
+    return lines;
+}
+
 void CPTA2::OnPaint(DeviceContext& dc)
 {
     dc.SetMapMode(MapMode::Twips);
     // Every paint shows what the file holds now.
     ReloadStateFile();
+    if (QWidget* window = GetWindow()) {
+        // A screen reader reads the audiograms as the eye reads the drawing.
+        const QStringList summary = AccessibleSummary();
+        const QString name = QCoreApplication::translate("CPTA2", "Pure-tone audiograms. %1")
+                                 .arg(summary.isEmpty() ? QCoreApplication::translate("CPTA2", "No thresholds.")
+                                                        : summary.join(QStringLiteral("; ")));
+        if (window->accessibleName() != name) {
+            window->setAccessibleName(name);
+            window->setAccessibleDescription(summary.join(u'\n'));
+        }
+    }
     EarStyle::DrawEarTitles(dc);
     DrawAudiograms(dc, kRightGridX, kGridY, kLeftGridX, kGridY);
     const PtaEar right = RightEar(*this);
@@ -285,6 +328,9 @@ void CPTA2::OnPaint(DeviceContext& dc)
     DrawRowCaptions(dc, m_fontTable);
     DrawAverages(dc, kRightAveragesX, right, m_fontTable);
     DrawAverages(dc, kLeftAveragesX, left, m_fontTable);
+    const int centre = (kRightGridX + kLeftGridX + kGridCols * kGridColWidth) / 2;
+    const QSize legend = AudiogramLegend::Measure(dc, AudiogramLegend::Language::English);
+    AudiogramLegend::Draw(dc, centre - legend.width() / 2, kLegendTop, AudiogramLegend::Language::English);
 }
 
 QString CPTA2::AverageText(const QString& average)

@@ -34,7 +34,7 @@ public:
     // Both audiograms from the members, each grid's top-left corner given
     // (twips; the mapping mode is set here): the pale background letter, the
     // grid with its labels, then the first series (solid), the second
-    // (dotted) and the third (always the delta symbol) in the ear's colour.
+    // (dotted) and the third (the discomfort levels, marked "U") in the ear's colour.
     // The page draws them at (550, -900) and (8500, -900); printing at its own corners.
     void DrawAudiograms(DeviceContext& dc, int xRight, int yRight, int xLeft, int yLeft) const;
 
@@ -45,6 +45,12 @@ public:
     // examinations drawn on one grid).
     void PlotEar(DeviceContext& dc, const GraphLayout& grid, bool bRightEar,
                  std::optional<int> lineStyle = std::nullopt) const;
+
+    // The audiograms for a screen reader, one line per ear and series: "Right
+    // ear: 10 dB at 250 Hz (air), 15 dB at 500 Hz (air, masked), ...". The
+    // page's window carries the first lines as its name's end and all of
+    // them as its description.
+    QStringList AccessibleSummary() const;
 
     // An average as its cell shows it: empty for the instrument's "1000"
     // (no average), any other text with " dB"; the page and the printed forms alike.

@@ -28,6 +28,10 @@ public:
     DeviceContext(const DeviceContext&) = delete;
     DeviceContext& operator=(const DeviceContext&) = delete;
 
+    // Ends the page and begins the next one on a device of pages (a printer,
+    // a PDF file); false where there is no next page (a picture, a window).
+    virtual bool NewPage() { return false; }
+
     int LogPixelsX() const { return m_dpiX; }
     int LogPixelsY() const { return m_dpiY; }
 

@@ -6,6 +6,7 @@
 #include "platform/dropdowncombo.h"
 #include "platform/fontmapper.h"
 #include "platform/interfacelanguage.h"
+#include "platform/stagedtextedit.h"
 
 #include <QButtonGroup>
 #include <QCoreApplication>
@@ -36,7 +37,7 @@ constexpr int kComboListRows = 12;
 QWidget* MakeEdit(const DialogControl& c, QWidget* parent)
 {
     if (c.style & CtlStyle::Multiline) {
-        auto* edit = new QPlainTextEdit(parent);
+        auto* edit = new CStagedTextEdit(parent);
         edit->setReadOnly(c.style & CtlStyle::ReadOnly);
         edit->setVerticalScrollBarPolicy((c.style & CtlStyle::VScroll) ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
         edit->setHorizontalScrollBarPolicy((c.style & CtlStyle::HScroll) ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
@@ -170,10 +171,18 @@ void SetControlText(QWidget* control, const QString& text)
 void FormText(const DialogTemplate& tpl, const DialogControl& c, QWidget* control, const QString& text)
 {
     const QString written = QString::fromLatin1(c.text ? c.text : "");
-    if (!tpl.form || text == written || DialogFit::TextFits(control))
+    if (!tpl.form || text == written)
         return;
-    SetControlText(control, written);
-    control->setProperty("kel.untranslated", true);
+    if (!DialogFit::TextFits(control)) {
+        SetControlText(control, written);
+        control->setProperty("kel.untranslated", true);
+        return;
+    }
+    // A form keeps its left-to-right layout, but a button whose label reads
+    // right to left has its circle or box on the label's right, where the
+    // reader's eye starts, as a Persian window would put it.
+    if (qobject_cast<QAbstractButton*>(control) && !qobject_cast<QPushButton*>(control) && text.isRightToLeft())
+        control->setLayoutDirection(Qt::RightToLeft);
 }
 
 // Right to left, the dialog's controls stand mirrored about its middle.
@@ -184,6 +193,25 @@ void MirrorControls(QWidget* dialog)
         QRect place = child->geometry();
         place.moveLeft(width - place.right() - 1);
         child->setGeometry(place);
+    }
+}
+
+// A group box is drawn around its buttons, not made their parent: a screen
+// reader hears each radio button's question ("Best Ear") with its answer
+// ("Unknown") as the button's description.
+void DescribeByGroup(QWidget* dialog)
+{
+    const QList<QGroupBox*> boxes = dialog->findChildren<QGroupBox*>(Qt::FindDirectChildrenOnly);
+    for (QRadioButton* radio : dialog->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly)) {
+        const QGroupBox* around = nullptr;
+        for (const QGroupBox* box : boxes) {
+            const bool inside = box->geometry().contains(radio->geometry().center());
+            if (inside && (!around || box->geometry().width() * box->geometry().height()
+                                          < around->geometry().width() * around->geometry().height()))
+                around = box;
+        }
+        if (around && radio->accessibleDescription().isEmpty())
+            radio->setAccessibleDescription(QString(around->title()).remove(u'&').trimmed());
     }
 }
 
@@ -261,6 +289,7 @@ void BuildDialog(QWidget* dialog, const DialogTemplate& tpl)
         control->setVisible(!(c.style & CtlStyle::Hidden));
         control->setEnabled(!(c.style & CtlStyle::Disabled));
     }
+    DescribeByGroup(dialog);
     // The font at hand is wider than the templates' own: texts get the room they need.
     DialogFit::FitTexts(dialog);
     if (!tpl.form && dialog->layoutDirection() == Qt::RightToLeft)
@@ -283,6 +312,8 @@ QString GetDlgItemText(const QWidget* dialog, int id)
     QWidget* w = FindControl(dialog, id);
     if (auto* edit = qobject_cast<QLineEdit*>(w))
         return edit->text();
+    if (auto* edit = dynamic_cast<CStagedTextEdit*>(w))
+        return edit->FullText().replace('\n', QStringLiteral("\r\n"));
     if (auto* edit = qobject_cast<QPlainTextEdit*>(w))
         return edit->toPlainText().replace('\n', QStringLiteral("\r\n"));
     if (auto* combo = qobject_cast<QComboBox*>(w))
@@ -306,8 +337,13 @@ void SetDlgItemText(QWidget* dialog, int id, const QString& text)
     } else if (auto* edit = qobject_cast<QPlainTextEdit*>(w)) {
         QString plain = text;
         plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-        if (edit->toPlainText() != plain)
+        // A long comment shows its first screen before the whole of it is laid out.
+        if (auto* staged = dynamic_cast<CStagedTextEdit*>(edit)) {
+            if (staged->FullText() != plain)
+                staged->SetTextStaged(plain);
+        } else if (edit->toPlainText() != plain) {
             edit->setPlainText(plain);
+        }
     } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
         combo->setEditText(text);
     } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {

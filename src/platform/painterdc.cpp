@@ -3,6 +3,7 @@
 #include "platform/fontmapper.h"
 
 #include <QFontMetrics>
+#include <QPagedPaintDevice>
 #include <QPaintDevice>
 #include <QPainter>
 
@@ -136,4 +137,10 @@ void PainterDC::OnPicture(int x, int y, int width, int height, const QImage& ima
     const QRect target = DeviceRect(x, y, x + width, y + height).adjusted(0, 0, 1, 1);
     m_painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
     m_painter.drawImage(target, image);
+}
+
+bool PainterDC::NewPage()
+{
+    auto* paged = dynamic_cast<QPagedPaintDevice*>(m_painter.device());
+    return paged && paged->newPage();
 }

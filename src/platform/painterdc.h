@@ -12,6 +12,9 @@ public:
     // Draws at an explicit resolution (dots per inch) in both directions.
     PainterDC(QPainter& painter, int dpi);
 
+    // A new page when the painter paints on a printer or a PDF writer.
+    bool NewPage() override;
+
     // The thinnest line in device pixels: 1/288 inch (a quarter point), at least one pixel.
     int ThinPenPixels() const;
 

@@ -91,11 +91,8 @@ QByteArray TextString(const QString& text)
     return hex + '>';
 }
 
-bool SetAuthor(const QString& strPath, const QString& strAuthor, QString* pError)
+bool AddAuthor(QByteArray& pdf, const QString& strAuthor, QString* pError)
 {
-    QByteArray pdf;
-    if (NativeFile::ReadWhole(strPath, pdf, pError) != NativeFile::ReadResult::Read)
-        return false;
     Trailer t;
     const qint64 object = ReadTrailer(pdf, t) ? ObjectOffset(pdf, t, t.info) : -1;
     const QByteArray head = QByteArray::number(t.info) + " 0 obj";
@@ -115,7 +112,16 @@ bool SetAuthor(const QString& strPath, const QString& strAuthor, QString* pError
         + " 00000 n \ntrailer\n<<\n/Size " + QByteArray::number(t.size) + "\n/Info " + QByteArray::number(t.info)
         + " 0 R\n/Root " + QByteArray::number(t.root) + " 0 R\n/Prev " + QByteArray::number(t.xref)
         + "\n>>\nstartxref\n" + QByteArray::number(xref) + "\n%%EOF\n";
-    return NativeFile::Replace(strPath, pdf + update, pError);
+    pdf += update;
+    return true;
+}
+
+bool SetAuthor(const QString& strPath, const QString& strAuthor, QString* pError)
+{
+    QByteArray pdf;
+    if (NativeFile::ReadWhole(strPath, pdf, pError) != NativeFile::ReadResult::Read)
+        return false;
+    return AddAuthor(pdf, strAuthor, pError) && NativeFile::Replace(strPath, pdf, pError);
 }
 
 }

@@ -1,6 +1,7 @@
 // The document information of a PDF file that Qt's PDF writer cannot give: its author.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 namespace PdfInfo {
@@ -11,6 +12,9 @@ namespace PdfInfo {
 // at all. False, with the reason, when the file is not such a PDF or cannot
 // be written; the file is then as it was.
 bool SetAuthor(const QString& strPath, const QString& strAuthor, QString* pError = nullptr);
+// The same on the PDF's bytes, before they are written: the file is then
+// written once. False, the bytes unchanged, when they are not such a PDF.
+bool AddAuthor(QByteArray& pdf, const QString& strAuthor, QString* pError = nullptr);
 
 // Puts the date given ("D:20260115000000Z") in place of the creation date of
 // a PDF as Qt's PDF writer makes it, whatever time zone that wrote, and moves

@@ -36,7 +36,16 @@ DrawnItem RecordingDC::Item(DrawnItem::Kind kind) const
     item.opaque = GetBkMode() == BkMode::Opaque;
     item.mapMode = GetMapMode();
     item.rtl = IsLayoutRtl();
+    item.page = m_page;
     return item;
+}
+
+bool RecordingDC::NewPage()
+{
+    if (!m_paged)
+        return false;
+    ++m_page;
+    return true;
 }
 
 void RecordingDC::OnLine(QPoint from, QPoint to)

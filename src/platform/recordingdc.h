@@ -19,6 +19,7 @@ struct DrawnItem {
     BrushSpec brush;
     bool opaque = true;      // text drawn on the background colour
     MapMode mapMode = MapMode::Pixels;
+    int page = 0;
     bool rtl = false;
 };
 
@@ -34,6 +35,11 @@ public:
     // Every drawn text equal to the given one.
     std::vector<DrawnItem> TextsEqual(const QString& text) const;
     void Clear() { m_items.clear(); }
+    // A recording may stand for a device of pages: each new page is counted,
+    // and the items drawn on it carry its number (0 the first).
+    void SetPaged(bool paged) { m_paged = paged; }
+    bool NewPage() override;
+    int Pages() const { return m_page + 1; }
 
 protected:
     void OnLine(QPoint from, QPoint to) override;
@@ -47,4 +53,6 @@ private:
     DrawnItem Item(DrawnItem::Kind kind) const;
 
     std::vector<DrawnItem> m_items;
+    bool m_paged = false;
+    int m_page = 0;
 };

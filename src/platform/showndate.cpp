@@ -4,6 +4,7 @@
 
 #include <QCalendar>
 #include <QLocale>
+#include <QRegularExpression>
 
 namespace {
 
@@ -16,6 +17,13 @@ QCalendar Jalali()
     return QCalendar(QCalendar::System::Jalali);
 }
 
+// The locale's short form with the year in four digits: "1/5/2027 2:49 AM", never "1/5/27".
+QString FourDigitYears(QString format)
+{
+    static const QRegularExpression shortYear(QStringLiteral("(?<!y)y{1,2}(?!y)"));
+    return format.replace(shortYear, QStringLiteral("yyyy"));
+}
+
 }
 
 namespace ShownDate {
@@ -25,14 +33,14 @@ QString DateTime(const QDateTime& time)
     const QDateTime local = time.toLocalTime();
     if (InterfaceLanguage::IsPersian())
         return QLocale().toString(local, QString::fromLatin1(kPersianDateTime), Jalali());
-    return QLocale().toString(local, QLocale::ShortFormat);
+    return QLocale().toString(local, FourDigitYears(QLocale().dateTimeFormat(QLocale::ShortFormat)));
 }
 
 QString Date(const QDate& date)
 {
     if (InterfaceLanguage::IsPersian())
         return QLocale().toString(date, QString::fromLatin1(kPersianDate), Jalali());
-    return QLocale().toString(date, QLocale::ShortFormat);
+    return QLocale().toString(date, FourDigitYears(QLocale().dateFormat(QLocale::ShortFormat)));
 }
 
 QString Digits(const QString& figure)

@@ -7,8 +7,8 @@
 
 namespace ShownDate {
 
-// A moment as the local date and time, in lists and summaries: the locale's short form in
-// English; in Persian the Solar Hijri date and the time in Persian digits
+// A moment as the local date and time, in lists and summaries: the locale's
+// short form with a four-digit year in English; in Persian the Solar Hijri date and the time in Persian digits
 // ("۱۴۰۴/۰۱/۰۱ ۰۹:۳۰").
 QString DateTime(const QDateTime& time);
 // A date alone ("۱۴۰۴/۰۱/۰۱" for 2025-03-21 in Persian).

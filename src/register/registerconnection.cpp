@@ -11,6 +11,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <mutex>
+
 namespace {
 
 constexpr char kSqliteDriver[] = "QSQLITE";
@@ -169,6 +171,13 @@ RegisterFault RegisterConnection::Connect()
 {
     const bool file = m_config.engine == RegisterConfig::Engine::File;
     const char* driver = file ? kSqliteDriver : kServerDriver;
+    // Qt's table of SQL drivers registers its clean-up at exit the first time
+    // it is asked for, without a lock: two threads asking first at once
+    // register it twice, and then each clean-up registers the next and the
+    // program never ends. It is asked once, by one thread, before any
+    // connection is made.
+    static std::once_flag driversKnown;
+    std::call_once(driversKnown, [] { (void)QSqlDatabase::drivers(); });
     QSqlDatabase db = QSqlDatabase::contains(m_strName) ? Database()
                                                         : QSqlDatabase::addDatabase(QLatin1String(driver), m_strName);
     if (!db.isValid())

@@ -167,6 +167,45 @@ const char* const kVersion6[] = {
     "ALTER TABLE kel_examination ADD COLUMN report BYTEA",
 };
 
+// 7: the hospital link's outbox and worklist, shared by the clinic's PCs.
+// An entry is sent by one PC at a time: the one whose claim (its name and
+// until when, by the register's clock) stands. Orders are named by Kel's own
+// row id, as the hospital may give an order's filler number only later.
+const char* const kVersion7[] = {
+    "CREATE TABLE kel_hl7_outbox ("
+    " control_id TEXT PRIMARY KEY,"
+    " examination TEXT NOT NULL UNIQUE,"
+    " label TEXT NOT NULL,"
+    " order_key TEXT NOT NULL,"
+    " created_at TEXT NOT NULL,"
+    " state TEXT NOT NULL,"
+    " reason TEXT NOT NULL,"
+    " attempts INTEGER NOT NULL,"
+    " last_try TEXT NOT NULL,"
+    " message BYTEA NOT NULL,"
+    " claimed_by TEXT NOT NULL,"
+    " claimed_until TEXT NOT NULL)",
+    "CREATE INDEX kel_hl7_outbox_created ON kel_hl7_outbox (created_at, control_id)",
+    "CREATE TABLE kel_hl7_worklist ("
+    " id TEXT PRIMARY KEY,"
+    " placer TEXT NOT NULL,"
+    " filler TEXT NOT NULL,"
+    " ordered TEXT NOT NULL,"
+    " service TEXT NOT NULL,"
+    " referrer TEXT NOT NULL,"
+    " number TEXT NOT NULL,"
+    " authority TEXT NOT NULL,"
+    " family TEXT NOT NULL,"
+    " name TEXT NOT NULL,"
+    " sex TEXT NOT NULL,"
+    " birth_date TEXT NOT NULL,"
+    " received_at TEXT NOT NULL,"
+    " started INTEGER NOT NULL,"
+    " started_on TEXT NOT NULL,"
+    " finished INTEGER NOT NULL)",
+    "CREATE INDEX kel_hl7_worklist_received ON kel_hl7_worklist (received_at, id)",
+};
+
 const RegisterSchema::Step kSteps[] = {
     {1, kVersion1},
     {2, kVersion2},
@@ -174,6 +213,7 @@ const RegisterSchema::Step kSteps[] = {
     {4, kVersion4, kVersion4File, kVersion4Server},
     {5, {}, kVersion5File, kVersion5Server, true},
     {6, kVersion6},
+    {7, kVersion7},
 };
 
 }

@@ -128,8 +128,10 @@ RegisterOutcome RegisterStore::Add(const ExamEntry& record)
     RegisterOutcome outcome;
     if (!Writable(outcome))
         return outcome;
+    m_writingAudit.reset();
     if (!m_connection.InTransaction([&] { return m_connection.ClaimForWriting() && InsertRows(record, outcome); }))
         return Failed();
+    m_lastAudit = m_writingAudit;
     outcome.result = Result::Registered;
     return outcome;
 }
@@ -148,8 +150,10 @@ RegisterOutcome RegisterStore::Update(const ExamEntry& record, const ExamVersion
     }
     if (fault)
         return Failed();
+    m_writingAudit.reset();
     if (!m_connection.InTransaction([&] { return UpdateRows(record, known, outcome); }))
         return outcome.result == Result::Conflict ? outcome : Failed();
+    m_lastAudit = m_writingAudit;
     outcome.result = Result::Registered;
     return outcome;
 }
@@ -179,6 +183,7 @@ std::vector<RegisterOutcome> RegisterStore::ImportAll(std::span<const ExamEntry>
     if (!Writable(refused))
         return std::vector<RegisterOutcome>(records.size(), refused);
     m_bImporting = true;
+    m_writingAudit.reset();
     const bool done = m_connection.InTransaction([&] {
         // Two imports of one folder at once: the second looks for each
         // document only after the first has registered it.
@@ -200,6 +205,7 @@ std::vector<RegisterOutcome> RegisterStore::ImportAll(std::span<const ExamEntry>
     m_bImporting = false;
     if (!done)
         return std::vector<RegisterOutcome>(records.size(), Failed());
+    m_lastAudit = m_writingAudit;
     return outcomes;
 }
 
@@ -338,7 +344,11 @@ bool RegisterStore::AddRevision(const ExamEntry& record, const ExamVersion& vers
     event.osUser = record.savedBy.section(u'@', 0, 0);
     event.host = record.host;
     event.kelVersion = QCoreApplication::applicationVersion();
-    return AuditTrail(m_connection).Append(event);
+    AuditRow row;
+    if (!AuditTrail(m_connection).Append(event, &row))
+        return false;
+    m_writingAudit = row;
+    return true;
 }
 
 bool RegisterStore::ReadChange(const QString& id, ExamChange& change, bool& exists)

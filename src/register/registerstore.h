@@ -1,6 +1,8 @@
 // Writing examinations into the register: a new one, the next version of one with its version check, and a folder's files.
 #pragma once
 
+#include "register/auditrecord.h"
+
 #include "register/registerfault.h"
 #include "register/registerrecord.h"
 
@@ -50,6 +52,10 @@ public:
     // current version first; nothing when none is (or fault, when it could not be asked).
     std::optional<ExamVersion> Find(const QString& sha256, RegisterFault& fault);
 
+    // The audit trail's row the last version written added (kept only once
+    // its transaction is committed): its writer keeps where the trail stood.
+    const std::optional<AuditRow>& LastAuditRow() const { return m_lastAudit; }
+
 private:
     bool Writable(RegisterOutcome& outcome) const;
     bool InsertRows(const ExamEntry& record, RegisterOutcome& outcome);
@@ -63,4 +69,6 @@ private:
 
     RegisterConnection& m_connection;
     bool m_bImporting = false; // the versions written are imports, for the audit trail
+    std::optional<AuditRow> m_lastAudit;
+    std::optional<AuditRow> m_writingAudit; // in the transaction under way
 };

@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QShortcut>
@@ -142,6 +143,11 @@ bool CHistoryView::PrintOn(QPrinter& printer)
 bool CHistoryView::OnPrint()
 {
     QPrinter printer(QPrinter::HighResolution);
+    // Without a printer the dialog prints to a file: it proposes the comparison's own name beside the
+    // examination, not ~/print.pdf.
+    printer.setDocName(QFileInfo(ProposedPdf()).completeBaseName());
+    if (QPrinterInfo::availablePrinterNames().isEmpty())
+        printer.setOutputFileName(ProposedPdf());
     QPrintDialog dialog(&printer, this);
     dialog.setMinMax(1, 1);
     if (RunModalDialog(dialog) != Mb::IdOk)
@@ -164,12 +170,17 @@ QString CHistoryView::AskPdfName(const QString& proposal)
     return dialog.selectedFiles().constFirst();
 }
 
-bool CHistoryView::OnSavePdf()
+QString CHistoryView::ProposedPdf() const
 {
     const PatientIdentity& who = m_later.row.identity;
     const QString name = Unsafe(QStringLiteral("%1 %2 history.pdf").arg(who.family, who.name).simplified());
     const QString folder = QFileInfo(m_later.row.path).absolutePath();
-    const QString path = AskPdfName(QDir(QDir(folder).exists() ? folder : QDir::homePath()).filePath(name));
+    return QDir(QDir(folder).exists() ? folder : QDir::homePath()).filePath(name);
+}
+
+bool CHistoryView::OnSavePdf()
+{
+    const QString path = AskPdfName(ProposedPdf());
     if (path.isEmpty())
         return false;
     QPrinter printer(QPrinter::HighResolution);

@@ -31,6 +31,8 @@ public:
     std::function<QString(const QString&)> m_pdfPrompt;
 
 private:
+    // "<family> <name> history.pdf" in the later examination's folder (the home folder when it is gone).
+    QString ProposedPdf() const;
     QString AskPdfName(const QString& proposal);
 
     HistoryDrawing::Examination m_earlier;

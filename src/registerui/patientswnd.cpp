@@ -3,6 +3,7 @@
 #include "document/examdocument.h"
 #include "document/keldoc.h"
 
+#include "registerui/examhistorydlg.h"
 #include "registerui/historyview.h"
 #include "registerui/patientshost.h"
 #include "registerui/registerclient.h"
@@ -109,6 +110,8 @@ void CPatientsWnd::BuildLayout()
     m_pMessage->setAccessibleName(tr("Register message"));
     m_pOpen = new QPushButton(tr("&Open"), this);
     m_pCompare = new QPushButton(tr("&Compare"), this);
+    m_pHistory = new QPushButton(tr("&History..."), this);
+    connect(m_pHistory, &QPushButton::clicked, this, &CPatientsWnd::OnHistory);
     auto* close = new QPushButton(tr("Close"), this);
     connect(m_pOpen, &QPushButton::clicked, this, &CPatientsWnd::OnOpen);
     connect(m_pCompare, &QPushButton::clicked, this, &CPatientsWnd::OnCompare);
@@ -121,7 +124,7 @@ void CPatientsWnd::BuildLayout()
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(m_pMessage, 1);
     for (QWidget* button : {static_cast<QWidget*>(m_pOpen), static_cast<QWidget*>(m_pCompare),
-                            static_cast<QWidget*>(close)})
+                            static_cast<QWidget*>(m_pHistory), static_cast<QWidget*>(close)})
         buttons->addWidget(button);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(search);
@@ -130,7 +133,7 @@ void CPatientsWnd::BuildLayout()
     layout->addWidget(BuddyLabel(kExamsLabel, m_pExams, this));
     layout->addWidget(m_pExams, 2);
     layout->addLayout(buttons);
-    QWidget* const order[] = {m_pSearch, m_pPatients, m_pExams, m_pOpen, m_pCompare, close};
+    QWidget* const order[] = {m_pSearch, m_pPatients, m_pExams, m_pOpen, m_pCompare, m_pHistory, close};
     for (size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
     UpdateButtons();
@@ -218,6 +221,7 @@ void CPatientsWnd::UpdateButtons()
     const size_t chosen = m_pExams->selectionModel() ? m_pExams->selectionModel()->selectedRows().size() : 0;
     m_pOpen->setEnabled(chosen == 1);
     m_pCompare->setEnabled(chosen == 2);
+    m_pHistory->setEnabled(chosen == 1);
 }
 
 void CPatientsWnd::OnOpen()
@@ -243,6 +247,13 @@ void CPatientsWnd::OnOpen()
                  row.host, row.savedBy, ShownDate::DateTime(row.savedAt));
     if (ShowMessageBox(question, Mb::YesNo | Mb::IconQuestion, this) == Mb::IdYes)
         m_nRestoreTicket = m_client.FetchDocument(row.id);
+}
+
+void CPatientsWnd::OnHistory()
+{
+    const std::vector<ExamRow> chosen = ChosenExaminations();
+    if (chosen.size() == 1)
+        (new CExamHistoryDlg(m_client, chosen.front(), this))->show();
 }
 
 void CPatientsWnd::OnCompare()
@@ -305,6 +316,13 @@ void CPatientsWnd::Restore(const ExamRow& row, const QByteArray& bytes, const QB
                        Mb::Ok | Mb::IconWarning, this);
         return;
     }
+    PendingAudit restored;
+    restored.event.kind = AuditEvent::Kind::Restored;
+    restored.event.examinationId = row.id;
+    restored.event.version = row.version;
+    restored.event.sha256 = RegisterStamp::Sha256(bytes);
+    restored.event.target = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+    m_client.Record(restored);
     m_app.OpenDocumentFile(path);
 }
 

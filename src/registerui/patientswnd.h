@@ -35,12 +35,15 @@ public:
     CRegisterList* ExaminationList() const { return m_pExams; }
     QPushButton* OpenButton() const { return m_pOpen; }
     QPushButton* CompareButton() const { return m_pCompare; }
+    QPushButton* HistoryButton() const { return m_pHistory; }
     QLabel* MessageLine() const { return m_pMessage; }
 
     // The examinations chosen in the list, oldest first.
     std::vector<ExamRow> ChosenExaminations() const;
     void OnOpen();
     void OnCompare();
+    // The chosen examination's versions and events, in a window of their own.
+    void OnHistory();
     // Asks the register again for what the search field says.
     void Search();
 
@@ -69,6 +72,7 @@ private:
     CRegisterList* m_pExams = nullptr;
     QPushButton* m_pOpen = nullptr;
     QPushButton* m_pCompare = nullptr;
+    QPushButton* m_pHistory = nullptr;
     QLabel* m_pMessage = nullptr;
     QTimer m_typing;
     // One search at a time: the one asked while another runs goes when it ends.

@@ -12,9 +12,12 @@
 #include "platform/messagebox.h"
 #include "platform/modaldialog.h"
 #include "register/registerconnection.h"
+#include "register/registerstamp.h"
 #include "register/registerstore.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QLocale>
 #include <QDir>
 #include <QFileInfo>
 #include <QThread>
@@ -22,6 +25,7 @@
 namespace {
 
 constexpr char kImportConnection[] = "kel-register-import";
+constexpr char kBackupConnection[] = "kel-register-backup";
 // Progress is told every so many documents (and at the last).
 constexpr int kProgressEvery = 25;
 
@@ -44,12 +48,14 @@ QString Shown(const QString& path)
 }
 
 CRegisterClient::CRegisterClient(const RegisterConfig& config, const Clinical::ClinicalSettings& clinical,
-                                 QWidget* pOwner, const QString& pendingFolder)
+                                 QWidget* pOwner, const QString& pendingFolder, const QString& anchorsFile)
     : m_config(config)
     , m_clinical(clinical)
     , m_pOwner(pOwner)
     , m_strPendingFolder(pendingFolder)
+    , m_strAnchorsFile(anchorsFile)
 {
+    connect(this, &CRegisterClient::BackupsFound, this, &CRegisterClient::OnBackupsFound);
     Start(true);
 }
 
@@ -64,7 +70,9 @@ void CRegisterClient::Start(bool bFirst)
         return;
     m_pThread = new QThread(this);
     m_pThread->setObjectName(QStringLiteral("register"));
-    m_pWorker = new CRegisterWorker(this, m_config, m_clinical, m_strPendingFolder);
+    const QString auditFolder =
+        m_strPendingFolder.isEmpty() ? QString() : QFileInfo(m_strPendingFolder).dir().filePath(QStringLiteral("audit"));
+    m_pWorker = new CRegisterWorker(this, m_config, m_clinical, m_strPendingFolder, auditFolder, m_strAnchorsFile);
     m_pWorker->moveToThread(m_pThread);
     // The worker and its connection end on their own thread.
     connect(m_pThread, &QThread::finished, m_pWorker, &QObject::deleteLater);
@@ -74,6 +82,9 @@ void CRegisterClient::Start(bool bFirst)
         Run([w = m_pWorker, path = m_strDocumentPath, exam = *m_documentExam] { w->Adopt(path, exam); });
     if (bFirst)
         Run([w = m_pWorker] { w->RegisterKept(); });
+    // Whether the register's last verified backup is recent enough, once at the start.
+    if (bFirst && m_nReminderDays > 0)
+        m_nReminderTicket = AskLastBackups();
     m_pThread->start();
 }
 
@@ -101,6 +112,10 @@ void CRegisterClient::Stop(std::chrono::milliseconds wait)
     if (m_pImport) {
         Release(m_pImport, wait);
         m_pImport = nullptr;
+    }
+    if (m_pBackup) {
+        Release(m_pBackup, wait);
+        m_pBackup = nullptr;
     }
     if (!m_pThread)
         return;
@@ -148,6 +163,86 @@ void CRegisterClient::DocumentOpened(const QByteArray& bytes, const QString& pat
 void CRegisterClient::DocumentSaved(const QByteArray& bytes, const QString& path, bool bSameFile)
 {
     Run([w = m_pWorker, bytes, path, bSameFile, report = ReportBeside(path)] { w->Saved(bytes, path, bSameFile, report); });
+}
+
+void CRegisterClient::Record(AuditEvent::Kind kind, const QByteArray& document, const QString& target,
+                             const QString& detail, const QString& sha256)
+{
+    PendingAudit audit;
+    audit.event.kind = kind;
+    audit.event.target = target;
+    audit.event.detail = detail;
+    audit.documentSha = document.isEmpty() ? QString() : RegisterStamp::Sha256(document);
+    audit.event.sha256 = sha256.isEmpty() ? audit.documentSha : sha256;
+    Record(audit);
+}
+
+void CRegisterClient::Record(const PendingAudit& audit)
+{
+    PendingAudit stamped = audit;
+    // When it happened, not when the register took it.
+    if (!stamped.event.at.isValid())
+        stamped.event.at = QDateTime::currentDateTimeUtc();
+    stamped.event.kelVersion = QCoreApplication::applicationVersion();
+    Run([w = m_pWorker, stamped] { w->Record(stamped); });
+}
+
+int CRegisterClient::FetchHistory(const QString& examId)
+{
+    const int ticket = ++m_nTicket;
+    Run([w = m_pWorker, ticket, examId] { w->History(ticket, examId); });
+    return ticket;
+}
+
+int CRegisterClient::AskLastBackups()
+{
+    const int ticket = ++m_nTicket;
+    Run([w = m_pWorker, ticket] { w->LastBackups(ticket); });
+    return ticket;
+}
+
+void CRegisterClient::OnBackupsFound(int ticket, const BackupTimes& times, const RegisterFault& fault)
+{
+    if (ticket != m_nReminderTicket || fault || !m_showStatus || m_nReminderDays <= 0)
+        return;
+    m_nReminderTicket = 0;
+    const QDateTime due = QDateTime::currentDateTimeUtc().addDays(-m_nReminderDays);
+    if (!times.lastVerified.isValid())
+        m_showStatus(tr("The register has no verified backup: make one under Option > Register..."));
+    else if (times.lastVerified < due)
+        m_showStatus(tr("The register's last verified backup is from %1: make one under Option > Register...")
+                         .arg(QLocale().toString(times.lastVerified.toLocalTime(), QLocale::ShortFormat)));
+}
+
+bool CRegisterClient::StartBackup(const QString& file)
+{
+    if (IsOff() || BackupRunning())
+        return false;
+    delete m_pBackup; // the last one, finished
+    m_pBackup = QThread::create([this, config = m_config, file] {
+        CRegisterAnswers answers;
+        answers.ConnectTo(this);
+        const BackupJob::Outcome outcome = BackupJob::Run(config, file, QLatin1String(kBackupConnection));
+        emit answers.Answer([this, file, outcome] { OnBackupDone(file, outcome); });
+    });
+    m_pBackup->setObjectName(QStringLiteral("register backup"));
+    m_pBackup->start();
+    return true;
+}
+
+bool CRegisterClient::BackupRunning() const
+{
+    return m_pBackup && !m_pBackup->isFinished();
+}
+
+void CRegisterClient::OnBackupDone(const QString& file, const BackupJob::Outcome& outcome)
+{
+    const QString target = QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath());
+    if (outcome.written)
+        Record(AuditEvent::Kind::BackedUp, QByteArray(), target, QString(), outcome.sha256);
+    if (outcome.verified)
+        Record(AuditEvent::Kind::BackupVerified, QByteArray(), target, QString(), outcome.sha256);
+    emit BackupFinished(file, outcome);
 }
 
 void CRegisterClient::OnSearchIndexMissing(const QString& notice)

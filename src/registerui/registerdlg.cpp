@@ -1,21 +1,39 @@
 #include "registerui/registerdlg.h"
 
+#include "register/registerconnection.h"
+
+#include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
-#include <QFileDialog>
-#include <QHBoxLayout>
-#include <QPushButton>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QFileDialog>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QVBoxLayout>
 
 namespace {
+
+// Whether what goes between this PC and the register is encrypted.
+QString EncryptionOf(RegisterConnection& connection)
+{
+    if (connection.Config().engine != RegisterConfig::Engine::Server)
+        return CRegisterDlg::tr("a file on this PC, not sent over the network");
+    QSqlQuery query(connection.Database());
+    if (connection.Exec(query, QStringLiteral("SELECT ssl FROM pg_stat_ssl WHERE pid = pg_backend_pid()"))
+        && query.next())
+        return query.value(0).toBool() ? CRegisterDlg::tr("the connection is encrypted (SSL)")
+                                       : CRegisterDlg::tr("the connection is NOT encrypted");
+    return CRegisterDlg::tr("whether the connection is encrypted is not known");
+}
 
 constexpr char kCaption[] = QT_TRANSLATE_NOOP("CRegisterDlg", "Register");
 
@@ -106,6 +124,13 @@ CRegisterDlg::CRegisterDlg(QWidget* pParent, const RegisterConfig& config, bool 
     auto* note = new QLabel(tr(kPasswordNote), this);
     note->setWordWrap(true);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    QPushButton* test = buttons->addButton(tr("&Test connection"), QDialogButtonBox::ActionRole);
+    test->setAccessibleName(tr("Test connection"));
+    m_pTestResult = new QLabel(this);
+    m_pTestResult->setWordWrap(true);
+    m_pTestResult->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_pTestResult->setAccessibleName(tr("Connection test"));
+    connect(test, &QPushButton::clicked, this, [this] { TestConnection(); });
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* layout = new QVBoxLayout(this);
@@ -117,8 +142,16 @@ CRegisterDlg::CRegisterDlg(QWidget* pParent, const RegisterConfig& config, bool 
     layout->addWidget(where);
     layout->addLayout(form);
     layout->addWidget(note);
+    layout->addWidget(m_pTestResult);
     layout->addWidget(buttons);
+    m_pLayout = layout;
     UpdateFields();
+}
+
+void CRegisterDlg::AddSection(QWidget* pSection)
+{
+    pSection->setParent(this);
+    m_pLayout->insertWidget(m_pLayout->count() - 1, pSection);
 }
 
 void CRegisterDlg::UpdateFields()
@@ -165,4 +198,33 @@ RegisterConfig CRegisterDlg::Result() const
     result.caFile = QDir::fromNativeSeparators(m_pCaFile->text().trimmed());
     result.fromEnvironment = false;
     return result;
+}
+
+QString CRegisterDlg::TestConnection()
+{
+    const RegisterConfig config = Result();
+    QString text;
+    if (config.engine == RegisterConfig::Engine::Off) {
+        text = tr("The register is off: nothing to connect to.");
+    } else {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        {
+            RegisterConnection connection(config, QStringLiteral("kel-register-test"));
+            const RegisterFault fault = connection.Open();
+            if (fault) {
+                text = tr("Not reached: %1").arg(fault.Message(config));
+            } else {
+                const QString encrypted = EncryptionOf(connection);
+                text = tr("Reached %1: schema version %2%3; %4.")
+                           .arg(config.Describe())
+                           .arg(connection.SchemaVersion())
+                           .arg(connection.IsReadOnly() ? tr(" (a newer Kel's: read only)") : QString(), encrypted);
+            }
+            connection.Close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("kel-register-test"));
+        QApplication::restoreOverrideCursor();
+    }
+    m_pTestResult->setText(text);
+    return text;
 }

@@ -6,6 +6,7 @@
 #include <QDialog>
 
 class QCheckBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -20,6 +21,8 @@ public:
     CRegisterDlg(QWidget* pParent, const RegisterConfig& config, bool bEnvironmentWins);
 
     RegisterConfig Result() const;
+    // Another part of the dialog (the register's backups), above its buttons.
+    void AddSection(QWidget* pSection);
 
     QRadioButton* EngineButton(RegisterConfig::Engine engine) const;
     QLineEdit* HostField() const { return m_pHost; }
@@ -29,11 +32,17 @@ public:
     QCheckBox* EncryptedField() const { return m_pEncrypted; }
     QLineEdit* CaFileField() const { return m_pCaFile; }
 
+    // "Test connection": opens the register as chosen in the dialog, now, and
+    // says whom it reached, the schema's version and whether the connection
+    // is encrypted, or why it failed. The text it shows.
+    QString TestConnection();
+
 private:
     void UpdateFields();
     void ChooseCaFile();
 
     RegisterConfig m_config;
+    class QVBoxLayout* m_pLayout = nullptr;
     QRadioButton* m_engines[3] = {};
     QLineEdit* m_pFile = nullptr;
     QLineEdit* m_pHost = nullptr;
@@ -43,4 +52,5 @@ private:
     QCheckBox* m_pEncrypted = nullptr;
     QLineEdit* m_pCaFile = nullptr;
     QPushButton* m_pChooseCa = nullptr;
+    QLabel* m_pTestResult = nullptr;
 };

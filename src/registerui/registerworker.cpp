@@ -2,6 +2,7 @@
 
 #include "document/examdocument.h"
 #include "registerui/registerclient.h"
+#include "register/audithistory.h"
 #include "register/registerconnection.h"
 #include "register/registersearch.h"
 #include "register/registerstamp.h"
@@ -29,12 +30,14 @@ constexpr int kLongestRetryMs = 60000;
 }
 
 CRegisterWorker::CRegisterWorker(CRegisterClient* pClient, const RegisterConfig& config,
-                                 const Clinical::ClinicalSettings& clinical, const QString& pendingFolder)
+                                 const Clinical::ClinicalSettings& clinical, const QString& pendingFolder,
+                                 const QString& auditFolder, const QString& anchorsFile)
     : m_pClient(pClient)
     , m_clinical(clinical)
     , m_connection(std::make_unique<RegisterConnection>(
           config, QString::fromLatin1(kConnectionName).arg(g_nWorkers.fetch_add(1) + 1)))
     , m_kept(pendingFolder.isEmpty() ? nullptr : std::make_unique<PendingWork>(pendingFolder))
+    , m_audit(auditFolder, anchorsFile)
 {
 }
 
@@ -58,17 +61,20 @@ void CRegisterWorker::PendingDone()
 
 void CRegisterWorker::RegisterKept()
 {
-    if (!m_kept)
-        return;
-    m_bKeptLeft = false;
-    for (const PendingWork::Item& item : m_kept->Items()) {
-        if (m_pending && item.id == m_pending->keptId)
-            continue;
-        if (!RegisterKeptItem(item.id, item.payload)) {
-            m_bKeptLeft = true;
-            return;
+    m_audit.LoadKept();
+    if (m_kept) {
+        m_bKeptLeft = false;
+        for (const PendingWork::Item& item : m_kept->Items()) {
+            if (m_pending && item.id == m_pending->keptId)
+                continue;
+            if (!RegisterKeptItem(item.id, item.payload)) {
+                m_bKeptLeft = true;
+                return;
+            }
         }
     }
+    // After the saves they may be about: an event then names the version registered.
+    WriteAudit();
 }
 
 bool CRegisterWorker::RegisterKeptItem(const QString& id, const QByteArray& payload)
@@ -101,6 +107,7 @@ bool CRegisterWorker::RegisterKeptItem(const QString& id, const QByteArray& payl
         RetryLater(fault);
         return !fault.IsPassing();
     }
+    RememberAudit(store);
     m_kept->Done(id);
     Post([client = m_pClient, path = kept->path] { emit client->Registered(path); });
     return true;
@@ -218,8 +225,15 @@ void CRegisterWorker::Opened(const QByteArray& bytes, const QString& path, const
         m_bKeptLeft = true;
     m_pending.reset();
     m_bConflict = false;
+    m_strExamSha.clear();
     m_opened = Pending{bytes, path, true, fileTime, QString(), report};
     RegisterOpened();
+    PendingAudit opened;
+    opened.event.kind = AuditEvent::Kind::Opened;
+    opened.event.sha256 = m_strOpenedSha;
+    opened.event.target = path;
+    opened.documentSha = m_strOpenedSha;
+    Record(opened);
 }
 
 void CRegisterWorker::RegisterOpened()
@@ -233,6 +247,7 @@ void CRegisterWorker::RegisterOpened()
     RegisterStore store(*m_connection);
     if (std::optional<ExamVersion> known = store.Find(m_strOpenedSha, fault)) {
         m_exam = known;
+        m_strExamSha = m_strOpenedSha;
     } else if (!fault) {
         // A document the register has never seen: a new examination.
         const std::optional<ExamEntry> record = RecordOf(*m_opened);
@@ -242,8 +257,11 @@ void CRegisterWorker::RegisterOpened()
         }
         const RegisterOutcome outcome = store.Add(*record);
         fault = outcome.fault;
-        if (outcome.result == RegisterOutcome::Result::Registered)
+        if (outcome.result == RegisterOutcome::Result::Registered) {
             m_exam = outcome.exam;
+            m_strExamSha = m_strOpenedSha;
+            RememberAudit(store);
+        }
     }
     if (fault) {
         ReplyFault(m_opened->path, fault, false);
@@ -260,6 +278,7 @@ void CRegisterWorker::Saved(const QByteArray& bytes, const QString& path, bool b
         // Another file: another examination, whatever the open one was.
         m_strPath = path;
         m_exam.reset();
+        m_strExamSha.clear();
         m_strOpenedSha.clear();
     }
     // The save stands for the document now; what was opened is only looked up.
@@ -307,6 +326,8 @@ void CRegisterWorker::RegisterPending()
         return;
     }
     const RegisterOutcome outcome = update ? store.Update(*record, *m_exam) : store.Add(*record);
+    if (outcome.result == RegisterOutcome::Result::Registered)
+        RememberAudit(store);
     Settle(outcome, *record, update, wasOpen);
 }
 
@@ -318,6 +339,7 @@ void CRegisterWorker::Settle(const RegisterOutcome& outcome, const ExamEntry& re
     case RegisterOutcome::Result::Unchanged:
     case RegisterOutcome::Result::AlreadyThere:
         m_exam = outcome.exam;
+        m_strExamSha = record.sha256;
         m_strOpenedSha.clear();
         PendingDone();
         m_pending.reset();
@@ -350,6 +372,7 @@ void CRegisterWorker::Resolve(ConflictChoice choice)
     if (!m_bConflict)
         return;
     m_bConflict = false;
+    RecordConflictAnswer(choice);
     switch (choice) {
     case ConflictChoice::KeepBoth:
         if (m_pending)
@@ -378,6 +401,7 @@ void CRegisterWorker::Retry()
     RegisterOpened();
     if (!m_bConflict)
         RegisterPending();
+    WriteAudit();
 }
 
 void CRegisterWorker::SearchPatients(int ticket, const QString& typed)
@@ -422,4 +446,70 @@ void CRegisterWorker::Fetch(int ticket, const QString& examId)
     Post([client = m_pClient, ticket, row, bytes, report, fault] {
         emit client->DocumentFetched(ticket, row, bytes, report, fault);
     });
+}
+
+void CRegisterWorker::Record(PendingAudit audit)
+{
+    AuditEvent& event = audit.event;
+    if (!event.at.isValid())
+        event.at = QDateTime::currentDateTimeUtc();
+    // The open document as the register knows it, while its bytes are the ones registered.
+    if (event.examinationId.isEmpty() && m_exam && !audit.documentSha.isEmpty() && audit.documentSha == m_strExamSha) {
+        event.examinationId = m_exam->id;
+        event.version = m_exam->version;
+    }
+    m_audit.Add(audit);
+    WriteAudit();
+}
+
+void CRegisterWorker::WriteAudit()
+{
+    if (m_audit.Empty())
+        return;
+    RegisterFault fault;
+    if (!EnsureOpen(fault, true) || !m_audit.WriteAll(*m_connection, fault))
+        RetryLater(fault);
+}
+
+void CRegisterWorker::RememberAudit(const RegisterStore& store)
+{
+    if (store.LastAuditRow())
+        m_audit.Remember(m_connection->Config(), *store.LastAuditRow());
+}
+
+void CRegisterWorker::RecordConflictAnswer(ConflictChoice choice)
+{
+    static constexpr const char* kAnswers[] = {"keep-both", "replace", "cancel"};
+    PendingAudit answered;
+    answered.event.kind = AuditEvent::Kind::ConflictAnswered;
+    answered.event.detail = QString::fromLatin1(kAnswers[int(choice)]);
+    if (m_change) {
+        answered.event.examinationId = m_change->current.id;
+        answered.event.version = m_change->current.version;
+    }
+    if (m_pending) {
+        answered.event.target = m_pending->path;
+        answered.event.sha256 = RegisterStamp::Sha256(m_pending->bytes);
+    }
+    Record(answered);
+}
+
+void CRegisterWorker::History(int ticket, const QString& examId)
+{
+    RegisterFault fault;
+    std::vector<HistoryEntry> entries;
+    if (!m_bClosing && EnsureOpen(fault, false))
+        entries = AuditHistory::Read(*m_connection, examId, fault);
+    Post([client = m_pClient, ticket, entries = std::move(entries), fault] {
+        emit client->HistoryFound(ticket, entries, fault);
+    });
+}
+
+void CRegisterWorker::LastBackups(int ticket)
+{
+    RegisterFault fault;
+    BackupTimes times;
+    if (!m_bClosing && EnsureOpen(fault, false))
+        times = AuditHistory::LastBackups(*m_connection, fault);
+    Post([client = m_pClient, ticket, times, fault] { emit client->BackupsFound(ticket, times, fault); });
 }

@@ -1,6 +1,7 @@
 // The register's own thread: registers the open document's saves and opens, and answers the windows' questions, with a connection of its own.
 #pragma once
 
+#include "registerui/auditqueue.h"
 #include "registerui/registeranswers.h"
 #include "clinical/clinicalsettings.h"
 #include "register/registerconfig.h"
@@ -36,9 +37,12 @@ class CRegisterWorker : public CRegisterAnswers {
 public:
     // clinical: the settings the figures of what is registered are computed
     // under; pendingFolder: where a save not registered yet is kept until it
-    // is (nothing is kept when it is empty).
+    // is (nothing is kept when it is empty), and beside it, in auditFolder,
+    // the events for the audit trail not written yet; anchorsFile: where this
+    // PC keeps its marks of the trail (empty: none kept).
     CRegisterWorker(CRegisterClient* pClient, const RegisterConfig& config, const Clinical::ClinicalSettings& clinical,
-                    const QString& pendingFolder);
+                    const QString& pendingFolder, const QString& auditFolder = QString(),
+                    const QString& anchorsFile = QString());
     ~CRegisterWorker() override;
 
     void SetPassword(const QString& password);
@@ -60,7 +64,14 @@ public:
     // saved it meanwhile: nobody is there to be asked).
     void RegisterKept();
 
+    // An event for the audit trail: kept until written, written in order. One
+    // about the open document without its examination is given it here, when
+    // the register knows it, or by the document's SHA-256 when written.
+    void Record(PendingAudit audit);
+
     void SearchPatients(int ticket, const QString& typed);
+    void History(int ticket, const QString& examId);
+    void LastBackups(int ticket);
     void ListExaminations(int ticket, const QString& patientId);
     void Fetch(int ticket, const QString& examId);
 
@@ -103,6 +114,12 @@ private:
     // One save an earlier run kept; false when the register cannot be reached.
     bool RegisterKeptItem(const QString& id, const QByteArray& payload);
 
+    // The events waiting written while the register answers; tried again when it does not.
+    void WriteAudit();
+    // A version written: where the trail stood is kept on this PC.
+    void RememberAudit(const RegisterStore& store);
+    void RecordConflictAnswer(ConflictChoice choice);
+
     CRegisterClient* m_pClient;
     Clinical::ClinicalSettings m_clinical;
     std::unique_ptr<RegisterConnection> m_connection;
@@ -124,4 +141,7 @@ private:
     std::optional<ExamVersion> m_unackedBase;
     std::unique_ptr<PendingWork> m_kept;
     bool m_bKeptLeft = false; // items of an earlier run wait to be registered
+    AuditQueue m_audit;
+    // The SHA-256 of the document m_exam is registered as (empty: not known).
+    QString m_strExamSha;
 };

@@ -1,6 +1,7 @@
 #include "report/evaluationform.h"
 #include "report/printedexamination.h"
 
+#include "pages/audiogramlegend.h"
 #include "pages/earstyle.h"
 #include "pages/otopictures.h"
 #include "pages/otoscopy.h"
@@ -38,6 +39,9 @@ constexpr TableLayout kWeber{3800, -9500, 2, 6, 670, 670, kRowHeight};
 constexpr const char* kWeberCaptions[] = {"Webber", "128", "256", "512", "1024", "2048"};
 const char kWeberResult[] = "Result";
 constexpr QPoint kSpeechGraph{3500, -12200};
+// The symbols' legend between the audiograms' frequency labels and the tables, centred under both.
+constexpr int kSymbolLegendTop = -8620;
+constexpr int kSymbolLegendCentre = 5794;
 constexpr QPoint kLargeComments{500, -15000};
 
 constexpr SpeechTable kLargeSpeechTables[] = {
@@ -153,6 +157,9 @@ void CEvaluationForm::PrintHearingEvaluationLarge()
 
     const CPTA2& pta = m_exam.Pta();
     pta.DrawAudiograms(m_dc, kLargeRightGrid.x(), kLargeRightGrid.y(), kLargeLeftGrid.x(), kLargeLeftGrid.y());
+    const QSize legend = AudiogramLegend::Measure(m_dc, AudiogramLegend::Language::English);
+    AudiogramLegend::Draw(m_dc, kSymbolLegendCentre - legend.width() / 2, kSymbolLegendTop,
+                          AudiogramLegend::Language::English);
     PrintAverages(kLargeAverages[kRight], pta.m_strRightAve2, pta.m_strRightAve3, EarColour(kRight));
     PrintWeber();
     PrintAverages(kLargeAverages[kLeft], pta.m_strLeftAve2, pta.m_strLeftAve3, EarColour(kLeft));

@@ -9,6 +9,9 @@
 #include "report/printedexamination.h"
 #include "report/textlines.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 namespace {
 
 // The clinic's logo: no part of the system makes it; a clinic that wants it
@@ -51,6 +54,7 @@ constexpr const char* kProblemTexts[] = {"Call with phone", "Loud Places", "Loca
                                          "Conversation",    "Calm Places", "Others"};
 constexpr const char* kBestEarTexts[] = {"Left Ear", "Right Ear", "The same", "Unknown"};
 constexpr int kCommentsPrinted = 80;
+constexpr int kValueGap = 60; // between a label's end and its value
 
 template <std::size_t N>
 QString TextOfIndex(const char* const (&texts)[N], int index)
@@ -62,6 +66,10 @@ QString TextOfIndex(const char* const (&texts)[N], int index)
 constexpr int kFooterLine1 = -1300;
 constexpr int kFooterLine2 = -1600;
 constexpr char kModel[] = "ZR70";
+constexpr int kFooterModelX = 9200;
+constexpr int kFooterClinicX = 8100;
+constexpr int kFooterClinicLeftmostX = 5000; // right of the audiologist's name
+constexpr int kNameGap = 150;                // between a fitted name and the text after it
 constexpr char kModelCaption[] = "Clinical Audiometer";
 
 constexpr int kWrappedLineStep = 165;
@@ -130,10 +138,12 @@ void CFormParts::PrintFormHeader(int nForm)
         title = QStringLiteral("Hearing Evaluation Form");
     else if (nForm == 3 || nForm == 4)
         title = QStringLiteral("Site Of Lesion Tests");
+    else if (nForm == 5 || nForm == 6)
+        title = QStringLiteral("Report Form");
     Text(kTitleX, y, title, m_fonts.m_fontHeading, Colours::Black);
     CAudiologist clinic(nullptr, m_strWorkDir);
     clinic.Load();
-    Text(kClinicX, y, clinic.m_strClinic, m_fonts.m_fontHeading, Colours::Blue);
+    FittedText(kClinicX, y, kTitleX - kClinicX - kNameGap, clinic.m_strClinic, m_fonts.m_fontHeading, Colours::Blue);
 
     y = y - 2 * lineHeight + kHeaderRise;
     PrintPatientBlock(y);
@@ -169,8 +179,20 @@ void CFormParts::PrintPatientBlock(int y)
         {history.m_strPainStartDate, 6550, 510},
         {history.m_strComments.left(kCommentsPrinted), 1700, 810},
     };
-    for (const auto& value : values)
-        Text(value.x, y - value.dy, value.text, font, Colours::Red);
+    m_dc.SelectFont(font);
+    for (const auto& value : values) {
+        // The value stands after its label as the face at hand measures it,
+        // never in it ("Problem of hearingConversation").
+        int x = value.x;
+        for (const PlacedText& label : kPatientLabels) {
+            if (label.dy != value.dy || label.x >= value.x)
+                continue;
+            const int end = label.x + m_dc.GetTextExtent(QString::fromLatin1(label.text)).width();
+            if (end >= x)
+                x = end + kValueGap;
+        }
+        Text(x, y - value.dy, value.text, font, Colours::Red);
+    }
 }
 
 void CFormParts::PrintFormFooter(int y0)
@@ -191,12 +213,50 @@ void CFormParts::PrintFormFooter(int y0)
         {clinic.m_strAudiologist, Colours::Red, 1500, y1},
         {QStringLiteral("Tel: "), Colours::Black, 500, y2},
         {clinic.m_strTel, Colours::Red, 800, y2},
-        {clinic.m_strClinic, Colours::Blue, 8100, y1},
         {QString::fromLatin1(kModel), Colours::Red, 9200, y1},
         {QString::fromLatin1(kModelCaption), Colours::Black, 9650, y1},
     };
     for (const auto& line : lines)
         Text(line.x, line.y, line.text, m_fonts.m_fontFooter, line.colour);
+    // The clinic before the instrument's name: where it is too long for its
+    // place it reaches leftward, up to the audiologist's room, and shrinks
+    // beyond that; it never runs into "ZR70".
+    m_dc.SelectFont(m_fonts.m_fontFooter);
+    const int room = kFooterModelX - kNameGap - kFooterClinicX;
+    if (m_dc.GetTextExtent(clinic.m_strClinic).width() <= room) {
+        Text(kFooterClinicX, y1, clinic.m_strClinic, m_fonts.m_fontFooter, Colours::Blue);
+    } else {
+        const int wide = kFooterModelX - kNameGap - kFooterClinicLeftmostX;
+        const int width = std::min(wide, m_dc.GetTextExtent(clinic.m_strClinic).width());
+        FittedText(kFooterModelX - kNameGap - width, y1, wide, clinic.m_strClinic, m_fonts.m_fontFooter,
+                   Colours::Blue);
+    }
+}
+
+void CFormParts::FittedText(int x, int y, int nWidth, const QString& strText, const FontSpec& font, ColorRef colour)
+{
+    FontSpec fitted = font;
+    m_dc.SelectFont(fitted);
+    // Shrunk to a third of its height at most, then cut with an ellipsis.
+    while (m_dc.GetTextExtent(strText).width() > nWidth && std::abs(fitted.height) > std::abs(font.height) / 3) {
+        fitted.height = fitted.height * 9 / 10;
+        m_dc.SelectFont(fitted);
+    }
+    if (m_dc.GetTextExtent(strText).width() <= nWidth) {
+        Text(x, y, strText, fitted, colour);
+        return;
+    }
+    // The longest beginning that fits with the ellipsis, found by halving.
+    qsizetype fits = 0;
+    qsizetype tooLong = strText.size();
+    while (tooLong - fits > 1) {
+        const qsizetype mid = (fits + tooLong) / 2;
+        if (m_dc.GetTextExtent(strText.left(mid) + QChar(0x2026)).width() <= nWidth)
+            fits = mid;
+        else
+            tooLong = mid;
+    }
+    Text(x, y, strText.left(fits) + QChar(0x2026), fitted, colour);
 }
 
 void CFormParts::PrintWrappedText(int x, int y, const QString& strText)

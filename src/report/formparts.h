@@ -29,6 +29,7 @@ public:
     // Form numbers whose header carries a title.
     static constexpr int kEvaluationTitleForm = 1;
     static constexpr int kLesionTitleForm = 3;
+    static constexpr int kReportTitleForm = 5;
     // Where the footer begins on the full-page and the half-page forms.
     static constexpr int kLargeFooterY = -14500;
     static constexpr int kSmallFooterY = -6650;
@@ -55,6 +56,8 @@ public:
 
 protected:
     void Text(int x, int y, const QString& strText, const FontSpec& font, ColorRef colour);
+    // A text that must end within nWidth of x: drawn smaller, and at last cut, where it is longer.
+    void FittedText(int x, int y, int nWidth, const QString& strText, const FontSpec& font, ColorRef colour);
     // A table's lines, and a cell's text in m_fontLabel.
     void Table(const TableLayout& layout);
     void Cell(const TableLayout& layout, int nRow, int nCol, const QString& strText, ColorRef colour);

@@ -3,6 +3,7 @@
 #include "pages/asehistory.h"
 #include "platform/nativefile.h"
 #include "platform/painterdc.h"
+#include "platform/pdfinfo.h"
 #include "platform/workdir.h"
 #include "report/audiologyst.h"
 #include "report/picturesize.h"
@@ -104,13 +105,20 @@ bool MakePdf(const QPrinter& printer, const QString& strWorkDir, PrintedPage& pa
 // fails with the reason and leaves the file that was there. The printer's
 // own writer would leave a PDF cut short and report nothing.
 bool PrintPdf(const QPrinter& printer, const QString& strWorkDir, PrintedPage& page, QString& strError,
-              std::optional<PrintForm> form)
+              std::optional<PrintForm> form, const QString& strAuthor)
 {
     const QString target = printer.outputFileName();
     QByteArray bytes;
     QString why;
-    if (!MakePdf(printer, strWorkDir, page, why, form, nullptr, bytes) || !NativeFile::Replace(target, bytes, &why)) {
-        strError = Tr(QT_TRANSLATE_NOOP("FormPrinter", "The PDF file \"%1\" cannot be written (%2).")).arg(QDir::toNativeSeparators(target), why);
+    const bool made = MakePdf(printer, strWorkDir, page, why, form, nullptr, bytes);
+    // Qt's PDF writer has no author: it is added to the finished bytes, so
+    // that the file is written once. Bytes that cannot take it are still the
+    // whole page, only without it.
+    if (made && !strAuthor.isEmpty())
+        PdfInfo::AddAuthor(bytes, strAuthor);
+    if (!made || !NativeFile::Replace(target, bytes, &why)) {
+        strError = Tr(QT_TRANSLATE_NOOP("FormPrinter", "The PDF file \"%1\" cannot be written (%2)."))
+                       .arg(QDir::toNativeSeparators(target), why);
         return false;
     }
     return true;
@@ -155,10 +163,10 @@ PrintedPage Paint(QPainter& painter, const QPrinter& printer, const QString& str
 }
 
 bool Print(QPrinter& printer, const QString& strWorkDir, PrintedPage& page, QString& strError,
-           std::optional<PrintForm> form)
+           std::optional<PrintForm> form, const QString& strAuthor)
 {
     if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
-        return PrintPdf(printer, strWorkDir, page, strError, form);
+        return PrintPdf(printer, strWorkDir, page, strError, form, strAuthor);
     QPainter painter;
     if (!printer.isValid() || !painter.begin(&printer)) {
         strError = Tr(

@@ -53,9 +53,10 @@ PrintedPage Paint(QPainter& painter, const QPrinter& printer, const QString& str
 // the printer cannot be written to (no such printer, a PDF file that cannot
 // be written whole). A PDF file replaces the one there only once it is
 // complete on the disk; on failure the old one is left as it was. A form
-// given is printed instead of the one chosen.
+// given is printed instead of the one chosen. A PDF file names strAuthor,
+// when given, as its author (a file is written once, the author in it).
 bool Print(QPrinter& printer, const QString& strWorkDir, PrintedPage& page, QString& strError,
-           std::optional<PrintForm> form = std::nullopt);
+           std::optional<PrintForm> form = std::nullopt, const QString& strAuthor = QString());
 
 // The printed document's title: "<family> <name> - <form>", with the
 // patient of the case history and the form as Option > Print names it;

@@ -5,14 +5,19 @@
 #include "platform/messagebox.h"
 #include "platform/nativefile.h"
 
+#include <QGuiApplication>
+#include <QPlainTextEdit>
+#include <QTextOption>
+
 namespace {
 
 constexpr DialogControl kControls[] = {
     {Ctl::DefButton, 1, QT_TRANSLATE_NOOP("CReport", "OK"), 557, 339, 50, 14, CtlStyle::Hidden},
     {Ctl::Button, 2, QT_TRANSLATE_NOOP("CReport", "Cancel"), 622, 339, 50, 14, CtlStyle::Hidden},
-    // Written right to left and right-aligned; no scroll bars, so lines wrap at its width.
+    // Each paragraph in the direction of its first strong letter (set when shown); no scroll
+    // bars, so lines wrap at its width.
     {Ctl::Edit, CReport::kTextId, "", 7, 7, 435, 176,
-     CtlStyle::Multiline | CtlStyle::RightAlign | CtlStyle::RtlReading | CtlStyle::WantReturn | CtlStyle::Border,
+     CtlStyle::Multiline | CtlStyle::WantReturn | CtlStyle::Border,
      nullptr, QT_TRANSLATE_NOOP("CReport", "Report")},
 };
 constexpr DialogTemplate kTemplate{192, "", "Tahoma", 8, 679, 360, kControls, "CReport", true};
@@ -57,6 +62,15 @@ const DialogTemplate& CReport::Template() const
 
 void CReport::OnInitDialog()
 {
+    // An English paragraph runs from the left, a Persian one from the right, as
+    // its first strong letter says; an empty one starts on the interface's side.
+    if (auto* field = qobject_cast<QPlainTextEdit*>(FindControl(GetWindow(), kTextId))) {
+        field->setLayoutDirection(QGuiApplication::layoutDirection());
+        QTextOption option = field->document()->defaultTextOption();
+        option.setTextDirection(Qt::LayoutDirectionAuto);
+        option.setAlignment(Qt::AlignLeft); // the paragraph's own leading side
+        field->document()->setDefaultTextOption(option);
+    }
     // A damaged file is told, as the pages tell theirs, and stays as it is
     // until the text is changed; then it is kept beside the new one.
     const LoadResult result = Load();

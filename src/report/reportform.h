@@ -1,13 +1,15 @@
-// The report form (print forms 5 and 6): the report page's free text, right to left, under the form header.
+// The report form (print forms 5 and 6): the report page's free text under the form header, each paragraph in its own direction, continued on further pages.
 #pragma once
 
 #include "report/formparts.h"
 
 #include <QRect>
 
+// A report longer than a page goes on over further pages, each with the
+// header, "Report (continued):" and the footer; on a device without pages (a
+// picture) the form says under its last line how many lines it left out.
 class CReportForm : public CFormParts {
 public:
-    static constexpr int kMaxLines = 10;
     // The lines end this far from the right edge of the printable area.
     static constexpr int kLineMargin = 500;
 
@@ -24,9 +26,11 @@ public:
     // ends, so that on a finer printer the lines stay on the page.
     static int WrapWidth(const QRect& rcDraw, int nPrintableTwips);
     // What the form says, under the last line it prints, when the report has
-    // more lines than it holds.
+    // more lines than its page holds and the device has no next page.
     static QString LeftOutText(int nLines);
 
 private:
     void PrintReport(const QRect& rcDraw, int nFooterY);
+    // The lines from nPos that fit above the footer; nPos moves past them.
+    void PrintLines(const QRect& rcDraw, int nFooterY, int nWidth, int& nPos);
 };

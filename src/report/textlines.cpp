@@ -8,15 +8,34 @@ constexpr QChar kCr = u'\r';
 constexpr QChar kLf = u'\n';
 constexpr QChar kBlank = u' ';
 
-// The line starting at nStart: up to the first carriage return within 31
-// characters, else 31 characters (or the rest of the text). Sets bCut when
-// the line ended for its length rather than at a carriage return.
-QString CommentLineAt(const QString& text, qsizetype nStart, bool& bCut)
+bool IsBreak(QChar c)
 {
-    const QString window = text.mid(nStart, TextLines::kCommentLineLength);
+    return c == kCr || c == kLf;
+}
+
+// The line starting at nStart: up to the first carriage return within 31
+// characters, else 31 characters (or the rest of the text), ended at the
+// last blank before a word that would be broken ("tympa nogram"); advance
+// is how far the next line starts from nStart.
+struct CommentLine {
+    QString text;
+    qsizetype advance = 0;
+};
+
+CommentLine CommentLineAt(const QString& text, qsizetype nStart)
+{
+    const qsizetype length = TextLines::kCommentLineLength;
+    const QString window = text.mid(nStart, length);
     const qsizetype cr = window.indexOf(kCr);
-    bCut = cr < 0;
-    return bCut ? window : window.left(cr);
+    if (cr >= 0)
+        return {window.left(cr), cr + 2}; // past the return and its line feed
+    const qsizetype next = nStart + length;
+    const bool inWord = next < text.size() && text[next] != kBlank && !IsBreak(text[next])
+        && !window.endsWith(kBlank);
+    const qsizetype blank = inWord ? window.lastIndexOf(kBlank) : -1;
+    if (blank > 0)
+        return {window.left(blank), blank + 1};
+    return {window, length};
 }
 
 // Where a report line stops: the first prefix of the text from nStart, up
@@ -27,10 +46,6 @@ struct LineRun {
     bool full = false;
 };
 
-bool IsLineBreak(QChar c)
-{
-    return c == kCr || c == kLf;
-}
 
 // Adding one character after another and measuring each time costs the
 // square of the line's length: a line that never fills (thousands of
@@ -44,7 +59,7 @@ LineRun FirstFullPrefix(const QString& text, int nStart, int nWidth, const TextL
     int scanned = nStart; // the characters before it are no line break
     // The run's length up to nWanted characters, stopped by a line break or the end.
     const auto available = [&](int nWanted) {
-        while (scanned < n && scanned - nStart < nWanted && !IsLineBreak(text[scanned]))
+        while (scanned < n && scanned - nStart < nWanted && !IsBreak(text[scanned]))
             ++scanned;
         return scanned - nStart;
     };
@@ -77,19 +92,16 @@ QStringList CommentLines(const QString& strText)
     const QString text = strText.trimmed();
     const qsizetype n = text.size();
     QStringList lines;
-    bool bCut = false;
-    QString line = CommentLineAt(text, 0, bCut);
-    lines << line;
+    CommentLine line = CommentLineAt(text, 0);
+    lines << line.text;
     qsizetype start = 0;
     while (lines.size() < kCommentLines) {
-        // After a cut line the next begins right after it; after a carriage
-        // return, past the return and the line feed that follows it.
-        start += bCut ? kCommentLineLength : line.size() + 2;
+        start += line.advance;
         if (start >= n)
             break;
-        line = CommentLineAt(text, start, bCut);
-        lines << line;
-        if (start + line.size() >= n)
+        line = CommentLineAt(text, start);
+        lines << line.text;
+        if (start + line.text.size() >= n)
             break;
     }
     return lines;

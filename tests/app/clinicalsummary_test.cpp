@@ -56,7 +56,7 @@ TEST_F(ClinicalSummaryTest, ThePanelShowsTheReadingsFiguresAndNeverWritesAFile)
     EXPECT_EQ(RowOf(dock, "Type of loss"), QStringList({"Sensorineural", "Mixed", ""}));
     EXPECT_EQ(RowOf(dock, "Air-bone gap, dB 4000 Hz"), QStringList({"5", "\u2264 15", ""}));
     const QString notes = dock.Notes()->toPlainText();
-    EXPECT_TRUE(notes.contains("Left out, right ear, symbol \u0394 at 500 Hz 100 dB, 1000 Hz 100 dB, 2000 Hz 105 dB, "
+    EXPECT_TRUE(notes.contains("Left out, right ear, symbol U at 500 Hz 100 dB, 1000 Hz 100 dB, 2000 Hz 105 dB, "
                                "4000 Hz 110 dB: the third series"))
         << notes.toStdString();
     EXPECT_TRUE(notes.contains("an air conduction threshold of 20 dB HL or more and an air-bone gap of 15 dB or more is a "

@@ -32,7 +32,9 @@ std::unique_ptr<QDialog> FromTemplate(const DialogTemplate& tpl)
 template <class Dialog, class... Args>
 std::unique_ptr<QDialog> WithLink(QSettings& settings, const QString& strWorkDir, Args... args)
 {
-    auto* link = new CHospitalLink(settings, strWorkDir + QStringLiteral("/hospital-data"), strWorkDir);
+    RegisterConfig off;
+    off.engine = RegisterConfig::Engine::Off;
+    auto* link = new CHospitalLink(settings, strWorkDir + QStringLiteral("/hospital-data"), strWorkDir, off);
     auto dialog = std::make_unique<Dialog>(nullptr, *link, args...);
     link->setParent(dialog.get());
     return dialog;

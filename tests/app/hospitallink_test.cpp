@@ -2,6 +2,7 @@
 #include "appfixture.h"
 
 #include "app/hospitallink.h"
+#include "app/hospitallinkdlg.h"
 #include "app/hospitalmenu.h"
 #include "app/mainfrm.h"
 #include "app/resource.h"
@@ -10,6 +11,12 @@
 #include "pages/asehistory.h"
 
 #include <QDir>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTcpSocket>
 #include <QElapsedTimer>
 #include <QTcpServer>
 #include <gtest/gtest.h>
@@ -118,6 +125,52 @@ TEST_F(HospitalLinkTest, EverySaveSendsWhenTheSettingsSaySoAndAnExaminationGoesO
     ASSERT_TRUE(Frame().OnCommand(ID_FILE_SEND_HOSPITAL));
     EXPECT_EQ(App().Hospital().Outbox().Entries(why).size(), 1u);
     Quit();
+}
+
+}
+
+namespace {
+
+// Option > Hospital Link...'s "Test connection": off the window's thread, it says whom it reached and how, and sends nothing.
+TEST(HospitalLinkDialog, TestConnectionSaysWhomItReachedAndSendsNothing)
+{
+    QTcpServer receiver;
+    ASSERT_TRUE(receiver.listen(QHostAddress::LocalHost));
+    Hl7::LinkSettings link;
+    link.endpoint.host = QStringLiteral("127.0.0.1");
+    link.endpoint.port = receiver.serverPort();
+    link.deadlineSeconds = 2;
+    CHospitalLinkDlg dialog(nullptr, link, false);
+    const auto result = [&] {
+        QElapsedTimer waited;
+        waited.start();
+        while (!dialog.TestButton()->isEnabled() && waited.elapsed() < 10000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        return dialog.TestResult()->text();
+    };
+
+    dialog.TestButton()->click();
+    const QString reached = result();
+    EXPECT_TRUE(reached.startsWith("Reached")) << reached.toStdString();
+    EXPECT_TRUE(reached.contains("127.0.0.1") && reached.contains("not encrypted")) << reached.toStdString();
+    QTcpSocket* peer = receiver.nextPendingConnection();
+    ASSERT_TRUE(peer);
+    peer->waitForReadyRead(200);
+    EXPECT_EQ(peer->readAll(), QByteArray()) << "nothing clinical, nothing at all";
+
+    // A receiver that takes the connection and never answers TLS: the window stays free meanwhile.
+    dialog.TlsBox()->setChecked(true);
+    QElapsedTimer clicked;
+    clicked.start();
+    dialog.TestButton()->click();
+    EXPECT_LT(clicked.elapsed(), 500);
+    EXPECT_TRUE(dialog.TestResult()->text().startsWith("Connecting")) << dialog.TestResult()->text().toStdString();
+    const QString stalled = result();
+    EXPECT_TRUE(stalled.startsWith("Not reached") && stalled.contains("TLS")) << stalled.toStdString();
+
+    receiver.close();
+    dialog.TestButton()->click();
+    EXPECT_TRUE(result().contains("refused")) << dialog.TestResult()->text().toStdString();
 }
 
 }

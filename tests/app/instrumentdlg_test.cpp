@@ -162,9 +162,10 @@ TEST_F(InstrumentDlgTest, AStartOnAMissingPortNamesItAndWhereToChooseAnother)
         Start();
         QApplication::processEvents();
         if (c.expected) {
-            ASSERT_EQ(messages.Texts().size(), 2);
-            EXPECT_EQ(messages.Texts()[0], c.expected);
-            EXPECT_TRUE(messages.Texts()[1].startsWith("Set baud rate Error\n"));
+            // One message: the open's failure, then the baud rate's.
+            ASSERT_EQ(messages.Texts().size(), 1);
+            EXPECT_TRUE(messages.Texts()[0].startsWith(QString(c.expected) + "\n\nSet baud rate Error\n"))
+                << messages.Texts()[0].toStdString();
             EXPECT_EQ(PaneText(), "no instrument");
         } else {
             EXPECT_TRUE(messages.Texts().isEmpty());

@@ -58,7 +58,8 @@ TEST_F(KelAppTest, ADocumentThatCannotBeOpenedAtStartEndsTheProgramWithoutTouchi
     EXPECT_TRUE(Wire().isEmpty());
 }
 
-TEST_F(KelAppTest, ThePrintSwitchesOpenGreetPrintAndEnd)
+// A print reads nothing from the instrument: it is not greeted, only told goodbye as every run ends.
+TEST_F(KelAppTest, ThePrintSwitchesOpenPrintAndEndWithoutGreetingTheInstrument)
 {
     const struct {
         QStringList args;
@@ -72,7 +73,7 @@ TEST_F(KelAppTest, ThePrintSwitchesOpenGreetPrintAndEnd)
         EXPECT_EQ(Start(s.args), s.exitCode);
         ::testing::internal::GetCapturedStderr();
         EXPECT_FALSE(Frame().isVisible());
-        EXPECT_EQ(Wire().toHex(' '), (StartupFrames() + ShutdownFrames()).toHex(' '));
+        EXPECT_EQ(Wire().toHex(' '), ShutdownFrames().toHex(' '));
         Quit();
     }
     EXPECT_TRUE(QFile::exists(PathOf("/page.pdf")));
@@ -182,7 +183,7 @@ TEST_F(KelAppTest, TheRecentFileListKeepsSixEntriesInTheSettingsAndOpensThem)
     Instrument().ClearReceived();
     EXPECT_TRUE(Frame().OnCommand(57616 + 5)); // the sixth entry
     EXPECT_EQ(Frame().windowTitle(), "p2.kel - Kel");
-    EXPECT_EQ(Wire().toHex(' '), StartupFrames().toHex(' '));
+    EXPECT_TRUE(Wire().isEmpty()); // the instrument was greeted at start
     EXPECT_EQ(App().RecentFiles().At(0), PathOf("/p2.kel"));
     EXPECT_FALSE(Frame().IsCommandEnabled(57622));
 }

@@ -61,7 +61,8 @@ TEST_F(KelViewTest, StartGreetsTheInstrumentAndShowsTheCaseHistoryAtItsPlace)
     EXPECT_EQ(Frame().windowTitle(), "Untitled - Kel");
 }
 
-TEST_F(KelViewTest, NewAndOpenGreetAgainWithoutReopeningTheLinkOrAddingTabs)
+// The instrument was greeted at start: New and Open change the examination, not the instrument.
+TEST_F(KelViewTest, NewAndOpenNeitherGreetAgainNorReopenTheLinkNorAddTabs)
 {
     Start();
     const QString path = PathOf("/patient.kel");
@@ -71,10 +72,9 @@ TEST_F(KelViewTest, NewAndOpenGreetAgainWithoutReopeningTheLinkOrAddingTabs)
     Instrument().SetBaudRate(0); // an OpenLink would set it again
 
     Frame().OnCommand(57600);
-    EXPECT_EQ(Wire().toHex(' '), StartupFrames().toHex(' '));
-    Instrument().ClearReceived();
+    EXPECT_TRUE(Wire().isEmpty()) << Wire().toHex(' ').toStdString();
     ASSERT_TRUE(App().OpenDocumentFile(path));
-    EXPECT_EQ(Wire().toHex(' '), StartupFrames().toHex(' '));
+    EXPECT_TRUE(Wire().isEmpty()) << Wire().toHex(' ').toStdString();
 
     EXPECT_EQ(Instrument().BaudRate(), 0u);
     EXPECT_EQ(View().Tab().GetItemCount(), 9);

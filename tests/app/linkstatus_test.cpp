@@ -102,13 +102,25 @@ TEST_F(LinkStatusTest, WithoutAnInstrumentTheStartUpMessagesComeOnceTheWindowSho
     QApplication::processEvents();
     // Each keeps its text and gains a line on what failed and where to choose another port.
     const QString tried = "a ZR70 (looked for: the D2XX driver, then an FTDI serial port)";
+    // Both in one message: a start without the instrument asks for one OK, not two.
     EXPECT_EQ(messages.Texts(),
               (QStringList{"USB Port Error\nKel could not open " + tried
-                               + ". Choose the instrument's port under Option > Instrument...",
-                           "Set baud rate Error\nKel could not set " + tried
-                               + " to 19200 baud. Choose the instrument's port under Option > Instrument..."}));
+                           + ". Choose the instrument's port under Option > Instrument...\n\n"
+                             "Set baud rate Error\nKel could not set " + tried
+                           + " to 19200 baud. Choose the instrument's port under Option > Instrument..."}));
     EXPECT_EQ(PaneText(), "no instrument");
     EXPECT_EQ(m_nWrites, 0);
+}
+
+// Where the settings say this computer has no instrument, the start says nothing but the pane.
+TEST_F(LinkStatusTest, WithNoInstrumentChosenTheStartIsSilent)
+{
+    Link().Choose(QStringLiteral("none"));
+    MessageCapture messages;
+    Start();
+    QApplication::processEvents();
+    EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join('\n').toStdString();
+    EXPECT_EQ(PaneText(), "no instrument");
 }
 
 TEST_F(LinkStatusTest, AReadingWithoutAnInstrumentIsOneMessageAndTouchesNothing)

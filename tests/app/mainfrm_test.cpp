@@ -2,6 +2,7 @@
 #include "appfixture.h"
 
 #include "app/aboutdlg.h"
+#include "app/kelview.h"
 #include "app/mainfrm.h"
 #include "platform/dialogtemplate.h"
 
@@ -11,6 +12,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
+#include <QSignalSpy>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStatusBar>
@@ -58,7 +60,8 @@ TEST_F(MainFrameTest, TheMenusHoldTheirItemsInOrder)
                            "&File/Wor&klist...=33502", "&File/Send to &Hospital=33500", "&File/Hospital &Link=33501",
                            "&File/-", "&File/&Connect and Read USB device\tCtrl+R=32784", "&File/-",
                            "&File/&Print...\tCtrl+P=57607",
-                           "&File/Print Pre&view=57609", "&File/P&rint Setup...=57606", "&File/-",
+                           "&File/Print Pre&view=57609", "&File/Print C&linical Report...=33203",
+                           "&File/P&rint Setup...=57606", "&File/-",
                            "&File/Recent File=57616", "&File/-", "&File/E&xit=57665"}));
     EXPECT_EQ(MenuOf(Frame(), 2),
               QStringList({"&Option/Print/Hearing Evaluation/Large=175", "&Option/Print/Hearing Evaluation/Small=176",
@@ -127,9 +130,9 @@ TEST_F(MainFrameTest, AcceleratorsRunTheirCommands)
 {
     Start();
     QApplication::setActiveWindow(&Frame());
-    Instrument().ClearReceived();
-    QTest::keyClick(&Frame(), Qt::Key_N, Qt::ControlModifier); // New greets the instrument
-    EXPECT_EQ(Wire().toHex(' '), StartupFrames().toHex(' '));
+    QSignalSpy renewed(&View(), &CKelView::ExaminationChanged);
+    QTest::keyClick(&Frame(), Qt::Key_N, Qt::ControlModifier); // New shows a new examination
+    EXPECT_EQ(renewed.count(), 1);
     m_strAnswer = PathOf("/quick.kel");
     QTest::keyClick(&Frame(), Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(Frame().windowTitle(), "quick.kel - Kel");

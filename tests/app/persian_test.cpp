@@ -14,10 +14,12 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QStatusBar>
@@ -121,6 +123,11 @@ TEST_F(PersianTest, PagesKeepTheirLayoutWithTheirLabelsWhole)
         for (const QAbstractButton* button : page->findChildren<QAbstractButton*>()) {
             if (KeptUntranslated(button))
                 kept << View().Tab().GetItemText(tab) + ": " + button->text();
+            // A Persian radio button or check box has its circle on its label's right.
+            if ((qobject_cast<const QRadioButton*>(button) || qobject_cast<const QCheckBox*>(button))
+                && SpeaksPersian(button->text())) {
+                EXPECT_EQ(button->layoutDirection(), Qt::RightToLeft) << button->text().toStdString();
+            }
         }
     }
     // What stays English for want of room, for the record of the translation.

@@ -2,6 +2,7 @@
 #include "appfixture.h"
 #include "hosttool.h"
 
+#include "app/formchoice.h"
 #include "app/kelview.h"
 #include "app/mainfrm.h"
 #include "app/printjob.h"
@@ -30,6 +31,8 @@
 #include <QPrinter>
 #include <QDir>
 #include <QLabel>
+#include <QToolBar>
+#include <QToolButton>
 #include <QPrintPreviewDialog>
 #include <QPrinterInfo>
 #include <QProcess>
@@ -122,6 +125,23 @@ TEST_F(PrintingTest, ThePreviewShowsTheDefaultFormAndANewChoiceOnceRepainted)
     Frame().OnCommand(177); // Option > Print > Site of Lesion > Large, with the preview open
     EXPECT_EQ(job.LastPage().form, PrintForm::LesionLarge);
     EXPECT_FALSE(job.LastPage().bDefaultForm);
+
+    // The tool bar names the form and chooses it; its Print button is never behind "»".
+    auto* choice = job.Preview()->findChild<CFormChoice*>();
+    ASSERT_NE(choice, nullptr);
+    EXPECT_EQ(choice->currentText(), "Site of Lesion, Large");
+    choice->setCurrentIndex(choice->findText("Report, Small"));
+    emit choice->activated(choice->currentIndex());
+    EXPECT_EQ(ReadBytes("/printstatus.tmp"), FormNumber(6)); // kept as Option > Print keeps it
+    EXPECT_EQ(job.LastPage().form, PrintForm::ReportSmall);
+    auto* bar = job.Preview()->findChild<QToolBar*>();
+    ASSERT_NE(bar, nullptr);
+    QApplication::processEvents();
+    for (QToolButton* button : bar->findChildren<QToolButton*>()) {
+        if (button->objectName() == "qt_toolbar_ext_button") {
+            EXPECT_FALSE(button->isVisible());
+        }
+    }
     job.Preview()->close();
     QCoreApplication::processEvents();
 }

@@ -4,6 +4,7 @@
 #include "registerui/conflictdlg.h"
 #include "app/mainfrm.h"
 #include "registerui/registerclient.h"
+#include "registerui/registerdlg.h"
 #include "platform/messagebox.h"
 #include "platform/modaldialog.h"
 #include "register/registersearch.h"
@@ -16,9 +17,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScopeGuard>
 #include <QSettings>
+#include <QSpinBox>
 #include <QSqlQuery>
 #include <QStatusBar>
 
@@ -189,6 +194,32 @@ TEST_F(RegisterAppTest, ASaveAnotherPcOvertookAsksAndReplacesNothingSilently)
                   c.registerHasOurs);
         EXPECT_EQ(RegisterSearch(*otherPc).Document(opened.id, fault) == theirs.document, c.choice != ConflictChoice::Replace);
     }
+}
+
+// The server goes away between two saves: both files are saved, and the
+// save after its return registers the examination as it is then.
+// Option > Register...'s "Test connection" opens the register as the dialog
+// chooses it and says what it reached, or why not, at once.
+TEST_F(RegisterAppTest, TheDialogsConnectionTestSaysWhatItReachedOrWhyNot)
+{
+    CRegisterDlg dialog(nullptr, FileConfig(), false);
+    dialog.EngineButton(RegisterConfig::Engine::File)->setChecked(true);
+    const QString reached = dialog.TestConnection();
+    EXPECT_TRUE(reached.startsWith("Reached ")) << reached.toStdString();
+    EXPECT_TRUE(reached.contains("schema version ")) << reached.toStdString();
+    EXPECT_TRUE(reached.contains("not sent over the network")) << reached.toStdString();
+    EXPECT_NE(dialog.findChild<QLabel*>(QString(), Qt::FindChildrenRecursively), nullptr);
+
+    dialog.EngineButton(RegisterConfig::Engine::Server)->setChecked(true);
+    dialog.HostField()->setText("127.0.0.1");
+    dialog.PortField()->setValue(1); // nothing listens there
+    dialog.DatabaseField()->setText("kel");
+    dialog.UserField()->setText("kel");
+    const QString refused = dialog.TestConnection();
+    EXPECT_TRUE(refused.startsWith("Not reached: ")) << refused.toStdString();
+
+    dialog.EngineButton(RegisterConfig::Engine::Off)->setChecked(true);
+    EXPECT_EQ(dialog.TestConnection(), "The register is off: nothing to connect to.");
 }
 
 // The server restarts between the open and the save, then goes away

@@ -1,10 +1,15 @@
-// Where F1 finds the user guide: installed, or made by the build; and that it goes to the desktop's viewer.
+// Where F1 finds the user guide, installed or made by the build, and Kel's own help window that shows it.
+#include "app/helpwindow.h"
 #include "app/userguide.h"
 
 #include "platform/messagebox.h"
 #include "workdirfixture.h"
 
 #include <QDesktopServices>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextDocument>
 #include <QDir>
 #include <QFileInfo>
 #include <QUrl>
@@ -59,20 +64,68 @@ TEST(UserGuide, TheBuiltProgramFindsTheBuiltGuide)
     EXPECT_FALSE(html.contains("<img src=\"screens/"));
 }
 
-TEST_F(UserGuideTest, OpeningHandsTheGuideToTheDesktopOrSaysWhereItIsMissing)
+// F1 needs no browser: the guide opens in Kel's own window, never handed to
+// the desktop; a missing guide is said with the places Kel looked.
+TEST_F(UserGuideTest, OpeningShowsTheGuideInKelsOwnWindowOrSaysWhereItIsMissing)
 {
     QDir().mkpath(Dir() + "/usr/bin");
     Viewer viewer;
     MessageCapture messages;
-    UserGuide::Open(Dir() + "/usr/bin", nullptr);
-    EXPECT_TRUE(viewer.opened.isEmpty());
+    QWidget owner;
+    UserGuide::Open(Dir() + "/usr/bin", &owner);
     ASSERT_EQ(messages.Texts().size(), 1);
     EXPECT_TRUE(messages.Texts()[0].contains(Dir() + "/usr/share/kel/guide/user-guide.html"));
+    EXPECT_EQ(owner.findChild<CHelpWindow*>(), nullptr);
 
-    const QString installed = Make("usr/share/kel/guide/user-guide.html");
-    UserGuide::Open(Dir() + "/usr/bin", nullptr);
-    EXPECT_EQ(viewer.opened, QList<QUrl>{QUrl::fromLocalFile(installed)});
+    Make("usr/share/kel/guide/user-guide.html");
+    UserGuide::Open(Dir() + "/usr/bin", &owner);
+    UserGuide::Open(Dir() + "/usr/bin", &owner); // the same window again
+    EXPECT_EQ(owner.findChildren<CHelpWindow*>().size(), 1);
+    EXPECT_TRUE(owner.findChild<CHelpWindow*>()->isVisible());
+    EXPECT_TRUE(viewer.opened.isEmpty());
     EXPECT_EQ(messages.Texts().size(), 1);
+}
+
+// The built guide in the help window: its contents list every section the
+// guide's own contents names, each goes to its heading, the search finds
+// texts, and the pictures are there.
+TEST(UserGuideWindow, TheBuiltGuideHasItsContentsAnchorsSearchAndPictures)
+{
+    for (const bool persian : {false, true}) {
+        SCOPED_TRACE(persian);
+        QString guide = UserGuide::Find(QFileInfo(QStringLiteral(KEL_PROGRAM)).absolutePath());
+        if (persian)
+            guide.replace("user-guide.html", "user-guide.fa.html");
+        CHelpWindow help(guide);
+        help.resize(900, 600);
+        help.show();
+        ASSERT_GE(help.Anchors().size(), 5);
+        if (!persian) {
+            for (const char* anchor : {"the-window", "printing", "kel-in-persian", "the-patients-register"})
+                EXPECT_TRUE(help.Anchors().contains(anchor)) << anchor;
+            EXPECT_TRUE(help.Find("Print Clinical Report"));
+        }
+        QScrollBar* bar = help.Browser()->verticalScrollBar();
+        for (const QString& anchor : help.Anchors()) {
+            bar->setValue(0);
+            ASSERT_TRUE(help.GoTo(anchor));
+            // The heading is at the top of the view (or the view is at its end).
+            EXPECT_TRUE(bar->value() > 0 || anchor == help.Anchors().constFirst()) << anchor.toStdString();
+        }
+        EXPECT_FALSE(help.GoTo("no-such-section"));
+        EXPECT_FALSE(help.Find("text the guide does not hold, xyzzy"));
+        // Pictures: the images load from the page itself.
+        int pictures = 0;
+        for (QTextBlock block = help.Browser()->document()->begin(); block.isValid(); block = block.next())
+            for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it)
+                if (it.fragment().charFormat().isImageFormat()) {
+                    const QVariant image = help.Browser()->document()->resource(
+                        QTextDocument::ImageResource, QUrl(it.fragment().charFormat().toImageFormat().name()));
+                    pictures += !image.isNull() || !help.Browser()->loadResource(QTextDocument::ImageResource,
+                                                      QUrl(it.fragment().charFormat().toImageFormat().name())).isNull();
+                }
+        EXPECT_GT(pictures, 0);
+    }
 }
 
 }

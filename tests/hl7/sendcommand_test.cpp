@@ -1,4 +1,5 @@
 // The hospital link through the kel program: an order in the worklist, the examination of it sent with its numbers, a refused result kept and delivered once later.
+#include "hl7/fileoutbox.h"
 #include "hl7/fileworklist.h"
 #include "hl7/hl7message.h"
 #include "mllppeer.h"
@@ -27,6 +28,11 @@ protected:
         env.insert("XDG_CONFIG_HOME", m_dir.filePath("config"));
         env.insert("QT_QPA_PLATFORM", "offscreen");
         env.insert("KEL_HL7", QStringLiteral("mllp://127.0.0.1:%1").arg(port));
+        // This PC's own files unless a test lets the register (its file in the data folder) keep them.
+        if (m_withRegister)
+            env.remove("KEL_REGISTER");
+        else
+            env.insert("KEL_REGISTER", "off");
         kel.setProcessEnvironment(env);
         kel.setWorkingDirectory(m_dir.path());
         kel.start(QStringLiteral(KEL_PROGRAM), args);
@@ -35,8 +41,10 @@ protected:
                 QString::fromLocal8Bit(kel.readAllStandardError())};
     }
     QString Worklist() const { return m_dir.filePath("data/kel/hospital-link/worklist.json"); }
+    QString Outbox() const { return m_dir.filePath("data/kel/hospital-link/outbox"); }
 
     QTemporaryDir m_dir;
+    bool m_withRegister = false;
     const QString m_document = QStringLiteral(KEL_APP_TEST_DATA "/patient.kel");
 };
 
@@ -79,6 +87,37 @@ TEST_F(SendCommand, AnOrderBecomesAnExaminationWhoseResultCarriesItsNumbers)
     EXPECT_EQ(m->Value(*m->First("OBR"), 16, 2), "Sadeghi");
     EXPECT_EQ(m->Value(*m->First("PID"), 3), "P-1024");
     EXPECT_EQ(m->Value(*m->First("PID"), 7), "19800214");
+}
+
+// A result kept and an order taken while the register was off move into it once it is set, and go from there once.
+TEST_F(SendCommand, WhatThisPcKeptMovesIntoTheRegister)
+{
+    TestReceiver receiver;
+    receiver.SetMode(TestReceiver::Mode::Refuse);
+    ASSERT_EQ(Kel({"--send", "hl7", m_document}, receiver.Port()).status, 1);
+    QString why;
+    ASSERT_EQ(Hl7::FileOutbox(Outbox()).Entries(why).size(), 1u);
+    Hl7::FileWorklist worklist(Worklist());
+    Hl7::IncomingEvent order;
+    order.patient = {"P-7", "HOSP", "Rahimi", "Ali", "M", "19700101"};
+    order.orders.push_back({"PL-7", "", "202701050900", "Audiogram", {"D2", "Nazari", "Reza"}, order.patient});
+    ASSERT_TRUE(worklist.Apply(order, QDateTime::currentDateTime(), why)) << why.toStdString();
+
+    m_withRegister = true;
+    receiver.SetMode(TestReceiver::Mode::Accept);
+    const KelRun listed = Kel({"--worklist"}, receiver.Port());
+    EXPECT_EQ(listed.out, "PL-7\tRahimi\tAli\tP-7\t20270105\n") << listed.err.toStdString();
+    EXPECT_FALSE(QFile::exists(Worklist()));
+    EXPECT_TRUE(Hl7::FileOutbox(Outbox()).Entries(why).empty()) << "moved into the register";
+    ASSERT_EQ(receiver.Received().size(), 1) << "the refused try";
+    const KelRun sent = Kel({"--send-pending"}, receiver.Port());
+    EXPECT_EQ(sent.status, 0) << sent.err.toStdString();
+    EXPECT_EQ(Kel({"--send", "hl7", m_document}, receiver.Port()).status, 0);
+    EXPECT_EQ(Kel({"--worklist"}, receiver.Port()).out, listed.out);
+    const QStringList ids = receiver.Received();
+    ASSERT_EQ(ids.size(), 2) << "the same examination goes once more, acknowledged then";
+    EXPECT_EQ(ids[0], ids[1]) << "with its control id";
+    EXPECT_TRUE(QFile::exists(m_dir.filePath("data/kel/register.sqlite")));
 }
 
 TEST_F(SendCommand, AFolderEveryDocumentOnceAndADamagedOneNamed)

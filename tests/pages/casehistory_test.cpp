@@ -109,8 +109,9 @@ TEST_F(CaseHistoryForm, EveryControlStandsAtItsPlaceNamedByItsLabel)
         } else {
             EXPECT_EQ(control->width(), expected.width());
         }
-        if (!qobject_cast<QComboBox*>(control)) // a combo box's height holds its dropped list
+        if (!qobject_cast<QComboBox*>(control)) { // a combo box's height holds its dropped list
             EXPECT_EQ(control->height(), expected.height());
+        }
         EXPECT_EQ(control->accessibleName(), p.name);
     }
     for (const Radio& r : kRadios) {
@@ -119,6 +120,13 @@ TEST_F(CaseHistoryForm, EveryControlStandsAtItsPlaceNamedByItsLabel)
         EXPECT_EQ(radio->pos(), units.ToPixels(r.x, r.y, 0, 0).topLeft()) << r.id;
         EXPECT_EQ(radio->text(), r.text);
     }
+    // Each answer is read with its question: the frame drawn around it.
+    const struct {
+        int id;
+        const char* question;
+    } questions[] = {{1087, "Problem of hearing"}, {1056, "Best Ear"}, {1057, "Variation in hearing"}};
+    for (const auto& q : questions)
+        EXPECT_EQ(Control(Page(), q.id)->accessibleDescription(), q.question) << q.id;
     EXPECT_TRUE(qobject_cast<QPlainTextEdit*>(Control(Page(), 1074)));
     EXPECT_TRUE(qobject_cast<QPlainTextEdit*>(Control(Page(), 1229)));
 }
@@ -178,8 +186,9 @@ TEST_F(CaseHistoryForm, AFreshDirectoryShowsAnEmptyForm)
     EXPECT_FALSE(Checked(1221));
     EXPECT_EQ(Text(1233), "  ");
     for (const Place& p : kPlaces) {
-        if (p.id != 1233 && p.id != 1221)
+        if (p.id != 1233 && p.id != 1221) {
             EXPECT_EQ(Text(p.id), "") << p.id;
+        }
     }
     EXPECT_EQ(qobject_cast<QComboBox*>(Control(Page(), 1076))->currentIndex(), -1);
 }
@@ -222,8 +231,9 @@ TEST_F(CaseHistoryForm, WhatIsTypedAndChosenIsWrittenWhenThePageIsLeftAndShownWh
 
     Show(Page());
     for (const auto& [id, text] : typed) {
-        if (id != 1074 && id != 1229 && id != 1233)
+        if (id != 1074 && id != 1229 && id != 1233) {
             EXPECT_EQ(Text(id), text) << id;
+        }
     }
     EXPECT_EQ(Text(1233), "  Dr. Navid");
     EXPECT_EQ(Text(1074), "Mild loss\r\nmore");

@@ -132,9 +132,10 @@ TEST_F(PageState, FailedWriteShowsThePagesOwnMessageAndLeavesTheValues)
         EXPECT_FALSE(page->SaveState());
         EXPECT_EQ(FirstLines(capture.Texts()), c.writeFailure.isEmpty() ? QStringList() : QStringList{c.writeFailure});
         // Under the page's own words: which file, and why.
-        if (!capture.Texts().isEmpty())
+        if (!capture.Texts().isEmpty()) {
             EXPECT_EQ(capture.Texts()[0].section('\n', 1), '"' + QDir::toNativeSeparators(unwritable + c.file)
                                                               + "\" cannot be written: " + missingFolder + '.');
+        }
 
         // The values are still there to be written elsewhere.
         QDir(Dir()).mkdir("no such folder");

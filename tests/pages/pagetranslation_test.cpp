@@ -54,11 +54,12 @@ TEST_F(PageTranslation, ATuningForkCellIsNamedInTheInterfaceLanguageAndStoresThe
     const ForkCell& rinne = CPrimaryTest::Cells().front();
     ASSERT_EQ(rinne.nButtonId, 1056); // Rinne, right ear, 128 Hz
     const QString name = M("%1 right %2 Hz").arg(M("Rinne"), QStringLiteral("128"));
-    EXPECT_EQ(Control(page, rinne.nButtonId)->accessibleName(), name);
+    EXPECT_EQ(Control(page, rinne.nButtonId)->accessibleName(), M("%1: no result").arg(name));
     EXPECT_EQ(Control(page, rinne.nResultId)->accessibleName(), M("%1 result").arg(name));
     const ForkCell& weber = CPrimaryTest::Cells().back();
     ASSERT_EQ(weber.test, ForkTest::Weber);
-    EXPECT_EQ(Control(page, weber.nButtonId)->accessibleName(), M("%1 %2 Hz").arg(M("Weber"), QStringLiteral("2048")));
+    EXPECT_EQ(Control(page, weber.nButtonId)->accessibleName(),
+              M("%1: no result").arg(M("%1 %2 Hz").arg(M("Weber"), QStringLiteral("2048"))));
 
     ModalScript script;
     script.Answer(0, Mb::IdOk);

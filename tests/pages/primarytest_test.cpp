@@ -101,6 +101,7 @@ TEST_F(PrimaryTestForm, TheGridOfButtonsAndResultsStandsAtItsPlaces)
         names << button->accessibleName() << result->accessibleName();
     }
     EXPECT_EQ(names.size(), 90); // a screen reader tells every button and result apart
+    EXPECT_EQ(Control(Page(), CPrimaryTest::Cells()[0].nButtonId)->accessibleName().right(11), ": no result");
     EXPECT_EQ(Control(Page(), 1227)->geometry(), units.ToPixels(9, 217, 231, 42));
     EXPECT_EQ(Control(Page(), 1228)->geometry(), units.ToPixels(251, 217, 232, 42));
     EXPECT_EQ(Control(Page(), 1227)->accessibleName(), "Additional comments for Right ear");
@@ -237,6 +238,8 @@ TEST_F(PrimaryTestForm, EveryCellStoresTheWordOfTheButtonChosen)
             Press(cell.nButtonId);
             EXPECT_EQ(Shown(cell.nResultId), words[i]);
             EXPECT_EQ(Stored(cell.nResultId), words[i]);
+            // The button Tab reaches says the result too.
+            EXPECT_TRUE(Control(Page(), cell.nButtonId)->accessibleName().endsWith(": " + words[i]));
         }
     }
 }

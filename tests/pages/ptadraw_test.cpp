@@ -45,6 +45,17 @@ void Set(std::int32_t (&values)[N], std::vector<int> from)
         values[i] = i < from.size() ? from[i] : E;
 }
 
+// What the page draws on and around its grids, above the symbols' legend.
+constexpr int kLegendTop = -5400;
+std::vector<DrawnItem> OnTheGrids(const std::vector<DrawnItem>& items)
+{
+    std::vector<DrawnItem> above;
+    for (const DrawnItem& item : items)
+        if (item.from.y() > kLegendTop)
+            above.push_back(item);
+    return above;
+}
+
 bool IsGlyphFont(const FontSpec& font)
 {
     return font == CDrawing::SymbolGlyphFont() || font == CDrawing::TimesGlyphFont();
@@ -117,8 +128,9 @@ TEST_F(PtaDrawing, ResetPageDrawsEmptyGridsAndOnlyTheTableHeadings)
         EXPECT_TRUE(DrewAll(dc, TableLines(table)));
         EXPECT_EQ(TextsOf(CellsOf(dc, table)), (TextGrid{kAverageHeadings, {"", ""}}));
     }
+    // No plotted symbol: those of the legend only, under the grids.
     for (const DrawnItem& text : dc.Texts())
-        EXPECT_FALSE(IsGlyphFont(text.font)) << text.text.toStdString();
+        EXPECT_FALSE(IsGlyphFont(text.font) && text.from.y() > kLegendTop) << text.text.toStdString();
     EXPECT_TRUE(LinesIn(dc, Colours::Red).empty());
     EXPECT_TRUE(LinesIn(dc, Colours::Blue).empty());
     for (const auto& cells : CellsOf(dc, kRightFrequencies))
@@ -177,7 +189,7 @@ TEST_F(PtaDrawing, FirstSeriesRunsFrom125HzTo8000HzOnTheRowsOfItsLevels)
     EXPECT_EQ(expected[8].second, QPoint(550 + 12 * 342, -900 - 27 * 146));
     EXPECT_EQ(expected[9].second, QPoint(550 + 13 * 342, -900 - 29 * 146));
     // A ring at each of the eleven frequencies, none for index 11.
-    const auto rings = dc.TextsEqual("O");
+    const auto rings = OnTheGrids(dc.TextsEqual("O"));
     ASSERT_EQ(rings.size(), 11u);
     for (const DrawnItem& ring : rings)
         EXPECT_EQ(ring.colour, Colours::Red);
@@ -219,7 +231,7 @@ TEST_F(PtaDrawing, NoResponsePointGetsAnArrowAndItsNeighboursAreJoined)
         ASSERT_EQ(lines.size(), 1u);
         EXPECT_EQ(Segment(lines[0].from, lines[0].to), Segment(Point(x, 5, 30), Point(x, 7, 40)));
         EXPECT_EQ(lines[0].pen.style, c.style);
-        const auto arrows = dc.TextsEqual(QString(QChar(175)));
+        const auto arrows = OnTheGrids(dc.TextsEqual(QString(QChar(175))));
         ASSERT_EQ(arrows.size(), 1u);
         const QPoint p6 = Point(x, 6, 50);
         EXPECT_EQ(arrows[0].from, QPoint(p6.x() - 100, p6.y() - 150));
@@ -228,7 +240,9 @@ TEST_F(PtaDrawing, NoResponsePointGetsAnArrowAndItsNeighboursAreJoined)
     }
 }
 
-TEST_F(PtaDrawing, ThirdSeriesIsAlwaysTheDeltaJoinedSolid)
+// The third series holds levels the ZR70 sends without codes: drawn with a
+// mark of its own, never with the masked air-conduction delta.
+TEST_F(PtaDrawing, ThirdSeriesIsTheDiscomfortMarkJoinedSolidNeverTheDelta)
 {
     CPTA2 pta(nullptr, Dir());
     pta.ResetState();
@@ -236,18 +250,69 @@ TEST_F(PtaDrawing, ThirdSeriesIsAlwaysTheDeltaJoinedSolid)
     Set(pta.m_nLeftAC[1], std::vector<int>(12, 25)); // codes of another series change nothing here
     PaintSaved(pta);
 
-    const auto deltas = dc.TextsEqual("D");
-    ASSERT_EQ(deltas.size(), 3u);
-    for (const DrawnItem& delta : deltas) {
-        EXPECT_EQ(delta.font, CDrawing::SymbolGlyphFont());
-        EXPECT_EQ(delta.colour, Colours::Blue);
-    }
+    std::vector<DrawnItem> marks;
+    for (const DrawnItem& item : OnTheGrids(dc.TextsEqual("U")))
+        if (item.colour == Colours::Blue && item.font == CDrawing::TimesGlyphFont())
+            marks.push_back(item);
+    ASSERT_EQ(marks.size(), 3u);
+    for (const DrawnItem& delta : dc.TextsEqual("D"))
+        EXPECT_NE(delta.colour, Colours::Blue) << "a blue delta is a masked left air threshold";
     const auto lines = LineItemsIn(dc, Colours::Blue);
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0].from, Point(kLeftGridX, 3, 20));
     EXPECT_EQ(lines[1].to, Point(kLeftGridX, 9, 45));
     EXPECT_EQ(lines[1].pen.style, PenStyle::Solid);
-    EXPECT_TRUE(dc.TextsEqual(QString(QChar(175))).empty());
+}
+
+// Under the audiograms, between their labels and the tables: every symbol
+// with what it means, in the ear's colour.
+TEST_F(PtaDrawing, LegendNamesEverySymbolInItsEarsColourBetweenTheGridsAndTheTables)
+{
+    CPTA2 page(nullptr, Dir());
+    page.OnPaint(dc);
+    const struct {
+        QString text;
+        ColorRef colour;
+    } expected[] = {{"Right ear:", Colours::Red},     {"Left ear:", Colours::Blue},
+                    {"air, masked", Colours::Red},    {"air, masked", Colours::Blue},
+                    {"bone, masked", Colours::Red},   {"no response at the level drawn", Colours::Black},
+                    {"third series of the audiometer, levels only", Colours::Black}};
+    for (const auto& e : expected) {
+        SCOPED_TRACE(e.text.toStdString());
+        bool found = false;
+        for (const DrawnItem& item : dc.TextsEqual(e.text)) {
+            found = found || item.colour == e.colour;
+            EXPECT_LT(item.from.y(), kLegendTop); // below the frequency labels
+            EXPECT_GT(item.from.y(), -6500); // above the tables
+        }
+        EXPECT_TRUE(found);
+    }
+    // The right ear's four symbols, as the grid draws them: ring, delta, <, [.
+    for (const QString& symbol : {QString("O"), QString("D"), QString("<"), QString("[")}) {
+        bool red = false;
+        for (const DrawnItem& item : dc.TextsEqual(symbol))
+            red = red || (item.colour == Colours::Red && item.font == CDrawing::SymbolGlyphFont());
+        EXPECT_TRUE(red) << symbol.toStdString();
+    }
+}
+
+// What a screen reader is told of the audiograms: each point's level,
+// frequency and the meaning of its symbol, the third series as what it is.
+TEST_F(PtaDrawing, TheAccessibleSummaryNamesEveryPointWithItsMeaning)
+{
+    CPTA2 pta(nullptr, Dir());
+    pta.ResetState();
+    Set(pta.m_nRightAC[0], {E, 10, 15});
+    Set(pta.m_nRightAC[1], {E, 0, 3});
+    Set(pta.m_nLeftSeries2[0], {E, E, 40});
+    Set(pta.m_nLeftSeries2[1], {E, E, 25});
+    Set(pta.m_nLeftSeries3, {E, E, E, E, 105});
+    EXPECT_EQ(pta.AccessibleSummary(),
+              (QStringList{"Right ear: 10 dB at 250 Hz (air), 15 dB at 500 Hz (air, masked)",
+                           "Left ear: 40 dB at 500 Hz (bone, masked, no response)",
+                           "Left ear: 105 dB at 1000 Hz (third series of the audiometer, levels only)"}));
+    pta.ResetState();
+    EXPECT_TRUE(pta.AccessibleSummary().isEmpty());
 }
 
 TEST_F(PtaDrawing, OnlyTheTextThousandHidesAnAverage)

@@ -58,7 +58,9 @@ TEST(ShownDate, PersianShowsSolarHijriDatesInPersianDigitsAndEnglishIsUnchanged)
     }
     const LocaleFor english(QLocale(QLocale::English, QLocale::UnitedStates));
     const QDateTime time(QDate(2025, 3, 21), QTime(9, 30));
-    EXPECT_EQ(ShownDate::DateTime(time), QLocale().toString(time, QLocale::ShortFormat));
+    // The locale's order, the year in four digits ("3/21/25" read as a day in 2025 or 1925).
+    EXPECT_TRUE(ShownDate::DateTime(time).startsWith("3/21/2025 9:30")) << ShownDate::DateTime(time).toStdString();
+    EXPECT_EQ(ShownDate::Date(time.date()), QStringLiteral("3/21/2025"));
     EXPECT_EQ(ShownDate::Number(1404), QStringLiteral("1404"));
     EXPECT_EQ(ShownDate::Digits(QStringLiteral("46.25")), QStringLiteral("46.25"));
 }

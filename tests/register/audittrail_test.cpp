@@ -99,8 +99,9 @@ TEST_P(AuditTrailTest, TheEngineRefusesToChangeOrRemoveARow)
         EXPECT_FALSE(q.exec(sql)) << sql;
         EXPECT_TRUE(q.lastError().text().contains("the audit trail is kept as written")) << q.lastError().text().toStdString();
     }
-    if (GetParam() == Engine::Server)
+    if (GetParam() == Engine::Server) {
         EXPECT_FALSE(q.exec("TRUNCATE kel_audit"));
+    }
     EXPECT_EQ(Count(*connection, "SELECT COUNT(*) FROM kel_audit"), 4);
 }
 

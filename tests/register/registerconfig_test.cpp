@@ -185,8 +185,9 @@ TEST(RegisterConfig, AServerOnTheNetworkIsReachedEncrypted)
         config.caFile = c.caFile;
         config.options = c.options;
         const QString options = RegisterConnection::ServerOptions(config);
-        if (*c.expected)
+        if (*c.expected) {
             EXPECT_TRUE(options.contains(c.expected)) << options.toStdString();
+        }
         EXPECT_EQ(options.count("sslmode"), *c.expected ? 1 : 0) << options.toStdString();
     }
 }

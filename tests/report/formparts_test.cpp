@@ -35,7 +35,8 @@ TEST_F(FormParts, TheTitleNamesTheFormFamily)
         int form;
         const char* title;
     } cases[] = {{1, "Hearing Evaluation Form"}, {2, "Hearing Evaluation Form"}, {3, "Site Of Lesion Tests"},
-                 {4, "Site Of Lesion Tests"},    {5, nullptr},                  {0, nullptr}};
+                 {4, "Site Of Lesion Tests"},    {5, "Report Form"},            {6, "Report Form"},
+                 {0, nullptr}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.form);
         dc.Clear();
@@ -86,12 +87,26 @@ TEST_F(FormParts, TheHeaderShowsTheClinicAndThePatientWhereTheFormPutsThem)
         {7600, y - 510, "Referral Source:", Colours::Black}, {8700, y - 510, "Dr. Ahmadi", Colours::Red},
         {500, y - 810, "More Comments:", Colours::Black}, {1700, y - 810, "Noise at work", Colours::Red},
     };
+    RecordingDC measure(kTestDpi);
+    measure.SetMapMode(MapMode::Twips);
+    measure.SelectFont(PrintFonts().m_fontLabel);
+    int labelEnd = 0; // of the label before a value, on its line
     for (const auto& p : placed) {
         SCOPED_TRACE(p.text);
-        const DrawnItem text = TextAt(p.x, p.y);
-        EXPECT_EQ(text.text, p.text);
-        EXPECT_EQ(text.colour, p.colour);
-        EXPECT_EQ(text.font, PrintFonts().m_fontLabel);
+        if (p.colour == Colours::Black) {
+            const DrawnItem text = TextAt(p.x, p.y);
+            EXPECT_EQ(text.text, p.text);
+            EXPECT_EQ(text.font, PrintFonts().m_fontLabel);
+            labelEnd = p.x + measure.GetTextExtent(p.text).width();
+            continue;
+        }
+        // A value stands at its place, or after its label where the label reaches it: never in it.
+        const std::vector<DrawnItem> values = dc.TextsEqual(p.text);
+        ASSERT_EQ(values.size(), 1u);
+        EXPECT_EQ(values[0].from.y(), p.y);
+        EXPECT_EQ(values[0].from.x(), labelEnd < p.x ? p.x : labelEnd + 60);
+        EXPECT_EQ(values[0].colour, p.colour);
+        EXPECT_EQ(values[0].font, PrintFonts().m_fontLabel);
     }
 }
 
@@ -104,7 +119,14 @@ TEST_F(FormParts, AClinicNameOfMegabytesPrintsItsFirstCharacters)
     ASSERT_TRUE(clinic.Save());
     Render(PrintForm::EvaluationLarge);
     const DrawnItem name = TextAt(1100, -LineHeight(PrintFonts().m_fontHeading));
-    EXPECT_EQ(name.text, clinic.m_strClinic.left(DeviceContext::kMaxTextLength));
+    // Shrunk and cut to its place before the form's title, never over it.
+    EXPECT_TRUE(name.text.startsWith("Sina Hearing Sina Hearing")) << name.text.left(40).toStdString();
+    EXPECT_TRUE(name.text.endsWith(QChar(0x2026)));
+    EXPECT_LT(std::abs(name.font.height), std::abs(PrintFonts().m_fontHeading.height));
+    RecordingDC measure(kTestDpi);
+    measure.SetMapMode(MapMode::Twips);
+    measure.SelectFont(name.font);
+    EXPECT_LE(1100 + measure.GetTextExtent(name.text).width(), 4500);
     for (const DrawnItem& text : dc.Texts())
         EXPECT_LE(text.text.size(), DeviceContext::kMaxTextLength);
 }
@@ -132,8 +154,12 @@ TEST_F(FormParts, TheRadioButtonsPrintAsTheirTexts)
         });
         dc.Clear();
         Header(1);
+        // Each value at its place, or moved right past its label where that reaches it.
         for (const auto& [x, text] : {std::pair{1850, c.problemText}, std::pair{3800, c.bestEarText}}) {
-            const std::vector<DrawnItem> drawn = TextsAt(x, y);
+            std::vector<DrawnItem> drawn;
+            for (const DrawnItem& item : dc.Texts())
+                if (item.from.y() == y && item.colour == Colours::Red && item.from.x() >= x && item.from.x() < x + 1200)
+                    drawn.push_back(item);
             if (!text) {
                 EXPECT_TRUE(drawn.empty()) << x;
             } else {
@@ -153,7 +179,12 @@ TEST_F(FormParts, TheCommentsAreCutAt80Characters)
         SaveHistory([&comments](CCaseHistory& h) { h.m_strComments = comments; });
         dc.Clear();
         Header(1);
-        EXPECT_EQ(TextAt(1700, PatientY() - 810).text, comments.left(80));
+        std::vector<DrawnItem> drawn;
+        for (const DrawnItem& item : dc.Texts())
+            if (item.from.y() == PatientY() - 810 && item.colour == Colours::Red && item.from.x() >= 1700)
+                drawn.push_back(item);
+        ASSERT_EQ(drawn.size(), 1u);
+        EXPECT_EQ(drawn[0].text, comments.left(80));
     }
 }
 

@@ -84,74 +84,69 @@ protected:
     std::vector<DrawnItem> ReportLines() const { return TextsInFace(dc, "Courier New"); }
 };
 
-TEST_F(ReportForm, AtMostTenLinesRightToLeftEnding500TwipsFromTheRightEdge)
+// On a printer the report fills each page down to the footer and goes on
+// over as many pages as it needs, every line once and in order; each
+// paragraph runs in the direction of its first strong letter.
+TEST_F(ReportForm, TheWholeReportGoesOnOverPagesEachParagraphInItsDirection)
 {
-    QStringList fifteen;
-    for (int i = 1; i <= 14; ++i)
-        fifteen << QStringLiteral("line %1").arg(i);
-    SaveReport(fifteen.join("\r\n"));
+    QStringList lines;
+    for (int i = 1; i <= 150; ++i)
+        lines << (i % 3 ? QStringLiteral("line %1 hearing aid trial left.").arg(i) : QStringLiteral("سطر %1").arg(i));
+    SaveReport(lines.join("\r\n"));
     for (const PrintForm form : {PrintForm::ReportLarge, PrintForm::ReportSmall}) {
         SCOPED_TRACE(int(form));
-        dc.Clear();
-        Render(form);
-        const std::vector<DrawnItem> lines = ReportLines();
-        ASSERT_EQ(lines.size(), 10u);
-        RecordingDC measure(kTestDpi);
-        measure.SetMapMode(MapMode::Twips);
-        measure.SelectFont(ReportFont());
-        const int h = measure.GetTextExtent("A").height();
-        for (int k = 0; k < 10; ++k) {
-            EXPECT_EQ(lines[k].text, fifteen[k]);
-            EXPECT_EQ(lines[k].from, QPoint(500, -2300 - k * h));
-            EXPECT_TRUE(lines[k].rtl);
+        RecordingDC paged(kTestDpi);
+        paged.SetPaged(true);
+        PrintForms::Render(form, paged, Dir(), kA4At600);
+        std::vector<DrawnItem> printed = TextsInFace(paged, "Courier New");
+        ASSERT_EQ(printed.size(), size_t(lines.size()));
+        ASSERT_GT(paged.Pages(), 2);
+        for (size_t k = 0; k < printed.size(); ++k) {
+            EXPECT_EQ(printed[k].text, lines[int(k)]);
+            EXPECT_EQ(printed[k].rtl, (k + 1) % 3 == 0) << k;
+            EXPECT_LE(printed[k].from.y(), -2300);
         }
-        const DrawnItem label = TextAt(500, -2000);
-        EXPECT_EQ(label.text, "Report:");
-        EXPECT_FALSE(label.rtl);
-        EXPECT_EQ(label.font, PrintFonts().m_fontHeading);
-        EXPECT_FALSE(dc.Texts().back().rtl); // the footer, after the layout came back
-        EXPECT_EQ(dc.TextsEqual("Hearing Evaluation Form").size(), 1u);
+        // Every page: the form's own title, the label, the footer.
+        for (int page = 0; page < paged.Pages(); ++page) {
+            int titles = 0;
+            int labels = 0;
+            for (const DrawnItem& text : paged.Texts()) {
+                titles += text.page == page && text.text == "Report Form";
+                labels += text.page == page && text.text == (page == 0 ? "Report:" : "Report (continued):");
+            }
+            EXPECT_EQ(titles, 1) << page;
+            EXPECT_EQ(labels, 1) << page;
+        }
+        EXPECT_TRUE(paged.TextsEqual("Hearing Evaluation Form").empty());
+        for (const DrawnItem& text : paged.Texts())
+            EXPECT_FALSE(text.text.contains("not printed")) << text.text.toStdString();
     }
 }
 
-// The lines the form has no room for are counted under the last line it
-// prints, once; blank lines at the end are no lines of the report.
-TEST_F(ReportForm, TheLinesLeftOutAreCountedOnTheForm)
+// Where there is no next page (a picture of the form), the lines the page has
+// no room for are counted under its last line, once; blank lines at the end
+// are no lines of the report.
+TEST_F(ReportForm, WithoutPagesTheLinesLeftOutAreCounted)
 {
-    const struct {
-        int lines;
-        const char* end;
-        const char* note; // nothing when the whole report is printed
-    } cases[] = {
-        {14, "", "4 more lines of the report are not printed: the form holds 10."},
-        {11, "\r\n", "1 more line of the report is not printed: the form holds 10."},
-        {10, "\r\n  \r\n", nullptr},
-        {3, "", nullptr},
-    };
-    RecordingDC measure(kTestDpi);
-    measure.SetMapMode(MapMode::Twips);
-    measure.SelectFont(ReportFont());
-    const int h = measure.GetTextExtent("A").height();
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.lines);
+    for (const PrintForm form : {PrintForm::ReportLarge, PrintForm::ReportSmall}) {
+        SCOPED_TRACE(int(form));
         QStringList lines;
-        for (int i = 1; i <= c.lines; ++i)
+        for (int i = 1; i <= 200; ++i)
             lines << QStringLiteral("line %1").arg(i);
-        SaveReport(lines.join("\r\n") + c.end);
-        for (const PrintForm form : {PrintForm::ReportLarge, PrintForm::ReportSmall}) {
-            dc.Clear();
-            Render(form);
-            const std::vector<DrawnItem> notes = dc.TextsEqual(c.note ? c.note : "");
-            if (!c.note) {
-                for (const DrawnItem& text : dc.Texts())
-                    EXPECT_FALSE(text.text.contains("not printed")) << text.text.toStdString();
-                continue;
-            }
-            ASSERT_EQ(notes.size(), 1u);
-            EXPECT_EQ(notes[0].from, QPoint(500, -2300 - 10 * h));
-            EXPECT_FALSE(notes[0].rtl);
-            EXPECT_EQ(notes[0].font, PrintFonts().m_fontLabel);
-        }
+        SaveReport(lines.join("\r\n") + "\r\n  \r\n");
+        dc.Clear();
+        Render(form);
+        const size_t printed = ReportLines().size();
+        ASSERT_LT(printed, 200u);
+        const QString note = QStringLiteral("%1 more lines of the report are not printed on this page.").arg(200 - printed);
+        ASSERT_EQ(dc.TextsEqual(note).size(), 1u) << note.toStdString();
+        EXPECT_FALSE(dc.TextsEqual(note)[0].rtl);
+        // A report that fits says nothing.
+        SaveReport("line 1\r\nline 2\r\n\r\n");
+        dc.Clear();
+        Render(form);
+        for (const DrawnItem& text : dc.Texts())
+            EXPECT_FALSE(text.text.contains("not printed")) << text.text.toStdString();
     }
 }
 

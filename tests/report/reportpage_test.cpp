@@ -1,4 +1,4 @@
-// The Report tab's page: a right-to-left field whose text is written to "/report.tmp" when the page is left.
+// The Report tab's page: a field whose paragraphs each run in their own direction, its text written to "/report.tmp" when the page is left.
 #include "report/report.h"
 
 #include "platform/dialogtemplate.h"
@@ -12,8 +12,9 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
-#include <QTest>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTest>
 
 #include <memory>
 
@@ -55,7 +56,7 @@ protected:
     std::unique_ptr<CReport> m_page;
 };
 
-TEST_F(ReportPage, TheFieldReadsRightToLeftInTahomaAndFillsItsPlace)
+TEST_F(ReportPage, TheFieldReadsEachParagraphInItsDirectionInTahomaAndFillsItsPlace)
 {
     CReport& page = Show();
     const DialogUnits units = DialogUnits::ForTemplate(page.Template());
@@ -64,9 +65,12 @@ TEST_F(ReportPage, TheFieldReadsRightToLeftInTahomaAndFillsItsPlace)
     ASSERT_NE(Field(), nullptr);
     EXPECT_EQ(Field()->geometry(), units.ToPixels(7, 7, 435, 176));
     EXPECT_EQ(Field()->accessibleName(), "Report");
-    EXPECT_EQ(Field()->layoutDirection(), Qt::RightToLeft);
-    EXPECT_EQ(Field()->document()->defaultTextOption().textDirection(), Qt::RightToLeft);
-    EXPECT_TRUE(Field()->document()->defaultTextOption().alignment() & Qt::AlignRight);
+    EXPECT_EQ(Field()->document()->defaultTextOption().textDirection(), Qt::LayoutDirectionAuto);
+    // ".hearing aid trial left" was the English report laid out right to left.
+    Field()->setPlainText(QStringLiteral("hearing aid trial left.\nسمعک گوش چپ\n12 / 5"));
+    const QTextDocument* doc = Field()->document();
+    EXPECT_EQ(doc->findBlockByNumber(0).textDirection(), Qt::LeftToRight);
+    EXPECT_EQ(doc->findBlockByNumber(1).textDirection(), Qt::RightToLeft);
     EXPECT_EQ(Field()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     EXPECT_EQ(Field()->lineWrapMode(), QPlainTextEdit::WidgetWidth);
     EXPECT_EQ(Field()->font().family(), FontMapper::FamilyFor("Tahoma"));

@@ -10,7 +10,7 @@ QString Repeat(char c, int n)
     return QString(n, QLatin1Char(c));
 }
 
-TEST(CommentLines, BreakAtACarriageReturnOrAfter31Characters)
+TEST(CommentLines, BreakAtACarriageReturnOrAfter31CharactersBetweenWords)
 {
     const QString a31 = Repeat('a', 31);
     const struct {
@@ -25,6 +25,9 @@ TEST(CommentLines, BreakAtACarriageReturnOrAfter31Characters)
         {"words are cut",
          "Central perforation with mucoid discharge.",
          {"Central perforation with mucoid", " discharge."}},
+        {"a word is not broken inside",
+         "Chalky plaque in the anterior-inferior quadrant.",
+         {"Chalky plaque in the", "anterior-inferior quadrant."}},
         {"CR right after 31", a31 + "\r\nb", {a31, "", "b"}},
         {"blank line", "a\r\n\r\nb", {"a", "", "b"}},
         {"the default", " ", {""}},

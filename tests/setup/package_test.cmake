@@ -52,6 +52,10 @@ execute_process(COMMAND dpkg-deb -f ${package} Maintainer OUTPUT_VARIABLE mainta
 if(NOT maintainer MATCHES "^[^<>]+ <[^<>@ ]+@[^<>@ ]+>\n$" OR maintainer MATCHES "@(invalid|localhost)>")
   message(FATAL_ERROR "the package's maintainer is not a real one: ${maintainer}")
 endif()
+execute_process(COMMAND dpkg-deb -f ${package} Homepage OUTPUT_VARIABLE homepage COMMAND_ERROR_IS_FATAL ANY)
+if(NOT homepage MATCHES "^https://[^ ]+\n$")
+  message(FATAL_ERROR "the package names no homepage: ${homepage}")
+endif()
 
 # Debian's own checker: an error fails the test (warnings are shown by scripts/package.sh).
 find_program(lintian lintian REQUIRED)

@@ -1,0 +1,25 @@
+# scripts/run.sh builds only the program and what it needs: nothing that its build line asks for may
+# compile or link a test, a benchmark or a fuzz target. Arguments: RUNSCRIPT (scripts/run.sh), BUILD
+# (the build folder, a Ninja build), NINJA (the ninja program).
+file(STRINGS ${RUNSCRIPT} build_lines REGEX "^scripts/build.sh ")
+list(LENGTH build_lines count)
+if(NOT count EQUAL 1)
+  message(FATAL_ERROR "run.sh must build once, with the targets named: ${build_lines}")
+endif()
+string(REPLACE "scripts/build.sh " "" targets "${build_lines}")
+separate_arguments(targets)
+if(NOT targets)
+  message(FATAL_ERROR "run.sh builds everything")
+endif()
+execute_process(COMMAND ${NINJA} -C ${BUILD} -t commands ${targets}
+  OUTPUT_VARIABLE commands RESULT_VARIABLE failed)
+if(failed)
+  message(FATAL_ERROR "ninja does not know run.sh's targets ${targets}")
+endif()
+string(REGEX MATCHALL "[^ ]*(tests|bench|fuzz)/[^ ]*\\.o[ \n]" test_objects "${commands}")
+if(test_objects)
+  message(FATAL_ERROR "run.sh's build compiles tests or benchmarks: ${test_objects}")
+endif()
+if(NOT commands MATCHES "-o src/app/kel[ \n]" AND NOT commands MATCHES "/kel[ \n]")
+  message(FATAL_ERROR "run.sh's build does not link the program")
+endif()
