@@ -4,6 +4,7 @@
 #include "pages/asehistory.h"
 #include "pages/pta2.h"
 #include "platform/nativefile.h"
+#include "platform/pdfinfo.h"
 #include "report/formprinter.h"
 #include "report/printedexamination.h"
 #include "smalldisk.h"
@@ -197,7 +198,13 @@ TEST_F(FormPrinterTest, AnExaminationInMemoryPrintsAsTheFolderHoldingItAndWrites
     EXPECT_EQ(QDir(Dir()).entryList(QDir::Files), before);
     QFile folderPdf(PathOf("/folder.pdf"));
     ASSERT_TRUE(folderPdf.open(QIODevice::ReadOnly));
-    EXPECT_EQ(*pdf, folderPdf.readAll());
+    // The two were made at moments a second apart or not: their dates aside,
+    // the bytes are the same.
+    QByteArray fromMemory = *pdf;
+    QByteArray fromFolder = folderPdf.readAll();
+    ASSERT_TRUE(PdfInfo::SetCreationDate(fromMemory, "D:20260101000000Z"));
+    ASSERT_TRUE(PdfInfo::SetCreationDate(fromFolder, "D:20260101000000Z"));
+    EXPECT_EQ(fromMemory, fromFolder);
     EXPECT_EQ(exam.Pta().m_nRightAC[0][4], 35);
 }
 
