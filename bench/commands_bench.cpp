@@ -113,7 +113,8 @@ int main(int argc, char* argv[])
         const bool saved = Time(frame, ID_FILE_SAVE, save);
         answer = other;
         frame.OnCommand(ID_FILE_OPEN);
-        if (!opened || !saved || kel.Document().GetPathName() != QDir::cleanPath(other) || !messages.Texts().isEmpty()) {
+        if (!opened || !saved || kel.Document().GetPathName() != QDir::cleanPath(other)
+            || !messages.Texts().isEmpty()) {
             std::fprintf(stderr, "commands: %s\n", qPrintable(messages.Texts().join('\n')));
             return 1;
         }

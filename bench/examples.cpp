@@ -1,7 +1,7 @@
 #include "examples.h"
 
-#include "document/documentpages.h"
 #include "archive/archive.h"
+#include "document/documentpages.h"
 #include "pages/asehistory.h"
 #include "pages/exampage.h"
 #include "pages/pta2.h"
@@ -14,13 +14,13 @@
 namespace {
 
 const char* const kFamilies[] = {
-    "Rahimi", "Karimi", "Moradi", "Ahmadi", "Hosseini", "Rezaei", "Mohammadi", "Jafari", "Sadeghi", "Nazari",
-    "Ebrahimi", "Kazemi", "Heidari", "Ghasemi", "Mousavi", "Zamani", "Hashemi", "Amini", "Bagheri", "Tehrani",
-    "رحیمی", "کریمی", "مرادی", "احمدی", "حسینی", "رضایی", "محمدی", "جعفری",
+    "Rahimi",   "Karimi", "Moradi",  "Ahmadi",  "Hosseini", "Rezaei", "Mohammadi", "Jafari", "Sadeghi", "Nazari",
+    "Ebrahimi", "Kazemi", "Heidari", "Ghasemi", "Mousavi",  "Zamani", "Hashemi",   "Amini",  "Bagheri", "Tehrani",
+    "رحیمی",    "کریمی",  "مرادی",   "احمدی",   "حسینی",    "رضایی",  "محمدی",     "جعفری",
 };
 const char* const kNames[] = {
-    "Ali", "Maryam", "Reza", "Sara", "Zahra", "Mohammad", "Fatemeh", "Hossein", "Leila", "Omid",
-    "Nasrin", "Parisa", "Sina", "Amir", "Neda", "علی", "مریم", "رضا", "سارا", "زهرا",
+    "Ali",    "Maryam", "Reza", "Sara", "Zahra", "Mohammad", "Fatemeh", "Hossein", "Leila", "Omid",
+    "Nasrin", "Parisa", "Sina", "Amir", "Neda",  "علی",      "مریم",    "رضا",     "سارا",  "زهرا",
 };
 constexpr int kExamsPerPatient = 3;
 
@@ -72,7 +72,8 @@ PatientIdentity Patient(int n)
     who.number = QStringLiteral("P-%1").arg(patient, 6, 10, QLatin1Char('0'));
     who.sex = mix % 2 ? QStringLiteral("Female") : QStringLiteral("Male");
     who.age = QString::number(5 + (mix >> 16) % 80);
-    who.date = QStringLiteral("%1/%2/%3").arg(2020 + n % kExamsPerPatient).arg(1 + (mix >> 4) % 12).arg(1 + (mix >> 12) % 28);
+    who.date =
+        QStringLiteral("%1/%2/%3").arg(2020 + n % kExamsPerPatient).arg(1 + (mix >> 4) % 12).arg(1 + (mix >> 12) % 28);
     who.audiologist = QStringLiteral("Dr. Navid");
     who.referral = QStringLiteral("ENT clinic");
     return who;

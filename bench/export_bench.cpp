@@ -76,7 +76,8 @@ int main(int argc, char* argv[])
         const double perSecond = kDocuments / Median(seconds);
         std::printf("  %-24s %7.2f s, %7.1f documents per second", e.name, Median(seconds), perSecond);
         if (e.target)
-            std::printf(" (target at least %.0f): %s", kTargetPerSecond, perSecond >= kTargetPerSecond ? "met" : "missed");
+            std::printf(" (target at least %.0f): %s", kTargetPerSecond,
+                        perSecond >= kTargetPerSecond ? "met" : "missed");
         std::printf("\n");
     }
     return 0;

@@ -65,8 +65,13 @@ int main(int argc, char* argv[])
     const QByteArray form(kFormBytes, '%');
     QByteArray message;
     const double build = MedianMs([&] {
-        message = Hl7::BuildResult({summary, history, {}, {QStringLiteral("PL-100"), QStringLiteral("FI-200"), {}, {}},
-                                    Hl7::NewControlId(), QDateTime::currentDateTime(), form});
+        message = Hl7::BuildResult({summary,
+                                    history,
+                                    {},
+                                    {QStringLiteral("PL-100"), QStringLiteral("FI-200"), {}, {}},
+                                    Hl7::NewControlId(),
+                                    QDateTime::currentDateTime(),
+                                    form});
         return !message.isEmpty();
     });
     QString why;

@@ -48,7 +48,7 @@ double PrintOnce(const QString& strWorkDir, PrintForm form)
 
 long PeakMiB()
 {
-    struct rusage usage {};
+    struct rusage usage { };
     ::getrusage(RUSAGE_SELF, &usage);
     return usage.ru_maxrss / 1024;
 }

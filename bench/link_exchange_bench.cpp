@@ -70,8 +70,10 @@ int main(int argc, char* argv[])
     }
     std::sort(ratios.begin(), ratios.end());
     const double median = ratios[ratios.size() / 2];
-    std::printf("link exchange: six requests and answers over a pseudo-terminal, paced at %u baud\n", Protocol::kBaudRate);
-    std::printf("  %zu bytes on the wire = %.1f ms; %d rounds: ratio median %.4f, best %.4f, worst %.4f (target <= %.2f)\n",
-                bytes, wireMs, kRounds, median, ratios.front(), ratios.back(), kTarget);
+    std::printf("link exchange: six requests and answers over a pseudo-terminal, paced at %u baud\n",
+                Protocol::kBaudRate);
+    std::printf(
+        "  %zu bytes on the wire = %.1f ms; %d rounds: ratio median %.4f, best %.4f, worst %.4f (target <= %.2f)\n",
+        bytes, wireMs, kRounds, median, ratios.front(), ratios.back(), kTarget);
     return median <= kTarget ? 0 : 3;
 }

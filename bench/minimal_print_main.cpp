@@ -47,7 +47,8 @@ void Grid(QPainter& p, QRect area, const QFont& label)
     p.setPen(QPen(Qt::red, 8));
     QPoint last;
     for (int col = 0; col <= kGridCols; ++col) {
-        const QPoint at(area.left() + area.width() * col / kGridCols, area.top() + area.height() * (3 + col % 4) / kGridRows);
+        const QPoint at(area.left() + area.width() * col / kGridCols,
+                        area.top() + area.height() * (3 + col % 4) / kGridRows);
         p.drawEllipse(at, 60, 60);
         if (col > 0)
             p.drawLine(last, at);
@@ -86,8 +87,8 @@ int main(int argc, char* argv[])
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(QString::fromLocal8Bit(argv[1]));
     printer.setResolution(kDpi);
-    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(2, 3, 0, 0),
-                                      QPageLayout::Millimeter));
+    printer.setPageLayout(
+        QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(2, 3, 0, 0), QPageLayout::Millimeter));
     const QString pictures = QString::fromLocal8Bit(argv[2]);
     QPainter p;
     if (!p.begin(&printer))
@@ -108,7 +109,8 @@ int main(int argc, char* argv[])
     p.drawImage(QRect(290, 1000, 1540, 1540), QImage(pictures + QStringLiteral("/7right.bmp")));
     p.drawImage(QRect(3900, 1000, 1540, 1540), QImage(pictures + QStringLiteral("/7left.bmp")));
     for (int line = 0; line < 18; ++line)
-        p.drawText(line < 9 ? 980 : 2720, 1100 + (line % 9) * 70, QStringLiteral("otoscopic comment line %1").arg(line));
+        p.drawText(line < 9 ? 980 : 2720, 1100 + (line % 9) * 70,
+                   QStringLiteral("otoscopic comment line %1").arg(line));
     Grid(p, QRect(500, 2800, 1900, 1900), label);
     Grid(p, QRect(2900, 2800, 1900, 1900), label);
     for (int n = 0; n < kTables; ++n)

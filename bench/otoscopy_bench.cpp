@@ -51,8 +51,8 @@ bool FillFolder(const QString& strDir)
         return false;
     COtoscopy page(nullptr, strDir);
     page.LoadState();
-    const QString missing = QFileInfo(OtoPictures::FindFile(QStringLiteral(KEL_PICTURE_DIR), page.m_strPictureRight))
-                                .fileName();
+    const QString missing =
+        QFileInfo(OtoPictures::FindFile(QStringLiteral(KEL_PICTURE_DIR), page.m_strPictureRight)).fileName();
     const QDir pictures(QStringLiteral(KEL_PICTURE_DIR));
     for (const QString& name : pictures.entryList({QStringLiteral("*.bmp")}, QDir::Files)) {
         if (name != missing && !QFile::copy(pictures.filePath(name), strDir + u'/' + name))

@@ -42,8 +42,11 @@ std::unique_ptr<CPage> Make(const QString& dir)
 }
 
 const TestPage kPages[] = {
-    {"pure-tone audiometry", Make<CPTA2>}, {"speech", Make<CSpeech3>}, {"tone decay", Make<CToneDecay1>},
-    {"SISI", Make<CSISI3>},                {"ABLB", Make<CABLB2>},
+    {"pure-tone audiometry", Make<CPTA2>},
+    {"speech", Make<CSpeech3>},
+    {"tone decay", Make<CToneDecay1>},
+    {"SISI", Make<CSISI3>},
+    {"ABLB", Make<CABLB2>},
 };
 
 double MedianPaintMs(CPage& page)

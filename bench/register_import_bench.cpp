@@ -76,8 +76,8 @@ int main(int argc, char* argv[])
     const double perSecond = kDocuments / seconds;
     std::printf("register import: kel --register over %d generated documents (%lld bytes), medians of %d runs\n",
                 kDocuments, FolderBytes(folder), kRuns);
-    std::printf("  into a new register file: %.0f documents per second (%.2f s; target at least %.0f): %s\n",
-                perSecond, seconds, kTargetPerSecond, perSecond >= kTargetPerSecond ? "met" : "missed");
+    std::printf("  into a new register file: %.0f documents per second (%.2f s; target at least %.0f): %s\n", perSecond,
+                seconds, kTargetPerSecond, perSecond >= kTargetPerSecond ? "met" : "missed");
     std::printf("  again, all in the register already: %.0f documents per second (%.2f s)\n",
                 kDocuments / Median(again), Median(again));
     return 0;

@@ -35,7 +35,7 @@ constexpr double kTargetMs = 20.0;
 // What is typed: the first letters of a family or a name, part of a number, two words.
 constexpr int kKinds = 5;
 constexpr const char* kKindNames[kKinds] = {"3 letters of a family", "2 letters of a name", "3 digits of a number",
-                                             "4 capitals of a family", "3 letters of a name and of a family"};
+                                            "4 capitals of a family", "3 letters of a name and of a family"};
 QString Typed(int i, int examinations)
 {
     const PatientIdentity who = Examples::Patient((i * 7919) % examinations);
@@ -96,8 +96,8 @@ bool Fill(RegisterConnection& connection, int examinations)
 {
     const QDateTime start = QDateTime::currentDateTimeUtc().addYears(-3);
     const int patients = examinations / kExamsPerPatient;
-    const int rows = connection.Config().engine == RegisterConfig::Engine::File ? kFileRowsPerStatement
-                                                                                : kServerRowsPerStatement;
+    const int rows =
+        connection.Config().engine == RegisterConfig::Engine::File ? kFileRowsPerStatement : kServerRowsPerStatement;
     for (int first = 0; first < patients; first += kPatientsPerTransaction) {
         const int last = std::min(patients, first + kPatientsPerTransaction);
         const bool done = connection.InTransaction([&] {

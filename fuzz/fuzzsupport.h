@@ -22,12 +22,12 @@ public:
     }
 
 protected:
-    void OnLine(QPoint, QPoint) override {}
-    void OnRectangle(int, int, int, int) override {}
-    void OnEllipse(int, int, int, int) override {}
-    void OnText(int, int, const QString&) override {}
-    void OnBitmap(int, int, const QImage&, int, int) override {}
-    void OnPicture(int, int, int, int, const QImage&) override {}
+    void OnLine(QPoint, QPoint) override { }
+    void OnRectangle(int, int, int, int) override { }
+    void OnEllipse(int, int, int, int) override { }
+    void OnText(int, int, const QString&) override { }
+    void OnBitmap(int, int, const QImage&, int, int) override { }
+    void OnPicture(int, int, int, int, const QImage&) override { }
 };
 
 // Made once, on the first input: the offscreen Qt application, the fonts,

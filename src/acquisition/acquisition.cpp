@@ -14,8 +14,8 @@
 #include <QStringList>
 
 #include <memory>
-#include <utility>
 #include <type_traits>
+#include <utility>
 
 namespace {
 
@@ -31,7 +31,11 @@ const char kTestDamaged[] = QT_TRANSLATE_NOOP("CAcquisition",
 template <class Page>
 class SlotLoan {
 public:
-    SlotLoan(Page*& slot, Page* page) : m_slot(slot) { m_slot = page; }
+    SlotLoan(Page*& slot, Page* page)
+        : m_slot(slot)
+    {
+        m_slot = page;
+    }
     ~SlotLoan() { m_slot = nullptr; }
     SlotLoan(const SlotLoan&) = delete;
     SlotLoan& operator=(const SlotLoan&) = delete;
@@ -51,8 +55,8 @@ QString NameList(const QStringList& names)
 
 QString PacketErrorText(const PacketRecord& rx)
 {
-    return QString::asprintf(CAcquisition::tr(kPacketError).toUtf8().constData(), unsigned{rx.cmd}, unsigned{rx.len}, unsigned{rx.data[0]},
-                             unsigned{rx.chk});
+    return QString::asprintf(CAcquisition::tr(kPacketError).toUtf8().constData(), unsigned{rx.cmd}, unsigned{rx.len},
+                             unsigned{rx.data[0]}, unsigned{rx.chk});
 }
 
 }
@@ -65,14 +69,11 @@ const CAcquisition::Step CAcquisition::kSteps[CAcquisition::kTests] = {
     {QT_TRANSLATE_NOOP("CAcquisition", "speech audiometry"),
      QT_TRANSLATE_NOOP("CAcquisition", "Reading speech audiometry..."),
      &CAcquisition::OnSlot<CSpeech3, &AcquisitionPages::speech, &CAcquisition::ReadSpeech>},
-    {QT_TRANSLATE_NOOP("CAcquisition", "tone decay"),
-     QT_TRANSLATE_NOOP("CAcquisition", "Reading tone decay..."),
+    {QT_TRANSLATE_NOOP("CAcquisition", "tone decay"), QT_TRANSLATE_NOOP("CAcquisition", "Reading tone decay..."),
      &CAcquisition::OnSlot<CToneDecay1, &AcquisitionPages::toneDecay, &CAcquisition::ReadToneDecay>},
-    {QT_TRANSLATE_NOOP("CAcquisition", "SISI"),
-     QT_TRANSLATE_NOOP("CAcquisition", "Reading SISI..."),
+    {QT_TRANSLATE_NOOP("CAcquisition", "SISI"), QT_TRANSLATE_NOOP("CAcquisition", "Reading SISI..."),
      &CAcquisition::OnSlot<CSISI3, &AcquisitionPages::sisi, &CAcquisition::ReadSISI>},
-    {QT_TRANSLATE_NOOP("CAcquisition", "ABLB"),
-     QT_TRANSLATE_NOOP("CAcquisition", "Reading ABLB..."),
+    {QT_TRANSLATE_NOOP("CAcquisition", "ABLB"), QT_TRANSLATE_NOOP("CAcquisition", "Reading ABLB..."),
      &CAcquisition::OnSlot<CABLB2, &AcquisitionPages::ablb, &CAcquisition::ReadABLB>},
 };
 

@@ -56,25 +56,27 @@ bool Holds(AnswerBytes data, std::uint8_t request)
 // ---- 0xA0: a [2][12] series is its 12 levels, then its 12 glyph codes.
 using PT = CPTA2;
 const LevelRun<PT> kPureToneLevels[] = {
-    {0, RowOf<PT, &PT::m_nRightAC, 0>},         {12, RowOf<PT, &PT::m_nRightAC, 1>},
-    {24, RowOf<PT, &PT::m_nLeftAC, 0>},         {36, RowOf<PT, &PT::m_nLeftAC, 1>},
-    {48, RowOf<PT, &PT::m_nRightSeries2, 0>},   {60, RowOf<PT, &PT::m_nRightSeries2, 1>},
-    {72, RowOf<PT, &PT::m_nLeftSeries2, 0>},    {84, RowOf<PT, &PT::m_nLeftSeries2, 1>},
-    {96, Whole<PT, &PT::m_nRightSeries3>},      {108, Whole<PT, &PT::m_nLeftSeries3>},
-    {120, Whole<PT, &PT::m_nRightNoise>},       {132, Whole<PT, &PT::m_nLeftNoise>},
+    {0, RowOf<PT, &PT::m_nRightAC, 0>},       {12, RowOf<PT, &PT::m_nRightAC, 1>},
+    {24, RowOf<PT, &PT::m_nLeftAC, 0>},       {36, RowOf<PT, &PT::m_nLeftAC, 1>},
+    {48, RowOf<PT, &PT::m_nRightSeries2, 0>}, {60, RowOf<PT, &PT::m_nRightSeries2, 1>},
+    {72, RowOf<PT, &PT::m_nLeftSeries2, 0>},  {84, RowOf<PT, &PT::m_nLeftSeries2, 1>},
+    {96, Whole<PT, &PT::m_nRightSeries3>},    {108, Whole<PT, &PT::m_nLeftSeries3>},
+    {120, Whole<PT, &PT::m_nRightNoise>},     {132, Whole<PT, &PT::m_nLeftNoise>},
 };
 const TextField<PT> kPureToneTexts[] = {
-    {144, &PT::m_strRightAve2}, {146, &PT::m_strRightAve3},
-    {148, &PT::m_strLeftAve2},  {150, &PT::m_strLeftAve3},
+    {144, &PT::m_strRightAve2},
+    {146, &PT::m_strRightAve3},
+    {148, &PT::m_strLeftAve2},
+    {150, &PT::m_strLeftAve3},
 };
 
 // ---- 0xA1: each curve's 25 scores (0, 5, ... 120 dB), then their glyph codes.
 using SP = CSpeech3;
 const LevelRun<SP> kSpeechCurveLevels[] = {
-    {0, RowOf<SP, &SP::m_nRightCurve1, 0>},   {25, RowOf<SP, &SP::m_nRightCurve1, 1>},
-    {50, RowOf<SP, &SP::m_nRightCurve2, 0>},  {75, RowOf<SP, &SP::m_nRightCurve2, 1>},
-    {100, RowOf<SP, &SP::m_nLeftCurve1, 0>},  {125, RowOf<SP, &SP::m_nLeftCurve1, 1>},
-    {150, RowOf<SP, &SP::m_nLeftCurve2, 0>},  {175, RowOf<SP, &SP::m_nLeftCurve2, 1>},
+    {0, RowOf<SP, &SP::m_nRightCurve1, 0>},  {25, RowOf<SP, &SP::m_nRightCurve1, 1>},
+    {50, RowOf<SP, &SP::m_nRightCurve2, 0>}, {75, RowOf<SP, &SP::m_nRightCurve2, 1>},
+    {100, RowOf<SP, &SP::m_nLeftCurve1, 0>}, {125, RowOf<SP, &SP::m_nLeftCurve1, 1>},
+    {150, RowOf<SP, &SP::m_nLeftCurve2, 0>}, {175, RowOf<SP, &SP::m_nLeftCurve2, 1>},
 };
 
 // ---- 0xA3: groups of three bytes, rows 0, 1, 2. The order is the

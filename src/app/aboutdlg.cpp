@@ -81,7 +81,9 @@ void DrawTexts(QPainter& p)
                QCoreApplication::translate("CAboutDlg", "Companion of the ZR70 clinical audiometer"));
     font.setPixelSize(13);
     p.setFont(font);
-    p.drawText(QRectF(237, 172, 180, 20), Qt::AlignLeft, QCoreApplication::translate("CAboutDlg", "Version %1").arg(ShownDate::Digits(QStringLiteral(KEL_VERSION))));
+    p.drawText(
+        QRectF(237, 172, 180, 20), Qt::AlignLeft,
+        QCoreApplication::translate("CAboutDlg", "Version %1").arg(ShownDate::Digits(QStringLiteral(KEL_VERSION))));
     p.drawText(QRectF(20, 282, 383, 24), Qt::AlignHCenter | Qt::AlignVCenter,
                QCoreApplication::translate("CAboutDlg", "Hearing tests, audiograms and report forms"));
 }

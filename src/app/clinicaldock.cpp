@@ -7,8 +7,8 @@
 
 #include <QCoreApplication>
 #include <QHeaderView>
-#include <QScrollBar>
 #include <QLabel>
+#include <QScrollBar>
 #include <QSettings>
 #include <QTableWidget>
 #include <QTextBrowser>
@@ -24,9 +24,9 @@ constexpr char kTitle[] = QT_TRANSLATE_NOOP("CClinicalDock", "Clinical Summary")
 constexpr char kObjectName[] = "ClinicalSummary"; // the window's saved layout knows the panel by it
 constexpr char kTableName[] = QT_TRANSLATE_NOOP("CClinicalDock", "Clinical summary figures");
 constexpr char kNotesName[] = QT_TRANSLATE_NOOP("CClinicalDock", "Clinical summary notes");
-const char* const kColumnTitles[] = {QT_TRANSLATE_NOOP("CClinicalDock", "Figure"), QT_TRANSLATE_NOOP("CClinicalDock", "Right"),
-                                      QT_TRANSLATE_NOOP("CClinicalDock", "Left"),
-                                      QT_TRANSLATE_NOOP("CClinicalDock", "Both ears\nbetter ear per figure")};
+const char* const kColumnTitles[] = {
+    QT_TRANSLATE_NOOP("CClinicalDock", "Figure"), QT_TRANSLATE_NOOP("CClinicalDock", "Right"),
+    QT_TRANSLATE_NOOP("CClinicalDock", "Left"), QT_TRANSLATE_NOOP("CClinicalDock", "Both ears\nbetter ear per figure")};
 constexpr char kNone[] = QT_TRANSLATE_NOOP("CClinicalDock", "none");
 // The summary's heading, which exports write as it is, shown in the interface's language.
 constexpr char kShownHeading[] = QT_TRANSLATE_NOOP("CClinicalDock", "Computed by Kel from the plotted thresholds");
@@ -68,15 +68,19 @@ std::vector<Row> RowsOf(const ClinicalSummary& s)
     std::vector<Row> rows;
     for (size_t i = 0; i < s.settings.averageSets.size(); ++i)
         rows.push_back({Shown(kAverageRow)
-                            .arg(Text::AverageKind(s.settings.averageSets[i], Text::For::Window), Text::Frequencies(s.settings.averageSets[i], Text::For::Window)),
+                            .arg(Text::AverageKind(s.settings.averageSets[i], Text::For::Window),
+                                 Text::Frequencies(s.settings.averageSets[i], Text::For::Window)),
                         {Or(right.averages[i].value), Or(left.averages[i].value),
                          s.both.betterAverages[i] ? Text::Figure(*s.both.betterAverages[i]) : QString()}});
-    rows.push_back({Shown(kGradeRow).arg(Text::Frequencies(kGradeFrequencies, Text::For::Window)),
-                    {Or(right.grade), Or(left.grade), s.both.grade ? Text::Grade(*s.both.grade, Text::For::Window) : QString()}});
+    rows.push_back(
+        {Shown(kGradeRow).arg(Text::Frequencies(kGradeFrequencies, Text::For::Window)),
+         {Or(right.grade), Or(left.grade), s.both.grade ? Text::Grade(*s.both.grade, Text::For::Window) : QString()}});
     rows.push_back({Shown(kHandicapRow).arg(Text::Frequencies(kHandicapFrequencies, Text::For::Window)),
                     {Or(right.handicap), Or(left.handicap),
                      s.both.handicap ? Shown(kBinauralCell).arg(Text::Figure(*s.both.handicap)) : QString()}});
-    const auto type = [](const TypeFigure& t) { return t.type ? Text::TypeName(*t.type, Text::For::Window) : Shown(kNone); };
+    const auto type = [](const TypeFigure& t) {
+        return t.type ? Text::TypeName(*t.type, Text::For::Window) : Shown(kNone);
+    };
     rows.push_back({Shown(kTypeRow).arg(Text::Frequencies(s.settings.typeFrequencies, Text::For::Window)),
                     {type(right.type), type(left.type), QString()}});
     for (int f = 0; f < kFrequencies; ++f) {
@@ -99,7 +103,8 @@ QStringList GapsOf(const ClinicalSummary& s)
         for (const Average& average : e.averages) {
             if (!average.value)
                 notes << QCoreApplication::translate("CClinicalDock", "%1, %2: %3")
-                             .arg(label, Text::AverageName(average.frequencies, Text::For::Window), Text::AverageValue(average, Conduction::Air, Text::For::Window));
+                             .arg(label, Text::AverageName(average.frequencies, Text::For::Window),
+                                  Text::AverageValue(average, Conduction::Air, Text::For::Window));
         }
         if (!e.grade)
             notes << QCoreApplication::translate("CClinicalDock", "%1, WHO 2021 grade: %2")
@@ -109,7 +114,7 @@ QStringList GapsOf(const ClinicalSummary& s)
                          .arg(label, Text::AverageValue(e.handicapAverage, Conduction::Air, Text::For::Window));
         // The type of loss with the frequencies that decided it, or why there is none.
         notes << QCoreApplication::translate("CClinicalDock", "%1, type of loss: %2")
-                         .arg(label, Text::Type(e.type, Text::For::Window));
+                     .arg(label, Text::Type(e.type, Text::For::Window));
     }
     return notes;
 }

@@ -30,9 +30,9 @@ void ClinicalReportPreview::Show(CMainFrame& frame)
     QString error;
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview, [&](QPrinter* target) {
         if (!ClinicalReport::Print(*target, workDir, settings, error))
-            ShowMessageBox(QCoreApplication::translate("ClinicalReport", "The clinical report cannot be printed: %1.")
-                               .arg(error),
-                           Mb::Ok | Mb::IconError, &preview);
+            ShowMessageBox(
+                QCoreApplication::translate("ClinicalReport", "The clinical report cannot be printed: %1.").arg(error),
+                Mb::Ok | Mb::IconError, &preview);
     });
     preview.resize(frame.size() * 0.9);
     RunModalDialog(preview);

@@ -23,7 +23,8 @@ void CConnectionTest::Start(const Mllp::Endpoint& endpoint, int deadlineMs)
     // This object lives until Done has run on its own thread, so the call back always has its target.
     m_thread = std::thread([this, endpoint, deadlineMs] {
         const Hl7::ProbeResult result = Hl7::Probe(*Mllp::TcpConnection(endpoint), deadlineMs);
-        QMetaObject::invokeMethod(this, [this, result] { Done(result.reached, result.text); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, result] { Done(result.reached, result.text); }, Qt::QueuedConnection);
     });
 }
 

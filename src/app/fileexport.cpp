@@ -1,12 +1,12 @@
 #include "app/fileexport.h"
 
-#include "registerui/registerclient.h"
 #include "register/registerstamp.h"
+#include "registerui/registerclient.h"
 
-#include "document/examrecord.h"
 #include "app/kel.h"
 #include "app/kelview.h"
 #include "app/mainfrm.h"
+#include "document/examrecord.h"
 #include "platform/messagebox.h"
 #include "platform/modaldialog.h"
 
@@ -49,7 +49,8 @@ void FileExport::Run(CMainFrame& frame, ExportFormat format)
     CKelView& view = *frame.GetActiveView();
     view.SaveShownPage();
     const CKelDoc& doc = frame.App().Document();
-    const QString folder = doc.GetPathName().isEmpty() ? view.m_strWorkDir : QFileInfo(doc.GetPathName()).absolutePath();
+    const QString folder =
+        doc.GetPathName().isEmpty() ? view.m_strWorkDir : QFileInfo(doc.GetPathName()).absolutePath();
     const QString name = QFileInfo(doc.GetTitle()).completeBaseName();
     const QString path = AskOutput(frame, format, QDir(folder).filePath(name + ExamExport::Extension(format)));
     if (path.isEmpty())
@@ -68,10 +69,9 @@ void FileExport::Run(CMainFrame& frame, ExportFormat format)
                        Mb::Ok | Mb::IconWarning, &frame);
         return;
     }
-    frame.App().Register().Record(AuditEvent::Kind::Exported, doc.FileBytes(),
-                                  QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()),
-                                  QLatin1String(format == ExportFormat::Fhir ? "FHIR" : "CSV"),
-                                  RegisterStamp::Sha256(*bytes));
+    frame.App().Register().Record(
+        AuditEvent::Kind::Exported, doc.FileBytes(), QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()),
+        QLatin1String(format == ExportFormat::Fhir ? "FHIR" : "CSV"), RegisterStamp::Sha256(*bytes));
     view.SetMessageText(
         QCoreApplication::translate("FileExport", "Exported to %1").arg(QDir::toNativeSeparators(path)));
 }

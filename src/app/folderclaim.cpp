@@ -1,9 +1,9 @@
 #include "app/folderclaim.h"
 
 #include "app/commandline.h"
-#include "document/documentpages.h"
 #include "app/kel.h"
 #include "app/mainfrm.h"
+#include "document/documentpages.h"
 #include "document/workbaseline.h"
 #include "pages/exampage.h"
 #include "platform/messagebox.h"
@@ -74,9 +74,10 @@ std::optional<int> CFolderClaim::Settle()
         case SingleInstance::Claim::Owner: m_bOwner = true; return std::nullopt;
         case SingleInstance::Claim::NoLock:
             // A folder that may not be written: no Kel can change its files.
-            Say(stderr, QStringLiteral("the working folder cannot be locked (%1); another Kel started in it would not "
-                                       "be noticed")
-                            .arg(m_instance.LockError()));
+            Say(stderr,
+                QStringLiteral("the working folder cannot be locked (%1); another Kel started in it would not "
+                               "be noticed")
+                    .arg(m_instance.LockError()));
             return std::nullopt;
         case SingleInstance::Claim::InUse: break;
         }
@@ -111,7 +112,7 @@ bool CFolderClaim::PreparePrintFolder(const CCommandLineInfo& cmdInfo)
     }
     // The names as the user gave them, from the folder they were given in.
     QStringList args{cmdInfo.m_nShellCommand == CCommandLineInfo::Shell::FilePrintTo ? QStringLiteral("/pt")
-                                                                                    : QStringLiteral("/p")};
+                                                                                     : QStringLiteral("/p")};
     if (!cmdInfo.m_strFileName.isEmpty())
         args << Absolute(cmdInfo.m_strFileName);
     if (!cmdInfo.m_strPrinterName.isEmpty()) {

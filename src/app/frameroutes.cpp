@@ -3,11 +3,11 @@
 #include "app/clinicaldock.h"
 #include "app/clinicalreportpreview.h"
 #include "app/fileexport.h"
+#include "app/hospitalmenu.h"
 #include "app/kel.h"
 #include "app/kelview.h"
 #include "app/languagemenu.h"
 #include "app/mainfrm.h"
-#include "app/hospitalmenu.h"
 #include "app/registermenu.h"
 #include "app/resource.h"
 #include "app/userguide.h"
@@ -134,4 +134,3 @@ bool PrintFormChosen(const CMainFrame& frame, int id)
 }
 
 }
-

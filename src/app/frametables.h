@@ -7,7 +7,7 @@
 #include <span>
 
 enum class MenuKind {
-    Popup,      // opens a submenu; its entries follow up to the matching End
+    Popup, // opens a submenu; its entries follow up to the matching End
     End,
     Item,
     Separator,
@@ -24,7 +24,6 @@ struct Accelerator {
     const char* keys; // as QKeySequence reads them
     int id;
 };
-
 
 std::span<const MenuEntry> MainMenu();
 // Command ids in order; 0 is a separator.

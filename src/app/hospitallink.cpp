@@ -29,7 +29,8 @@ CHospitalLink::CHospitalLink(QSettings& settings, QString strDataFolder, QString
     , m_stores(std::make_unique<HospitalStores>(m_strDataFolder, m_registerConfig, ConnectionName("window"),
                                                 m_link.DeadlineMs()))
 {
-    Hl7::ApplyEnvironment(m_link, qEnvironmentVariable("KEL_HL7"), qEnvironmentVariable("KEL_HL7_LISTEN"), m_strProblem);
+    Hl7::ApplyEnvironment(m_link, qEnvironmentVariable("KEL_HL7"), qEnvironmentVariable("KEL_HL7_LISTEN"),
+                          m_strProblem);
     StartListener();
 }
 
@@ -78,8 +79,8 @@ void CHospitalLink::StartListener()
     // Asked for TLS, orders are never taken in the clear instead.
     if (m_link.ListenTls() && (m_link.listenCertificate.isEmpty() || m_link.listenKey.isEmpty()))
         why = tr("orders over TLS need both the listener's certificate and its key");
-    const bool ready = why.isEmpty()
-                       && (!m_link.ListenTls() || m_listener->UseTls(m_link.listenCertificate, m_link.listenKey, why));
+    const bool ready =
+        why.isEmpty() && (!m_link.ListenTls() || m_listener->UseTls(m_link.listenCertificate, m_link.listenKey, why));
     if (!ready || !m_listener->Listen(m_link.listenHost, m_link.listenPort, why)) {
         m_strProblem = why;
         m_listener.reset();
@@ -117,9 +118,8 @@ void CHospitalLink::SendPending()
     }
     if (m_thread.joinable())
         m_thread.join();
-    m_thread = std::thread([this, endpoint = m_link.endpoint, deadline = m_link.DeadlineMs(), config = m_registerConfig] {
-        Round(endpoint, deadline, config);
-    });
+    m_thread = std::thread([this, endpoint = m_link.endpoint, deadline = m_link.DeadlineMs(),
+                            config = m_registerConfig] { Round(endpoint, deadline, config); });
 }
 
 void CHospitalLink::Round(const Mllp::Endpoint& endpoint, int deadlineMs, const RegisterConfig& config)
@@ -141,9 +141,8 @@ void CHospitalLink::Round(const Mllp::Endpoint& endpoint, int deadlineMs, const 
             [this](const Hl7::OutboxEntry& entry) {
                 QMetaObject::invokeMethod(this, &CHospitalLink::OutboxChanged);
                 if (entry.state == Hl7::OutboxEntry::State::Sent)
-                    QMetaObject::invokeMethod(this, [this, entry] {
-                        emit EntrySent(entry, m_documentOf.value(entry.examination));
-                    });
+                    QMetaObject::invokeMethod(
+                        this, [this, entry] { emit EntrySent(entry, m_documentOf.value(entry.examination)); });
             },
             [this] { return !m_stop.load(); });
         if (report.why.isEmpty() && !movedWhy.isEmpty())

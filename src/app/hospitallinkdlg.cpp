@@ -82,22 +82,25 @@ CHospitalLinkDlg::CHospitalLinkDlg(QWidget* pParent, const Hl7::LinkSettings& li
     m_pCaFile->setPlaceholderText(tr("the system's own when empty"));
     m_pDeadline = AddNumber(resultForm, results, QT_TRANSLATE_NOOP("CHospitalLinkDlg", "&Deadline (seconds):"),
                             QT_TRANSLATE_NOOP("CHospitalLinkDlg", "Deadline in seconds"), 1, 300, link.deadlineSeconds);
-    m_pReceivingApp = AddText(resultForm, results, QT_TRANSLATE_NOOP("CHospitalLinkDlg", "Receiving &application:"),
-                              QT_TRANSLATE_NOOP("CHospitalLinkDlg", "Receiving application"), link.parties.receivingApp);
-    m_pReceivingFacility = AddText(resultForm, results, QT_TRANSLATE_NOOP("CHospitalLinkDlg", "Receiving &facility:"),
-                                   QT_TRANSLATE_NOOP("CHospitalLinkDlg", "Receiving facility"),
-                                   link.parties.receivingFacility);
-    m_pSendingFacility = AddText(resultForm, results, QT_TRANSLATE_NOOP("CHospitalLinkDlg", "&Sending facility:"),
-                                 QT_TRANSLATE_NOOP("CHospitalLinkDlg", "Sending facility"), link.parties.sendingFacility);
+    m_pReceivingApp =
+        AddText(resultForm, results, QT_TRANSLATE_NOOP("CHospitalLinkDlg", "Receiving &application:"),
+                QT_TRANSLATE_NOOP("CHospitalLinkDlg", "Receiving application"), link.parties.receivingApp);
+    m_pReceivingFacility =
+        AddText(resultForm, results, QT_TRANSLATE_NOOP("CHospitalLinkDlg", "Receiving &facility:"),
+                QT_TRANSLATE_NOOP("CHospitalLinkDlg", "Receiving facility"), link.parties.receivingFacility);
+    m_pSendingFacility =
+        AddText(resultForm, results, QT_TRANSLATE_NOOP("CHospitalLinkDlg", "&Sending facility:"),
+                QT_TRANSLATE_NOOP("CHospitalLinkDlg", "Sending facility"), link.parties.sendingFacility);
     m_pSendingFacility->setPlaceholderText(tr("the clinic's name (Option > Clinic) when empty"));
-    m_pAuthority = AddText(resultForm, results, QT_TRANSLATE_NOOP("CHospitalLinkDlg", "Patient numbers' a&uthority:"),
-                           QT_TRANSLATE_NOOP("CHospitalLinkDlg", "Patient numbers' authority"),
-                           link.parties.assigningAuthority);
+    m_pAuthority =
+        AddText(resultForm, results, QT_TRANSLATE_NOOP("CHospitalLinkDlg", "Patient numbers' a&uthority:"),
+                QT_TRANSLATE_NOOP("CHospitalLinkDlg", "Patient numbers' authority"), link.parties.assigningAuthority);
     auto* when = new QVBoxLayout;
-    m_pAfterSave = AddCheck(when, results, QT_TRANSLATE_NOOP("CHospitalLinkDlg", "Send after every &Save"),
-                            link.sendAfterSave);
-    m_pWithForm = AddCheck(when, results, QT_TRANSLATE_NOOP("CHospitalLinkDlg", "Attach the printed &Hearing Evaluation form"),
-                           link.withForm);
+    m_pAfterSave =
+        AddCheck(when, results, QT_TRANSLATE_NOOP("CHospitalLinkDlg", "Send after every &Save"), link.sendAfterSave);
+    m_pWithForm =
+        AddCheck(when, results, QT_TRANSLATE_NOOP("CHospitalLinkDlg", "Attach the printed &Hearing Evaluation form"),
+                 link.withForm);
     resultForm->addRow(when);
     m_pTest = new QPushButton(tr("Test co&nnection"), results);
     m_pTest->setAccessibleName(tr("Test connection"));
@@ -130,14 +133,16 @@ CHospitalLinkDlg::CHospitalLinkDlg(QWidget* pParent, const Hl7::LinkSettings& li
     orderForm->addRow(m_pListen);
     m_pListenHost = AddText(orderForm, orders, QT_TRANSLATE_NOOP("CHospitalLinkDlg", "&Listen on address:"),
                             QT_TRANSLATE_NOOP("CHospitalLinkDlg", "Listen on address"), link.listenHost);
-    m_pListenPort = AddNumber(orderForm, orders, QT_TRANSLATE_NOOP("CHospitalLinkDlg", "Listen on p&ort:"),
-                              QT_TRANSLATE_NOOP("CHospitalLinkDlg", "Listen on port"), 1, kLargestPort, link.listenPort);
-    m_pAllowed = AddText(orderForm, orders, QT_TRANSLATE_NOOP("CHospitalLinkDlg", "Allowed &senders:"),
-                         QT_TRANSLATE_NOOP("CHospitalLinkDlg", "Allowed senders"), link.allowed.join(QStringLiteral(", ")));
+    m_pListenPort =
+        AddNumber(orderForm, orders, QT_TRANSLATE_NOOP("CHospitalLinkDlg", "Listen on p&ort:"),
+                  QT_TRANSLATE_NOOP("CHospitalLinkDlg", "Listen on port"), 1, kLargestPort, link.listenPort);
+    m_pAllowed =
+        AddText(orderForm, orders, QT_TRANSLATE_NOOP("CHospitalLinkDlg", "Allowed &senders:"),
+                QT_TRANSLATE_NOOP("CHospitalLinkDlg", "Allowed senders"), link.allowed.join(QStringLiteral(", ")));
     m_pAllowed->setPlaceholderText(tr("addresses or networks, such as 10.1.2.3, 10.1.0.0/16; only this PC when empty"));
-    m_pListenCertificate = AddText(orderForm, orders, QT_TRANSLATE_NOOP("CHospitalLinkDlg", "Listener's certif&icate (PEM):"),
-                                   QT_TRANSLATE_NOOP("CHospitalLinkDlg", "Listener's certificate"),
-                                   link.listenCertificate);
+    m_pListenCertificate =
+        AddText(orderForm, orders, QT_TRANSLATE_NOOP("CHospitalLinkDlg", "Listener's certif&icate (PEM):"),
+                QT_TRANSLATE_NOOP("CHospitalLinkDlg", "Listener's certificate"), link.listenCertificate);
     m_pListenCertificate->setPlaceholderText(tr("orders over TLS when a certificate and its key are given"));
     m_pListenKey = AddText(orderForm, orders, QT_TRANSLATE_NOOP("CHospitalLinkDlg", "Listener's &key (PEM):"),
                            QT_TRANSLATE_NOOP("CHospitalLinkDlg", "Listener's key"), link.listenKey);
@@ -167,9 +172,9 @@ CHospitalLinkDlg::~CHospitalLinkDlg()
 void CHospitalLinkDlg::UpdateFields()
 {
     const bool listen = m_pListen->isChecked();
-    for (QWidget* field : {static_cast<QWidget*>(m_pListenHost), static_cast<QWidget*>(m_pListenPort),
-                           static_cast<QWidget*>(m_pAllowed), static_cast<QWidget*>(m_pListenCertificate),
-                           static_cast<QWidget*>(m_pListenKey)})
+    for (QWidget* field :
+         {static_cast<QWidget*>(m_pListenHost), static_cast<QWidget*>(m_pListenPort), static_cast<QWidget*>(m_pAllowed),
+          static_cast<QWidget*>(m_pListenCertificate), static_cast<QWidget*>(m_pListenKey)})
         field->setEnabled(listen);
 }
 

@@ -62,8 +62,9 @@ void HospitalMenu::Send(CMainFrame& frame)
     QString why;
     if (!frame.App().Hospital().SendExamination(frame.App().Document().GetTitle(), why,
                                                 RegisterStamp::Sha256(frame.App().Document().FileBytes()))) {
-        ShowMessageBox(QCoreApplication::translate("HospitalMenu", "The examination was not sent to the hospital: %1.").arg(why), Mb::Ok | Mb::IconWarning,
-                       &frame);
+        ShowMessageBox(
+            QCoreApplication::translate("HospitalMenu", "The examination was not sent to the hospital: %1.").arg(why),
+            Mb::Ok | Mb::IconWarning, &frame);
         return;
     }
     view.SetMessageText(QCoreApplication::translate("HospitalMenu", "Sending the examination to the hospital…"));
@@ -85,7 +86,8 @@ void HospitalMenu::ShowWorklist(CMainFrame& frame)
 void HospitalMenu::ChooseSettings(CMainFrame& frame)
 {
     CHospitalLink& link = frame.App().Hospital();
-    const bool environment = !qEnvironmentVariable("KEL_HL7").isEmpty() || !qEnvironmentVariable("KEL_HL7_LISTEN").isEmpty();
+    const bool environment =
+        !qEnvironmentVariable("KEL_HL7").isEmpty() || !qEnvironmentVariable("KEL_HL7_LISTEN").isEmpty();
     CHospitalLinkDlg dialog(&frame, link.Settings(), environment);
     if (RunModalDialog(dialog) != Mb::IdOk)
         return;
@@ -104,7 +106,9 @@ bool HospitalMenu::StartExamination(CMainFrame& frame, const Hl7::WorklistOrder&
     Fill(history, order);
     QString why;
     if (!history.SaveState()) {
-        ShowMessageBox(QCoreApplication::translate("HospitalMenu", "The case history of the order could not be written."), Mb::Ok | Mb::IconWarning, &frame);
+        ShowMessageBox(
+            QCoreApplication::translate("HospitalMenu", "The case history of the order could not be written."),
+            Mb::Ok | Mb::IconWarning, &frame);
         return false;
     }
     if (!app.Hospital().Worklist().Start(order.Key(), history.m_strDate, why))

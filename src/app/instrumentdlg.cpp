@@ -31,7 +31,8 @@ constexpr DialogControl kControls[] = {
     {Ctl::Radio, Id::IDC_LINK_SIM,
      QT_TRANSLATE_NOOP("CInstrumentDlg", "S&imulated instrument, to try Kel without a ZR70"), 14, 58, 249, 10},
     {Ctl::Radio, Id::IDC_LINK_NONE,
-     QT_TRANSLATE_NOOP("CInstrumentDlg", "&No instrument: this computer has no ZR70, Kel asks for none"), 14, 71, 249, 10},
+     QT_TRANSLATE_NOOP("CInstrumentDlg", "&No instrument: this computer has no ZR70, Kel asks for none"), 14, 71, 249,
+     10},
     {Ctl::Combo, Id::IDC_PORT, "", 74, 44, 189, 100, 0, nullptr, QT_TRANSLATE_NOOP("CInstrumentDlg", "Port")},
     {Ctl::Static, Id::IDC_ENVIRONMENT, "", 7, 86, 256, 16, CtlStyle::Hidden},
     {Ctl::Button, Id::IDC_CONNECT, QT_TRANSLATE_NOOP("CInstrumentDlg", "&Connect"), 7, 106, 50, 14},
@@ -79,8 +80,7 @@ CInstrumentDlg::CInstrumentDlg(QSettings& settings, LinkHandle& link, Connector 
     FillPorts();
     ShowChoice(Remembered(settings));
     if (LinkChosenByEnvironment()) {
-        SetDlgItemText(this, IDC_ENVIRONMENT,
-                       tr(kEnvironmentNote).arg(QLatin1String(kLinkVariable), LinkSetting()));
+        SetDlgItemText(this, IDC_ENVIRONMENT, tr(kEnvironmentNote).arg(QLatin1String(kLinkVariable), LinkSetting()));
         FindControl(this, IDC_ENVIRONMENT)->show();
         // The note gets the room its text needs in the font at hand, as the template's own texts did.
         DialogFit::FitTexts(this);
@@ -108,8 +108,8 @@ void CInstrumentDlg::FillPorts()
 {
     QComboBox* box = PortBox(this);
     for (const PresentPort& port : PresentPorts()) {
-        const QString text = port.description.isEmpty() ? port.location
-                                                         : QStringLiteral("%1 - %2").arg(port.location, port.description);
+        const QString text =
+            port.description.isEmpty() ? port.location : QStringLiteral("%1 - %2").arg(port.location, port.description);
         box->addItem(text, port.location);
     }
     box->setCurrentIndex(-1);

@@ -2,16 +2,15 @@
 
 #include "app/aboutdlg.h"
 #include "app/commandline.h"
-#include "document/documentpages.h"
 #include "app/frametables.h"
 #include "app/hospitallink.h"
 #include "app/kelview.h"
 #include "app/mainfrm.h"
-#include "exchange/hospitalresult.h"
 #include "app/printjob.h"
-#include "registerui/registerclient.h"
-#include "document/workbaseline.h"
 #include "app/windowplacement.h"
+#include "document/documentpages.h"
+#include "document/workbaseline.h"
+#include "exchange/hospitalresult.h"
 #include "pages/asehistory.h"
 #include "pages/exampage.h"
 #include "platform/inputblocker.h"
@@ -20,12 +19,13 @@
 #include "platform/nativefile.h"
 #include "platform/say.h"
 #include "platform/temporaryfile.h"
+#include "register/registerstamp.h"
+#include "registerui/registerclient.h"
 #include "report/audiologyst.h"
 #include "report/formprinter.h"
 #include "report/picturesize.h"
 #include "report/printform.h"
 #include "report/printstatus.h"
-#include "register/registerstamp.h"
 #include "report/report.h"
 
 #include <QApplication>
@@ -162,8 +162,8 @@ CKelApp::~CKelApp() = default;
 
 std::unique_ptr<QSettings> CKelApp::DefaultSettings()
 {
-    return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, QString::fromLatin1(kSettingsRoot),
-                                       QString::fromLatin1(kApplicationTitle));
+    return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
+                                       QString::fromLatin1(kSettingsRoot), QString::fromLatin1(kApplicationTitle));
 }
 
 std::optional<int> CKelApp::InitInstance(const QStringList& args)
@@ -218,8 +218,8 @@ CKelApp::StartOpen CKelApp::OpenAtStart(const QString& strPath)
             if (!KeepUnsavedWork(strPath))
                 return StartOpen::Failed;
         } else {
-            switch (ShowMessageBox(tr("Save changes to %1?").arg(DocumentName()),
-                                   Mb::YesNoCancel | Mb::IconQuestion, m_pMainWnd.get())) {
+            switch (ShowMessageBox(tr("Save changes to %1?").arg(DocumentName()), Mb::YesNoCancel | Mb::IconQuestion,
+                                   m_pMainWnd.get())) {
             case Mb::IdYes:
                 if (!DoSave(m_doc.GetPathName()))
                     return StartOpen::Declined;
@@ -243,13 +243,13 @@ bool CKelApp::KeepUnsavedWork(const QString& strOpening)
     const QString opening = QDir::toNativeSeparators(SdiDocument::ReadableName(strOpening));
     if (!copy) {
         ShowMessageBox(tr("The examination in the working folder (%1) was not saved, and it cannot be kept: "
-                                      "%2. \"%3\" is not opened, so that it is not lost.")
+                          "%2. \"%3\" is not opened, so that it is not lost.")
                            .arg(DocumentName(), why, opening),
                        Mb::Ok | Mb::IconError, m_pMainWnd.get());
         return false;
     }
     ShowMessageBox(tr("The examination in the working folder (%1) was not saved: it is kept as \"%2\" "
-                                  "before \"%3\" is opened.")
+                      "before \"%3\" is opened.")
                        .arg(DocumentName(), QDir::toNativeSeparators(*copy), opening),
                    Mb::Ok | Mb::IconInformation, m_pMainWnd.get());
     return true;
@@ -299,8 +299,9 @@ void CKelApp::StartHospitalLink()
     QObject::connect(m_hospital.get(), &CHospitalLink::SendFinished, m_pMainWnd.get(),
                      [this](int sent, int kept, const QString& why) {
                          m_pMainWnd->StatusBar()->showMessage(
-                             kept ? tr("Hospital link: %1 sent, %2 kept in the outbox (%3)").arg(sent).arg(kept).arg(why)
-                                  : tr("Hospital link: %1 sent to the hospital").arg(sent));
+                             kept
+                                 ? tr("Hospital link: %1 sent, %2 kept in the outbox (%3)").arg(sent).arg(kept).arg(why)
+                                 : tr("Hospital link: %1 sent to the hospital").arg(sent));
                      });
     QObject::connect(m_hospital.get(), &CHospitalLink::EntrySent, m_pMainWnd.get(),
                      [this](const Hl7::OutboxEntry& entry, const QString& documentSha) {

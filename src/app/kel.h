@@ -89,7 +89,10 @@ public:
     QString PromptFileName(FileDialog kind, const QString& strProposal);
     // The folder of the last document opened or saved.
     const QString& DocumentFolder() const override { return m_strDocDir; }
-    QString PromptSaveName(const QString& strProposal) override { return PromptFileName(FileDialog::Save, strProposal); }
+    QString PromptSaveName(const QString& strProposal) override
+    {
+        return PromptFileName(FileDialog::Save, strProposal);
+    }
     // The patients' register, from the start of the main window on.
     CRegisterClient& Register() { return *m_register; }
     // The hospital link, from the start of the main window on.

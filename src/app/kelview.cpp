@@ -1,21 +1,21 @@
 #include "app/kelview.h"
 
 #include "acquisition/acquisition.h"
-#include "document/documentpages.h"
-#include "document/keldoc.h"
-#include "app/printjob.h"
 #include "app/linkstatus.h"
 #include "app/pagescroller.h"
+#include "app/printjob.h"
 #include "app/resource.h"
 #include "app/shownpagesaver.h"
 #include "app/tabkeys.h"
+#include "document/documentpages.h"
+#include "document/keldoc.h"
+#include "link/linkhandle.h"
 #include "pages/ablb2.h"
 #include "pages/primarttest.h"
 #include "pages/pta2.h"
 #include "pages/sisi3.h"
 #include "pages/speech3.h"
 #include "pages/tonedecay1.h"
-#include "link/linkhandle.h"
 #include "platform/dialogtemplate.h"
 #include "platform/inputblocker.h"
 #include "platform/messagebox.h"
@@ -99,8 +99,8 @@ CKelView::CKelView(CKelDoc& doc, LinkHandle& link, QWidget* pParent)
     // The form's size is what the window fits when it is not maximised; the
     // tab control follows the view's size, keeping the form's margins.
     m_formSize = size();
-    const QRect inForm = DialogUnits::ForTemplate(kTemplate)
-                             .ToPixels(kTabRect.x(), kTabRect.y(), kTabRect.width(), kTabRect.height());
+    const QRect inForm =
+        DialogUnits::ForTemplate(kTemplate).ToPixels(kTabRect.x(), kTabRect.y(), kTabRect.width(), kTabRect.height());
     m_tabMargins = QMargins(inForm.left(), inForm.top(), m_formSize.width() - inForm.right() - 1,
                             m_formSize.height() - inForm.bottom() - 1);
     setMinimumSize(0, 0);

@@ -33,8 +33,8 @@ void Choose(CMainFrame& frame, int id)
     frame.App().Settings().sync();
     // The windows are made in one language: the other one comes with the next start.
     if (language != Running())
-        ShowMessageBox(QCoreApplication::translate("LanguageMenu",
-                                                   "Kel will show its windows in the language you chose from its next start."),
+        ShowMessageBox(QCoreApplication::translate(
+                           "LanguageMenu", "Kel will show its windows in the language you chose from its next start."),
                        Mb::Ok | Mb::IconInformation, &frame);
 }
 

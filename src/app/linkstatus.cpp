@@ -15,15 +15,15 @@ namespace {
 
 const char kNotAnswering[] = QT_TRANSLATE_NOOP("CLinkStatus", "%1, not answering");
 
-const char kNoInstrumentMessage[] = QT_TRANSLATE_NOOP(
-    "CLinkStatus",
-    "No instrument is connected, so nothing was read.\n\n"
-    "Check that:\n"
-    "- the USB cable joins the ZR70 to this computer,\n"
-    "- the ZR70 is switched on,\n"
-    "- you may use its port (on Linux, your user is in the group \"dialout\"),\n"
-    "- Option > Instrument... names its port (now: %1).\n\n"
-    "Then press \"Connect and Read USB device\" again.");
+const char kNoInstrumentMessage[] =
+    QT_TRANSLATE_NOOP("CLinkStatus",
+                      "No instrument is connected, so nothing was read.\n\n"
+                      "Check that:\n"
+                      "- the USB cable joins the ZR70 to this computer,\n"
+                      "- the ZR70 is switched on,\n"
+                      "- you may use its port (on Linux, your user is in the group \"dialout\"),\n"
+                      "- Option > Instrument... names its port (now: %1).\n\n"
+                      "Then press \"Connect and Read USB device\" again.");
 
 // The second line of a failed open, naming what Kel tried to open.
 const char kOpenHint[] = QT_TRANSLATE_NOOP(

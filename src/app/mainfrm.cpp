@@ -5,7 +5,6 @@
 #include "app/frametables.h"
 #include "app/instrumentdlg.h"
 #include "app/kel.h"
-#include "document/keldoc.h"
 #include "app/kelview.h"
 #include "app/linkpane.h"
 #include "app/linkstatus.h"
@@ -14,6 +13,7 @@
 #include "app/resource.h"
 #include "app/toolbarimages.h"
 #include "app/windowplacement.h"
+#include "document/keldoc.h"
 #include "link/linkhandle.h"
 #include "platform/folderwatch.h"
 #include "platform/inputblocker.h"
@@ -81,7 +81,8 @@ CMainFrame::CMainFrame(CKelApp& app, CKelDoc& doc, QWidget* pParent)
     qApp->installEventFilter(this);
     // The title's "*" follows every file written in the working folder (a
     // tab left, a reading from the instrument) and every edit on the page.
-    m_pTitleWatch = new FolderWatch(m_strWorkDir, [this] { OnUpdateFrameTitle(); }, this);
+    m_pTitleWatch = new FolderWatch(
+        m_strWorkDir, [this] { OnUpdateFrameTitle(); }, this);
     connect(m_pView, &CKelView::PageEdited, m_pTitleWatch, &FolderWatch::Trigger);
     OnUpdateFrameTitle();
     OnUpdateCommandUi();
@@ -118,9 +119,7 @@ void CMainFrame::AddMenuEntries(QMenu* pMenu, int& nIndex)
         case MenuKind::Separator: pMenu->addSeparator(); break;
         case MenuKind::Popup: AddMenuEntries(pMenu->addMenu(tr(entry.text)), nIndex); break;
         case MenuKind::Item: m_menuItems.insert(entry.id, AddCommand(pMenu, tr(entry.text), entry.id)); break;
-        case MenuKind::RecentFiles:
-            m_pRecentMarker = AddCommand(pMenu, tr(entry.text), entry.id);
-            break;
+        case MenuKind::RecentFiles: m_pRecentMarker = AddCommand(pMenu, tr(entry.text), entry.id); break;
         }
     }
 }
@@ -316,7 +315,8 @@ void CMainFrame::OnClinicLogo()
 void CMainFrame::OnInstrument()
 {
     CInstrumentDlg dlg(
-        m_app.Settings(), m_app.Link(), [this](const QString& strSetting) { return m_pView->ConnectLink(strSetting); }, this);
+        m_app.Settings(), m_app.Link(), [this](const QString& strSetting) { return m_pView->ConnectLink(strSetting); },
+        this);
     dlg.DoModal();
 }
 

@@ -83,8 +83,9 @@ bool CMenuKeys::eventFilter(QObject* pWatched, QEvent* pEvent)
     if ((type != QEvent::ShortcutOverride && type != QEvent::KeyPress) || !m_pMenuBar || !InMainWindow(pWatched))
         return false;
     const auto& event = static_cast<QKeyEvent&>(*pEvent);
-    QAction* menu = event.key() == Qt::Key_F10 && Modifiers(event) == Qt::NoModifier ? FirstUsable(m_pMenuBar->actions())
-                                                                                      : MenuOf(event);
+    QAction* menu = event.key() == Qt::Key_F10 && Modifiers(event) == Qt::NoModifier
+        ? FirstUsable(m_pMenuBar->actions())
+        : MenuOf(event);
     if (!menu)
         return false;
     // The key is the menu bar's: no shortcut of another control may take it.

@@ -16,10 +16,11 @@ namespace {
 
 const char* const kStates[] = {QT_TRANSLATE_NOOP("COutboxDlg", "Waiting"), QT_TRANSLATE_NOOP("COutboxDlg", "Failed"),
                                QT_TRANSLATE_NOOP("COutboxDlg", "Sent")};
-const char* const kColumns[] = {QT_TRANSLATE_NOOP("COutboxDlg", "State"), QT_TRANSLATE_NOOP("COutboxDlg", "Examination"),
-                                QT_TRANSLATE_NOOP("COutboxDlg", "Made"), QT_TRANSLATE_NOOP("COutboxDlg", "Tries"),
-                                QT_TRANSLATE_NOOP("COutboxDlg", "Last try"), QT_TRANSLATE_NOOP("COutboxDlg", "Control id"),
-                                QT_TRANSLATE_NOOP("COutboxDlg", "Reason")};
+const char* const kColumns[] = {
+    QT_TRANSLATE_NOOP("COutboxDlg", "State"),    QT_TRANSLATE_NOOP("COutboxDlg", "Examination"),
+    QT_TRANSLATE_NOOP("COutboxDlg", "Made"),     QT_TRANSLATE_NOOP("COutboxDlg", "Tries"),
+    QT_TRANSLATE_NOOP("COutboxDlg", "Last try"), QT_TRANSLATE_NOOP("COutboxDlg", "Control id"),
+    QT_TRANSLATE_NOOP("COutboxDlg", "Reason")};
 constexpr int kIdColumn = 5;
 
 QString Moment(const QDateTime& when)
@@ -78,9 +79,10 @@ void COutboxDlg::Refresh()
     QString why;
     int waiting = 0;
     for (const Hl7::OutboxEntry& e : m_link.Outbox().Entries(why)) {
-        auto* item = new QTreeWidgetItem(m_pList, {tr(kStates[int(e.state)]), e.label, Moment(e.created),
-                                                   QString::number(e.attempts), Moment(e.lastTry), e.controlId,
-                                                   e.state == Hl7::OutboxEntry::State::Sent ? QString() : e.reason});
+        auto* item = new QTreeWidgetItem(m_pList,
+                                         {tr(kStates[int(e.state)]), e.label, Moment(e.created),
+                                          QString::number(e.attempts), Moment(e.lastTry), e.controlId,
+                                          e.state == Hl7::OutboxEntry::State::Sent ? QString() : e.reason});
         item->setToolTip(6, item->text(6));
         if (e.controlId == chosen)
             m_pList->setCurrentItem(item);
@@ -91,9 +93,8 @@ void COutboxDlg::Refresh()
     if (!why.isEmpty())
         m_pStatus->setText(why);
     else if (!m_link.Sending())
-        m_pStatus->setText(!m_link.Settings().endpoint.IsSet()
-                               ? tr("No receiver is set: Option > Hospital Link...")
-                           : m_link.InRegister()
+        m_pStatus->setText(!m_link.Settings().endpoint.IsSet() ? tr("No receiver is set: Option > Hospital Link...")
+                               : m_link.InRegister()
                                ? tr("%1 waiting for %2, in the register: every PC of the clinic sends them.")
                                      .arg(waiting)
                                      .arg(m_link.Settings().endpoint.Url())
@@ -113,10 +114,9 @@ bool COutboxDlg::DiscardChosen()
     QTreeWidgetItem* item = m_pList->currentItem();
     if (!item)
         return false;
-    const QString question =
-        item->text(0) == tr(kStates[int(Hl7::OutboxEntry::State::Sent)])
-            ? tr("Remove the sent result of %1 from the list?").arg(item->text(1))
-            : tr("Discard the result of %1? It has not reached the hospital and will not be sent.").arg(item->text(1));
+    const QString question = item->text(0) == tr(kStates[int(Hl7::OutboxEntry::State::Sent)])
+        ? tr("Remove the sent result of %1 from the list?").arg(item->text(1))
+        : tr("Discard the result of %1? It has not reached the hospital and will not be sent.").arg(item->text(1));
     if (ShowMessageBox(question, Mb::YesNo | Mb::IconQuestion | Mb::DefButton2, this) != Mb::IdYes)
         return false;
     QString why;

@@ -12,7 +12,6 @@
 
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QScreen>
 #include <QLabel>
 #include <QLayout>
 #include <QPageSetupDialog>
@@ -22,6 +21,7 @@
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QScreen>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -117,10 +117,13 @@ bool CPrintJob::PrintWithDialog(QWidget* pParent)
     auto* formTab = new QWidget;
     formTab->setWindowTitle(tr("Form"));
     auto* formLabel = new QLabel(tr("&Form to print:"), formTab);
-    auto* choice = new CFormChoice(m_workDir(), [&dialog, title, this] {
-        dialog.setWindowTitle(title());
-        RefreshPreview();
-    }, formTab);
+    auto* choice = new CFormChoice(
+        m_workDir(),
+        [&dialog, title, this] {
+            dialog.setWindowTitle(title());
+            RefreshPreview();
+        },
+        formTab);
     formLabel->setBuddy(choice);
     auto* formLayout = new QVBoxLayout(formTab);
     formLayout->addWidget(formLabel);
@@ -177,7 +180,8 @@ void CPrintJob::OnFilePrintPreview()
     // The form it shows, first on its tool bar, where another may be chosen.
     if (auto* bar = preview->findChild<QToolBar*>()) {
         auto* label = new QLabel(tr("Form:"), bar);
-        auto* choice = new CFormChoice(m_workDir(), [this] { RefreshPreview(); }, bar);
+        auto* choice = new CFormChoice(
+            m_workDir(), [this] { RefreshPreview(); }, bar);
         label->setBuddy(choice);
         QAction* first = bar->actions().value(0);
         bar->insertWidget(first, label);

@@ -1,15 +1,15 @@
 #include "app/registermenu.h"
 
+#include "app/hospitallink.h"
+#include "app/kel.h"
+#include "app/mainfrm.h"
+#include "platform/messagebox.h"
+#include "platform/modaldialog.h"
 #include "registerui/backuppanel.h"
 #include "registerui/importprogress.h"
-#include "app/kel.h"
-#include "app/hospitallink.h"
-#include "app/mainfrm.h"
 #include "registerui/patientswnd.h"
 #include "registerui/registerclient.h"
 #include "registerui/registerdlg.h"
-#include "platform/messagebox.h"
-#include "platform/modaldialog.h"
 
 #include <QLineEdit>
 
@@ -64,7 +64,8 @@ void ChooseRegister(CMainFrame& frame)
     const QString environment = qEnvironmentVariable(RegisterSettings::kEnvironment);
     CRegisterDlg dialog(&frame, RegisterSettings::Read(app.Settings()), !environment.trimmed().isEmpty());
     dialog.AddSection(new CBackupPanel(
-        app.Register(), [&app](const QString& proposal) { return app.PromptFileName(CKelApp::FileDialog::Backup, proposal); },
+        app.Register(),
+        [&app](const QString& proposal) { return app.PromptFileName(CKelApp::FileDialog::Backup, proposal); },
         app.DocumentFolder()));
     if (RunModalDialog(dialog) != Mb::IdOk)
         return;

@@ -2,7 +2,7 @@
 #pragma once
 
 // Templates and resources.
-inline constexpr int IDR_MAINFRAME = 128;  // menu, toolbar, accelerators, document string
+inline constexpr int IDR_MAINFRAME = 128; // menu, toolbar, accelerators, document string
 inline constexpr int IDD_ABOUTBOX = 100;
 inline constexpr int IDD_KEL_FORM = 101;
 inline constexpr int IDB_ABOUT = 165;
@@ -57,9 +57,9 @@ inline constexpr int ID_CONNECT_AND_READ_TEXT = 32779;
 inline constexpr int ID_TOOLBAR_UNUSED = 32773;
 
 // The patients' register.
-inline constexpr int ID_FILE_PATIENTS = 33100;         // File > Patients..., Ctrl+Shift+O, toolbar
-inline constexpr int ID_FILE_IMPORT_REGISTER = 33101;  // File > Import Folder into Register...
-inline constexpr int ID_OPTION_REGISTER = 33102;       // Option > Register...
+inline constexpr int ID_FILE_PATIENTS = 33100;        // File > Patients..., Ctrl+Shift+O, toolbar
+inline constexpr int ID_FILE_IMPORT_REGISTER = 33101; // File > Import Folder into Register...
+inline constexpr int ID_OPTION_REGISTER = 33102;      // Option > Register...
 
 // The clinical summary and the exports (33200-33299).
 inline constexpr int ID_FILE_EXPORT_FHIR = 33200;

@@ -175,16 +175,11 @@ constexpr ButtonPicture kPictures[] = {
 };
 
 constexpr ButtonImage kImages[] = {
-    {ID_FILE_NEW, DrawNew},
-    {ID_FILE_OPEN, DrawOpen},
-    {ID_FILE_SAVE, DrawSave},
-    {ID_FILE_PATIENTS, DrawPatients},
-    {ID_EDIT_CUT, DrawCut},
-    {ID_EDIT_COPY, DrawCopy},
-    {ID_EDIT_PASTE, DrawPaste},
-    {ID_CONNECT_AND_READ, DrawConnect},
-    {ID_FILE_PRINT, DrawPrint},
-    {ID_FILE_SEND_HOSPITAL, DrawSendHospital},
+    {ID_FILE_NEW, DrawNew},     {ID_FILE_OPEN, DrawOpen},
+    {ID_FILE_SAVE, DrawSave},   {ID_FILE_PATIENTS, DrawPatients},
+    {ID_EDIT_CUT, DrawCut},     {ID_EDIT_COPY, DrawCopy},
+    {ID_EDIT_PASTE, DrawPaste}, {ID_CONNECT_AND_READ, DrawConnect},
+    {ID_FILE_PRINT, DrawPrint}, {ID_FILE_SEND_HOSPITAL, DrawSendHospital},
 };
 
 }
@@ -193,8 +188,8 @@ QPixmap ToolbarImage(int id)
 {
     for (const ButtonPicture& picture : kPictures) {
         if (picture.id == id)
-            return QPixmap::fromImage(QImage(QString::fromLatin1(picture.file))
-                                          .convertToFormat(QImage::Format_ARGB32_Premultiplied));
+            return QPixmap::fromImage(
+                QImage(QString::fromLatin1(picture.file)).convertToFormat(QImage::Format_ARGB32_Premultiplied));
     }
     QImage image(kToolbarImageSize, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);

@@ -14,9 +14,10 @@
 
 namespace {
 
-const char* const kColumns[] = {QT_TRANSLATE_NOOP("CWorklistDlg", "Patient"), QT_TRANSLATE_NOOP("CWorklistDlg", "Number"),
-                                QT_TRANSLATE_NOOP("CWorklistDlg", "Order number"), QT_TRANSLATE_NOOP("CWorklistDlg", "Date"),
-                                QT_TRANSLATE_NOOP("CWorklistDlg", "Referrer"), QT_TRANSLATE_NOOP("CWorklistDlg", "Begun")};
+const char* const kColumns[] = {
+    QT_TRANSLATE_NOOP("CWorklistDlg", "Patient"),      QT_TRANSLATE_NOOP("CWorklistDlg", "Number"),
+    QT_TRANSLATE_NOOP("CWorklistDlg", "Order number"), QT_TRANSLATE_NOOP("CWorklistDlg", "Date"),
+    QT_TRANSLATE_NOOP("CWorklistDlg", "Referrer"),     QT_TRANSLATE_NOOP("CWorklistDlg", "Begun")};
 constexpr int kIndexRole = Qt::UserRole;
 
 QString OrderDate(const QString& hl7)
@@ -83,10 +84,11 @@ void CWorklistDlg::Refresh()
         if (!o.Matches(m_pSearch->text()))
             continue;
         const Hl7::PatientFacts& p = o.order.patient;
-        auto* item = new QTreeWidgetItem(
-            m_pList, {QStringList({p.family, p.name}).join(QStringLiteral(", ")), p.number,
-                      o.order.placer.isEmpty() ? o.order.filler : o.order.placer, OrderDate(o.order.ordered),
-                      o.order.ReferrerName(), o.started ? tr("yes") : QString()});
+        auto* item =
+            new QTreeWidgetItem(m_pList,
+                                {QStringList({p.family, p.name}).join(QStringLiteral(", ")), p.number,
+                                 o.order.placer.isEmpty() ? o.order.filler : o.order.placer, OrderDate(o.order.ordered),
+                                 o.order.ReferrerName(), o.started ? tr("yes") : QString()});
         item->setData(0, kIndexRole, qulonglong(i));
         ++shown;
     }

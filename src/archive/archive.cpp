@@ -9,11 +9,11 @@
 
 namespace {
 
-constexpr std::uint8_t kLongLength = 0xFF;      // a 16-bit length follows
-constexpr quint16 kWideMarker = 0xFFFE;         // a wide string follows
-constexpr quint16 kVeryLongLength = 0xFFFF;     // a 32-bit length follows
-constexpr quint32 kLongestShort = 0xFE;         // 254
-constexpr quint32 kLongestMedium = 0xFFFD;      // 65533
+constexpr std::uint8_t kLongLength = 0xFF;  // a 16-bit length follows
+constexpr quint16 kWideMarker = 0xFFFE;     // a wide string follows
+constexpr quint16 kVeryLongLength = 0xFFFF; // a 32-bit length follows
+constexpr quint32 kLongestShort = 0xFE;     // 254
+constexpr quint32 kLongestMedium = 0xFFFD;  // 65533
 
 }
 

@@ -11,7 +11,10 @@
 // string whose declared length runs past the end.
 class ArchiveEndOfFile : public std::runtime_error {
 public:
-    ArchiveEndOfFile() : std::runtime_error("unexpected end of file") {}
+    ArchiveEndOfFile()
+        : std::runtime_error("unexpected end of file")
+    {
+    }
 };
 
 // Stores values. Field() takes the same arguments as ArchiveReader::Field(),

@@ -16,7 +16,10 @@ QString Reason(const char* text, const QString& why)
 
 class Walk {
 public:
-    explicit Walk(DocumentFiles::Found& found) : m_found(found) {}
+    explicit Walk(DocumentFiles::Found& found)
+        : m_found(found)
+    {
+    }
 
     void Folder(const QString& folder)
     {

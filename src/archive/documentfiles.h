@@ -22,8 +22,8 @@ struct Refused {
 };
 
 struct Found {
-    QStringList files;             // each once, in name order below each folder in turn
-    std::vector<Refused> refused;  // folders that cannot be listed, documents that cannot be read
+    QStringList files;            // each once, in name order below each folder in turn
+    std::vector<Refused> refused; // folders that cannot be listed, documents that cannot be read
 };
 
 // Every document below the folders, named as FileName::Decode names them, so

@@ -1,14 +1,14 @@
 #include "cli/auditcommandline.h"
 
 #include "cli/registercommandline.h"
+#include "platform/oneline.h"
+#include "platform/say.h"
 #include "register/auditanchors.h"
 #include "register/audittrail.h"
 #include "register/registerbackup.h"
 #include "register/registerconnection.h"
 #include "register/registersearch.h"
 #include "register/registerstamp.h"
-#include "platform/oneline.h"
-#include "platform/say.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -23,7 +23,6 @@
 namespace {
 
 constexpr char kConnectionName[] = "kel-audit-command";
-
 
 // The command line speaks English, as the other register commands do: its
 // lines are read by scripts.
@@ -64,7 +63,8 @@ void RecordEvent(RegisterConnection& connection, AuditEvent::Kind kind, const QS
     event.kelVersion = QCoreApplication::applicationVersion();
     AuditTrail trail(connection);
     if (!connection.IsReadOnly() && !trail.Record(event))
-        Say(err, Text("the audit trail did not take the event: %1").arg(trail.LastFault().Message(connection.Config())));
+        Say(err,
+            Text("the audit trail did not take the event: %1").arg(trail.LastFault().Message(connection.Config())));
 }
 
 }
@@ -105,9 +105,9 @@ int Audit(const QString& typed, RegisterConfig config, std::FILE* out, std::FILE
         const AuditEvent& e = row.event;
         const auto exam = exams.find(e.examinationId);
         const PatientIdentity who = exam == exams.end() ? PatientIdentity() : exam->second.identity;
-        Print(out, {Field(RegisterStamp::TimeText(e.at)), Field(e.osUser + u'@' + e.host),
-                    AuditWords::KindWord(e.kind), Field(who.family), Field(who.name), Field(who.number),
-                    QByteArray::number(e.version), Field(e.target)});
+        Print(out,
+              {Field(RegisterStamp::TimeText(e.at)), Field(e.osUser + u'@' + e.host), AuditWords::KindWord(e.kind),
+               Field(who.family), Field(who.name), Field(who.number), QByteArray::number(e.version), Field(e.target)});
     }
     return rows.empty() && !typed.trimmed().isEmpty() ? kFault : kDone;
 }
@@ -145,11 +145,12 @@ int Backup(const QString& file, RegisterConfig config, std::FILE* out, std::FILE
         return kFault;
     }
     RecordEvent(connection, AuditEvent::Kind::BackedUp, file, err);
-    Say(out, Text("%1: %2 examinations of %3 patients, %4 audit events")
-                 .arg(QDir::toNativeSeparators(file))
-                 .arg(manifest.Rows(QStringLiteral("kel_examination")))
-                 .arg(manifest.Rows(QStringLiteral("kel_patient")))
-                 .arg(manifest.auditRows));
+    Say(out,
+        Text("%1: %2 examinations of %3 patients, %4 audit events")
+            .arg(QDir::toNativeSeparators(file))
+            .arg(manifest.Rows(QStringLiteral("kel_examination")))
+            .arg(manifest.Rows(QStringLiteral("kel_patient")))
+            .arg(manifest.auditRows));
     return kDone;
 }
 
@@ -162,10 +163,11 @@ int BackupVerify(const QString& file, RegisterConfig config, std::FILE* out, std
         Say(err, Text("the backup is not whole: %1").arg(scratch.isValid() ? backup.Error() : scratch.errorString()));
         return kFault;
     }
-    Say(out, Text("%1 is whole and restores: %2 examinations, taken %3 from %4")
-                 .arg(QDir::toNativeSeparators(file))
-                 .arg(manifest.Rows(QStringLiteral("kel_examination")))
-                 .arg(RegisterStamp::TimeText(manifest.createdAt), manifest.source));
+    Say(out,
+        Text("%1 is whole and restores: %2 examinations, taken %3 from %4")
+            .arg(QDir::toNativeSeparators(file))
+            .arg(manifest.Rows(QStringLiteral("kel_examination")))
+            .arg(RegisterStamp::TimeText(manifest.createdAt), manifest.source));
     // The register learns that a verified backup exists, when it can be reached.
     RegisterConnection connection(config, QLatin1String(kConnectionName));
     if (config.engine != RegisterConfig::Engine::Off && RegisterCommandLine::Open(connection, config, err, false))
@@ -186,9 +188,10 @@ int Restore(const QString& file, RegisterConfig config, std::FILE* out, std::FIL
         return kFault;
     }
     RecordEvent(connection, AuditEvent::Kind::BackupRestored, file, err);
-    Say(out, Text("%1 restored into %2 and checked: %3 examinations")
-                 .arg(QDir::toNativeSeparators(file), config.Describe())
-                 .arg(manifest.Rows(QStringLiteral("kel_examination"))));
+    Say(out,
+        Text("%1 restored into %2 and checked: %3 examinations")
+            .arg(QDir::toNativeSeparators(file), config.Describe())
+            .arg(manifest.Rows(QStringLiteral("kel_examination"))));
     return kDone;
 }
 

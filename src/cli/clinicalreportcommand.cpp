@@ -24,7 +24,6 @@
 #include <utility>
 #include <vector>
 
-
 namespace {
 
 constexpr int kWritten = 0;
@@ -48,8 +47,8 @@ bool CopyIfThere(const QString& from, const QString& to)
 
 }
 
-bool ClinicalReportCommand::PrepareFolder(const QString& strDocPath, const QString& strWorkDir,
-                                          const QString& strDir, QString& strWhy)
+bool ClinicalReportCommand::PrepareFolder(const QString& strDocPath, const QString& strWorkDir, const QString& strDir,
+                                          QString& strWhy)
 {
     const std::optional<ExamRecord> record = ExamRecord::FromDocument(strDocPath, strWhy);
     if (!record)
@@ -88,8 +87,8 @@ bool ClinicalReportCommand::PrepareFolder(const QString& strDocPath, const QStri
     return true;
 }
 
-std::optional<int> ClinicalReportCommand::Run(const QStringList& args, const QString& strWorkDir,
-                                              QSettings& settings, std::FILE* err)
+std::optional<int> ClinicalReportCommand::Run(const QStringList& args, const QString& strWorkDir, QSettings& settings,
+                                              std::FILE* err)
 {
     const qsizetype at = args.indexOf(QLatin1String(kSwitch));
     if (at < 0)
@@ -103,8 +102,9 @@ std::optional<int> ClinicalReportCommand::Run(const QStringList& args, const QSt
     QTemporaryDir scratch;
     QString why;
     if (!scratch.isValid() || !PrepareFolder(document, strWorkDir, scratch.path(), why)) {
-        Say(err, Tr(QT_TRANSLATE_NOOP("ClinicalReportCommand", "the document \"%1\" cannot be read: %2"))
-                     .arg(QDir::toNativeSeparators(document), why.isEmpty() ? scratch.errorString() : why));
+        Say(err,
+            Tr(QT_TRANSLATE_NOOP("ClinicalReportCommand", "the document \"%1\" cannot be read: %2"))
+                .arg(QDir::toNativeSeparators(document), why.isEmpty() ? scratch.errorString() : why));
         return kFailed;
     }
     // Made whole beside the other files first, then put in place: a failure leaves the old file.
@@ -115,8 +115,10 @@ std::optional<int> ClinicalReportCommand::Run(const QStringList& args, const QSt
     if (!ClinicalReport::Print(printer, scratch.path(), Clinical::ClinicalSettings::Load(settings), why)
         || NativeFile::ReadWhole(made, bytes, &why) != NativeFile::ReadResult::Read
         || !ReplaceFile(QFileInfo(out).absoluteFilePath(), bytes)) {
-        Say(err, Tr(QT_TRANSLATE_NOOP("ClinicalReportCommand", "the clinical report \"%1\" cannot be written: %2"))
-                     .arg(QDir::toNativeSeparators(out), why.isEmpty() ? Tr(QT_TRANSLATE_NOOP("ClinicalReportCommand", "the folder takes no file")) : why));
+        Say(err,
+            Tr(QT_TRANSLATE_NOOP("ClinicalReportCommand", "the clinical report \"%1\" cannot be written: %2"))
+                .arg(QDir::toNativeSeparators(out),
+                     why.isEmpty() ? Tr(QT_TRANSLATE_NOOP("ClinicalReportCommand", "the folder takes no file")) : why));
         return kFailed;
     }
     return kWritten;

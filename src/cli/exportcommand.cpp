@@ -43,7 +43,11 @@ int ExportFolder(const QString& strFolder, const QString& strOut, const ExamExpo
     }
     const ExamExport::FolderReport report =
         ExamExport::ExportFolder(strFolder, strOut, options, [err](const QString& line) { Say(err, line); });
-    Say(err, QStringLiteral("%1 of %2 documents exported into \"%3\".").arg(report.exported).arg(report.documents).arg(strOut));
+    Say(err,
+        QStringLiteral("%1 of %2 documents exported into \"%3\".")
+            .arg(report.exported)
+            .arg(report.documents)
+            .arg(strOut));
     if (!report.failures.isEmpty()) {
         Say(err, QStringLiteral("%1 skipped:").arg(report.failures.size()));
         for (const QString& failure : report.failures)

@@ -1,11 +1,11 @@
 #include "cli/hl7command.h"
 
 #include "archive/documentfiles.h"
-#include "exchange/hospitalresult.h"
 #include "document/examrecord.h"
+#include "exchange/hospitalresult.h"
 #include "exchange/hospitalstores.h"
-#include "hl7/resultsender.h"
 #include "hl7/outboxsender.h"
+#include "hl7/resultsender.h"
 #include "platform/messagebox.h"
 #include "platform/say.h"
 
@@ -53,8 +53,9 @@ std::unique_ptr<HospitalStores> Stores(const Hl7Command::Places& places, QSettin
         RegisterSettings::Choose(qEnvironmentVariable(RegisterSettings::kEnvironment), settings, &why);
     auto stores = std::make_unique<HospitalStores>(places.dataFolder, config, QStringLiteral("hospital-link"), sendMs);
     if (!stores->TakeOver(why) || !stores->RegisterProblem().isEmpty())
-        Say(err, QStringLiteral("this PC's outbox and worklist are used: %1")
-                     .arg(why.isEmpty() ? stores->RegisterProblem() : why));
+        Say(err,
+            QStringLiteral("this PC's outbox and worklist are used: %1")
+                .arg(why.isEmpty() ? stores->RegisterProblem() : why));
     return stores;
 }
 
@@ -74,8 +75,8 @@ int SendPending(const Hl7::LinkSettings& link, HospitalStores& stores, std::FILE
     return report.AllSent() ? Hl7Command::kAllSent : Hl7Command::kSomeKept;
 }
 
-int Send(const QString& source, const Hl7Command::Places& places, const Hl7::LinkSettings& link,
-         QSettings& settings, std::FILE* err)
+int Send(const QString& source, const Hl7Command::Places& places, const Hl7::LinkSettings& link, QSettings& settings,
+         std::FILE* err)
 {
     QStringList documents{source};
     bool failed = false;
@@ -127,17 +128,18 @@ int Worklist(const Hl7Command::Places& places, QSettings& settings, std::FILE* o
 bool Hl7Command::Requested(const QStringList& args)
 {
     return !args.isEmpty()
-           && (args[0] == QLatin1String(kSendSwitch) || args[0] == QLatin1String(kSendPendingSwitch)
-               || args[0] == QLatin1String(kWorklistSwitch));
+        && (args[0] == QLatin1String(kSendSwitch) || args[0] == QLatin1String(kSendPendingSwitch)
+            || args[0] == QLatin1String(kWorklistSwitch));
 }
 
-std::optional<int> Hl7Command::Run(const QStringList& args, const Places& places, QSettings& settings,
-                                   std::FILE* out, std::FILE* err)
+std::optional<int> Hl7Command::Run(const QStringList& args, const Places& places, QSettings& settings, std::FILE* out,
+                                   std::FILE* err)
 {
     if (!Requested(args))
         return std::nullopt;
     if (args[0] == QLatin1String(kWorklistSwitch))
-        return args.size() == 1 ? Worklist(places, settings, out, err) : Usage(err, QStringLiteral("--worklist takes nothing more."));
+        return args.size() == 1 ? Worklist(places, settings, out, err)
+                                : Usage(err, QStringLiteral("--worklist takes nothing more."));
     const std::optional<Hl7::LinkSettings> link = Link(settings, err);
     if (!link)
         return kCannot;

@@ -2,7 +2,6 @@
 #include "app/commandline.h"
 #include "app/folderclaim.h"
 #include "app/kel.h"
-#include "register/registerconfig.h"
 #include "app/mainfrm.h"
 #include "archive/codepage.h"
 #include "cli/clinicalreportcommand.h"
@@ -24,6 +23,7 @@
 #include "platform/processsetup.h"
 #include "platform/signalwatcher.h"
 #include "platform/workdir.h"
+#include "register/registerconfig.h"
 
 int main(int argc, char* argv[])
 {
@@ -58,7 +58,8 @@ int main(int argc, char* argv[])
     // The interface's language, before the first window or message; an
     // export's output is read by scripts and stays as written.
     if (!exporting && !InterfaceLanguage::Apply(app, InterfaceLanguage::Chosen(*CKelApp::DefaultSettings())))
-        ShowMessageBox(QCoreApplication::translate("CKelApp", "The Persian texts of Kel cannot be loaded; Kel is shown in English."));
+        ShowMessageBox(QCoreApplication::translate(
+            "CKelApp", "The Persian texts of Kel cannot be loaded; Kel is shown in English."));
     if (!CodePage::SelectFromEnvironment())
         ShowMessageBox(QCoreApplication::translate("CKelApp", "Unknown code page in KEL_CODEPAGE; %1 is used.")
                            .arg(CodePage::Current()));
@@ -67,8 +68,8 @@ int main(int argc, char* argv[])
     // (it prints its form in memory): it may run beside a Kel. The hospital
     // link's commands are such exports.
     if (command.m_nProgram == Program::Hospital)
-        return *Hl7Command::Run(args, {CurrentDirectory(), HospitalResult::DefaultDataFolder()}, *CKelApp::DefaultSettings(),
-                                stdout, stderr);
+        return *Hl7Command::Run(args, {CurrentDirectory(), HospitalResult::DefaultDataFolder()},
+                                *CKelApp::DefaultSettings(), stdout, stderr);
     if (exporting)
         return *ExportCommand::Run(args, CurrentDirectory(), *CKelApp::DefaultSettings(), stderr);
     // The clinical report is read by people: in the interface's language, from a folder of its own.

@@ -1,9 +1,8 @@
 #include "cli/registercommandline.h"
 
-#include "cli/auditcommandline.h"
-#include "registerui/folderimport.h"
 #include "app/kel.h"
 #include "archive/codepage.h"
+#include "cli/auditcommandline.h"
 #include "platform/messagebox.h"
 #include "platform/nativefile.h"
 #include "platform/oneline.h"
@@ -12,6 +11,7 @@
 #include "register/registerconnection.h"
 #include "register/registersearch.h"
 #include "register/registerstore.h"
+#include "registerui/folderimport.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -79,7 +79,11 @@ QByteArray Field(const QString& text)
 
 class ProgressLine {
 public:
-    explicit ProgressLine(std::FILE* err) : m_err(err), m_bTerminal(Terminal::IsTerminal(err)) {}
+    explicit ProgressLine(std::FILE* err)
+        : m_err(err)
+        , m_bTerminal(Terminal::IsTerminal(err))
+    {
+    }
     void Show(int done, int total)
     {
         if (m_bTerminal) {
@@ -125,16 +129,16 @@ int Import(const QStringList& folders, RegisterConfig config, const Clinical::Cl
         ++unreadable;
         refused(folder, why);
     });
-    const ImportSummary summary =
-        FolderImport::Run(store, files, clinical, [&](int done, int total, const QString&) { progress.Show(done, total); },
-                          refused);
+    const ImportSummary summary = FolderImport::Run(
+        store, files, clinical, [&](int done, int total, const QString&) { progress.Show(done, total); }, refused);
     progress.Clear();
     if (summary.fault)
         Say(err, summary.fault.Message(config));
-    Say(err, QStringLiteral("registered %1, already in the register %2, refused %3")
-                 .arg(summary.registered)
-                 .arg(summary.alreadyThere)
-                 .arg(summary.refused + unreadable));
+    Say(err,
+        QStringLiteral("registered %1, already in the register %2, refused %3")
+            .arg(summary.registered)
+            .arg(summary.alreadyThere)
+            .arg(summary.refused + unreadable));
     // A register lost midway: what was registered stays, and says so.
     if (summary.fault)
         return summary.registered + summary.alreadyThere > 0 ? kSomeRefused : kCannot;
@@ -154,8 +158,8 @@ int Patients(const QString& typed, RegisterConfig config, std::FILE* out, std::F
     }
     for (const ExamRow& row : rows) {
         const PatientIdentity& who = row.identity;
-        QByteArray line = Field(who.family) + '\t' + Field(who.name) + '\t' + Field(who.number) + '\t'
-            + Field(who.date) + '\t';
+        QByteArray line =
+            Field(who.family) + '\t' + Field(who.name) + '\t' + Field(who.number) + '\t' + Field(who.date) + '\t';
         // The file's name as the system has it, bytes that are not UTF-8 written as "\xe4".
         line += Field(row.pathName.isEmpty() ? row.path : FileName::Decode(row.pathName));
         line += '\n';
@@ -176,8 +180,9 @@ int Run(int argc, char** argv, CCommandLineInfo::Program command)
     // argv's own bytes: a folder's name need not be UTF-8.
     const QStringList operands = FileName::Arguments(argc, argv).mid(1);
     if (operands.isEmpty() && !audit) {
-        Say(stderr, import ? QStringLiteral("--register needs the folders to register") :
-                             QStringLiteral("--patients needs the text to look for"));
+        Say(stderr,
+            import ? QStringLiteral("--register needs the folders to register")
+                   : QStringLiteral("--patients needs the text to look for"));
         return kCannot;
     }
     QString error;
@@ -194,7 +199,8 @@ int Run(int argc, char** argv, CCommandLineInfo::Program command)
     }
     if (audit)
         return AuditCommandLine::Run(QString::fromLocal8Bit(argv[1]), operands, config, stdout, stderr);
-    return import ? Import(operands, config, Clinical::ClinicalSettings::Load(*settings), stderr) : Patients(operands.join(u' '), config, stdout, stderr);
+    return import ? Import(operands, config, Clinical::ClinicalSettings::Load(*settings), stderr)
+                  : Patients(operands.join(u' '), config, stdout, stderr);
 }
 
 }

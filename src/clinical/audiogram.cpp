@@ -71,8 +71,8 @@ public:
 private:
     std::optional<Threshold> Choose(int frequency, const std::vector<Candidate>& candidates)
     {
-        const bool anyMasked = std::any_of(candidates.begin(), candidates.end(),
-                                           [](const Candidate& c) { return c.threshold.masked; });
+        const bool anyMasked =
+            std::any_of(candidates.begin(), candidates.end(), [](const Candidate& c) { return c.threshold.masked; });
         std::vector<Candidate> counting;
         for (const Candidate& c : candidates) {
             if (anyMasked && !c.threshold.masked)
@@ -82,9 +82,8 @@ private:
         }
         if (counting.empty())
             return std::nullopt;
-        const bool agree = std::all_of(counting.begin(), counting.end(), [&](const Candidate& c) {
-            return c.threshold == counting.front().threshold;
-        });
+        const bool agree = std::all_of(counting.begin(), counting.end(),
+                                       [&](const Candidate& c) { return c.threshold == counting.front().threshold; });
         if (agree)
             return counting.front().threshold;
         // Which of them is the patient's threshold only the audiologist knows.

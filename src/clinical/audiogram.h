@@ -14,7 +14,7 @@ namespace Clinical {
 // The audiogram's frequencies, index 0 ... 10 of the page's arrays; the
 // page's twelfth entry is never drawn and never read here.
 inline constexpr int kFrequencies = 11;
-inline constexpr std::array<int, kFrequencies> kFrequencyHz = {125, 250, 500, 750, 1000, 1500,
+inline constexpr std::array<int, kFrequencies> kFrequencyHz = {125,  250,  500,  750,  1000, 1500,
                                                                2000, 3000, 4000, 6000, 8000};
 // The index of a frequency in Hz, or -1.
 int FrequencyIndex(int hz);
@@ -40,14 +40,14 @@ struct EarThresholds {
 
 // Why a plotted point is in no calculation.
 enum class LeftOutReason {
-    ThirdSeries,      // the third series: no symbol of its own says what it is
-    SoundField,       // S
-    OtherSymbol,      // a symbol with no threshold meaning
-    NoSymbol,         // no symbol at all
-    UnknownCode,      // a code the audiogram has no symbol for
-    OtherEar,         // a symbol of the other ear on this ear's audiogram
-    Conflicting,      // two different thresholds of one kind at one frequency
-    MaskedCounts,     // an unmasked threshold where a masked one of the same kind exists
+    ThirdSeries,  // the third series: no symbol of its own says what it is
+    SoundField,   // S
+    OtherSymbol,  // a symbol with no threshold meaning
+    NoSymbol,     // no symbol at all
+    UnknownCode,  // a code the audiogram has no symbol for
+    OtherEar,     // a symbol of the other ear on this ear's audiogram
+    Conflicting,  // two different thresholds of one kind at one frequency
+    MaskedCounts, // an unmasked threshold where a masked one of the same kind exists
 };
 
 struct LeftOutPoint {

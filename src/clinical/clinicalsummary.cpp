@@ -11,8 +11,12 @@ struct GradeStep {
     WhoGrade grade;
 };
 constexpr GradeStep kGradeSteps[] = {
-    {-Range::kInfinity, WhoGrade::Normal}, {20, WhoGrade::Mild},    {35, WhoGrade::Moderate},
-    {50, WhoGrade::ModeratelySevere},      {65, WhoGrade::Severe},  {80, WhoGrade::Profound},
+    {-Range::kInfinity, WhoGrade::Normal},
+    {20, WhoGrade::Mild},
+    {35, WhoGrade::Moderate},
+    {50, WhoGrade::ModeratelySevere},
+    {65, WhoGrade::Severe},
+    {80, WhoGrade::Profound},
     {95, WhoGrade::Complete},
 };
 // Unilateral: the better ear under this, the worse at or above the other.
@@ -242,9 +246,8 @@ GradeFigure GradeOf(Range average)
 
 Range EarHandicap(Range average)
 {
-    return average.Map([](double level) {
-        return std::clamp((level - kHandicapFence) * kHandicapPerDb, 0.0, kHandicapCeiling);
-    });
+    return average.Map(
+        [](double level) { return std::clamp((level - kHandicapFence) * kHandicapPerDb, 0.0, kHandicapCeiling); });
 }
 
 Range BinauralHandicap(Range right, Range left)

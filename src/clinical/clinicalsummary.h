@@ -94,7 +94,7 @@ struct BothEarsSummary {
     // Unilateral, or the better ear's grade; Normal up to Unilateral when
     // the better ear is normal and the worse one's bound may reach 35 dB.
     std::optional<GradeFigure> grade;
-    std::optional<Range> handicap;    // %
+    std::optional<Range> handicap; // %
 };
 
 struct ClinicalSummary {

@@ -18,12 +18,27 @@ using namespace Clinical;
 
 // The columns, in order.
 enum Column {
-    kColDocument, kColNumber, kColName, kColFamily, kColDate, kColEar, kColItem, kColFrequency, kColConduction, kColMasking, kColNoResponse,
-    kColValue, kColComparator, kColUnit, kColFrequencies, kColNote, kColColumns
+    kColDocument,
+    kColNumber,
+    kColName,
+    kColFamily,
+    kColDate,
+    kColEar,
+    kColItem,
+    kColFrequency,
+    kColConduction,
+    kColMasking,
+    kColNoResponse,
+    kColValue,
+    kColComparator,
+    kColUnit,
+    kColFrequencies,
+    kColNote,
+    kColColumns
 };
 const char* const kHeader[kColColumns] = {
-    "document", "patient_number", "name", "family", "date", "ear", "item", "frequency_hz", "conduction",
-    "masking", "no_response", "value", "comparator", "unit", "frequencies_hz", "note"};
+    "document",   "patient_number", "name",        "family", "date",       "ear",  "item",           "frequency_hz",
+    "conduction", "masking",        "no_response", "value",  "comparator", "unit", "frequencies_hz", "note"};
 
 // The words the rows use.
 constexpr char kThreshold[] = "threshold";
@@ -57,7 +72,8 @@ bool IsNumber(const QString& text)
 // A text a spreadsheet would run gets the apostrophe that makes it text; a number stays a number.
 QString Neutral(const QString& text)
 {
-    if (text.isEmpty() || std::u16string_view(kFormulaStarts).find(text.front().unicode()) == std::u16string_view::npos || IsNumber(text))
+    if (text.isEmpty() || std::u16string_view(kFormulaStarts).find(text.front().unicode()) == std::u16string_view::npos
+        || IsNumber(text))
         return text;
     return u'\'' + text;
 }
@@ -191,8 +207,8 @@ private:
             row[kColComparator] = Comparator(*value);
             // Bounded on both sides: the value and comparator give the lower bound, the note the upper.
             if (!value->IsExact() && !std::isinf(value->low) && !std::isinf(value->high))
-                row[kColNote] += QStringLiteral("%1at most %2").arg(note.isEmpty() ? QString() : QStringLiteral("; "),
-                                                                    Text::Number(value->high));
+                row[kColNote] += QStringLiteral("%1at most %2")
+                                     .arg(note.isEmpty() ? QString() : QStringLiteral("; "), Text::Number(value->high));
         }
         row[kColUnit] = QLatin1String(unit);
         row[kColFrequencies] = List(frequencies);

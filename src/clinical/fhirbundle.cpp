@@ -114,7 +114,8 @@ private:
         const CCaseHistory& h = m_input.history;
         const QString number = h.m_strNumber.trimmed();
         const QString shownName = QStringList{h.m_strName.trimmed(), h.m_strFamily.trimmed()}.join(u' ').trimmed();
-        QStringList narrative{QStringLiteral("Patient: %1").arg(shownName.isEmpty() ? QStringLiteral("no name") : shownName)};
+        QStringList narrative{
+            QStringLiteral("Patient: %1").arg(shownName.isEmpty() ? QStringLiteral("no name") : shownName)};
         if (!number.isEmpty())
             narrative << QStringLiteral("Number: %1").arg(number);
         JsonValue patient = JsonValue::Object()
@@ -135,8 +136,9 @@ private:
         if (!name.IsEmpty())
             patient.Add("name", JsonValue::Array().Append(name));
         if (!h.m_strTel.trimmed().isEmpty())
-            patient.Add("telecom", JsonValue::Array().Append(
-                                       JsonValue::Object().Add("system", "phone").Add("value", h.m_strTel.trimmed())));
+            patient.Add("telecom",
+                        JsonValue::Array().Append(
+                            JsonValue::Object().Add("system", "phone").Add("value", h.m_strTel.trimmed())));
         if (const std::optional<Sex> sex = SexOf(h.m_strSex))
             patient.Add("gender", kGenders[size_t(*sex)]);
         if (!h.m_strAddress.trimmed().isEmpty())
@@ -147,17 +149,18 @@ private:
     // The parts every observation of the audiogram shares, up to its code.
     JsonValue Observation(const QString& name, JsonValue code, const QStringList& narrative) const
     {
-        JsonValue observation = JsonValue::Object()
-                                    .Add("resourceType", "Observation")
-                                    .Add("id", Id(name))
-                                    .Add("text", FhirNarrative::Generated(narrative))
-                                    .Add("status", kFinal)
-                                    .Add("category", JsonValue::Array().Append(JsonValue::Object().Add(
-                                                         "coding", JsonValue::Array().Append(Coding(
-                                                                       FhirCodes::kObservationCategory,
-                                                                       FhirCodes::kExamCategory)))))
-                                    .Add("code", code)
-                                    .Add("subject", Reference(QStringLiteral("Patient")));
+        JsonValue observation =
+            JsonValue::Object()
+                .Add("resourceType", "Observation")
+                .Add("id", Id(name))
+                .Add("text", FhirNarrative::Generated(narrative))
+                .Add("status", kFinal)
+                .Add("category",
+                     JsonValue::Array().Append(JsonValue::Object().Add(
+                         "coding",
+                         JsonValue::Array().Append(Coding(FhirCodes::kObservationCategory, FhirCodes::kExamCategory)))))
+                .Add("code", code)
+                .Add("subject", Reference(QStringLiteral("Patient")));
         if (!m_effective.isEmpty())
             observation.Add("effectiveDateTime", m_effective);
         return observation;
@@ -198,30 +201,37 @@ private:
             JsonValue quantity = JsonValue::Object().Add("value", t->level);
             if (t->noResponse)
                 quantity.Add("comparator", FhirCodes::kAboveComparator);
-            quantity.Add("unit", FhirCodes::kDecibelHl).Add("system", FhirCodes::kUcum).Add("code", FhirCodes::kDecibel);
+            quantity.Add("unit", FhirCodes::kDecibelHl)
+                .Add("system", FhirCodes::kUcum)
+                .Add("code", FhirCodes::kDecibel);
             const QString method = MethodText(conduction, *t);
-            const QString value = QStringLiteral("%1%2 dB HL").arg(t->noResponse ? QStringLiteral("> ") : QString()).arg(t->level);
+            const QString value =
+                QStringLiteral("%1%2 dB HL").arg(t->noResponse ? QStringLiteral("> ") : QString()).arg(t->level);
             const QString name = ThresholdName(ear, conduction, hz);
             const char* loinc = conduction == Conduction::Air ? FhirCodes::ThresholdLoinc(hz, ear) : nullptr;
             const QByteArray kelCode = FhirCodes::KelThresholdCode(conduction, hz, ear).toLatin1();
             JsonValue code = loinc ? Concept(FhirCodes::kLoinc, loinc, text) : KelConcept(kelCode.constData(), text);
-            AddObservation(name, Observation(name, code, {QStringLiteral("%1: %2 (%3)").arg(text, value, method)})
-                                     .Add("valueQuantity", quantity)
-                                     .Add("bodySite", EarSite(ear))
-                                     .Add("method", KelConcept(FhirCodes::kMethod[size_t(conduction)][t->masked], method)));
+            AddObservation(name,
+                           Observation(name, code, {QStringLiteral("%1: %2 (%3)").arg(text, value, method)})
+                               .Add("valueQuantity", quantity)
+                               .Add("bodySite", EarSite(ear))
+                               .Add("method", KelConcept(FhirCodes::kMethod[size_t(conduction)][t->masked], method)));
             members.Append(Reference(name));
             shown << QStringLiteral("%1 Hz %2").arg(hz).arg(value);
         }
         if (members.IsEmpty())
             return;
         const QString text = QStringLiteral("%1 hearing thresholds, %2").arg(kind, earText);
-        const QString name = QStringLiteral("Observation/panel/%1/%2")
-                                 .arg(QLatin1String(kEarKeys[size_t(ear)]), QLatin1String(kConductionKeys[size_t(conduction)]));
-        const JsonValue code = conduction == Conduction::Air ? Concept(FhirCodes::kLoinc, FhirCodes::kAudiogramPanel, text)
-                                                             : KelConcept(FhirCodes::kBonePanel, text);
-        AddObservation(name, Observation(name, code, {QStringLiteral("%1: %2").arg(text, shown.join(QStringLiteral(", ")))})
-                                 .Add("bodySite", EarSite(ear))
-                                 .Add("hasMember", members));
+        const QString name =
+            QStringLiteral("Observation/panel/%1/%2")
+                .arg(QLatin1String(kEarKeys[size_t(ear)]), QLatin1String(kConductionKeys[size_t(conduction)]));
+        const JsonValue code = conduction == Conduction::Air
+            ? Concept(FhirCodes::kLoinc, FhirCodes::kAudiogramPanel, text)
+            : KelConcept(FhirCodes::kBonePanel, text);
+        AddObservation(name,
+                       Observation(name, code, {QStringLiteral("%1: %2").arg(text, shown.join(QStringLiteral(", ")))})
+                           .Add("bodySite", EarSite(ear))
+                           .Add("hasMember", members));
         m_panels.push_back(name);
     }
 
@@ -233,7 +243,8 @@ private:
             for (int hz : frequencies) {
                 const QString name = ThresholdName(ear, conduction, hz);
                 if (std::find(seen.begin(), seen.end(), name) == seen.end()
-                    && std::find(m_observationNames.begin(), m_observationNames.end(), name) != m_observationNames.end()) {
+                    && std::find(m_observationNames.begin(), m_observationNames.end(), name)
+                        != m_observationNames.end()) {
                     seen.push_back(name);
                     refs.Append(Reference(name));
                 }
@@ -268,14 +279,16 @@ private:
 
     void AddComputed(Ear ear, const Computed& c)
     {
-        const QString name = QStringLiteral("Observation/%1/%2").arg(QLatin1String(c.kind), QLatin1String(kEarKeys[size_t(ear)]));
+        const QString name =
+            QStringLiteral("Observation/%1/%2").arg(QLatin1String(c.kind), QLatin1String(kEarKeys[size_t(ear)]));
         const QString method = QString::fromLatin1(kHeading) + QStringLiteral(": ") + c.method;
-        AddObservation(name, Observation(name, Concept(FhirCodes::kLoinc, c.loinc, c.text),
-                                         {QStringLiteral("%1: %2").arg(c.text, c.value), method})
-                                 .Add("valueCodeableConcept", ValueConcept(c))
-                                 .Add("bodySite", EarSite(ear))
-                                 .Add("method", TextConcept(method))
-                                 .Add("derivedFrom", DerivedFrom(ear, c.from)));
+        AddObservation(name,
+                       Observation(name, Concept(FhirCodes::kLoinc, c.loinc, c.text),
+                                   {QStringLiteral("%1: %2").arg(c.text, c.value), method})
+                           .Add("valueCodeableConcept", ValueConcept(c))
+                           .Add("bodySite", EarSite(ear))
+                           .Add("method", TextConcept(method))
+                           .Add("derivedFrom", DerivedFrom(ear, c.from)));
         m_computed.push_back(name);
     }
 
@@ -285,19 +298,27 @@ private:
         const QString earText = Text::EarLabel(ear).toLower();
         const std::vector<int> gradeSet(kGradeFrequencies.begin(), kGradeFrequencies.end());
         if (s.grade)
-            AddComputed(ear, {"grade", FhirCodes::kDegreeOfLoss[size_t(ear)],
-                              QStringLiteral("Degree of hearing loss, %1 (WHO 2021)").arg(earText), Text::Grade(*s.grade),
-                              s.grade->atLeast ? nullptr : FhirCodes::kGrades[size_t(s.grade->grade)], nullptr,
-                              QStringLiteral("WHO 2021 grade of the %1 air conduction average, %2 dB")
-                                  .arg(Text::Frequencies(gradeSet), Text::Figure(*s.gradeAverage.value)),
-                              {{Conduction::Air, gradeSet}}});
+            AddComputed(ear,
+                        {"grade",
+                         FhirCodes::kDegreeOfLoss[size_t(ear)],
+                         QStringLiteral("Degree of hearing loss, %1 (WHO 2021)").arg(earText),
+                         Text::Grade(*s.grade),
+                         s.grade->atLeast ? nullptr : FhirCodes::kGrades[size_t(s.grade->grade)],
+                         nullptr,
+                         QStringLiteral("WHO 2021 grade of the %1 air conduction average, %2 dB")
+                             .arg(Text::Frequencies(gradeSet), Text::Figure(*s.gradeAverage.value)),
+                         {{Conduction::Air, gradeSet}}});
         const std::vector<int>& typeSet = m_input.summary.settings.typeFrequencies;
         if (s.type.type)
-            AddComputed(ear, {"type", FhirCodes::kTypeOfLoss[size_t(ear)],
-                              QStringLiteral("Type of hearing loss, %1").arg(earText), Text::TypeName(*s.type.type),
-                              FhirCodes::kLossTypes[size_t(*s.type.type)], FhirCodes::kLossTypeSnomed[size_t(*s.type.type)],
-                              Text::Type(s.type) + QStringLiteral(". ") + Text::TypeRule(m_input.summary.settings),
-                              {{Conduction::Air, gradeSet}, {Conduction::Air, typeSet}, {Conduction::Bone, typeSet}}});
+            AddComputed(ear,
+                        {"type",
+                         FhirCodes::kTypeOfLoss[size_t(ear)],
+                         QStringLiteral("Type of hearing loss, %1").arg(earText),
+                         Text::TypeName(*s.type.type),
+                         FhirCodes::kLossTypes[size_t(*s.type.type)],
+                         FhirCodes::kLossTypeSnomed[size_t(*s.type.type)],
+                         Text::Type(s.type) + QStringLiteral(". ") + Text::TypeRule(m_input.summary.settings),
+                         {{Conduction::Air, gradeSet}, {Conduction::Air, typeSet}, {Conduction::Bone, typeSet}}});
     }
 
     JsonValue Report() const
@@ -317,9 +338,9 @@ private:
                 .Add("id", Id(QStringLiteral("DiagnosticReport")))
                 .Add("text", FhirNarrative::Generated(QStringList{QString::fromLatin1(kReportText)} + conclusion))
                 .Add("status", kFinal)
-                .Add("category", JsonValue::Array().Append(Concept(FhirCodes::kDiagnosticServiceSection,
-                                                                   FhirCodes::kAudiologySection,
-                                                                   QStringLiteral("Audiology"))))
+                .Add("category",
+                     JsonValue::Array().Append(Concept(FhirCodes::kDiagnosticServiceSection,
+                                                       FhirCodes::kAudiologySection, QStringLiteral("Audiology"))))
                 .Add("code", Concept(FhirCodes::kLoinc, FhirCodes::kAudiogramPanel, QString::fromLatin1(kReportText)))
                 .Add("subject", Reference(QStringLiteral("Patient")));
         if (!m_effective.isEmpty())
@@ -331,11 +352,11 @@ private:
             report.Add("result", results);
         report.Add("conclusion", conclusion.join(u'\n'));
         if (!m_input.formPdf.isEmpty())
-            report.Add("presentedForm", JsonValue::Array().Append(
-                                            JsonValue::Object()
-                                                .Add("contentType", kPdf)
-                                                .Add("data", QString::fromLatin1(m_input.formPdf.toBase64()))
-                                                .Add("title", kFormTitle)));
+            report.Add("presentedForm",
+                       JsonValue::Array().Append(JsonValue::Object()
+                                                     .Add("contentType", kPdf)
+                                                     .Add("data", QString::fromLatin1(m_input.formPdf.toBase64()))
+                                                     .Add("title", kFormTitle)));
         return report;
     }
 

@@ -43,9 +43,9 @@ inline constexpr const char* kMethod[2][2] = {{"air-conduction-unmasked", "air-c
                                               {"bone-conduction-unmasked", "bone-conduction-masked"}};
 // The WHO 2021 grades, in the order of Clinical::WhoGrade, and the types of
 // loss, in the order of Clinical::LossType, in kKelCodes.
-inline constexpr const char* kGrades[] = {"who-2021-normal", "who-2021-mild", "who-2021-moderate",
-                                          "who-2021-moderately-severe", "who-2021-severe", "who-2021-profound",
-                                          "who-2021-complete", "who-2021-unilateral"};
+inline constexpr const char* kGrades[] = {
+    "who-2021-normal", "who-2021-mild",     "who-2021-moderate", "who-2021-moderately-severe",
+    "who-2021-severe", "who-2021-profound", "who-2021-complete", "who-2021-unilateral"};
 inline constexpr const char* kLossTypes[] = {"loss-normal", "loss-conductive", "loss-sensorineural", "loss-mixed"};
 // The types of loss SNOMED CT has disorders for, in the order of
 // Clinical::LossType: conductive hearing loss, sensorineural hearing loss,

@@ -18,7 +18,10 @@ public:
     JsonValue(const QString& text);
     JsonValue(const char* utf8);
     JsonValue(std::int64_t number);
-    JsonValue(int number) : JsonValue(std::int64_t(number)) {}
+    JsonValue(int number)
+        : JsonValue(std::int64_t(number))
+    {
+    }
     JsonValue(bool flag);
 
     // Appends a member to an object.
@@ -32,7 +35,10 @@ public:
 
 private:
     enum class Kind { Object, Array, String, Number, Bool };
-    explicit JsonValue(Kind kind) : m_kind(kind) {}
+    explicit JsonValue(Kind kind)
+        : m_kind(kind)
+    {
+    }
     void Write(QByteArray& out, int depth) const;
 
     Kind m_kind;

@@ -5,8 +5,8 @@
 #include <QCoreApplication>
 
 #include <algorithm>
-#include <iterator>
 #include <cmath>
+#include <iterator>
 
 namespace Clinical {
 namespace {
@@ -23,10 +23,9 @@ const char* const kGradeNames[] = {
     QT_TRANSLATE_NOOP("SummaryText", "Moderate"), QT_TRANSLATE_NOOP("SummaryText", "Moderately severe"),
     QT_TRANSLATE_NOOP("SummaryText", "Severe"),   QT_TRANSLATE_NOOP("SummaryText", "Profound"),
     QT_TRANSLATE_NOOP("SummaryText", "Complete"), QT_TRANSLATE_NOOP("SummaryText", "Unilateral")};
-const char* const kTypeNames[] = {QT_TRANSLATE_NOOP("SummaryText", "Normal"),
-                                  QT_TRANSLATE_NOOP("SummaryText", "Conductive"),
-                                  QT_TRANSLATE_NOOP("SummaryText", "Sensorineural"),
-                                  QT_TRANSLATE_NOOP("SummaryText", "Mixed")};
+const char* const kTypeNames[] = {
+    QT_TRANSLATE_NOOP("SummaryText", "Normal"), QT_TRANSLATE_NOOP("SummaryText", "Conductive"),
+    QT_TRANSLATE_NOOP("SummaryText", "Sensorineural"), QT_TRANSLATE_NOOP("SummaryText", "Mixed")};
 
 struct ReasonText {
     Clinical::LeftOutReason reason;
@@ -163,8 +162,7 @@ QString Text::ShownWord(const QString& recorded)
                                [&word](const char* name) { return word == QLatin1String(name); });
         };
         if (isGrade(low) && isGrade(high))
-            return QCoreApplication::translate(kContext, "%1 to %2")
-                .arg(ShownWord(low), ShownWord(high).toLower());
+            return QCoreApplication::translate(kContext, "%1 to %2").arg(ShownWord(low), ShownWord(high).toLower());
     }
     const QString prefix = QString::fromUtf8(kGreaterOrEqual);
     const bool atLeast = recorded.startsWith(prefix);
@@ -279,45 +277,47 @@ QString Text::Type(const TypeFigure& type, For reader)
         case LossType::Conductive:
         case LossType::Mixed:
             return Say(reader, QT_TRANSLATE_NOOP("SummaryText", "%1, from the air-bone gaps at %2")).arg(name, at);
-        case LossType::Sensorineural:
-            break;
+        case LossType::Sensorineural: break;
         }
         return Say(reader, QT_TRANSLATE_NOOP("SummaryText", "%1, from the thresholds at %2")).arg(name, at);
     }
     switch (type.why) {
     case TypeGap::OpenBound:
-        return Say(reader, QT_TRANSLATE_NOOP("SummaryText",
-                                             "undetermined: a no-response threshold at %1 leaves it open"))
+        return Say(reader,
+                   QT_TRANSLATE_NOOP("SummaryText", "undetermined: a no-response threshold at %1 leaves it open"))
             .arg(at);
     case TypeGap::MissingBone:
-        return Say(reader, QT_TRANSLATE_NOOP("SummaryText", "undetermined: no bone conduction threshold at %1, "
-                                                            "where air conduction shows a loss"))
+        return Say(reader,
+                   QT_TRANSLATE_NOOP("SummaryText",
+                                     "undetermined: no bone conduction threshold at %1, "
+                                     "where air conduction shows a loss"))
             .arg(at);
     case TypeGap::MissingAir:
-    case TypeGap::None:
-        break;
+    case TypeGap::None: break;
     }
     return Say(reader, QT_TRANSLATE_NOOP("SummaryText", "undetermined: no air conduction threshold at %1")).arg(at);
 }
 
 QString Text::TypeRule(const ClinicalSettings& settings, For reader)
 {
-    return Say(reader, QT_TRANSLATE_NOOP("SummaryText",
-                                         "Type of loss, read at %1: normal when every air conduction threshold there "
-                                         "is below %2 dB HL; otherwise each frequency with an air conduction threshold "
-                                         "of %2 dB HL or more and an air-bone gap of %3 dB or more is a conductive "
-                                         "component; %4 or more make the loss conductive when bone conduction is "
-                                         "below %5 dB HL at all of them and mixed when it is not; otherwise "
-                                         "sensorineural."))
+    return Say(reader,
+               QT_TRANSLATE_NOOP("SummaryText",
+                                 "Type of loss, read at %1: normal when every air conduction threshold there "
+                                 "is below %2 dB HL; otherwise each frequency with an air conduction threshold "
+                                 "of %2 dB HL or more and an air-bone gap of %3 dB or more is a conductive "
+                                 "component; %4 or more make the loss conductive when bone conduction is "
+                                 "below %5 dB HL at all of them and mixed when it is not; otherwise "
+                                 "sensorineural."))
         .arg(Frequencies(settings.typeFrequencies, reader), Number(settings.normalAirLimit), Number(settings.gapLimit),
              QString::number(settings.conductiveFrequencies), Number(settings.normalBoneLimit));
 }
 
 QString Text::UnreadDate(const QString& typed, For reader)
 {
-    return Say(reader, QT_TRANSLATE_NOOP("SummaryText",
-                                         "The case history's date \"%1\" is not a date Kel can read (year/month/day, "
-                                         "Gregorian or Solar Hijri): the export has no date."))
+    return Say(reader,
+               QT_TRANSLATE_NOOP("SummaryText",
+                                 "The case history's date \"%1\" is not a date Kel can read (year/month/day, "
+                                 "Gregorian or Solar Hijri): the export has no date."))
         .arg(typed.trimmed());
 }
 
@@ -366,11 +366,11 @@ QString BothEarsLine(const ClinicalSummary& summary, Text::For reader)
                          .arg(Text::AverageName(summary.settings.averageSets[i], reader), Text::Figure(*value));
     }
     if (both.grade)
-        parts << Say(reader, QT_TRANSLATE_NOOP("SummaryText", "WHO 2021 grade %1"))
-                     .arg(Text::Grade(*both.grade, reader));
+        parts
+            << Say(reader, QT_TRANSLATE_NOOP("SummaryText", "WHO 2021 grade %1")).arg(Text::Grade(*both.grade, reader));
     if (both.handicap)
-        parts << Say(reader, QT_TRANSLATE_NOOP("SummaryText", "hearing handicap %1 %"))
-                     .arg(Text::Figure(*both.handicap));
+        parts
+            << Say(reader, QT_TRANSLATE_NOOP("SummaryText", "hearing handicap %1 %")).arg(Text::Figure(*both.handicap));
     if (parts.isEmpty())
         return Say(reader, QT_TRANSLATE_NOOP("SummaryText", "Both ears: none; each ear needs its thresholds."));
     return Say(reader, QT_TRANSLATE_NOOP("SummaryText", "Both ears, the better ear per figure: %1."))

@@ -1,7 +1,6 @@
 #include "document/documentpages.h"
 
 #include "archive/archive.h"
-#include "pages/valuerules.h"
 #include "pages/ablb2.h"
 #include "pages/asehistory.h"
 #include "pages/otoscopy.h"
@@ -10,6 +9,7 @@
 #include "pages/sisi3.h"
 #include "pages/speech3.h"
 #include "pages/tonedecay1.h"
+#include "pages/valuerules.h"
 
 namespace {
 
@@ -26,9 +26,11 @@ constexpr DocumentPage Row(const char* name, const char* tab)
 }
 
 constexpr DocumentPage kPages[] = {
-    Row<CCaseHistory>(QT_TRANSLATE_NOOP("DocumentPages", "Case History"), QT_TRANSLATE_NOOP("CKelView", "&Case History")),
+    Row<CCaseHistory>(QT_TRANSLATE_NOOP("DocumentPages", "Case History"),
+                      QT_TRANSLATE_NOOP("CKelView", "&Case History")),
     Row<COtoscopy>(QT_TRANSLATE_NOOP("DocumentPages", "Otoscopy"), QT_TRANSLATE_NOOP("CKelView", "&Otoscopy")),
-    Row<CPrimaryTest>(QT_TRANSLATE_NOOP("DocumentPages", "Primary test"), QT_TRANSLATE_NOOP("CKelView", "&Primary test")),
+    Row<CPrimaryTest>(QT_TRANSLATE_NOOP("DocumentPages", "Primary test"),
+                      QT_TRANSLATE_NOOP("CKelView", "&Primary test")),
     Row<CPTA2>(QT_TRANSLATE_NOOP("DocumentPages", "PTA"), QT_TRANSLATE_NOOP("CKelView", "PT&A")),
     Row<CSpeech3>(QT_TRANSLATE_NOOP("DocumentPages", "Speech"), QT_TRANSLATE_NOOP("CKelView", "&Speech")),
     Row<CToneDecay1>(QT_TRANSLATE_NOOP("DocumentPages", "Tone Decay"), QT_TRANSLATE_NOOP("CKelView", "Tone Decay")),

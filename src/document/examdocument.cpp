@@ -1,9 +1,9 @@
 #include "document/examdocument.h"
 
-#include "document/documentpages.h"
-#include "document/sdidocument.h"
 #include "clinical/clinicalsummary.h"
 #include "clinical/summarytext.h"
+#include "document/documentpages.h"
+#include "document/sdidocument.h"
 #include "pages/asehistory.h"
 #include "pages/pta2.h"
 #include "platform/nativefile.h"
@@ -18,8 +18,8 @@ constexpr char kNotWhole[] = QT_TRANSLATE_NOOP("ExamDocument", "it is damaged or
 
 PatientIdentity IdentityOf(const CCaseHistory& history)
 {
-    return {history.m_strName.trimmed(),        history.m_strFamily.trimmed(), history.m_strNumber.trimmed(),
-            history.m_strSex.trimmed(),         history.m_strAge.trimmed(),    history.m_strDate.trimmed(),
+    return {history.m_strName.trimmed(),        history.m_strFamily.trimmed(),    history.m_strNumber.trimmed(),
+            history.m_strSex.trimmed(),         history.m_strAge.trimmed(),       history.m_strDate.trimmed(),
             history.m_strAudiologist.trimmed(), history.m_strReferredBy.trimmed()};
 }
 
@@ -61,8 +61,8 @@ Reading Read(const QByteArray& bytes)
 ExamSummary SummaryOf(const CPTA2& pureTone, const Clinical::ClinicalSettings& clinical)
 {
     const Clinical::SummaryColumns columns = Clinical::Columns(Clinical::Summarize(pureTone, clinical));
-    return {columns.average[0], columns.average[1], columns.grade[0], columns.grade[1],
-            columns.betterEarGrade, columns.type[0], columns.type[1]};
+    return {columns.average[0],     columns.average[1], columns.grade[0], columns.grade[1],
+            columns.betterEarGrade, columns.type[0],    columns.type[1]};
 }
 
 std::optional<ExamEntry> Record(const QByteArray& bytes, const QString& path, const QDateTime& createdAt,

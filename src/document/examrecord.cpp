@@ -1,7 +1,7 @@
 #include "document/examrecord.h"
 
-#include "document/documentpages.h"
 #include "archive/archive.h"
+#include "document/documentpages.h"
 #include "pages/asehistory.h"
 #include "pages/otoscopy.h"
 #include "pages/pta2.h"
@@ -76,4 +76,3 @@ QByteArray ExamRecord::Sha256() const
 {
     return QCryptographicHash::hash(DocumentBytes(m_pages), QCryptographicHash::Sha256);
 }
-

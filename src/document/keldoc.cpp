@@ -1,10 +1,10 @@
 #include "document/keldoc.h"
 
+#include "archive/archive.h"
+#include "archive/workingfile.h"
 #include "document/documentpages.h"
 #include "document/documentstring.h"
 #include "document/workbaseline.h"
-#include "archive/workingfile.h"
-#include "archive/archive.h"
 #include "pages/exampage.h"
 #include "pages/valuerules.h"
 #include "platform/messagebox.h"
@@ -154,9 +154,9 @@ QByteArray CKelDoc::DocumentBytes(QStringList* pDamaged, QByteArray* pHeld) cons
     for (std::size_t i = 0; i < pages.size(); ++i) {
         const std::unique_ptr<CExamPage>& page = pages[i];
         if (results[i] == LoadResult::Damaged && pDamaged) {
-            *pDamaged << QStringLiteral("%1 (\"%2\")").arg(
-                QCoreApplication::translate("DocumentPages", DocumentPages()[i].name),
-                QDir::toNativeSeparators(page->PathOf(QString::fromLatin1(page->StateFileName()))));
+            *pDamaged << QStringLiteral("%1 (\"%2\")")
+                             .arg(QCoreApplication::translate("DocumentPages", DocumentPages()[i].name),
+                                  QDir::toNativeSeparators(page->PathOf(QString::fromLatin1(page->StateFileName()))));
         }
         // The block begins with the state file's fields: the snapshot takes
         // them from the document's bytes rather than encoding them again.
@@ -176,15 +176,15 @@ std::optional<QString> CKelDoc::KeepRecoveryCopy(QString& strWhy) const
     const QString ext = DocumentString(DocField::FilterExt);
     QString path;
     for (int n = 1; path.isEmpty() || QFileInfo::exists(path) || QFileInfo::exists(ReportPathOf(path)); ++n) {
-        path = WorkingPath(m_strWorkDir, QStringLiteral("/recovered %1%2%3")
-                                             .arg(stamp, n > 1 ? QStringLiteral(" %1").arg(n) : QString(), ext));
+        path = WorkingPath(
+            m_strWorkDir,
+            QStringLiteral("/recovered %1%2%3").arg(stamp, n > 1 ? QStringLiteral(" %1").arg(n) : QString(), ext));
     }
     const Files files{{path, DocumentBytes(nullptr, nullptr)}, {ReportPathOf(path), ReportFileBytes(m_strWorkDir)}};
     QString why;
     const int failed = NativeFile::ReplaceAll(files, &why);
     if (failed >= 0) {
-        strWhy = tr("\"%1\" cannot be written (%2)")
-                     .arg(QDir::toNativeSeparators(files[size_t(failed)].first), why);
+        strWhy = tr("\"%1\" cannot be written (%2)").arg(QDir::toNativeSeparators(files[size_t(failed)].first), why);
         return std::nullopt;
     }
     return path;

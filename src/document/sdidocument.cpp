@@ -59,22 +59,19 @@ bool SdiDocument::OpenDocument(const QString& strPath, QWidget* pOwner)
     case NativeFile::ReadResult::Read: break;
     case NativeFile::ReadResult::CannotOpen:
     case NativeFile::ReadResult::NotRegularFile:
-        ShowMessageBox(tr("Cannot open the document \"%1\": %2.").arg(Shown(strPath), why),
-                       Mb::Ok | Mb::IconWarning, pOwner);
+        ShowMessageBox(tr("Cannot open the document \"%1\": %2.").arg(Shown(strPath), why), Mb::Ok | Mb::IconWarning,
+                       pOwner);
         return false;
     case NativeFile::ReadResult::ReadError:
     case NativeFile::ReadResult::TooLarge:
-        ShowMessageBox(tr("Cannot read the document \"%1\": %2.").arg(Shown(strPath), why),
-                       Mb::Ok | Mb::IconWarning, pOwner);
+        ShowMessageBox(tr("Cannot read the document \"%1\": %2.").arg(Shown(strPath), why), Mb::Ok | Mb::IconWarning,
+                       pOwner);
         return false;
     }
     QString failure;
     if (!ReadDocument(strPath, bytes, failure)) {
-        const QString reason = failure.isEmpty()
-            ? tr("it is damaged or it is not a Kel document")
-            : failure;
-        ShowMessageBox(tr("The document \"%1\" cannot be opened: %2. Nothing was changed.")
-                           .arg(Shown(strPath), reason),
+        const QString reason = failure.isEmpty() ? tr("it is damaged or it is not a Kel document") : failure;
+        ShowMessageBox(tr("The document \"%1\" cannot be opened: %2. Nothing was changed.").arg(Shown(strPath), reason),
                        Mb::Ok | Mb::IconWarning, pOwner);
         return false;
     }

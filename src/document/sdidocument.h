@@ -74,7 +74,7 @@ protected:
     // Nothing when the document is not to be written (the user was asked and declined).
     virtual std::optional<Files> WriteDocument(const QString& strPath, QWidget* pOwner) = 0;
     // After a successful new, open or save.
-    virtual void SetUnmodified() {}
+    virtual void SetUnmodified() { }
     // The document's file (the default title when strPath is empty).
     void SetPathName(const QString& strPath);
     // The document's file as it is now is the one this run knows (a document

@@ -1,9 +1,9 @@
 #include "document/workbaseline.h"
 
-#include "document/documentpages.h"
-#include "pages/exampage.h"
 #include "archive/archive.h"
 #include "archive/workingfile.h"
+#include "document/documentpages.h"
+#include "pages/exampage.h"
 #include "platform/nativefile.h"
 #include "platform/workdir.h"
 #include "report/report.h"

@@ -1,22 +1,21 @@
 #include "exchange/examexport.h"
 
-#include "document/examrecord.h"
-#include "exchange/formpdf.h"
+#include "archive/documentfiles.h"
 #include "clinical/clinicalsummary.h"
 #include "clinical/csvexport.h"
 #include "clinical/fhirbundle.h"
-#include "archive/documentfiles.h"
+#include "document/examrecord.h"
+#include "exchange/formpdf.h"
 #include "platform/nativefile.h"
 #include "platform/nativefolder.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QSet>
 #include <QFileInfo>
+#include <QSet>
 
 #include <cerrno>
 #include <cstring>
-
 
 namespace {
 
@@ -131,7 +130,8 @@ ExamExport::FolderReport ExamExport::ExportFolder(const QString& strFolder, cons
         ++report.exported;
         QString line = QStringLiteral("[%1/%2] ").arg(++done).arg(total) + QDir::toNativeSeparators(relative[i]);
         // A name another document's output took: say where this one went.
-        if (!outputs[i].startsWith(relative[i].chopped(qsizetype(std::strlen(DocumentFiles::kExtension))) + Extension(options.format)))
+        if (!outputs[i].startsWith(relative[i].chopped(qsizetype(std::strlen(DocumentFiles::kExtension)))
+                                   + Extension(options.format)))
             line += QStringLiteral(" -> ") + QDir::toNativeSeparators(outputs[i]);
         progress(line);
     }

@@ -47,12 +47,14 @@ QString HospitalResult::DefaultDataFolder()
 
 QString HospitalResult::OutboxFolder(const QString& dataFolder)
 {
-    return QDir(dataFolder).filePath(QStringLiteral("%1/%2").arg(QLatin1String(kLinkFolder), QLatin1String(kOutboxFolder)));
+    return QDir(dataFolder)
+        .filePath(QStringLiteral("%1/%2").arg(QLatin1String(kLinkFolder), QLatin1String(kOutboxFolder)));
 }
 
 QString HospitalResult::WorklistFile(const QString& dataFolder)
 {
-    return QDir(dataFolder).filePath(QStringLiteral("%1/%2").arg(QLatin1String(kLinkFolder), QLatin1String(kWorklistFile)));
+    return QDir(dataFolder)
+        .filePath(QStringLiteral("%1/%2").arg(QLatin1String(kLinkFolder), QLatin1String(kWorklistFile)));
 }
 
 std::optional<Hl7::OutboxEntry> HospitalResult::Make(const ExamRecord& record, const QString& strDocument,

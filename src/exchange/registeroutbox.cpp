@@ -38,9 +38,18 @@ QVariant Text(const QString& text)
 
 QVariantList Values(const Hl7::OutboxEntry& e)
 {
-    return {e.controlId, Text(e.examination), Text(e.label), Text(e.order), TimeOrEmpty(e.created),
-            QLatin1String(kStates[int(e.state)]), Text(e.reason), e.attempts, TimeOrEmpty(e.lastTry),
-            e.message.isNull() ? QByteArray("") : e.message, QStringLiteral(""), QStringLiteral("")};
+    return {e.controlId,
+            Text(e.examination),
+            Text(e.label),
+            Text(e.order),
+            TimeOrEmpty(e.created),
+            QLatin1String(kStates[int(e.state)]),
+            Text(e.reason),
+            e.attempts,
+            TimeOrEmpty(e.lastTry),
+            e.message.isNull() ? QByteArray("") : e.message,
+            QStringLiteral(""),
+            QStringLiteral("")};
 }
 
 Hl7::OutboxEntry EntryOf(const QSqlQuery& q)
@@ -119,12 +128,13 @@ bool RegisterOutbox::Put(const Hl7::OutboxEntry& entry, QString& why)
     if (!Ready(why))
         return false;
     // An acknowledged result stays so: only another acknowledged state replaces it.
-    const QString sql = QStringLiteral(
-        "INSERT INTO kel_hl7_outbox (%1) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"
-        " ON CONFLICT (control_id) DO UPDATE SET label = excluded.label, order_key = excluded.order_key,"
-        " state = excluded.state, reason = excluded.reason, attempts = excluded.attempts,"
-        " last_try = excluded.last_try, message = excluded.message, claimed_by = '', claimed_until = ''"
-        " WHERE kel_hl7_outbox.state <> 'sent' OR excluded.state = 'sent'").arg(QLatin1String(kColumns));
+    const QString sql =
+        QStringLiteral("INSERT INTO kel_hl7_outbox (%1) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"
+                       " ON CONFLICT (control_id) DO UPDATE SET label = excluded.label, order_key = excluded.order_key,"
+                       " state = excluded.state, reason = excluded.reason, attempts = excluded.attempts,"
+                       " last_try = excluded.last_try, message = excluded.message, claimed_by = '', claimed_until = ''"
+                       " WHERE kel_hl7_outbox.state <> 'sent' OR excluded.state = 'sent'")
+            .arg(QLatin1String(kColumns));
     QSqlQuery q(m_connection.Database());
     if (m_connection.Exec(q, sql, Values(entry)))
         return true;
@@ -151,8 +161,9 @@ bool RegisterOutbox::Claim(QString& why)
     // again, but gives up its message after a month, here as in the files.
     const QDateTime month = QDateTime::currentDateTimeUtc().addDays(-kKeepSentMessageDays);
     QSqlQuery q(m_connection.Database());
-    m_connection.Exec(q, QStringLiteral("UPDATE kel_hl7_outbox SET message = ? WHERE state = 'sent'"
-                                        " AND last_try < ? AND length(message) > 0"),
+    m_connection.Exec(q,
+                      QStringLiteral("UPDATE kel_hl7_outbox SET message = ? WHERE state = 'sent'"
+                                     " AND last_try < ? AND length(message) > 0"),
                       {QByteArray(""), RegisterStamp::TimeText(month)});
     return true;
 }
@@ -173,7 +184,8 @@ std::optional<Hl7::Outbox::Take> RegisterOutbox::Claimed(const QString& controlI
         // Gone, or locked by a PC that is claiming it this moment.
         QSqlQuery there(m_connection.Database());
         if (!m_connection.Exec(there, QStringLiteral("SELECT COUNT(*) FROM kel_hl7_outbox WHERE control_id = ?"),
-                               {controlId}) || !there.next())
+                               {controlId})
+            || !there.next())
             return std::nullopt;
         return there.value(0).toInt() ? Take::Busy : Take::Done;
     }
@@ -187,8 +199,9 @@ std::optional<Hl7::Outbox::Take> RegisterOutbox::Claimed(const QString& controlI
         return std::nullopt;
     if (!claimedBy.isEmpty() && claimedBy != m_sender && RegisterStamp::TimeText(now) < claimedUntil)
         return Take::Busy;
-    if (!m_connection.Exec(q, QStringLiteral("UPDATE kel_hl7_outbox SET claimed_by = ?, claimed_until = ?"
-                                             " WHERE control_id = ?"),
+    if (!m_connection.Exec(q,
+                           QStringLiteral("UPDATE kel_hl7_outbox SET claimed_by = ?, claimed_until = ?"
+                                          " WHERE control_id = ?"),
                            {m_sender, RegisterStamp::TimeText(now.addMSecs(m_claimMs)), controlId}))
         return std::nullopt;
     entry = fresh;
@@ -216,13 +229,13 @@ bool RegisterOutbox::NoteOutcome(const Hl7::OutboxEntry& entry, QString& why)
     if (!Ready(why))
         return false;
     // Only the entry's row as it is: a discarded entry does not come back, an acknowledged one stays so.
-    const QString sql = QStringLiteral(
-        "UPDATE kel_hl7_outbox SET state = ?, reason = ?, attempts = ?, last_try = ?, claimed_by = '',"
-        " claimed_until = '' WHERE control_id = ? AND (state <> 'sent' OR ? = 'sent')");
+    const QString sql =
+        QStringLiteral("UPDATE kel_hl7_outbox SET state = ?, reason = ?, attempts = ?, last_try = ?, claimed_by = '',"
+                       " claimed_until = '' WHERE control_id = ? AND (state <> 'sent' OR ? = 'sent')");
     const QString state = QLatin1String(kStates[int(entry.state)]);
     QSqlQuery q(m_connection.Database());
-    if (m_connection.Exec(q, sql, {state, Text(entry.reason), entry.attempts, TimeOrEmpty(entry.lastTry),
-                                   entry.controlId, state}))
+    if (m_connection.Exec(
+            q, sql, {state, Text(entry.reason), entry.attempts, TimeOrEmpty(entry.lastTry), entry.controlId, state}))
         return true;
     why = Fault();
     return false;

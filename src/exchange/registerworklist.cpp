@@ -27,11 +27,16 @@ QVariantList Values(const Hl7::WorklistOrder& w)
 {
     const Hl7::WorkOrder& o = w.order;
     const Hl7::PatientFacts& p = o.patient;
-    const QString referrer = QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(o.referrer)).toJson(QJsonDocument::Compact));
-    return {Text(o.placer), Text(o.filler), Text(o.ordered), Text(o.service), referrer, Text(p.number),
-            Text(p.authority), Text(p.family), Text(p.name), Text(p.sex), Text(p.birthDate),
-            w.received.isValid() ? RegisterStamp::TimeText(w.received) : QStringLiteral(""), int(w.started),
-            Text(w.startedOn), int(w.finished)};
+    const QString referrer =
+        QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(o.referrer)).toJson(QJsonDocument::Compact));
+    return {Text(o.placer),    Text(o.filler),
+            Text(o.ordered),   Text(o.service),
+            referrer,          Text(p.number),
+            Text(p.authority), Text(p.family),
+            Text(p.name),      Text(p.sex),
+            Text(p.birthDate), w.received.isValid() ? RegisterStamp::TimeText(w.received) : QStringLiteral(""),
+            int(w.started),    Text(w.startedOn),
+            int(w.finished)};
 }
 
 Hl7::WorklistOrder OrderOf(const QSqlQuery& q)
@@ -73,8 +78,8 @@ bool RegisterWorklist::Read(std::vector<Hl7::WorklistOrder>& orders) const
 {
     QSqlQuery q(m_connection.Database());
     q.setForwardOnly(true);
-    if (!m_connection.Exec(q, QStringLiteral("SELECT %1 FROM kel_hl7_worklist ORDER BY received_at, id")
-                                  .arg(QLatin1String(kColumns))))
+    if (!m_connection.Exec(
+            q, QStringLiteral("SELECT %1 FROM kel_hl7_worklist ORDER BY received_at, id").arg(QLatin1String(kColumns))))
         return false;
     while (q.next())
         orders.push_back(OrderOf(q));
@@ -91,14 +96,17 @@ std::vector<Hl7::WorklistOrder> RegisterWorklist::Orders(QString& why) const
     return orders;
 }
 
-bool RegisterWorklist::Write(const std::vector<Hl7::WorklistOrder>& before, const std::vector<Hl7::WorklistOrder>& after)
+bool RegisterWorklist::Write(const std::vector<Hl7::WorklistOrder>& before,
+                             const std::vector<Hl7::WorklistOrder>& after)
 {
     std::map<QString, QVariantList> old;
     for (const Hl7::WorklistOrder& o : before)
         old.emplace(o.row, Values(o));
     QSqlQuery q(m_connection.Database());
-    const QString insert = QStringLiteral("INSERT INTO kel_hl7_worklist (%1) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?,"
-                                          " ?, ?, ?, ?)").arg(QLatin1String(kColumns));
+    const QString insert =
+        QStringLiteral("INSERT INTO kel_hl7_worklist (%1) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?,"
+                       " ?, ?, ?, ?)")
+            .arg(QLatin1String(kColumns));
     const QString update = QStringLiteral(
         "UPDATE kel_hl7_worklist SET placer = ?, filler = ?, ordered = ?, service = ?, referrer = ?, number = ?,"
         " authority = ?, family = ?, name = ?, sex = ?, birth_date = ?, received_at = ?, started = ?,"

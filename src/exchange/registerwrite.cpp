@@ -20,8 +20,8 @@ bool RegisterWrite::Run(RegisterConnection& connection, const char* serverTable,
     return connection.InTransaction([&] {
         QSqlQuery query(connection.Database());
         if (!IsFile(connection) && serverTable
-            && !connection.Exec(query, QStringLiteral("LOCK TABLE %1 IN SHARE ROW EXCLUSIVE MODE")
-                                           .arg(QLatin1String(serverTable))))
+            && !connection.Exec(
+                query, QStringLiteral("LOCK TABLE %1 IN SHARE ROW EXCLUSIVE MODE").arg(QLatin1String(serverTable))))
             return false;
         return body();
     });

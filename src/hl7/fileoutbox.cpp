@@ -66,7 +66,7 @@ std::optional<Hl7::OutboxEntry> FromJson(const QByteArray& bytes)
 bool SafeName(const QString& id)
 {
     return !id.isEmpty() && id.size() <= 64
-           && std::all_of(id.begin(), id.end(), [](QChar c) { return c.isLetterOrNumber() && c.unicode() < 128; });
+        && std::all_of(id.begin(), id.end(), [](QChar c) { return c.isLetterOrNumber() && c.unicode() < 128; });
 }
 
 }

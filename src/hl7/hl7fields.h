@@ -23,9 +23,9 @@ inline constexpr char kObx[] = "OBX";
 
 // Field numbers, as the standard numbers them (MSH-1 is the field separator itself).
 namespace Msh {
-inline constexpr int kEncoding = 2, kSendingApp = 3, kSendingFacility = 4, kReceivingApp = 5,
-                     kReceivingFacility = 6, kTime = 7, kType = 9, kControlId = 10, kProcessing = 11,
-                     kVersion = 12, kAcceptAck = 15, kApplicationAck = 16, kCharset = 18;
+inline constexpr int kEncoding = 2, kSendingApp = 3, kSendingFacility = 4, kReceivingApp = 5, kReceivingFacility = 6,
+                     kTime = 7, kType = 9, kControlId = 10, kProcessing = 11, kVersion = 12, kAcceptAck = 15,
+                     kApplicationAck = 16, kCharset = 18;
 }
 namespace Msa {
 inline constexpr int kCode = 1, kControlId = 2, kText = 3;
@@ -43,12 +43,12 @@ namespace Orc {
 inline constexpr int kControl = 1, kPlacer = 2, kFiller = 3, kStatus = 5, kTime = 9, kOrdering = 12;
 }
 namespace Obr {
-inline constexpr int kSetId = 1, kPlacer = 2, kFiller = 3, kService = 4, kRequested = 6, kObserved = 7,
-                     kOrdering = 16, kReported = 22, kSection = 24, kStatus = 25;
+inline constexpr int kSetId = 1, kPlacer = 2, kFiller = 3, kService = 4, kRequested = 6, kObserved = 7, kOrdering = 16,
+                     kReported = 22, kSection = 24, kStatus = 25;
 }
 namespace Obx {
-inline constexpr int kSetId = 1, kType = 2, kCode = 3, kSubId = 4, kValue = 5, kUnits = 6, kStatus = 11,
-                     kObserved = 14, kMethod = 17;
+inline constexpr int kSetId = 1, kType = 2, kCode = 3, kSubId = 4, kValue = 5, kUnits = 6, kStatus = 11, kObserved = 14,
+                     kMethod = 17;
 }
 
 // Acknowledgement codes (MSA-1): original mode and enhanced mode.

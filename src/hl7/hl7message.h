@@ -36,8 +36,7 @@ public:
 
     // One part of a field, the escapes undone: repetition from 0, component
     // and subcomponent from 1; empty where the message has none.
-    QString Value(const Segment& segment, int field, int component = 1, int repetition = 0,
-                  int subcomponent = 1) const;
+    QString Value(const Segment& segment, int field, int component = 1, int repetition = 0, int subcomponent = 1) const;
     // The number of repetitions of a field (0 when empty).
     int Repetitions(const Segment& segment, int field) const;
     // "ORM^O01": MSH-9's message code and trigger event.

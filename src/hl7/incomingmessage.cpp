@@ -29,7 +29,8 @@ constexpr char kAckType[] = "ACK";
 template <size_t N>
 bool OneOf(const QString& value, const char* const (&list)[N])
 {
-    return std::any_of(std::begin(list), std::end(list), [&](const char* item) { return value == QLatin1String(item); });
+    return std::any_of(std::begin(list), std::end(list),
+                       [&](const char* item) { return value == QLatin1String(item); });
 }
 
 Hl7::PatientFacts Patient(const Hl7::Message& m, const Hl7::Segment& pid)
@@ -152,8 +153,8 @@ std::optional<Hl7::Acknowledgement> Hl7::ParseAcknowledgement(const QByteArray& 
     if (const QString text = m->Value(*msa, Msa::kText).trimmed(); !text.isEmpty())
         texts << text;
     for (const Segment* err : m->All(kErr)) {
-        for (const QString& text : {m->Value(*err, Err::kCode, 2), m->Value(*err, Err::kDiagnostic),
-                                    m->Value(*err, Err::kUserMessage)}) {
+        for (const QString& text :
+             {m->Value(*err, Err::kCode, 2), m->Value(*err, Err::kDiagnostic), m->Value(*err, Err::kUserMessage)}) {
             if (!text.trimmed().isEmpty() && !texts.contains(text.trimmed()))
                 texts << text.trimmed();
         }
@@ -191,8 +192,8 @@ std::optional<Hl7::IncomingEvent> Hl7::ParseIncoming(const QByteArray& bytes, QS
     return event;
 }
 
-QByteArray Hl7::BuildAcknowledgement(const Message* message, bool accepted, const QString& why,
-                                     const QString& facility, const QDateTime& now)
+QByteArray Hl7::BuildAcknowledgement(const Message* message, bool accepted, const QString& why, const QString& facility,
+                                     const QDateTime& now)
 {
     const Segment* msh = message ? &message->Segments().front() : nullptr;
     const auto from = [&](int field, int component = 1) {

@@ -25,21 +25,21 @@ std::optional<Acknowledgement> ParseAcknowledgement(const QByteArray& bytes, QSt
 
 // The patient as PID tells them.
 struct PatientFacts {
-    QString number;     // PID-3's first identifier
-    QString authority;  // its assigning authority
+    QString number;    // PID-3's first identifier
+    QString authority; // its assigning authority
     QString family;
     QString name;
-    QString sex;        // F, M, O, U, as sent
-    QString birthDate;  // YYYYMMDD
+    QString sex;       // F, M, O, U, as sent
+    QString birthDate; // YYYYMMDD
 };
 
 // One order for an audiogram.
 struct WorkOrder {
     QString placer;
     QString filler;
-    QString ordered;        // YYYYMMDD[HHMM...]: when it was ordered
-    QString service;        // OBR-4's text, or its code
-    QStringList referrer;   // the ordering provider's components (XCN)
+    QString ordered;      // YYYYMMDD[HHMM...]: when it was ordered
+    QString service;      // OBR-4's text, or its code
+    QStringList referrer; // the ordering provider's components (XCN)
     PatientFacts patient;
 
     // "Family Name" of the XCN.
@@ -62,7 +62,7 @@ std::optional<IncomingEvent> ParseIncoming(const QByteArray& bytes, QString& why
 
 // The ACK Kel answers a message with: AA, or AE with the reason in MSA-3 and
 // ERR. message is the one answered, when it could be read.
-QByteArray BuildAcknowledgement(const Message* message, bool accepted, const QString& why,
-                                const QString& facility, const QDateTime& now);
+QByteArray BuildAcknowledgement(const Message* message, bool accepted, const QString& why, const QString& facility,
+                                const QDateTime& now);
 
 }

@@ -86,8 +86,8 @@ public:
     {
         if (m_socket->bytesAvailable() == 0 && !m_socket->waitForReadyRead(Left(deadline))) {
             why = m_socket->state() == QAbstractSocket::ConnectedState
-                      ? Tr("no answer within the deadline")
-                      : Tr("the receiver closed the connection without an answer");
+                ? Tr("no answer within the deadline")
+                : Tr("the receiver closed the connection without an answer");
             return false;
         }
         bytes = m_socket->readAll();
@@ -99,8 +99,9 @@ public:
         if (!m_socket)
             return {};
         const QString address = m_socket->peerAddress().toString();
-        const QString where = (address == m_endpoint.host ? address : QStringLiteral("%1 (%2)").arg(m_endpoint.host, address))
-                              + QStringLiteral(" port %1").arg(m_socket->peerPort());
+        const QString where =
+            (address == m_endpoint.host ? address : QStringLiteral("%1 (%2)").arg(m_endpoint.host, address))
+            + QStringLiteral(" port %1").arg(m_socket->peerPort());
         const auto* tls = qobject_cast<const QSslSocket*>(m_socket.get());
         if (!tls || !tls->isEncrypted())
             return Tr("%1, not encrypted").arg(where);

@@ -2,8 +2,8 @@
 
 #include "hl7/linksettings.h"
 
-#include <QHostAddress>
 #include <QFile>
+#include <QHostAddress>
 #include <QSslConfiguration>
 #include <QSslKey>
 #include <QSslSocket>
@@ -71,8 +71,7 @@ Hl7::OrderListener::OrderListener(QStringList allowed, QString facility, Store s
 {
 }
 
-Hl7::OrderListener::OrderListener(QStringList allowed, QString facility, Store store, Limits limits,
-                                  QObject* parent)
+Hl7::OrderListener::OrderListener(QStringList allowed, QString facility, Store store, Limits limits, QObject* parent)
     : QObject(parent)
     , m_allowed(std::move(allowed))
     , m_facility(std::move(facility))
@@ -126,8 +125,8 @@ bool Hl7::OrderListener::Tls() const
 
 bool Hl7::OrderListener::Listen(const QString& host, quint16 port, QString& why)
 {
-    const QHostAddress address = host.isEmpty() || host == QLatin1String("*") ? QHostAddress(QHostAddress::Any)
-                                                                                 : QHostAddress(host);
+    const QHostAddress address =
+        host.isEmpty() || host == QLatin1String("*") ? QHostAddress(QHostAddress::Any) : QHostAddress(host);
     if (address.isNull()) {
         why = Tr("\"%1\" is no address of this PC").arg(host);
         return false;
@@ -203,7 +202,8 @@ void Hl7::OrderListener::Read(QTcpSocket* socket)
             break;
         if (result == Mllp::Decoder::Result::TooLarge) {
             const QString why = Tr("the message is larger than %1 bytes").arg(m_limits.message);
-            socket->write(Mllp::Frame(BuildAcknowledgement(nullptr, false, why, m_facility, QDateTime::currentDateTime())));
+            socket->write(
+                Mllp::Frame(BuildAcknowledgement(nullptr, false, why, m_facility, QDateTime::currentDateTime())));
             emit Refused(why);
             socket->flush();
             socket->disconnectFromHost();

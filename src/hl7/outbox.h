@@ -19,7 +19,7 @@ struct OutboxEntry {
     QString order;       // the worklist order it finishes, if any
     QDateTime created;
     State state = State::Waiting;
-    QString reason;      // why the last try failed
+    QString reason; // why the last try failed
     int attempts = 0;
     QDateTime lastTry;
     QByteArray message;

@@ -44,10 +44,10 @@ QString Timestamp(const QDateTime& when)
 {
     const int offset = when.offsetFromUtc() / 60;
     return when.toString(QStringLiteral("yyyyMMddHHmmss"))
-           + QStringLiteral("%1%2%3")
-                 .arg(QChar(offset < 0 ? u'-' : u'+'))
-                 .arg(std::abs(offset) / 60, 2, 10, QLatin1Char('0'))
-                 .arg(std::abs(offset) % 60, 2, 10, QLatin1Char('0'));
+        + QStringLiteral("%1%2%3")
+              .arg(QChar(offset < 0 ? u'-' : u'+'))
+              .arg(std::abs(offset) / 60, 2, 10, QLatin1Char('0'))
+              .arg(std::abs(offset) % 60, 2, 10, QLatin1Char('0'));
 }
 
 class ResultWriter {
@@ -101,8 +101,9 @@ private:
         SegmentWriter pid(Hl7::kPid);
         pid.Text(kSetId, QStringLiteral("1"));
         if (!h.m_strNumber.trimmed().isEmpty())
-            pid.Components(kIdentifiers, {h.m_strNumber.trimmed(), QString(), QString(),
-                                          m_in.parties.assigningAuthority, QLatin1String(Hl7::kMedicalRecord)});
+            pid.Components(kIdentifiers,
+                           {h.m_strNumber.trimmed(), QString(), QString(), m_in.parties.assigningAuthority,
+                            QLatin1String(Hl7::kMedicalRecord)});
         pid.Components(kName, {h.m_strFamily.trimmed(), h.m_strName.trimmed()});
         pid.Text(kBirth, m_in.order.birthDate);
         pid.Text(kSex, Sex(h.m_strSex));
@@ -180,11 +181,12 @@ private:
         else
             obx.Text(kValue, QString::number(t.level));
         obx.Components(kUnits, {FhirCodes::kDecibel, FhirCodes::kDecibelHl, Hl7::kUcumSystem});
-        const QString method = QStringLiteral("%1, %2%3").arg(Text::ConductionName(conduction),
-                                                              t.masked ? "masked" : "unmasked",
-                                                              t.noResponse ? ", no response" : "");
-        obx.Components(kMethod, {QLatin1String(FhirCodes::kMethod[size_t(conduction)][t.masked]), method,
-                                 QLatin1String(Hl7::kLocalSystem)});
+        const QString method = QStringLiteral("%1, %2%3")
+                                   .arg(Text::ConductionName(conduction), t.masked ? "masked" : "unmasked",
+                                        t.noResponse ? ", no response" : "");
+        obx.Components(kMethod,
+                       {QLatin1String(FhirCodes::kMethod[size_t(conduction)][t.masked]), method,
+                        QLatin1String(Hl7::kLocalSystem)});
         Add(obx);
     }
 
@@ -204,8 +206,8 @@ private:
                    const char* snomed)
     {
         using namespace Hl7::Obx;
-        SegmentWriter obx = Observation(Hl7::kCoded, {QLatin1String(loinc), text, QLatin1String(Hl7::kLoincSystem)},
-                                        QString());
+        SegmentWriter obx =
+            Observation(Hl7::kCoded, {QLatin1String(loinc), text, QLatin1String(Hl7::kLoincSystem)}, QString());
         QStringList coded;
         if (snomed)
             coded = {QLatin1String(snomed), value, QLatin1String(Hl7::kSnomedSystem)};
@@ -237,8 +239,9 @@ private:
         SegmentWriter obx = Observation(Hl7::kEncapsulated,
                                         {Hl7::kFormCode, Hl7::kFormTitle, QLatin1String(Hl7::kLocalSystem)}, QString());
         // Base64 holds no separator: the data is written as it is.
-        obx.Raw(kValue, QByteArray(Hl7::kSendingApp) + '^' + kApplication + '^' + kPdf + '^' + kBase64 + '^'
-                            + m_in.formPdf.toBase64());
+        obx.Raw(kValue,
+                QByteArray(Hl7::kSendingApp) + '^' + kApplication + '^' + kPdf + '^' + kBase64 + '^'
+                    + m_in.formPdf.toBase64());
         Add(obx);
     }
 

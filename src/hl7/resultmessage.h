@@ -14,8 +14,8 @@ namespace Hl7 {
 
 // Who sends and who receives, as MSH and PID name them.
 struct Parties {
-    QString sendingFacility;    // the clinic
-    QString receivingApp;       // the hospital's interface engine
+    QString sendingFacility; // the clinic
+    QString receivingApp;    // the hospital's interface engine
     QString receivingFacility;
     QString assigningAuthority; // whose numbers the patients' numbers are
 };
@@ -25,7 +25,7 @@ struct OrderNumbers {
     QString placer;
     QString filler;
     QStringList referrer; // the ordering provider's components (XCN) as the order gave them
-    QString birthDate; // YYYYMMDD, from the order's PID-7
+    QString birthDate;    // YYYYMMDD, from the order's PID-7
     bool IsEmpty() const { return placer.isEmpty() && filler.isEmpty(); }
 };
 

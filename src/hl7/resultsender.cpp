@@ -34,8 +34,9 @@ Hl7::Delivery Answer(Mllp::Connection& connection, const QString& controlId, con
             return {false, Tr("the receiver acknowledged another message (%1)").arg(ack->controlId)};
         if (ack->accepted)
             return {true, QString()};
-        return {false, ack->text.isEmpty() ? Tr("the receiver refused the message (%1)").arg(ack->code)
-                                           : Tr("the receiver refused the message (%1): %2").arg(ack->code, ack->text)};
+        return {false,
+                ack->text.isEmpty() ? Tr("the receiver refused the message (%1)").arg(ack->code)
+                                    : Tr("the receiver refused the message (%1): %2").arg(ack->code, ack->text)};
     }
 }
 

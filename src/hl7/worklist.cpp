@@ -49,7 +49,8 @@ void Hl7::ApplyEvent(std::vector<WorklistOrder>& orders, const IncomingEvent& ev
         for (WorklistOrder& o : orders) {
             PatientFacts& p = o.order.patient;
             if (p.number == event.patient.number
-                && (p.authority.isEmpty() || event.patient.authority.isEmpty() || p.authority == event.patient.authority))
+                && (p.authority.isEmpty() || event.patient.authority.isEmpty()
+                    || p.authority == event.patient.authority))
                 p = event.patient;
         }
         return;

@@ -15,14 +15,14 @@ constexpr int N = Protocol::kEmptyValue; // no value
 
 // Audiogram symbols, as glyph codes of the symbols' table; a no-response point adds kNoResponse.
 enum Glyph : int {
-    kRightAir = AudiogramSymbols::ThresholdCode(Ear::Right, Conduction::Air, false), // O
-    kRightBone = AudiogramSymbols::ThresholdCode(Ear::Right, Conduction::Bone, false), // <
-    kLeftBone = AudiogramSymbols::ThresholdCode(Ear::Left, Conduction::Bone, false), // >
+    kRightAir = AudiogramSymbols::ThresholdCode(Ear::Right, Conduction::Air, false),        // O
+    kRightBone = AudiogramSymbols::ThresholdCode(Ear::Right, Conduction::Bone, false),      // <
+    kLeftBone = AudiogramSymbols::ThresholdCode(Ear::Left, Conduction::Bone, false),        // >
     kRightBoneMasked = AudiogramSymbols::ThresholdCode(Ear::Right, Conduction::Bone, true), // [
-    kLeftBoneMasked = AudiogramSymbols::ThresholdCode(Ear::Left, Conduction::Bone, true), // ]
-    kLeftAir = AudiogramSymbols::ThresholdCode(Ear::Left, Conduction::Air, false), // x
-    kLeftAirMasked = AudiogramSymbols::ThresholdCode(Ear::Left, Conduction::Air, true), // square
-    kSoundField = AudiogramSymbols::CodeOf(NotAThreshold::SoundField), // S
+    kLeftBoneMasked = AudiogramSymbols::ThresholdCode(Ear::Left, Conduction::Bone, true),   // ]
+    kLeftAir = AudiogramSymbols::ThresholdCode(Ear::Left, Conduction::Air, false),          // x
+    kLeftAirMasked = AudiogramSymbols::ThresholdCode(Ear::Left, Conduction::Air, true),     // square
+    kSoundField = AudiogramSymbols::CodeOf(NotAThreshold::SoundField),                      // S
     kNoResponse = AudiogramSymbols::kNoResponseOffset,
 };
 
@@ -40,18 +40,15 @@ struct ToneSeries {
 // Right: a mild high-frequency sensorineural loss with a 4 kHz notch.
 // Left: a moderate to severe mixed loss, masked where the right ear could
 // have heard the tone, with no response at the top of the range.
-constexpr ToneSeries kRightAirConduction = {
-    {10, 10, 15, 15, 15, 25, 30, 45, 55, 50, 45, N},
-    {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, N}};
-constexpr ToneSeries kLeftAirConduction = {
-    {40, 45, 50, 50, 55, 60, 65, 75, 85, 95, 110, N},
-    {6, 8, 8, 6, 6, 6, 6, 6, 6, 6, kLeftAir + kNoResponse, N}};
+constexpr ToneSeries kRightAirConduction = {{10, 10, 15, 15, 15, 25, 30, 45, 55, 50, 45, N},
+                                            {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, N}};
+constexpr ToneSeries kLeftAirConduction = {{40, 45, 50, 50, 55, 60, 65, 75, 85, 95, 110, N},
+                                           {6, 8, 8, 6, 6, 6, 6, 6, 6, 6, kLeftAir + kNoResponse, N}};
 constexpr ToneSeries kRightBoneConduction = {
     {N, 5, 10, 10, 10, 20, 25, 40, 50, N, N, N},
     {N, 1, 1, 1, 1, 1, kRightBoneMasked, kRightBoneMasked, kRightBoneMasked, N, N, N}};
-constexpr ToneSeries kLeftBoneConduction = {
-    {N, 25, 30, 30, 35, 40, 50, 60, 70, N, N, N},
-    {N, 5, 5, 5, 5, 5, kLeftBone, kLeftBone, kLeftBone + kNoResponse, N, N, N}};
+constexpr ToneSeries kLeftBoneConduction = {{N, 25, 30, 30, 35, 40, 50, 60, 70, N, N, N},
+                                            {N, 5, 5, 5, 5, 5, kLeftBone, kLeftBone, kLeftBone + kNoResponse, N, N, N}};
 // The third series: levels without symbol codes (the page draws them with a mark of their own).
 constexpr Row12 kRightDiscomfort = {N, N, 100, N, 100, N, 105, N, 110, N, N, N};
 constexpr Row12 kLeftDiscomfort = {N, N, 105, N, 105, N, 110, N, 115, N, N, N};
@@ -68,16 +65,21 @@ struct SpeechPoint {
     int glyph;
 };
 using SpeechCurve = std::initializer_list<SpeechPoint>;
-const SpeechCurve kRightUnaided = {{4, 16, 0}, {6, 48, 0}, {8, 80, 0}, {10, 96, 0},
+const SpeechCurve kRightUnaided = {{4, 16, 0},   {6, 48, 0},  {8, 80, 0}, {10, 96, 0},
                                    {12, 100, 0}, {14, 96, 0}, {16, 92, 0}};
-const SpeechCurve kRightAided = {{2, 24, kSoundField}, {4, 60, kSoundField},
-                                 {6, 88, kSoundField}, {8, 100, kSoundField}};
+const SpeechCurve kRightAided = {
+    {2, 24, kSoundField}, {4, 60, kSoundField}, {6, 88, kSoundField}, {8, 100, kSoundField}};
 // Roll-over at high levels; column 22 (110 dB) is beyond the drawn range.
-const SpeechCurve kLeftUnaided = {{8, 0, kLeftAir + kNoResponse}, {10, 20, kLeftAir}, {12, 44, kLeftAir},
-                                  {14, 64, kLeftAir}, {16, 72, kLeftAir}, {18, 68, kLeftAir},
-                                  {20, 56, kLeftAir}, {22, 40, kLeftAir}};
-const SpeechCurve kLeftAided = {{6, 28, kSoundField}, {8, 52, kSoundField}, {10, 68, kSoundField},
-                                {12, 76, kSoundField}, {14, 72, kSoundField}};
+const SpeechCurve kLeftUnaided = {{8, 0, kLeftAir + kNoResponse},
+                                  {10, 20, kLeftAir},
+                                  {12, 44, kLeftAir},
+                                  {14, 64, kLeftAir},
+                                  {16, 72, kLeftAir},
+                                  {18, 68, kLeftAir},
+                                  {20, 56, kLeftAir},
+                                  {22, 40, kLeftAir}};
+const SpeechCurve kLeftAided = {
+    {6, 28, kSoundField}, {8, 52, kSoundField}, {10, 68, kSoundField}, {12, 76, kSoundField}, {14, 72, kSoundField}};
 
 // The 52 result texts, in the instrument's order.
 constexpr const char* kSpeechResults[52] = {
@@ -100,16 +102,16 @@ constexpr const char* kSpeechResults[52] = {
 // The left ear decays: a retrocochlear picture beside the right's normal one.
 constexpr int kPositive = 'p', kNegative = 'n', kQuestion = 'q', kFalse = 'f';
 constexpr int kToneDecay[] = {
-    k500Hz, 60, N, N, N, N, N, N,      k1kHz, 60, N, N, N, N, N, N,
-    k4kHz, 42, 60, N, N, N, N, N,      // Carhart, right
-    k500Hz, 35, 50, 60, N, N, N, 40,   k1kHz, 20, 38, 55, 60, N, N, 45,
-    k4kHz, 12, 20, 31, 45, 60, N, 55,  // Carhart, left
-    k500Hz, 60, N, N, N, N, N,         k1kHz, 60, N, N, N, N, N,
-    k4kHz, 60, N, N, N, N, N,          // 20 dB SL, right
-    k500Hz, 60, N, N, N, N, 40,        k1kHz, 48, 60, N, N, N, 45,
-    k4kHz, 25, 38, 52, 60, N, 55,      // 20 dB SL, left
-    k500Hz, kNegative, N, k1kHz, kNegative, N, k4kHz, kQuestion, N,  // STAT, right
-    k500Hz, kPositive, 70, k1kHz, kPositive, 75, k4kHz, kFalse, 80,  // STAT, left
+    k500Hz, 60,        N,     N,     N,         N,  N,     N,         k1kHz, 60, N,  N,
+    N,      N,         N,     N,     k4kHz,     42, 60,    N,         N,     N,  N,  N, // Carhart, right
+    k500Hz, 35,        50,    60,    N,         N,  N,     40,        k1kHz, 20, 38, 55,
+    60,     N,         N,     45,    k4kHz,     12, 20,    31,        45,    60, N,  55, // Carhart, left
+    k500Hz, 60,        N,     N,     N,         N,  N,     k1kHz,     60,    N,  N,  N,
+    N,      N,         k4kHz, 60,    N,         N,  N,     N,         N, // 20 dB SL, right
+    k500Hz, 60,        N,     N,     N,         N,  40,    k1kHz,     48,    60, N,  N,
+    N,      45,        k4kHz, 25,    38,        52, 60,    N,         55, // 20 dB SL, left
+    k500Hz, kNegative, N,     k1kHz, kNegative, N,  k4kHz, kQuestion, N,  // STAT, right
+    k500Hz, kPositive, 70,    k1kHz, kPositive, 75, k4kHz, kFalse,    80, // STAT, left
 };
 
 // ---- SISI: per block, per ear three rows of frequency, score and noise;
@@ -141,10 +143,9 @@ struct BalancePoint {
     int level;
 };
 using BalanceRow = std::initializer_list<BalancePoint>;
-const BalanceRow kAblbRows[3] = {
-    {{4, 60}, {6, 65}, {8, 70}, {10, 72}, {12, 75}, {14, 78}, {16, 82}},
-    {{6, 72}, {8, 76}, {10, 78}, {12, 80}, {14, 83}, {16, 86}},
-    {{12, 92}, {14, 95}, {16, 98}, {18, 101}}};
+const BalanceRow kAblbRows[3] = {{{4, 60}, {6, 65}, {8, 70}, {10, 72}, {12, 75}, {14, 78}, {16, 82}},
+                                 {{6, 72}, {8, 76}, {10, 78}, {12, 80}, {14, 83}, {16, 86}},
+                                 {{12, 92}, {14, 95}, {16, 98}, {18, 101}}};
 
 void AppendLevels(Bytes& bytes, const int* values, std::size_t count)
 {
@@ -167,8 +168,8 @@ void AppendSeries(Bytes& bytes, const ToneSeries& series)
 Bytes PureTone()
 {
     Bytes bytes;
-    for (const ToneSeries* series : {&kRightAirConduction, &kLeftAirConduction,
-                                     &kRightBoneConduction, &kLeftBoneConduction})
+    for (const ToneSeries* series :
+         {&kRightAirConduction, &kLeftAirConduction, &kRightBoneConduction, &kLeftBoneConduction})
         AppendSeries(bytes, *series);
     for (const Row12* row : {&kRightDiscomfort, &kLeftDiscomfort, &kRightNoise, &kLeftNoise})
         AppendLevels(bytes, *row);
@@ -253,9 +254,12 @@ struct Answer {
     Bytes (*build)();
 };
 constexpr Answer kAnswers[] = {
-    {Protocol::kPureTone, PureTone},   {Protocol::kSpeechCurves, SpeechCurves},
-    {Protocol::kSpeechResults, SpeechResults}, {Protocol::kToneDecay, ToneDecay},
-    {Protocol::kSisi, Sisi},           {Protocol::kAblb, Ablb},
+    {Protocol::kPureTone, PureTone},
+    {Protocol::kSpeechCurves, SpeechCurves},
+    {Protocol::kSpeechResults, SpeechResults},
+    {Protocol::kToneDecay, ToneDecay},
+    {Protocol::kSisi, Sisi},
+    {Protocol::kAblb, Ablb},
 };
 
 }

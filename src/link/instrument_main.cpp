@@ -66,13 +66,16 @@ struct Options {
 Options ParseOptions(const QCoreApplication& app)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "A simulated ZR70 audiometer on a pseudo-terminal. The first line of output is the terminal's "
-        "path; point Kel at it with KEL_LINK=serial:<path>. Stops on SIGINT or SIGTERM."));
+    parser.setApplicationDescription(
+        QStringLiteral("A simulated ZR70 audiometer on a pseudo-terminal. The first line of output is the terminal's "
+                       "path; point Kel at it with KEL_LINK=serial:<path>. Stops on SIGINT or SIGTERM."));
     parser.addHelpOption();
-    const QCommandLineOption unpaced(QStringLiteral("unpaced"), QStringLiteral("Answer at once instead of at 19200 baud."));
-    const QCommandLineOption log(QStringLiteral("log"), QStringLiteral("Write every byte received and answered to standard error."));
-    const QCommandLineOption fault(QStringLiteral("fault"),
+    const QCommandLineOption unpaced(QStringLiteral("unpaced"),
+                                     QStringLiteral("Answer at once instead of at 19200 baud."));
+    const QCommandLineOption log(QStringLiteral("log"),
+                                 QStringLiteral("Write every byte received and answered to standard error."));
+    const QCommandLineOption fault(
+        QStringLiteral("fault"),
         QStringLiteral("Misbehave: silent, no-answer, bad-checksum, garbage, repeated-start, wrong-command or "
                        "junk-before-end, optionally for one request (bad-checksum:A3). Repeatable."),
         QStringLiteral("kind[:request]"));

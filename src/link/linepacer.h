@@ -11,7 +11,10 @@ class LinePacer {
 public:
     // Paced: every byte takes its 10 bits at 19200 baud, one after the other.
     // Unpaced: bytes arrive and leave the moment they are written.
-    explicit LinePacer(bool paced) : m_paced(paced) {}
+    explicit LinePacer(bool paced)
+        : m_paced(paced)
+    {
+    }
 
     bool IsPaced() const { return m_paced; }
 

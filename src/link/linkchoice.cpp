@@ -35,11 +35,8 @@ constexpr Description kDescriptions[] = {
 };
 
 constexpr Keyword kKeywords[] = {
-    {"", LinkChoice::Auto},
-    {"auto", LinkChoice::Auto},
-    {"d2xx", LinkChoice::D2xx},
-    {"sim", LinkChoice::Sim},
-    {"none", LinkChoice::None},
+    {"", LinkChoice::Auto},   {"auto", LinkChoice::Auto}, {"d2xx", LinkChoice::D2xx},
+    {"sim", LinkChoice::Sim}, {"none", LinkChoice::None},
 };
 
 }

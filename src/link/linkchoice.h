@@ -42,6 +42,6 @@ class AbsentTransport : public Transport {
 public:
     int Open() override { return LinkStatus::DeviceNotFound; }
     int SetBaudRate(std::uint32_t) override { return LinkStatus::InvalidHandle; }
-    void WriteByte(std::uint8_t) override {}
+    void WriteByte(std::uint8_t) override { }
     bool ReadByte(std::uint8_t&) override;
 };

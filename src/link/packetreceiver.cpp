@@ -13,8 +13,7 @@ PacketReceiver::Result PacketReceiver::Feed(std::uint8_t byte)
         return Result::Pending;
     }
     switch (m_state) {
-    case State::Idle:
-        break;
+    case State::Idle: break;
     case State::Command:
         m_record.cmd = byte;
         m_state = State::Length;

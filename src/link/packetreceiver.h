@@ -10,7 +10,10 @@ public:
     enum class Result { Pending, Good, BadChecksum };
 
     // Fills `record` as the bytes come; the record keeps whatever an unfinished packet stored.
-    explicit PacketReceiver(PacketRecord& record) : m_record(record) {}
+    explicit PacketReceiver(PacketRecord& record)
+        : m_record(record)
+    {
+    }
 
     // Takes the next byte from the line.
     Result Feed(std::uint8_t byte);

@@ -40,8 +40,7 @@ struct AnswerSize {
     std::size_t length;
 };
 inline constexpr AnswerSize kAnswerSizes[] = {
-    {kPureTone, 152}, {kSpeechCurves, 200}, {kSpeechResults, 104},
-    {kToneDecay, 108}, {kSisi, 48}, {kAblb, 76},
+    {kPureTone, 152}, {kSpeechCurves, 200}, {kSpeechResults, 104}, {kToneDecay, 108}, {kSisi, 48}, {kAblb, 76},
 };
 
 // True for the command bytes that open a packet rather than a command or query frame.
@@ -56,7 +55,10 @@ inline constexpr int kEmptyValue = 1000;
 
 // Exclusive-or of the data bytes, starting from 0.
 std::uint8_t Checksum(const std::uint8_t* data, std::size_t length);
-inline std::uint8_t Checksum(const Bytes& data) { return Checksum(data.data(), data.size()); }
+inline std::uint8_t Checksum(const Bytes& data)
+{
+    return Checksum(data.data(), data.size());
+}
 
 // FE command value FF.
 Bytes CommandFrame(std::uint8_t command, std::uint8_t value);

@@ -175,6 +175,8 @@ bool PtyInstrument::Start(QString* error)
     return false;
 }
 
-void PtyInstrument::Stop() {}
+void PtyInstrument::Stop()
+{
+}
 
 #endif

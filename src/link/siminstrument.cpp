@@ -42,15 +42,12 @@ Protocol::Bytes SimInstrument::Step(std::uint8_t byte)
     const State state = m_state;
     m_state = State::Idle;
     switch (state) {
-    case State::Idle:
-        break;
+    case State::Idle: break;
     case State::Command:
         m_command = byte;
         m_state = Protocol::IsPacketRequest(byte) ? State::Length : State::Value;
         break;
-    case State::Value:
-        m_state = State::FrameEnd;
-        break;
+    case State::Value: m_state = State::FrameEnd; break;
     case State::FrameEnd:
         if (byte == Protocol::kEndByte && m_command == Protocol::kStatusQuery)
             return {kQueryAnswer};

@@ -28,7 +28,7 @@ constexpr int kLadderRows = CABLB2::kSteps - 1;
 constexpr int kLadderCols = 1;
 constexpr int kDecibelsPerStep = 5;
 const char* const kLadderXLabels[kLadderCols + 1] = {"Ref.", "Var."};
-const char* const kLadderYLabels[kLadderRows + 1] = {"dB", "", "10", "", "20", "", "30", "", "40", "", "50", "",
+const char* const kLadderYLabels[kLadderRows + 1] = {"dB", "", "10", "", "20", "", "30", "", "40",  "", "50",  "",
                                                      "60", "", "70", "", "80", "", "90", "", "100", "", "110", ""};
 // A rung is a series of two points: the reference level, the matched level.
 constexpr int kRungPoints = 2;
@@ -38,10 +38,10 @@ constexpr int kRungPoints = 2;
 // Step 23 (115 dB) lies beyond it and is not plotted.
 constexpr int kPlotCells = 22;
 constexpr int kPlotPoints = kPlotCells + 1;
-const char* const kPlotXLabels[kPlotCells + 1] = {"0",  "", "10", "", "20", "", "30", "", "40", "", "50", "",
+const char* const kPlotXLabels[kPlotCells + 1] = {"0",  "", "10", "", "20", "", "30", "", "40",  "", "50", "",
                                                   "60", "", "70", "", "80", "", "90", "", "100", "", "Ref"};
 const char* const kPlotYLabels[kPlotCells + 1] = {"Var.", "", "100", "", "90", "", "80", "", "70", "", "60", "",
-                                                  "50",   "", "40", "", "30", "", "20", "", "10", "", "0"};
+                                                  "50",   "", "40",  "", "30", "", "20", "", "10", "", "0"};
 
 // Row r of a block is drawn in this colour, on the ladders and the plot.
 constexpr ColorRef kRowColours[CABLB2::kRows] = {Colours::Green, Colours::Red, Colours::Blue};
@@ -54,8 +54,8 @@ struct PageSide {
     int ladderX[CABLB2::kRows];
     int plotX;
 };
-constexpr PageSide kRightReference{EarStyle::kRightTitleX, EarStyle::kRightTitle, EarStyle::kRightColour,
-                                   {400, 1500, 2600}, 3900};
+constexpr PageSide kRightReference{
+    EarStyle::kRightTitleX, EarStyle::kRightTitle, EarStyle::kRightColour, {400, 1500, 2600}, 3900};
 constexpr PageSide kLeftReference{9000, EarStyle::kLeftTitle, EarStyle::kLeftColour, {8300, 9400, 10500}, 11600};
 constexpr int kGraphY = -1000;
 constexpr int kLadderColWidth = 600;
@@ -137,8 +137,8 @@ const DialogTemplate& CABLB2::Template() const
     return kTemplate;
 }
 
-void CABLB2::DrawLadder(const std::int32_t levels[kSteps], int x, int y, int colWidth, int rowHeight,
-                        DeviceContext& dc, const QString& label, ColorRef colour)
+void CABLB2::DrawLadder(const std::int32_t levels[kSteps], int x, int y, int colWidth, int rowHeight, DeviceContext& dc,
+                        const QString& label, ColorRef colour)
 {
     GraphLayout grid = Grid(x, y, kLadderRows, kLadderCols, colWidth, rowHeight);
     SetLabels(grid.szXLabel, kLadderXLabels);

@@ -33,17 +33,20 @@ struct Row {
 const std::vector<Row>& Rows()
 {
     static const std::vector<Row> rows = {
-        {QT_TRANSLATE_NOOP("AudiogramLegend", "Right ear:"), EarStyle::kRightColour,
+        {QT_TRANSLATE_NOOP("AudiogramLegend", "Right ear:"),
+         EarStyle::kRightColour,
          {{0, QT_TRANSLATE_NOOP("AudiogramLegend", "air")},
           {3, QT_TRANSLATE_NOOP("AudiogramLegend", "air, masked")},
           {1, QT_TRANSLATE_NOOP("AudiogramLegend", "bone")},
           {4, QT_TRANSLATE_NOOP("AudiogramLegend", "bone, masked")}}},
-        {QT_TRANSLATE_NOOP("AudiogramLegend", "Left ear:"), EarStyle::kLeftColour,
+        {QT_TRANSLATE_NOOP("AudiogramLegend", "Left ear:"),
+         EarStyle::kLeftColour,
          {{6, QT_TRANSLATE_NOOP("AudiogramLegend", "air")},
           {8, QT_TRANSLATE_NOOP("AudiogramLegend", "air, masked")},
           {2, QT_TRANSLATE_NOOP("AudiogramLegend", "bone")},
           {5, QT_TRANSLATE_NOOP("AudiogramLegend", "bone, masked")}}},
-        {"", Colours::Black,
+        {"",
+         Colours::Black,
          {{kNoResponse, QT_TRANSLATE_NOOP("AudiogramLegend", "no response at the level drawn")},
           {kThirdSeries, QT_TRANSLATE_NOOP("AudiogramLegend", "third series of the audiometer, levels only")}}},
     };
@@ -107,9 +110,9 @@ QSize Layout(DeviceContext& dc, int x, int y, AudiogramLegend::Language language
         titleWidth = std::max(titleWidth, dc.GetTextExtent(Text(row.title, language)).width());
         for (size_t i = 0; i < row.entries.size(); ++i) {
             columnWidth.resize(std::max(columnWidth.size(), i + 1));
-            columnWidth[i] = std::max(columnWidth[i], kSymbolSlot
-                                                          + dc.GetTextExtent(Text(row.entries[i].text, language)).width()
-                                                          + kEntryGap);
+            columnWidth[i] =
+                std::max(columnWidth[i],
+                         kSymbolSlot + dc.GetTextExtent(Text(row.entries[i].text, language)).width() + kEntryGap);
         }
     }
     const int entriesX = x + titleWidth + kTitleGap;
@@ -177,7 +180,8 @@ QString AudiogramLegend::MeaningOf(int code)
             if (entry.code != symbol)
                 continue;
             const QString meaning = Text(entry.text, Language::Interface);
-            return noResponse ? QCoreApplication::translate("AudiogramLegend", "%1, no response").arg(meaning) : meaning;
+            return noResponse ? QCoreApplication::translate("AudiogramLegend", "%1, no response").arg(meaning)
+                              : meaning;
         }
     }
     return QString();
@@ -185,5 +189,6 @@ QString AudiogramLegend::MeaningOf(int code)
 
 QString AudiogramLegend::ThirdSeriesMeaning()
 {
-    return Text(QT_TRANSLATE_NOOP("AudiogramLegend", "third series of the audiometer, levels only"), Language::Interface);
+    return Text(QT_TRANSLATE_NOOP("AudiogramLegend", "third series of the audiometer, levels only"),
+                Language::Interface);
 }

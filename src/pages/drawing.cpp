@@ -14,11 +14,11 @@
 namespace {
 
 // Offsets in logical units.
-constexpr int kCellTextTopGap = 60;   // cell text below the row's top line
-constexpr int kLabelCharWidth = 100;  // grid labels are centred at this width per character
-constexpr int kLabelGap = 100;        // x labels below the grid, y labels left of it and above their line
-constexpr int kTitleRise = 300;       // the title's top above the grid
-constexpr int kArrowLeft = 100;       // the no-response arrow's corner from the point
+constexpr int kCellTextTopGap = 60;  // cell text below the row's top line
+constexpr int kLabelCharWidth = 100; // grid labels are centred at this width per character
+constexpr int kLabelGap = 100;       // x labels below the grid, y labels left of it and above their line
+constexpr int kTitleRise = 300;      // the title's top above the grid
+constexpr int kArrowLeft = 100;      // the no-response arrow's corner from the point
 constexpr int kArrowDrop = 150;
 
 // The text whose width, divided by its length, is a font's average character width.
@@ -210,9 +210,8 @@ void CDrawing::DrawGraphGrid(DeviceContext& dc, const GraphLayout& layout, int n
 void CDrawing::PlotSeries(DeviceContext& dc, const GraphLayout& layout, int nCount, const int* pValues,
                           const int* pGlyphs, ColorRef colour, int nLineStyle)
 {
-    PlotPoints(dc, layout, nCount, pValues, colour, nLineStyle, [&](QPoint point, int k) {
-        return !pGlyphs || DrawGlyph(dc, point, pGlyphs[k]);
-    });
+    PlotPoints(dc, layout, nCount, pValues, colour, nLineStyle,
+               [&](QPoint point, int k) { return !pGlyphs || DrawGlyph(dc, point, pGlyphs[k]); });
 }
 
 void CDrawing::PlotMarkedSeries(DeviceContext& dc, const GraphLayout& layout, int nCount, const int* pValues,

@@ -39,8 +39,8 @@ public:
         ReadDocumentExtras(ar);
     }
     // The fields a page's document block holds after its state file's; none for most pages.
-    virtual void WriteDocumentExtras(ArchiveWriter&) const {}
-    virtual void ReadDocumentExtras(ArchiveReader&) {}
+    virtual void WriteDocumentExtras(ArchiveWriter&) const { }
+    virtual void ReadDocumentExtras(ArchiveReader&) { }
 
     const char* StateFileName() const { return m_szStateFile; }
 

@@ -10,7 +10,7 @@
 using GlyphFace = SymbolFace;
 
 struct Glyph {
-    QString text;     // one 8-bit character of the face, or empty: no symbol
+    QString text; // one 8-bit character of the face, or empty: no symbol
     GlyphFace face = GlyphFace::Symbol;
     bool noResponse = false; // a down arrow below it, and the point is not joined
 };

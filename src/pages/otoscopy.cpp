@@ -69,10 +69,10 @@ struct EarPlaces {
     int descriptionId;
     int cleanId;
 };
-constexpr EarPlaces kRight{{0, 40}, OtoMarks::PictureCorner(Ear::Right), Id::kPathologyRightId,
-                          Id::kDescriptionRightId, Id::kCleanRightId};
-constexpr EarPlaces kLeft{{578, 40}, OtoMarks::PictureCorner(Ear::Left), Id::kPathologyLeftId,
-                         Id::kDescriptionLeftId, Id::kCleanLeftId};
+constexpr EarPlaces kRight{
+    {0, 40}, OtoMarks::PictureCorner(Ear::Right), Id::kPathologyRightId, Id::kDescriptionRightId, Id::kCleanRightId};
+constexpr EarPlaces kLeft{
+    {578, 40}, OtoMarks::PictureCorner(Ear::Left), Id::kPathologyLeftId, Id::kDescriptionLeftId, Id::kCleanLeftId};
 constexpr Ear kEars[] = {Ear::Right, Ear::Left};
 
 const EarPlaces& PlacesOf(Ear ear)

@@ -75,18 +75,18 @@ public:
 
 protected:
     // After the window and its controls exist.
-    virtual void OnInitDialog() {}
+    virtual void OnInitDialog() { }
     // The working files were replaced: what the window shows of them is
     // taken from them again. The pages that read their file at every paint
     // need nothing more than the repaint that follows.
-    virtual void OnFilesReplaced() {}
+    virtual void OnFilesReplaced() { }
     // Whether the window paints a white page under the drawing.
     virtual bool PaintsOnWhite() const { return false; }
     // The left mouse button and the mouse's moves over the window, in client
     // pixels. Moves arrive while the button is held down.
-    virtual void OnLButtonDown(QPoint) {}
-    virtual void OnMouseMove(QPoint) {}
-    virtual void OnLButtonUp(QPoint) {}
+    virtual void OnLButtonDown(QPoint) { }
+    virtual void OnMouseMove(QPoint) { }
+    virtual void OnLButtonUp(QPoint) { }
 
     // A window's paint reloads the state file every time; a damaged file is
     // reported once per showing of the window, not at every paint. strName

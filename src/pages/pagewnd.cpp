@@ -4,9 +4,9 @@
 #include "platform/dialogtemplate.h"
 #include "platform/painterdc.h"
 
-#include <QMouseEvent>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 

@@ -43,8 +43,8 @@ struct Listing {
 template <class Map>
 void DropLeastUsed(Map& map)
 {
-    auto oldest = std::min_element(map.begin(), map.end(),
-                                   [](const auto& a, const auto& b) { return a.lastUse < b.lastUse; });
+    auto oldest =
+        std::min_element(map.begin(), map.end(), [](const auto& a, const auto& b) { return a.lastUse < b.lastUse; });
     if (oldest != map.end())
         map.erase(oldest);
 }
@@ -98,7 +98,9 @@ DecodedPicture Cache::Load(const QString& path)
     }
     QByteArray bytes;
     NativeFile::FileStamp read;
-    if (!now || NativeFile::ReadWhole(path, bytes, nullptr, PictureFiles::kMaxFileBytes, &read) != NativeFile::ReadResult::Read) {
+    if (!now
+        || NativeFile::ReadWhole(path, bytes, nullptr, PictureFiles::kMaxFileBytes, &read)
+            != NativeFile::ReadResult::Read) {
         m_pictures.remove(path);
         return {};
     }

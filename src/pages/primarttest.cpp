@@ -22,26 +22,29 @@ using E = ForkEar;
 
 // Each test and ear at 128, 256, 512, 1024 and 2048 Hz: push button, result text.
 constexpr ForkCell kCells[] = {
-    {F::Rinne, E::Right, 0, 1056, 1096}, {F::Rinne, E::Right, 1, 1058, 1123}, {F::Rinne, E::Right, 2, 1057, 1124},
-    {F::Rinne, E::Right, 3, 1053, 1125}, {F::Rinne, E::Right, 4, 1052, 1126},
-    {F::Bing, E::Right, 0, 1007, 1054}, {F::Bing, E::Right, 1, 1008, 1055}, {F::Bing, E::Right, 2, 1009, 1094},
-    {F::Bing, E::Right, 3, 1010, 1095}, {F::Bing, E::Right, 4, 1011, 1097},
+    {F::Rinne, E::Right, 0, 1056, 1096},     {F::Rinne, E::Right, 1, 1058, 1123},
+    {F::Rinne, E::Right, 2, 1057, 1124},     {F::Rinne, E::Right, 3, 1053, 1125},
+    {F::Rinne, E::Right, 4, 1052, 1126},     {F::Bing, E::Right, 0, 1007, 1054},
+    {F::Bing, E::Right, 1, 1008, 1055},      {F::Bing, E::Right, 2, 1009, 1094},
+    {F::Bing, E::Right, 3, 1010, 1095},      {F::Bing, E::Right, 4, 1011, 1097},
     {F::Schwabach, E::Right, 0, 1061, 1103}, {F::Schwabach, E::Right, 1, 1063, 1104},
     {F::Schwabach, E::Right, 2, 1062, 1105}, {F::Schwabach, E::Right, 3, 1060, 1106},
-    {F::Schwabach, E::Right, 4, 1059, 1107},
-    {F::Abc, E::Right, 0, 1066, 1108}, {F::Abc, E::Right, 1, 1068, 1109}, {F::Abc, E::Right, 2, 1067, 1110},
-    {F::Abc, E::Right, 3, 1065, 1111}, {F::Abc, E::Right, 4, 1064, 1112},
-    {F::Rinne, E::Left, 0, 1086, 1127}, {F::Rinne, E::Left, 1, 1088, 1128}, {F::Rinne, E::Left, 2, 1087, 1129},
-    {F::Rinne, E::Left, 3, 1085, 1130}, {F::Rinne, E::Left, 4, 1084, 1131},
-    {F::Bing, E::Left, 0, 1081, 1098}, {F::Bing, E::Left, 1, 1083, 1099}, {F::Bing, E::Left, 2, 1082, 1100},
-    {F::Bing, E::Left, 3, 1080, 1101}, {F::Bing, E::Left, 4, 1079, 1102},
-    {F::Schwabach, E::Left, 0, 1076, 1118}, {F::Schwabach, E::Left, 1, 1078, 1119},
-    {F::Schwabach, E::Left, 2, 1077, 1120}, {F::Schwabach, E::Left, 3, 1075, 1121},
-    {F::Schwabach, E::Left, 4, 1074, 1122},
-    {F::Abc, E::Left, 0, 1071, 1113}, {F::Abc, E::Left, 1, 1073, 1114}, {F::Abc, E::Left, 2, 1072, 1115},
-    {F::Abc, E::Left, 3, 1070, 1116}, {F::Abc, E::Left, 4, 1069, 1117},
-    {F::Weber, E::Both, 0, 1091, 1137}, {F::Weber, E::Both, 1, 1093, 1138}, {F::Weber, E::Both, 2, 1092, 1139},
-    {F::Weber, E::Both, 3, 1090, 1140}, {F::Weber, E::Both, 4, 1089, 1141},
+    {F::Schwabach, E::Right, 4, 1059, 1107}, {F::Abc, E::Right, 0, 1066, 1108},
+    {F::Abc, E::Right, 1, 1068, 1109},       {F::Abc, E::Right, 2, 1067, 1110},
+    {F::Abc, E::Right, 3, 1065, 1111},       {F::Abc, E::Right, 4, 1064, 1112},
+    {F::Rinne, E::Left, 0, 1086, 1127},      {F::Rinne, E::Left, 1, 1088, 1128},
+    {F::Rinne, E::Left, 2, 1087, 1129},      {F::Rinne, E::Left, 3, 1085, 1130},
+    {F::Rinne, E::Left, 4, 1084, 1131},      {F::Bing, E::Left, 0, 1081, 1098},
+    {F::Bing, E::Left, 1, 1083, 1099},       {F::Bing, E::Left, 2, 1082, 1100},
+    {F::Bing, E::Left, 3, 1080, 1101},       {F::Bing, E::Left, 4, 1079, 1102},
+    {F::Schwabach, E::Left, 0, 1076, 1118},  {F::Schwabach, E::Left, 1, 1078, 1119},
+    {F::Schwabach, E::Left, 2, 1077, 1120},  {F::Schwabach, E::Left, 3, 1075, 1121},
+    {F::Schwabach, E::Left, 4, 1074, 1122},  {F::Abc, E::Left, 0, 1071, 1113},
+    {F::Abc, E::Left, 1, 1073, 1114},        {F::Abc, E::Left, 2, 1072, 1115},
+    {F::Abc, E::Left, 3, 1070, 1116},        {F::Abc, E::Left, 4, 1069, 1117},
+    {F::Weber, E::Both, 0, 1091, 1137},      {F::Weber, E::Both, 1, 1093, 1138},
+    {F::Weber, E::Both, 2, 1092, 1139},      {F::Weber, E::Both, 3, 1090, 1140},
+    {F::Weber, E::Both, 4, 1089, 1141},
 };
 
 // The state file holds the texts in this order of their controls.
@@ -78,8 +81,8 @@ constexpr Section kSections[] = {
     {QT_TRANSLATE_NOOP("CPrimaryTest", "Absolute Bone Conduction  (ABC)"), QT_TRANSLATE_NOOP("CPrimaryTest", "ABC"),
      136, 151},
 };
-constexpr Section kWeberSection{QT_TRANSLATE_NOOP("CPrimaryTest", "Webber"),
-    QT_TRANSLATE_NOOP("CPrimaryTest", "Weber"), 181, 195};
+constexpr Section kWeberSection{QT_TRANSLATE_NOOP("CPrimaryTest", "Webber"), QT_TRANSLATE_NOOP("CPrimaryTest", "Weber"),
+                                181, 195};
 
 const Section& SectionOf(ForkTest test)
 {
@@ -124,12 +127,12 @@ public:
                 // The heading stands on the frame's top line.
                 Add({Ctl::GroupBox, -1, s.heading, left + 3, s.buttonY - 9, 201, 34});
                 Add({Ctl::Static, -1, QT_TRANSLATE_NOOP("CPrimaryTest", "Result:"), left + 6, s.resultY, 26,
-                    kTextHeight});
+                     kTextHeight});
             }
         }
         Add({Ctl::GroupBox, -1, kWeberSection.heading, 144, 165, 207, 46});
         Add({Ctl::Static, -1, QT_TRANSLATE_NOOP("CPrimaryTest", "Result:"), 148, kWeberSection.resultY, 26,
-            kTextHeight});
+             kTextHeight});
         // Each cell gets its own name when the page opens (CellName), in the
         // interface's language; a result text's name here makes it one that
         // shows a value.
@@ -145,9 +148,9 @@ public:
         Add({Ctl::Edit, CPrimaryTest::kCommentLeftId, "", 251, 217, 232, 42, comment, nullptr,
              QT_TRANSLATE_NOOP("CPrimaryTest", "Additional comments for Left ear")});
         Add({Ctl::Static, -1, QT_TRANSLATE_NOOP("CPrimaryTest", "Additional comments for Right ear"), 9, 261, 231,
-            kTextHeight});
+             kTextHeight});
         Add({Ctl::Static, -1, QT_TRANSLATE_NOOP("CPrimaryTest", "Additional comments for Left ear"), 251, 261, 232,
-            kTextHeight});
+             kTextHeight});
         m_template = DialogTemplate{137, "", "MS Sans Serif", 8, 629, 358, m_controls, "CPrimaryTest", true};
     }
 

@@ -29,9 +29,9 @@ const DialogTemplate kTemplate{187, "", "MS Sans Serif", 8, 700, 364, kControls,
 template <class Page, class Archive>
 void Fields(Page& p, Archive& ar)
 {
-    ArchiveFields(ar, p.m_nRightAC, p.m_nLeftAC, p.m_nRightSeries2, p.m_nLeftSeries2,
-                  p.m_nRightSeries3, p.m_nLeftSeries3, p.m_nRightNoise, p.m_nLeftNoise,
-                  p.m_strRightAve2, p.m_strRightAve3, p.m_strLeftAve2, p.m_strLeftAve3);
+    ArchiveFields(ar, p.m_nRightAC, p.m_nLeftAC, p.m_nRightSeries2, p.m_nLeftSeries2, p.m_nRightSeries3,
+                  p.m_nLeftSeries3, p.m_nRightNoise, p.m_nLeftNoise, p.m_strRightAve2, p.m_strRightAve3,
+                  p.m_strLeftAve2, p.m_strLeftAve3);
 }
 
 // ---- The audiogram: 29 rows of 146 twips, row r standing for -15 + 5 r dB HL
@@ -45,10 +45,9 @@ constexpr int kPoints = kGridCols + 1;
 // The vertical line of frequency indexes 0 … 10 (125 … 8000 Hz); index 11 is never drawn.
 constexpr int kPointOfFrequency[] = {1, 3, 5, 6, 7, 8, 9, 10, 11, 12, 13};
 
-const char* const kXLabels[kPoints] = {"",  ".125", "", ".250", "", ".500", "", "1",
-                                       "",  "2",    "", "4",    "", "8",    "KHZ"};
-const char* const kYLabels[kGridRows + 1] = {"dBHL", "-10", "", "0",  "", "10", "", "20", "", "30",
-                                             "",     "40",  "", "50", "", "60", "", "70", "", "80",
+const char* const kXLabels[kPoints] = {"", ".125", "", ".250", "", ".500", "", "1", "", "2", "", "4", "", "8", "KHZ"};
+const char* const kYLabels[kGridRows + 1] = {"dBHL", "-10", "", "0",   "", "10",  "", "20",  "", "30",
+                                             "",     "40",  "", "50",  "", "60",  "", "70",  "", "80",
                                              "",     "90",  "", "100", "", "110", "", "120", "", ""};
 
 // The pale letter behind each audiogram, placed by grid column and row.
@@ -60,7 +59,6 @@ struct BackgroundLetter {
 constexpr int kLetterRow = 21;
 constexpr BackgroundLetter kRightLetter{"R", Rgb(255, 200, 200), 11};
 constexpr BackgroundLetter kLeftLetter{"L", Rgb(200, 200, 255), 12};
-
 
 // ---- The page
 constexpr int kRightGridX = 550;
@@ -82,8 +80,7 @@ constexpr int kRowHeight = 400;
 constexpr int kFirstTabulatedFrequency = 1;
 constexpr int kLevelRow = 1;
 constexpr int kNoiseRow = 2;
-const char* const kFrequencyHeadings[kFrequencyColumns] = {".250", ".500", ".750", "1", "1.5",
-                                                           "2",    "3",    "4",    "6", "8"};
+const char* const kFrequencyHeadings[kFrequencyColumns] = {".250", ".500", ".750", "1", "1.5", "2", "3", "4", "6", "8"};
 
 // The row captions between the two frequency tables.
 struct Caption {
@@ -118,14 +115,14 @@ struct PtaEar {
 
 PtaEar RightEar(const CPTA2& p)
 {
-    return {p.m_nRightAC, p.m_nRightSeries2, p.m_nRightSeries3, p.m_nRightNoise,
-            p.m_strRightAve2, p.m_strRightAve3, EarStyle::kRightColour, kRightLetter};
+    return {p.m_nRightAC,     p.m_nRightSeries2, p.m_nRightSeries3,      p.m_nRightNoise,
+            p.m_strRightAve2, p.m_strRightAve3,  EarStyle::kRightColour, kRightLetter};
 }
 
 PtaEar LeftEar(const CPTA2& p)
 {
-    return {p.m_nLeftAC, p.m_nLeftSeries2, p.m_nLeftSeries3, p.m_nLeftNoise,
-            p.m_strLeftAve2, p.m_strLeftAve3, EarStyle::kLeftColour, kLeftLetter};
+    return {p.m_nLeftAC,     p.m_nLeftSeries2, p.m_nLeftSeries3,      p.m_nLeftNoise,
+            p.m_strLeftAve2, p.m_strLeftAve3,  EarStyle::kLeftColour, kLeftLetter};
 }
 
 using Points = std::array<int, kPoints>;
@@ -172,13 +169,12 @@ QString LevelText(std::int32_t level)
 
 void DrawFrequencyTable(DeviceContext& dc, int x, const PtaEar& ear, const FontSpec& font)
 {
-    const TableLayout table{x, kFrequencyTableY, 3, kFrequencyColumns, kFrequencyColWidth, kFrequencyColWidth,
+    const TableLayout table{x,         kFrequencyTableY, 3, kFrequencyColumns, kFrequencyColWidth, kFrequencyColWidth,
                             kRowHeight};
     CDrawing::DrawTable(dc, table);
     for (int col = 0; col < kFrequencyColumns; ++col) {
         const int index = col + kFirstTabulatedFrequency;
-        CDrawing::DrawCellText(dc, table, 0, col, QString::fromLatin1(kFrequencyHeadings[col]), font,
-                               Colours::Black);
+        CDrawing::DrawCellText(dc, table, 0, col, QString::fromLatin1(kFrequencyHeadings[col]), font, Colours::Black);
         CDrawing::DrawCellText(dc, table, kLevelRow, col, LevelText(ear.ac[0][index]), font, ear.colour);
         CDrawing::DrawCellText(dc, table, kNoiseRow, col, LevelText(ear.noise[index]), font, ear.colour);
     }
@@ -192,15 +188,13 @@ void DrawRowCaptions(DeviceContext& dc, const FontSpec& font)
         dc.TextOut(kCaptionX, caption.y, QString::fromLatin1(caption.text));
 }
 
-
 void DrawAverages(DeviceContext& dc, int x, const PtaEar& ear, const FontSpec& font)
 {
     const TableLayout table{x, kAveragesY, 2, 2, kAveragesColWidth, kAveragesColWidth, kRowHeight};
     CDrawing::DrawTable(dc, table);
     const QString* averages[] = {&ear.ave2, &ear.ave3};
     for (int col = 0; col < 2; ++col) {
-        CDrawing::DrawCellText(dc, table, 0, col, QString::fromLatin1(kAverageHeadings[col]), font,
-                               Colours::Black);
+        CDrawing::DrawCellText(dc, table, 0, col, QString::fromLatin1(kAverageHeadings[col]), font, Colours::Black);
         CDrawing::DrawCellText(dc, table, 1, col, CPTA2::AverageText(*averages[col]), font, ear.colour);
     }
 }
@@ -289,9 +283,12 @@ QStringList CPTA2::AccessibleSummary() const
             for (size_t i = 0; i < std::size(kHz); ++i) {
                 if (levels[i] == kEmptyMarker)
                     continue;
-                const QString meaning = codes ? AudiogramLegend::MeaningOf(codes[i]) : AudiogramLegend::ThirdSeriesMeaning();
+                const QString meaning =
+                    codes ? AudiogramLegend::MeaningOf(codes[i]) : AudiogramLegend::ThirdSeriesMeaning();
                 points << QCoreApplication::translate("CPTA2", "%1 dB at %2 Hz (%3)")
-                              .arg(levels[i]).arg(kHz[i]).arg(meaning.isEmpty() ? QStringLiteral("?") : meaning);
+                              .arg(levels[i])
+                              .arg(kHz[i])
+                              .arg(meaning.isEmpty() ? QStringLiteral("?") : meaning);
             }
             if (!points.isEmpty())
                 lines << ear + QStringLiteral(": ") + points.join(QStringLiteral(", "));

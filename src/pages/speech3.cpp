@@ -24,8 +24,8 @@ constexpr int kGraphCols = 20;
 constexpr int kGraphCell = 250;
 // Columns 0 … 20 of a curve (0 … 100 dB HL) are drawn; 21 … 24 only stored.
 constexpr int kGraphPoints = kGraphCols + 1;
-const char* const kGraphXLabels[kGraphPoints] = {"0",  "", "10", "", "20", "", "30", "", "40", "", "50",
-                                                 "",   "60", "", "70", "", "80", "", "90", "", "dBHL"};
+const char* const kGraphXLabels[kGraphPoints] = {"0", "",   "10", "",   "20", "",   "30", "",   "40", "",    "50",
+                                                 "",  "60", "",   "70", "",   "80", "",   "90", "",   "dBHL"};
 const char* const kGraphYLabels[kGraphRows + 1] = {"100%", "", "80", "", "60", "", "40", "", "20", "", "0"};
 
 // ---- The page
@@ -43,10 +43,10 @@ struct ResultTable {
     int nCols;
     int firstColWidth;
     int colWidth;
-    const char* corner;        // heading of column 0 in the ear's colour; null: the ear's title
-    const char* headings[5];   // of columns 1 …
-    const char* captions[2];   // of rows 1 and 2
-    int firstEntry[5];         // of columns 1 …
+    const char* corner;      // heading of column 0 in the ear's colour; null: the ear's title
+    const char* headings[5]; // of columns 1 …
+    const char* captions[2]; // of rows 1 and 2
+    int firstEntry[5];       // of columns 1 …
     int leftOffset;
 };
 
@@ -54,13 +54,31 @@ constexpr int kTableRows = 3;
 constexpr int kTableRowHeight = 400;
 
 const ResultTable kResultTables[] = {
-    {0, 8000, -1000, 6, 2000, 900, nullptr, {"SAT", "SRT", "MCL", "UCL", "D.R"},
-     {"Speech Level(dB)", "Noise Level(dB)"}, {0, 2, 4, 6, 8}, 10},
+    {0,
+     8000,
+     -1000,
+     6,
+     2000,
+     900,
+     nullptr,
+     {"SAT", "SRT", "MCL", "UCL", "D.R"},
+     {"Speech Level(dB)", "Noise Level(dB)"},
+     {0, 2, 4, 6, 8},
+     10},
     {0, 10700, -2500, 3, 2000, 900, nullptr, {"SDS", "SP/N"}, {"Score(%)", "Noise(dB)"}, {20, 22}, 4},
     {0, 10700, -4000, 3, 2000, 900, "Graph(1)", {"PBmax", "PBmin"}, {"Score(%)", "Noise(dB)"}, {28, 32}, 8},
     {0, 10700, -5200, 3, 2000, 900, "Graph(2)", {"PBmax", "PBmin"}, {"Score(%)", "Noise(dB)"}, {30, 34}, 8},
-    {0, 10300, -6800, 3, 1800, 1200, nullptr, {"Graph(1)", "Graph(2)"}, {"Roll Over(%)", "Roll Over Indx"},
-     {44, 46}, 4},
+    {0,
+     10300,
+     -6800,
+     3,
+     1800,
+     1200,
+     nullptr,
+     {"Graph(1)", "Graph(2)"},
+     {"Roll Over(%)", "Roll Over Indx"},
+     {44, 46},
+     4},
 };
 
 const char kRightTableTitle[] = "Right Ear";
@@ -90,8 +108,8 @@ constexpr SpeechEar kLeftEar{1, kLeftTableTitle, EarStyle::kLeftColour};
 void DrawResultTable(DeviceContext& dc, const ResultTable& t, const SpeechEar& ear,
                      const QString (&results)[CSpeech3::kResults], const FontSpec& font)
 {
-    const TableLayout layout{ear.offset ? t.leftX : t.rightX, t.y, kTableRows, t.nCols, t.colWidth, t.firstColWidth,
-                             kTableRowHeight};
+    const TableLayout layout{
+        ear.offset ? t.leftX : t.rightX, t.y, kTableRows, t.nCols, t.colWidth, t.firstColWidth, kTableRowHeight};
     CDrawing::DrawTable(dc, layout);
     const char* corner = t.corner ? t.corner : ear.title;
     CDrawing::DrawCellText(dc, layout, 0, 0, QString::fromLatin1(corner), font, ear.colour);
@@ -215,8 +233,10 @@ void CSpeech3::DrawSpeechGraph(DeviceContext& dc, int x, int y) const
     const struct {
         const std::int32_t (&curve)[2][kLevels];
         ColorRef colour;
-    } curves[] = {{m_nRightCurve1, EarStyle::kRightColour}, {m_nRightCurve2, EarStyle::kRightColour},
-                  {m_nLeftCurve1, EarStyle::kLeftColour}, {m_nLeftCurve2, EarStyle::kLeftColour}};
+    } curves[] = {{m_nRightCurve1, EarStyle::kRightColour},
+                  {m_nRightCurve2, EarStyle::kRightColour},
+                  {m_nLeftCurve1, EarStyle::kLeftColour},
+                  {m_nLeftCurve2, EarStyle::kLeftColour}};
     for (const auto& c : curves)
         CDrawing::PlotSeries(dc, grid, kGraphPoints, c.curve[0], c.curve[1], c.colour, CDrawing::kLineSolid);
 }

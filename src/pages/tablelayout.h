@@ -5,11 +5,11 @@
 // table has nRows + 1 horizontal lines from y downward; its first column
 // (the caption column) may be wider or narrower than the others.
 struct TableLayout {
-    int x = 0;              // left edge
-    int y = 0;              // top edge: the first horizontal line
+    int x = 0; // left edge
+    int y = 0; // top edge: the first horizontal line
     int nRows = 0;
-    int nCols = 0;          // the caption column included
-    int nColWidth = 0;      // every column but the first
+    int nCols = 0;     // the caption column included
+    int nColWidth = 0; // every column but the first
     int nFirstColWidth = 0;
     int nRowHeight = 0;
 

@@ -160,8 +160,7 @@ void CToneDecay1::DrawCarhartTable(DeviceContext& dc, TableLayout layout, const 
     const int noiseX = layout.x + layout.nFirstColWidth + (kCarhartCols - 1) * layout.nColWidth + kCarhartNoiseGap;
     const DecayTable table{layout, NoiseColumn(noiseX, layout.y, layout.nColWidth, layout.nRowHeight),
                            kCarhartHeadings};
-    DrawDecayTable(dc, table, m_nCarhart[IsRight(ear) ? 0 : 1], font, EarColour(ear),
-                   ValueText);
+    DrawDecayTable(dc, table, m_nCarhart[IsRight(ear) ? 0 : 1], font, EarColour(ear), ValueText);
 }
 
 void CToneDecay1::DrawDecay20Table(DeviceContext& dc, int x, int y, char ear) const
@@ -169,8 +168,7 @@ void CToneDecay1::DrawDecay20Table(DeviceContext& dc, int x, int y, char ear) co
     const DecayTable table{
         TableLayout{x, y, kTableRows, kDecay20Cols, kDecay20ColWidth, kFixedFirstColWidth, kFixedRowHeight},
         NoiseColumn(x + kDecay20NoiseOffset, y, kNoiseColWidth, kFixedRowHeight), kDecay20Headings};
-    DrawDecayTable(dc, table, m_nDecay20[IsRight(ear) ? 0 : 1], m_fontTable, EarColour(ear),
-                   ValueText);
+    DrawDecayTable(dc, table, m_nDecay20[IsRight(ear) ? 0 : 1], m_fontTable, EarColour(ear), ValueText);
 }
 
 void CToneDecay1::DrawStatTable(DeviceContext& dc, int x, int y, char ear, const FontSpec& font) const
@@ -195,8 +193,8 @@ void CToneDecay1::OnPaint(DeviceContext& dc)
     // Every paint shows what the file holds now.
     ReloadStateFile();
     EarStyle::DrawEarTitles(dc);
-    const TableLayout carhart{kRightX, kCarhartY, kTableRows, kCarhartCols, kCarhartColWidth, kCarhartFirstColWidth,
-                              kCarhartRowHeight};
+    const TableLayout carhart{
+        kRightX, kCarhartY, kTableRows, kCarhartCols, kCarhartColWidth, kCarhartFirstColWidth, kCarhartRowHeight};
     DrawCarhartTable(dc, carhart, m_fontTable, 'r');
     TableLayout leftCarhart = carhart;
     leftCarhart.x = kCarhartLeftX;

@@ -112,18 +112,21 @@ public:
     }
 
     // The text, read only: no selection, no cursor.
-    QString text(int startOffset, int endOffset) const override { return Shown().mid(startOffset, endOffset - startOffset); }
+    QString text(int startOffset, int endOffset) const override
+    {
+        return Shown().mid(startOffset, endOffset - startOffset);
+    }
     int characterCount() const override { return int(Shown().size()); }
     void selection(int, int* startOffset, int* endOffset) const override { *startOffset = *endOffset = 0; }
     int selectionCount() const override { return 0; }
-    void addSelection(int, int) override {}
-    void removeSelection(int) override {}
-    void setSelection(int, int, int) override {}
+    void addSelection(int, int) override { }
+    void removeSelection(int) override { }
+    void setSelection(int, int, int) override { }
     int cursorPosition() const override { return 0; }
-    void setCursorPosition(int) override {}
+    void setCursorPosition(int) override { }
     QRect characterRect(int) const override { return {}; }
     int offsetAtPoint(const QPoint&) const override { return -1; }
-    void scrollToSubstring(int, int) override {}
+    void scrollToSubstring(int, int) override { }
     QString attributes(int, int* startOffset, int* endOffset) const override
     {
         *startOffset = 0;

@@ -9,9 +9,9 @@
 #include "platform/stagedtextedit.h"
 
 #include <QButtonGroup>
-#include <QCoreApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
@@ -39,8 +39,10 @@ QWidget* MakeEdit(const DialogControl& c, QWidget* parent)
     if (c.style & CtlStyle::Multiline) {
         auto* edit = new CStagedTextEdit(parent);
         edit->setReadOnly(c.style & CtlStyle::ReadOnly);
-        edit->setVerticalScrollBarPolicy((c.style & CtlStyle::VScroll) ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-        edit->setHorizontalScrollBarPolicy((c.style & CtlStyle::HScroll) ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+        edit->setVerticalScrollBarPolicy((c.style & CtlStyle::VScroll) ? Qt::ScrollBarAlwaysOn
+                                                                       : Qt::ScrollBarAlwaysOff);
+        edit->setHorizontalScrollBarPolicy((c.style & CtlStyle::HScroll) ? Qt::ScrollBarAlwaysOn
+                                                                         : Qt::ScrollBarAlwaysOff);
         edit->setLineWrapMode((c.style & CtlStyle::HScroll) ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
         edit->setTabChangesFocus(true);
         // Every paragraph reads right to left, or stands at the right, whatever its first letters.
@@ -206,8 +208,10 @@ void DescribeByGroup(QWidget* dialog)
         const QGroupBox* around = nullptr;
         for (const QGroupBox* box : boxes) {
             const bool inside = box->geometry().contains(radio->geometry().center());
-            if (inside && (!around || box->geometry().width() * box->geometry().height()
-                                          < around->geometry().width() * around->geometry().height()))
+            if (inside
+                && (!around
+                    || box->geometry().width() * box->geometry().height()
+                        < around->geometry().width() * around->geometry().height()))
                 around = box;
         }
         if (around && radio->accessibleDescription().isEmpty())
@@ -278,8 +282,9 @@ void BuildDialog(QWidget* dialog, const DialogTemplate& tpl)
             control->setObjectName(QString::number(c.id));
         QRect place = units.ToPixels(c.x, c.y, c.cx, c.cy);
         if (c.kind == Ctl::Combo)
-            place.setHeight(std::min(place.height(), std::max(units.ToPixels(0, kComboClosedHeight).height(),
-                                                              control->sizeHint().height())));
+            place.setHeight(
+                std::min(place.height(),
+                         std::max(units.ToPixels(0, kComboClosedHeight).height(), control->sizeHint().height())));
         control->setGeometry(place);
         // A screen reader has no width to keep to: it reads the translated name.
         const QString name = AccessibleName(tpl, c, text);

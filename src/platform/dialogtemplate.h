@@ -20,8 +20,8 @@ enum : unsigned {
     WantReturn = 1u << 5,
     AutoHScroll = 1u << 6,
     Border = 1u << 7,
-    Group = 1u << 8,      // a radio button that starts a new group
-    Sorted = 1u << 9,     // a combo box whose list is kept sorted
+    Group = 1u << 8,  // a radio button that starts a new group
+    Sorted = 1u << 9, // a combo box whose list is kept sorted
     RightAlign = 1u << 10,
     RtlReading = 1u << 11,
     Centre = 1u << 12,

@@ -53,8 +53,8 @@ struct WindowsMetrics {
     int unitsPerEm = 0;
     int winAscent = 0;
     int winDescent = 0;
-    int lineGap = 0;     // hhea line gap
-    int hheaHeight = 0;  // hhea ascender - descender
+    int lineGap = 0;    // hhea line gap
+    int hheaHeight = 0; // hhea ascender - descender
 };
 
 quint16 U16(const QByteArray& table, int offset)

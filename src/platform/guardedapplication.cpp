@@ -13,9 +13,9 @@ bool CallGuarded(const std::function<bool()>& handler)
                            .arg(QString::fromLocal8Bit(e.what())),
                        Mb::Ok | Mb::IconWarning);
     } catch (...) {
-        ShowMessageBox(QCoreApplication::translate("GuardedApplication",
-                                                   "The last action was stopped by an unexpected failure."),
-                       Mb::Ok | Mb::IconWarning);
+        ShowMessageBox(
+            QCoreApplication::translate("GuardedApplication", "The last action was stopped by an unexpected failure."),
+            Mb::Ok | Mb::IconWarning);
     }
     return false;
 }

@@ -31,7 +31,7 @@ bool ReadAll(int fd, QByteArray& bytes)
 // the room is known to be too small before anything is written.
 bool WithinSizeLimit(qsizetype size)
 {
-    struct rlimit limit {};
+    struct rlimit limit { };
     if (::getrlimit(RLIMIT_FSIZE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY)
         return true;
     if (rlim_t(size) <= limit.rlim_cur)
@@ -118,7 +118,7 @@ bool InPlaceRewrite::Prepare(const QByteArray& target, const QByteArray& bytes)
     const int fd = ::open(target.constData(), O_RDWR | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (fd < 0)
         return false;
-    struct stat st {};
+    struct stat st { };
     bool ok = ::fstat(fd, &st) == 0;
     if (ok && !S_ISREG(st.st_mode)) {
         errno = EINVAL;
@@ -141,7 +141,8 @@ bool InPlaceRewrite::Prepare(const QByteArray& target, const QByteArray& bytes)
 bool InPlaceRewrite::Write(bool flush)
 {
     m_bTouched = true;
-    return WriteFromStart(m_fd, *m_bytes) && (m_bytes->size() >= m_old.size() || ::ftruncate(m_fd, off_t(m_bytes->size())) == 0)
+    return WriteFromStart(m_fd, *m_bytes)
+        && (m_bytes->size() >= m_old.size() || ::ftruncate(m_fd, off_t(m_bytes->size())) == 0)
         && (!flush || ::fsync(m_fd) == 0);
 }
 

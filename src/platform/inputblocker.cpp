@@ -9,11 +9,24 @@ namespace {
 int g_nActive = 0;
 
 constexpr QEvent::Type kInputEvents[] = {
-    QEvent::KeyPress,         QEvent::KeyRelease,        QEvent::ShortcutOverride, QEvent::Shortcut,
-    QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
-    QEvent::MouseMove,        QEvent::Wheel,             QEvent::ContextMenu,      QEvent::TouchBegin,
-    QEvent::TouchUpdate,      QEvent::TouchEnd,          QEvent::TabletPress,      QEvent::TabletRelease,
-    QEvent::Drop,             QEvent::DragEnter,         QEvent::DragMove,
+    QEvent::KeyPress,
+    QEvent::KeyRelease,
+    QEvent::ShortcutOverride,
+    QEvent::Shortcut,
+    QEvent::MouseButtonPress,
+    QEvent::MouseButtonRelease,
+    QEvent::MouseButtonDblClick,
+    QEvent::MouseMove,
+    QEvent::Wheel,
+    QEvent::ContextMenu,
+    QEvent::TouchBegin,
+    QEvent::TouchUpdate,
+    QEvent::TouchEnd,
+    QEvent::TabletPress,
+    QEvent::TabletRelease,
+    QEvent::Drop,
+    QEvent::DragEnter,
+    QEvent::DragMove,
 };
 
 bool IsInput(const QEvent* pEvent)

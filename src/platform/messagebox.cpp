@@ -132,8 +132,7 @@ int ShowCaptionedMessageBox(const QString& caption, const QString& text, unsigne
         std::fflush(stderr);
         return UnattendedAnswer(flags);
     }
-    QMessageBox box(IconFor(flags), caption, text, SetFor(flags).buttons,
-                    owner ? owner : QApplication::activeWindow());
+    QMessageBox box(IconFor(flags), caption, text, SetFor(flags).buttons, owner ? owner : QApplication::activeWindow());
     box.setDefaultButton(ButtonOf(DefaultButton(flags)));
     return ResultOf(QMessageBox::StandardButton(box.exec()));
 }

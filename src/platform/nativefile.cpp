@@ -12,7 +12,7 @@ struct Utf8Lead {
     unsigned char mask;  // bits of the lead byte that mark the length
     unsigned char value; // what they are for this length
     int length;
-    char32_t least;      // the least code point of this length (shorter forms are overlong)
+    char32_t least; // the least code point of this length (shorter forms are overlong)
 };
 
 constexpr Utf8Lead kLeads[] = {
@@ -124,15 +124,15 @@ QByteArray FileName::Encode(const QString& name)
 
 bool NativeFile::FileStamp::operator==(const FileStamp& other) const
 {
-    return device == other.device && inode == other.inode && size == other.size
-        && modifiedNs == other.modifiedNs && changedNs == other.changedNs;
+    return device == other.device && inode == other.inode && size == other.size && modifiedNs == other.modifiedNs
+        && changedNs == other.changedNs;
 }
 
 bool NativeFile::FileStamp::IsRecent() const
 {
-    const qint64 now = std::chrono::duration_cast<std::chrono::nanoseconds>(
-                           std::chrono::system_clock::now().time_since_epoch())
-                           .count();
+    const qint64 now =
+        std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
     const bool fine = modifiedNs % kNanosecondsPerSecond != 0 || changedNs % kNanosecondsPerSecond != 0;
     return now - std::max(modifiedNs, changedNs) < (fine ? kFineTimeTickNs : kTimeTickNs);
 }

@@ -33,7 +33,7 @@ enum class ReadResult {
     CannotOpen,     // missing, no permission, ...: errorText says why
     NotRegularFile, // a folder, a FIFO, a device: never opened for reading, never waited on
     ReadError,
-    TooLarge,       // larger than the caller takes: nothing was read
+    TooLarge, // larger than the caller takes: nothing was read
 };
 
 // What a regular file is at a moment, as the system tells it: the same

@@ -34,7 +34,7 @@ void SetError(QString* errorText, int error)
 bool WriteAndClose(int fd, const QByteArray& bytes, bool truncate, bool flush)
 {
     bool ok = InPlaceRewrite::WriteFromStart(fd, bytes) && (!truncate || ::ftruncate(fd, off_t(bytes.size())) == 0)
-           && (!flush || ::fsync(fd) == 0);
+        && (!flush || ::fsync(fd) == 0);
     const int error = errno;
     ok = ::close(fd) == 0 && ok;
     if (!ok && errno != error)
@@ -134,7 +134,7 @@ NativeFile::ReadResult NativeFile::ReadWhole(const QString& path, QByteArray& by
     const QByteArray name = FileName::Encode(path);
     // Looked at before it is opened: opening a device may do something (a
     // terminal, a tape), and a link to one leads there.
-    struct stat st {};
+    struct stat st { };
     if (::stat(name.constData(), &st) != 0) {
         SetError(errorText, errno);
         return ReadResult::CannotOpen;
@@ -161,7 +161,7 @@ NativeFile::ReadResult NativeFile::ReadWhole(const QString& path, QByteArray& by
 
 std::optional<NativeFile::FileStamp> NativeFile::StampOf(const QString& path)
 {
-    struct stat st {};
+    struct stat st { };
     if (::stat(FileName::Encode(path).constData(), &st) != 0 || !S_ISREG(st.st_mode))
         return std::nullopt;
     return StampFrom(st);
@@ -169,7 +169,7 @@ std::optional<NativeFile::FileStamp> NativeFile::StampOf(const QString& path)
 
 std::optional<NativeFile::FileStamp> NativeFile::FolderStampOf(const QString& path)
 {
-    struct stat st {};
+    struct stat st { };
     if (::stat(FileName::Encode(path).constData(), &st) != 0 || !S_ISDIR(st.st_mode))
         return std::nullopt;
     return StampFrom(st);
@@ -196,7 +196,7 @@ void SetText(QString* errorText, const char* text)
 // A folder anyone may write to, its files kept apart by the sticky bit, that belongs to someone else.
 bool IsOthersSharedFolder(const QByteArray& target)
 {
-    struct stat folder {};
+    struct stat folder { };
     if (::stat(TemporaryFile::FolderOf(target).constData(), &folder) != 0)
         return false;
     return (folder.st_mode & S_ISVTX) && (folder.st_mode & S_IWOTH) && folder.st_uid != ::geteuid();
@@ -208,12 +208,14 @@ bool Stage(const QString& path, const QByteArray& bytes, NativeFile::Durable dur
     staged.target = FileName::Encode(path);
     staged.bytes = &bytes;
     staged.flush = durable == NativeFile::Durable::Yes;
-    struct stat st {};
+    struct stat st { };
     bool exists = ::lstat(staged.target.constData(), &st) == 0;
     if (links == NativeFile::Links::Replace) {
         if (IsOthersSharedFolder(staged.target)) {
-            SetText(errorText, QT_TRANSLATE_NOOP("NativeFile", "it is in a folder that everyone may write to and "
-                                                               "that belongs to another user"));
+            SetText(errorText,
+                    QT_TRANSLATE_NOOP("NativeFile",
+                                      "it is in a folder that everyone may write to and "
+                                      "that belongs to another user"));
             return false;
         }
         // The link itself is replaced by a new file: nothing of its target is kept or touched.
@@ -294,8 +296,7 @@ void Abandon(Staged& staged)
 
 }
 
-bool NativeFile::Replace(const QString& path, const QByteArray& bytes, QString* errorText, Durable durable,
-                         Links links)
+bool NativeFile::Replace(const QString& path, const QByteArray& bytes, QString* errorText, Durable durable, Links links)
 {
     std::vector<Staged> staged(1);
     return Stage(path, bytes, durable, staged[0], errorText, links) && CommitInPlace(staged, errorText) < 0
@@ -330,7 +331,7 @@ int NativeFile::ReplaceAll(const std::vector<std::pair<QString, QByteArray>>& fi
 bool NativeFile::CanReplace(const QString& path)
 {
     const QByteArray target = FileName::Encode(path);
-    struct stat st {};
+    struct stat st { };
     if (::stat(target.constData(), &st) == 0)
         return S_ISREG(st.st_mode) && !IsReadOnly(target, st);
     return ::euidaccess(TemporaryFile::FolderOf(target).constData(), W_OK | X_OK) == 0;
@@ -338,8 +339,8 @@ bool NativeFile::CanReplace(const QString& path)
 
 bool NativeFile::SameFile(const QString& first, const QString& second)
 {
-    struct stat a {};
-    struct stat b {};
+    struct stat a { };
+    struct stat b { };
     return ::stat(FileName::Encode(first).constData(), &a) == 0 && ::stat(FileName::Encode(second).constData(), &b) == 0
         && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }

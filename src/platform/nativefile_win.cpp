@@ -72,8 +72,9 @@ void SetText(QString* errorText, const char* text)
 // without keeping others from reading, writing or renaming it.
 HANDLE OpenForQuery(const QString& path)
 {
-    return ::CreateFileW(Wide(path).c_str(), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                         nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    return ::CreateFileW(Wide(path).c_str(), FILE_READ_ATTRIBUTES,
+                         FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                         FILE_FLAG_BACKUP_SEMANTICS, nullptr);
 }
 
 bool IsFolder(const BY_HANDLE_FILE_INFORMATION& info)
@@ -91,9 +92,10 @@ NativeFile::FileStamp StampFrom(HANDLE file, const BY_HANDLE_FILE_INFORMATION& i
     stamp.size = qint64((quint64(info.nFileSizeHigh) << 32) | info.nFileSizeLow);
     stamp.modifiedNs = NanosecondsOf(info.ftLastWriteTime);
     FILE_BASIC_INFO basic{};
-    stamp.changedNs = ::GetFileInformationByHandleEx(file, FileBasicInfo, &basic, sizeof basic) && basic.ChangeTime.QuadPart
-                        ? NanosecondsOf(basic.ChangeTime)
-                        : stamp.modifiedNs;
+    stamp.changedNs =
+        ::GetFileInformationByHandleEx(file, FileBasicInfo, &basic, sizeof basic) && basic.ChangeTime.QuadPart
+        ? NanosecondsOf(basic.ChangeTime)
+        : stamp.modifiedNs;
     return stamp;
 }
 
@@ -147,8 +149,9 @@ NativeFile::ReadResult NativeFile::ReadWhole(const QString& path, QByteArray& by
                                              qint64 maxBytes, FileStamp* stamp)
 {
     bytes.clear();
-    HANDLE file = ::CreateFileW(Wide(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+    HANDLE file =
+        ::CreateFileW(Wide(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                      OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
         SetError(errorText, ::GetLastError());
         return ReadResult::CannotOpen;
@@ -164,8 +167,8 @@ NativeFile::ReadResult NativeFile::ReadWhole(const QString& path, QByteArray& by
         ::CloseHandle(file);
         bytes.clear();
         if (errorText)
-            *errorText = QCoreApplication::translate("NativeFile", "it is larger than %1 bytes")
-                             .arg(QString::number(maxBytes));
+            *errorText =
+                QCoreApplication::translate("NativeFile", "it is larger than %1 bytes").arg(QString::number(maxBytes));
         return ReadResult::TooLarge;
     };
     if (maxBytes >= 0 && seen.size > maxBytes)
@@ -231,7 +234,7 @@ QString TemporaryBeside(const QString& target)
     const QString folder = slash < 0 ? QStringLiteral(".") : target.left(slash);
     const QString base = target.mid(slash + 1);
     return folder + QStringLiteral("/.") + base + u'.' + QString::number(::GetCurrentProcessId()) + u'-'
-         + QString::number(counter++) + QString::fromLatin1(TemporaryFile::kSuffix);
+        + QString::number(counter++) + QString::fromLatin1(TemporaryFile::kSuffix);
 }
 
 // Writes the whole of bytes into a new temporary beside the target and, when
@@ -339,7 +342,7 @@ bool Commit(Staged& staged, QString* errorText)
     const std::wstring target = Wide(staged.target);
     const std::wstring temp = Wide(staged.temp);
     bool ok = staged.exists
-           && ::ReplaceFileW(target.c_str(), temp.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr);
+        && ::ReplaceFileW(target.c_str(), temp.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr);
     if (!ok)
         ok = ::MoveFileExW(temp.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
     if (!ok) {

@@ -14,7 +14,7 @@ bool List(const QString& folder, std::vector<QString>& names, QString* why);
 
 struct Entry {
     enum class Kind { Gone, Folder, File, Other };
-    Kind kind = Kind::Gone; // the entry itself: a symbolic link to a folder is no Folder
+    Kind kind = Kind::Gone;   // the entry itself: a symbolic link to a folder is no Folder
     bool leadsToFile = false; // the entry, a link followed, is a regular file
     quint64 device = 0;       // of the file it leads to: the same two, the same file
     quint64 inode = 0;

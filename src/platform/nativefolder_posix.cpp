@@ -38,10 +38,12 @@ NativeFolder::Entry NativeFolder::Look(const QString& path)
 {
     const QByteArray bytes = FileName::Encode(path);
     Entry entry;
-    struct stat st {};
+    struct stat st { };
     if (::lstat(bytes.constData(), &st) != 0)
         return entry;
-    entry.kind = S_ISDIR(st.st_mode) ? Entry::Kind::Folder : S_ISREG(st.st_mode) ? Entry::Kind::File : Entry::Kind::Other;
+    entry.kind = S_ISDIR(st.st_mode) ? Entry::Kind::Folder
+        : S_ISREG(st.st_mode)        ? Entry::Kind::File
+                                     : Entry::Kind::Other;
     if (::stat(bytes.constData(), &st) == 0 && S_ISREG(st.st_mode)) {
         entry.leadsToFile = true;
         entry.device = quint64(st.st_dev);
@@ -66,7 +68,7 @@ bool NativeFolder::MakePath(const QString& folder)
         path += part;
         if (!path.isEmpty()) {
             const QByteArray name = FileName::Encode(path);
-            struct stat st {};
+            struct stat st { };
             if (::mkdir(name.constData(), 0777) != 0
                 && !(errno == EEXIST && ::stat(name.constData(), &st) == 0 && S_ISDIR(st.st_mode)))
                 return false;

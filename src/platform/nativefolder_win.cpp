@@ -21,7 +21,8 @@ QString Why(DWORD error)
     const DWORD length =
         ::FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
                          nullptr, error, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
-    const QString message = length ? QString::fromWCharArray(text, int(length)).trimmed() : QStringLiteral("error %1").arg(error);
+    const QString message =
+        length ? QString::fromWCharArray(text, int(length)).trimmed() : QStringLiteral("error %1").arg(error);
     ::LocalFree(text);
     return message;
 }
@@ -53,8 +54,8 @@ NativeFolder::Entry NativeFolder::Look(const QString& path)
     if (attributes == INVALID_FILE_ATTRIBUTES)
         return entry;
     const bool link = attributes & FILE_ATTRIBUTE_REPARSE_POINT;
-    entry.kind = (attributes & FILE_ATTRIBUTE_DIRECTORY) ? (link ? Entry::Kind::Other : Entry::Kind::Folder)
-                                                         : Entry::Kind::File;
+    entry.kind =
+        (attributes & FILE_ATTRIBUTE_DIRECTORY) ? (link ? Entry::Kind::Other : Entry::Kind::Folder) : Entry::Kind::File;
     if (const auto stamp = NativeFile::StampOf(path)) {
         entry.leadsToFile = true;
         entry.device = stamp->device;
@@ -65,8 +66,9 @@ NativeFolder::Entry NativeFolder::Look(const QString& path)
 
 bool NativeFolder::CanRead(const QString& path, QString* why)
 {
-    HANDLE file = ::CreateFileW(Wide(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE file =
+        ::CreateFileW(Wide(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                      OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
         if (why)
             *why = Why(::GetLastError());

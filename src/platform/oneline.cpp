@@ -13,16 +13,11 @@ QByteArray Hex(unsigned value, int digits)
 QByteArray Written(char16_t c)
 {
     switch (c) {
-    case u'\t':
-        return "\\t";
-    case u'\n':
-        return "\\n";
-    case u'\r':
-        return "\\r";
-    case u'\\':
-        return "\\\\";
-    default:
-        break;
+    case u'\t': return "\\t";
+    case u'\n': return "\\n";
+    case u'\r': return "\\r";
+    case u'\\': return "\\\\";
+    default: break;
     }
     if (c < 0x20 || c == 0x7f)
         return "\\x" + Hex(c, 2);

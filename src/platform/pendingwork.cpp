@@ -52,12 +52,14 @@ void PendingWork::Done(const QString& id)
 std::vector<PendingWork::Item> PendingWork::Items() const
 {
     std::vector<Item> items;
-    const QFileInfoList files = QDir(m_strFolder).entryInfoList({QLatin1Char('*') + QLatin1String(kSuffix)}, QDir::Files,
-                                                                QDir::Time | QDir::Reversed);
+    const QFileInfoList files =
+        QDir(m_strFolder)
+            .entryInfoList({QLatin1Char('*') + QLatin1String(kSuffix)}, QDir::Files, QDir::Time | QDir::Reversed);
     for (const QFileInfo& file : files) {
         const QString id = file.completeBaseName();
         QByteArray payload;
-        if (IsId(id) && NativeFile::ReadWhole(file.filePath(), payload, nullptr, kMostItemBytes) == NativeFile::ReadResult::Read)
+        if (IsId(id)
+            && NativeFile::ReadWhole(file.filePath(), payload, nullptr, kMostItemBytes) == NativeFile::ReadResult::Read)
             items.push_back({id, payload});
     }
     return items;

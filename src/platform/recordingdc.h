@@ -17,7 +17,7 @@ struct DrawnItem {
     ColorRef colour = Colours::Black; // text colour, or the pen colour of shapes
     PenSpec pen;
     BrushSpec brush;
-    bool opaque = true;      // text drawn on the background colour
+    bool opaque = true; // text drawn on the background colour
     MapMode mapMode = MapMode::Pixels;
     int page = 0;
     bool rtl = false;

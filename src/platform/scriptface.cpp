@@ -26,8 +26,8 @@ constexpr char kPersianRules[] = R"(<?xml version="1.0"?>
 
 void AddPersianRules()
 {
-    static const bool added = FcConfigParseAndLoadFromMemory(
-        FcConfigGetCurrent(), reinterpret_cast<const FcChar8*>(kPersianRules), FcTrue);
+    static const bool added =
+        FcConfigParseAndLoadFromMemory(FcConfigGetCurrent(), reinterpret_cast<const FcChar8*>(kPersianRules), FcTrue);
     (void)added;
 }
 

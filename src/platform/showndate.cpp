@@ -53,7 +53,8 @@ QString Digits(const QString& figure)
     shown.reserve(figure.size());
     for (qsizetype i = 0; i < figure.size(); ++i) {
         const QChar c = figure.at(i);
-        const bool betweenDigits = i > 0 && i + 1 < figure.size() && figure.at(i - 1).isDigit() && figure.at(i + 1).isDigit();
+        const bool betweenDigits =
+            i > 0 && i + 1 < figure.size() && figure.at(i - 1).isDigit() && figure.at(i + 1).isDigit();
         if (c >= u'0' && c <= u'9' && zero.size() == 1)
             shown += QChar(zero.at(0).unicode() + (c.unicode() - u'0'));
         else if (c == u'.' && betweenDigits)

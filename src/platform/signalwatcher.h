@@ -4,7 +4,6 @@
 #include <QObject>
 #include <functional>
 
-
 // The signal handler only writes the signal's number into a pipe; the
 // callback runs from the event loop, where closing windows is safe. SIGHUP
 // (the terminal the program was started from closed, the session ended) is

@@ -20,7 +20,7 @@ namespace {
 QPointer<SignalWatcher> g_watcher;
 std::function<void(int)>* g_onSignal = nullptr;
 std::atomic<bool> g_caught[2] = {false, false}; // SIGINT, SIGTERM: each is caught once
-HANDLE g_done = nullptr;                          // set when the callback of a closing console returned
+HANDLE g_done = nullptr;                        // set when the callback of a closing console returned
 
 // How long the console's end waits for the callback to write the shown page.
 constexpr DWORD kCloseWaitMs = 4500;

@@ -18,7 +18,7 @@ constexpr qsizetype kMaxSocketPath = 107;
 // A folder only this user can enter.
 bool IsPrivateFolder(const QByteArray& path)
 {
-    struct stat st {};
+    struct stat st { };
     return ::lstat(path.constData(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid()
         && (st.st_mode & 077) == 0;
 }
@@ -42,7 +42,7 @@ QByteArray RuntimeFolder(const QString& strName)
     for (int i = 0; i < kRuntimeFolderTries; ++i) {
         const QByteArray own = i == 0 ? base : base + '.' + QByteArray::number(i);
         ::mkdir(own.constData(), 0700);
-        struct stat st {};
+        struct stat st { };
         if (::lstat(own.constData(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid()
             && (st.st_mode & 077) != 0)
             ::chmod(own.constData(), 0700);
@@ -58,7 +58,7 @@ QByteArray RuntimeFolder(const QString& strName)
 // user's; its process id goes to pid.
 bool LocalPeer::IsThisUser(qintptr descriptor, qint64* pid)
 {
-    struct ucred cred {};
+    struct ucred cred { };
     socklen_t size = sizeof(cred);
     if (::getsockopt(int(descriptor), SOL_SOCKET, SO_PEERCRED, &cred, &size) != 0)
         return false;
@@ -80,4 +80,3 @@ QString LocalPeer::SocketName(const QString& strFolder, const QString& strName)
     const QByteArray path = runtime + '/' + FileName::Encode(strName) + '-' + hash;
     return path.size() <= kMaxSocketPath ? FileName::Decode(path) : QString();
 }
-

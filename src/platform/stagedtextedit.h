@@ -11,8 +11,7 @@
 // same: lines are broken from the paragraph's start). Once that screen is
 // painted, or before any input reaches the edit, the whole text replaces it.
 // Whoever reads the text meanwhile (FullText) gets the whole text.
-class CStagedTextEdit : public QPlainTextEdit
-{
+class CStagedTextEdit : public QPlainTextEdit {
 public:
     explicit CStagedTextEdit(QWidget* parent = nullptr);
 

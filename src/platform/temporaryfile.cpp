@@ -38,4 +38,3 @@ QByteArray TemporaryFile::FolderOf(const QByteArray& path)
         return QByteArrayLiteral(".");
     return slash == 0 ? QByteArrayLiteral("/") : path.left(slash);
 }
-

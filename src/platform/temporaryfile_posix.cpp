@@ -25,7 +25,7 @@ constexpr int kTempAttempts = 100;
 
 mode_t NewFileMode(const QByteArray& folder)
 {
-    struct stat st {};
+    struct stat st { };
     return ::stat(folder.constData(), &st) == 0 && (st.st_mode & S_ISGID) ? kSharedFileMode : kNewFileMode;
 }
 
@@ -71,7 +71,7 @@ int TemporaryFile::Create(const QByteArray& target, const struct stat* existing,
     const mode_t newMode = NewFileMode(folder);
     for (int attempt = 0; attempt < kTempAttempts; ++attempt) {
         tempPath = folder + "/." + base + '.' + QByteArray::number(qint64(::getpid())) + '-'
-                 + QByteArray::number(counter++) + TemporaryFile::kSuffix;
+            + QByteArray::number(counter++) + TemporaryFile::kSuffix;
         const int fd = ::open(tempPath.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, newMode);
         if (fd >= 0) {
             // A file replaced keeps its own permissions.
@@ -101,7 +101,7 @@ int TemporaryFile::RemoveLeftovers(const QString& folder, const QStringList& nam
         if (writer <= 0 || IsRunning(writer))
             continue;
         const QByteArray path = dirPath + '/' + entry->d_name;
-        struct stat st {};
+        struct stat st { };
         if (::lstat(path.constData(), &st) == 0 && S_ISREG(st.st_mode) && ::unlink(path.constData()) == 0)
             ++removed;
     }

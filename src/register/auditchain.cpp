@@ -66,8 +66,10 @@ Verdict Verify(std::span<const AuditRow> rows, const Mark& head, std::span<const
         const AuditRow& row = rows[size_t(i)];
         const qint64 expected = i + 1;
         if (row.seq > head.seq && expected > head.seq)
-            return Bad(count, expected, Text(QT_TRANSLATE_NOOP("AuditChain", "row %1 was inserted after the trail's last row %2"))
-                                            .arg(expected).arg(head.seq));
+            return Bad(count, expected,
+                       Text(QT_TRANSLATE_NOOP("AuditChain", "row %1 was inserted after the trail's last row %2"))
+                           .arg(expected)
+                           .arg(head.seq));
         if (row.seq > expected)
             return Bad(count, expected, Text(QT_TRANSLATE_NOOP("AuditChain", "row %1 was removed")).arg(expected));
         if (row.seq < expected)
@@ -75,27 +77,43 @@ Verdict Verify(std::span<const AuditRow> rows, const Mark& head, std::span<const
         if (HashOf(row) != row.hash)
             return Bad(count, row.seq, Text(QT_TRANSLATE_NOOP("AuditChain", "row %1 was changed")).arg(row.seq));
         if (row.prevHash != previous)
-            return Bad(count, row.seq, Text(QT_TRANSLATE_NOOP("AuditChain", "a row was inserted or removed before row %1")).arg(row.seq));
+            return Bad(
+                count, row.seq,
+                Text(QT_TRANSLATE_NOOP("AuditChain", "a row was inserted or removed before row %1")).arg(row.seq));
         previous = row.hash;
     }
     if (head.seq != count || head.hash != previous) {
         if (head.seq > count)
-            return Bad(count, count + 1, Text(QT_TRANSLATE_NOOP("AuditChain", "row %1 was removed: the trail ends at row %2, its head says %3"))
-                                             .arg(count + 1).arg(count).arg(head.seq));
+            return Bad(
+                count, count + 1,
+                Text(QT_TRANSLATE_NOOP("AuditChain", "row %1 was removed: the trail ends at row %2, its head says %3"))
+                    .arg(count + 1)
+                    .arg(count)
+                    .arg(head.seq));
         if (head.seq < count)
-            return Bad(count, head.seq + 1, Text(QT_TRANSLATE_NOOP("AuditChain", "row %1 was inserted after the trail's last row %2"))
-                                                .arg(head.seq + 1).arg(head.seq));
-        return Bad(count, count, Text(QT_TRANSLATE_NOOP("AuditChain", "row %1 was changed: its hash is not the one the trail's head keeps")).arg(count));
+            return Bad(count, head.seq + 1,
+                       Text(QT_TRANSLATE_NOOP("AuditChain", "row %1 was inserted after the trail's last row %2"))
+                           .arg(head.seq + 1)
+                           .arg(head.seq));
+        return Bad(
+            count, count,
+            Text(QT_TRANSLATE_NOOP("AuditChain", "row %1 was changed: its hash is not the one the trail's head keeps"))
+                .arg(count));
     }
     for (const Mark& anchor : anchors) {
         if (anchor.seq < 1)
             continue;
         if (anchor.seq > count)
-            return Bad(count, count + 1, Text(QT_TRANSLATE_NOOP("AuditChain", "rows %1 to %2 were removed: a PC recorded the trail up to row %2"))
-                                             .arg(count + 1).arg(anchor.seq));
+            return Bad(count, count + 1,
+                       Text(QT_TRANSLATE_NOOP("AuditChain",
+                                              "rows %1 to %2 were removed: a PC recorded the trail up to row %2"))
+                           .arg(count + 1)
+                           .arg(anchor.seq));
         if (rows[size_t(anchor.seq - 1)].hash != anchor.hash)
-            return Bad(count, anchor.seq, Text(QT_TRANSLATE_NOOP("AuditChain", "the trail was rewritten up to row %1: a PC recorded another hash there"))
-                                              .arg(anchor.seq));
+            return Bad(count, anchor.seq,
+                       Text(QT_TRANSLATE_NOOP("AuditChain",
+                                              "the trail was rewritten up to row %1: a PC recorded another hash there"))
+                           .arg(anchor.seq));
     }
     return {true, count, 0, QString()};
 }

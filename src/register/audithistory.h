@@ -13,8 +13,8 @@ class RegisterConnection;
 
 // One line of an examination's history: a version saved, or an event.
 struct HistoryEntry {
-    QDateTime at;   // UTC
-    QString who;    // user@host
+    QDateTime at; // UTC
+    QString who;  // user@host
     AuditEvent::Kind kind = AuditEvent::Kind::Registered;
     int version = 0;
     QString target; // the file, the form, the receiver

@@ -32,9 +32,9 @@ bool AuditRow::operator==(const AuditRow& other) const
     const AuditEvent& a = event;
     const AuditEvent& b = other.event;
     return seq == other.seq && a.kind == b.kind && a.examinationId == b.examinationId && a.version == b.version
-        && a.sha256 == b.sha256 && a.target == b.target && a.detail == b.detail && a.at == b.at
-        && a.osUser == b.osUser && a.host == b.host && a.kelVersion == b.kelVersion && dbRole == other.dbRole
-        && prevHash == other.prevHash && hash == other.hash;
+        && a.sha256 == b.sha256 && a.target == b.target && a.detail == b.detail && a.at == b.at && a.osUser == b.osUser
+        && a.host == b.host && a.kelVersion == b.kelVersion && dbRole == other.dbRole && prevHash == other.prevHash
+        && hash == other.hash;
 }
 
 namespace AuditWords {

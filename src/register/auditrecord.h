@@ -29,10 +29,10 @@ struct AuditEvent {
     QString sha256;        // of the bytes involved (the document, the PDF, the export)
     QString target;        // a path, a form's name or a receiver
     QString detail;
-    QDateTime at;        // UTC
-    QString osUser;      // the operating-system user
-    QString host;        // the PC
-    QString kelVersion;  // the program that recorded it
+    QDateTime at;       // UTC
+    QString osUser;     // the operating-system user
+    QString host;       // the PC
+    QString kelVersion; // the program that recorded it
 };
 
 // An event as it stands in the trail: its place, the database role that

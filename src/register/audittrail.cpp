@@ -22,9 +22,20 @@ QVariant Given(const QString& text)
 QVariantList Values(const AuditRow& row)
 {
     const AuditEvent& e = row.event;
-    return {row.seq, RegisterStamp::TimeText(e.at), Given(e.osUser), Given(e.host), Given(row.dbRole),
-            QString::fromLatin1(AuditWords::KindWord(e.kind)), Given(e.examinationId), e.version, Given(e.sha256),
-            Given(e.target), Given(e.detail), Given(e.kelVersion), Given(row.prevHash), row.hash};
+    return {row.seq,
+            RegisterStamp::TimeText(e.at),
+            Given(e.osUser),
+            Given(e.host),
+            Given(row.dbRole),
+            QString::fromLatin1(AuditWords::KindWord(e.kind)),
+            Given(e.examinationId),
+            e.version,
+            Given(e.sha256),
+            Given(e.target),
+            Given(e.detail),
+            Given(e.kelVersion),
+            Given(row.prevHash),
+            row.hash};
 }
 
 AuditRow RowOf(const QSqlQuery& q)
@@ -105,8 +116,9 @@ bool AuditTrail::Append(const AuditEvent& event, AuditRow* written)
     row.event = Stamped(event);
     row.dbRole = Role();
     row.hash = AuditChain::HashOf(row);
-    const QString insert = QStringLiteral("INSERT INTO kel_audit (%1) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
-                               .arg(QLatin1String(kColumns));
+    const QString insert =
+        QStringLiteral("INSERT INTO kel_audit (%1) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+            .arg(QLatin1String(kColumns));
     if (!m_connection.Exec(q, insert, Values(row)))
         return false;
     if (!m_connection.Exec(q, QStringLiteral("UPDATE kel_audit_head SET hash = ? WHERE id = 1"), {row.hash}))
@@ -145,8 +157,8 @@ bool AuditTrail::ReadFor(const QStringList& examinationIds, std::vector<AuditRow
     rows.clear();
     QSqlQuery q(m_connection.Database());
     q.setForwardOnly(true);
-    const QString sql = QStringLiteral("SELECT %1 FROM kel_audit WHERE examination_id = ? ORDER BY seq")
-                            .arg(QLatin1String(kColumns));
+    const QString sql =
+        QStringLiteral("SELECT %1 FROM kel_audit WHERE examination_id = ? ORDER BY seq").arg(QLatin1String(kColumns));
     for (const QString& id : examinationIds) {
         if (!m_connection.Exec(q, sql, {id}))
             return false;

@@ -1,7 +1,7 @@
 #include "register/examorder.h"
 
-#include "register/registerstamp.h"
 #include "platform/typeddate.h"
+#include "register/registerstamp.h"
 
 QString ExamOrder::Key(const QString& typedDate, const QDateTime& createdAt)
 {

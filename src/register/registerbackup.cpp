@@ -50,8 +50,8 @@ bool FromJson(const QByteArray& bytes, BackupManifest& m)
     m.tables.clear();
     for (const QJsonValue& t : o.value("tables").toArray()) {
         const QJsonObject to = t.toObject();
-        m.tables.push_back({to.value("table").toString(), to.value("rows").toString().toLongLong(),
-                            to.value("sha256").toString()});
+        m.tables.push_back(
+            {to.value("table").toString(), to.value("rows").toString().toLongLong(), to.value("sha256").toString()});
     }
     const QJsonObject audit = o.value("audit").toObject();
     m.auditRows = audit.value("rows").toString().toLongLong();
@@ -206,12 +206,14 @@ bool RegisterBackup::CopyRows(RegisterConnection& from, RegisterConnection& to)
         return false;
     for (const QString& table : RegisterTables::DataTables(from)) {
         QString insert;
-        const bool copied = RegisterTables::ForEachRow(from, table, [&](const QStringList& columns, const QVariantList& values) {
-            if (insert.isEmpty())
-                insert = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                             .arg(table, columns.join(u','), QStringList(columns.size(), QStringLiteral("?")).join(u','));
-            return to.Exec(q, insert, values);
-        });
+        const bool copied =
+            RegisterTables::ForEachRow(from, table, [&](const QStringList& columns, const QVariantList& values) {
+                if (insert.isEmpty())
+                    insert = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                 .arg(table, columns.join(u','),
+                                      QStringList(columns.size(), QStringLiteral("?")).join(u','));
+                return to.Exec(q, insert, values);
+            });
         if (!copied)
             return Fail(tr("the table %1 could not be copied: %2")
                             .arg(table, (to.LastFault() ? to.LastFault() : from.LastFault()).detail));
@@ -283,13 +285,14 @@ bool RegisterBackup::CheckHolds(RegisterConnection& connection, const BackupMani
     }
     int bad = 0;
     QString first;
-    const bool read = RegisterTables::ForEachRow(connection, QStringLiteral("kel_examination"),
-                                                 [&](const QStringList& columns, const QVariantList& values) {
-        const QByteArray document = values[columns.indexOf(QStringLiteral("document"))].toByteArray();
-        if (RegisterStamp::Sha256(document) != values[columns.indexOf(QStringLiteral("sha256"))].toString() && bad++ == 0)
-            first = values[columns.indexOf(QStringLiteral("path"))].toString();
-        return true;
-    });
+    const bool read = RegisterTables::ForEachRow(
+        connection, QStringLiteral("kel_examination"), [&](const QStringList& columns, const QVariantList& values) {
+            const QByteArray document = values[columns.indexOf(QStringLiteral("document"))].toByteArray();
+            if (RegisterStamp::Sha256(document) != values[columns.indexOf(QStringLiteral("sha256"))].toString()
+                && bad++ == 0)
+                first = values[columns.indexOf(QStringLiteral("path"))].toString();
+            return true;
+        });
     if (!read)
         return Fail(tr("%1 could not be read: %2").arg(what, connection.LastFault().detail));
     if (bad > 0)
@@ -354,8 +357,9 @@ bool RegisterBackup::IsEmpty(RegisterConnection& connection)
         if (!connection.Exec(q, sql) || !q.next())
             return Fail(tr("the register could not be read: %1").arg(connection.LastFault().detail));
         if (q.value(0).toLongLong() > 0)
-            return Fail(tr("%1 is not empty (the table %2 holds rows): a backup is restored only into an empty register")
-                            .arg(connection.Config().Describe(), table));
+            return Fail(
+                tr("%1 is not empty (the table %2 holds rows): a backup is restored only into an empty register")
+                    .arg(connection.Config().Describe(), table));
     }
     return true;
 }

@@ -16,8 +16,8 @@ class RegisterConnection;
 // What a backup holds, as its manifest says.
 struct BackupManifest {
     int format = 1;
-    QDateTime createdAt;   // UTC
-    QString source;        // the register it was taken from, without a password
+    QDateTime createdAt; // UTC
+    QString source;      // the register it was taken from, without a password
     QString kelVersion;
     int schema = 0;
     std::vector<RegisterTables::Digest> tables;

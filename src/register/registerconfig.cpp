@@ -61,8 +61,8 @@ bool TakeKnownKey(RegisterConfig& config, const QString& key, const QString& val
         // Quoted again for the client library, blanks and quotes kept.
         QString quoted = value;
         quoted.replace(u'\\', QLatin1String("\\\\")).replace(u'\'', QLatin1String("\\'"));
-        config.options += (config.options.isEmpty() ? QString() : QStringLiteral(" "))
-            + QStringLiteral("%1='%2'").arg(key, quoted);
+        config.options +=
+            (config.options.isEmpty() ? QString() : QStringLiteral(" ")) + QStringLiteral("%1='%2'").arg(key, quoted);
     }
     return true;
 }
@@ -103,7 +103,8 @@ bool ParsePairs(const QString& text, RegisterConfig& config, QString& strError)
         const qsizetype equals = text.indexOf(u'=', i);
         const QString key = equals < 0 ? QString() : text.mid(i, equals - i).trimmed();
         if (key.isEmpty() || key.contains(u' ')) {
-            strError = QCoreApplication::translate("RegisterConfig", "\"%1\" is not a key=value pair").arg(text.mid(i).section(u' ', 0, 0));
+            strError = QCoreApplication::translate("RegisterConfig", "\"%1\" is not a key=value pair")
+                           .arg(text.mid(i).section(u' ', 0, 0));
             return false;
         }
         i = equals + 1;
@@ -111,7 +112,8 @@ bool ParsePairs(const QString& text, RegisterConfig& config, QString& strError)
             ++i;
         QString value;
         if (!ReadValue(text, i, value)) {
-            strError = QCoreApplication::translate("RegisterConfig", "the quoted value of \"%1\" is not closed").arg(key);
+            strError =
+                QCoreApplication::translate("RegisterConfig", "the quoted value of \"%1\" is not closed").arg(key);
             return false;
         }
         if (!TakeKnownKey(config, key, value)) {
@@ -167,8 +169,8 @@ QString DefaultFile()
     // The generic data folder, not the application's own: the register's place
     // does not depend on how the program was started.
     const QString data = UserDataFolder();
-    return QDir(data).filePath(QStringLiteral("%1/%2").arg(QLatin1String(kRegisterFolder),
-                                                            QLatin1String(kRegisterFile)));
+    return QDir(data).filePath(
+        QStringLiteral("%1/%2").arg(QLatin1String(kRegisterFolder), QLatin1String(kRegisterFile)));
 }
 
 QString DataFolder()

@@ -28,8 +28,8 @@ constexpr std::chrono::minutes kIndexBuildDeadline{30};
 RegisterFault Missing(const char* driver, const char* package)
 {
     return {RegisterFault::Kind::DriverMissing,
-            QCoreApplication::translate("RegisterConnection", "Qt's driver %1 (package %2) is not installed").arg(QLatin1String(driver),
-                                                                                QLatin1String(package))};
+            QCoreApplication::translate("RegisterConnection", "Qt's driver %1 (package %2) is not installed")
+                .arg(QLatin1String(driver), QLatin1String(package))};
 }
 
 }
@@ -178,8 +178,8 @@ RegisterFault RegisterConnection::Connect()
     // connection is made.
     static std::once_flag driversKnown;
     std::call_once(driversKnown, [] { (void)QSqlDatabase::drivers(); });
-    QSqlDatabase db = QSqlDatabase::contains(m_strName) ? Database()
-                                                        : QSqlDatabase::addDatabase(QLatin1String(driver), m_strName);
+    QSqlDatabase db =
+        QSqlDatabase::contains(m_strName) ? Database() : QSqlDatabase::addDatabase(QLatin1String(driver), m_strName);
     if (!db.isValid())
         return m_lastFault = Missing(driver, file ? "libqt6sql6-sqlite" : "libqt6sql6-psql");
     if (file) {
@@ -294,8 +294,9 @@ bool RegisterConnection::ApplySteps()
     for (const RegisterSchema::Step& step : RegisterSchema::Steps()) {
         if (step.version <= from)
             continue;
-        if (!Exec(query, QStringLiteral("INSERT INTO kel_schema (version, applied_at, applied_by) VALUES (?, ?, ?)"),
-                  {step.version, RegisterStamp::TimeText(QDateTime::currentDateTimeUtc()), RegisterStamp::UserAtHost()}))
+        if (!Exec(
+                query, QStringLiteral("INSERT INTO kel_schema (version, applied_at, applied_by) VALUES (?, ?, ?)"),
+                {step.version, RegisterStamp::TimeText(QDateTime::currentDateTimeUtc()), RegisterStamp::UserAtHost()}))
             return false;
         for (const char* statement : step.statements) {
             if (!Exec(query, QString::fromLatin1(statement)))

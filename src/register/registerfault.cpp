@@ -16,32 +16,50 @@ struct FaultText {
 };
 
 const FaultText kTexts[] = {
-    {Kind::Off, QT_TRANSLATE_NOOP("RegisterFault", "%1 is turned off."), QT_TRANSLATE_NOOP("RegisterFault", "Option > Register... (or KEL_REGISTER) turns it on.")},
+    {Kind::Off, QT_TRANSLATE_NOOP("RegisterFault", "%1 is turned off."),
+     QT_TRANSLATE_NOOP("RegisterFault", "Option > Register... (or KEL_REGISTER) turns it on.")},
     {Kind::DriverMissing, QT_TRANSLATE_NOOP("RegisterFault", "Kel cannot use %1: %2."),
      QT_TRANSLATE_NOOP("RegisterFault", "Install the package named, or ask the clinic's IT person to.")},
     {Kind::CannotCreate, QT_TRANSLATE_NOOP("RegisterFault", "Kel cannot make %1: %2."),
-     QT_TRANSLATE_NOOP("RegisterFault", "Check that the folder can be written to, or choose another register under Option > Register....")},
+     QT_TRANSLATE_NOOP(
+         "RegisterFault",
+         "Check that the folder can be written to, or choose another register under Option > Register....")},
     {Kind::Damaged, QT_TRANSLATE_NOOP("RegisterFault", "%1 is damaged or is not a register (%2)."),
-     QT_TRANSLATE_NOOP("RegisterFault", "Move the file aside (Kel then starts a new register) or put back a copy from the backup.")},
+     QT_TRANSLATE_NOOP("RegisterFault",
+                       "Move the file aside (Kel then starts a new register) or put back a copy from the backup.")},
     {Kind::Foreign, QT_TRANSLATE_NOOP("RegisterFault", "%1 holds a database that is not a Kel register."),
      QT_TRANSLATE_NOOP("RegisterFault", "Choose another file or database under Option > Register....")},
     {Kind::Unreachable, QT_TRANSLATE_NOOP("RegisterFault", "Kel cannot reach %1: %2."),
-     QT_TRANSLATE_NOOP("RegisterFault", "Check that the server is running and that this PC can reach it, or ask the clinic's IT person.")},
+     QT_TRANSLATE_NOOP(
+         "RegisterFault",
+         "Check that the server is running and that this PC can reach it, or ask the clinic's IT person.")},
     {Kind::NoDatabase, QT_TRANSLATE_NOOP("RegisterFault", "The server has no database for %1: %2."),
-     QT_TRANSLATE_NOOP("RegisterFault", "Ask the clinic's IT person to create it (see \"Setting up the clinic's server\" in the user guide).")},
+     QT_TRANSLATE_NOOP(
+         "RegisterFault",
+         "Ask the clinic's IT person to create it (see \"Setting up the clinic's server\" in the user guide).")},
     {Kind::LoginRefused, QT_TRANSLATE_NOOP("RegisterFault", "The server refused the login to %1: %2."),
-     QT_TRANSLATE_NOOP("RegisterFault", "Check the user under Option > Register... and the password in ~/.pgpass, or ask the clinic's IT person.")},
+     QT_TRANSLATE_NOOP(
+         "RegisterFault",
+         "Check the user under Option > Register... and the password in ~/.pgpass, or ask the clinic's IT person.")},
     {Kind::PasswordNeeded, QT_TRANSLATE_NOOP("RegisterFault", "%1 asks for a password."),
      QT_TRANSLATE_NOOP("RegisterFault", "Put it into ~/.pgpass, or type it when Kel asks for it.")},
     {Kind::TimedOut, QT_TRANSLATE_NOOP("RegisterFault", "%1 did not answer in time: %2."),
-     QT_TRANSLATE_NOOP("RegisterFault", "Try again later; if it goes on, ask the clinic's IT person to look at the server or the network.")},
+     QT_TRANSLATE_NOOP(
+         "RegisterFault",
+         "Try again later; if it goes on, ask the clinic's IT person to look at the server or the network.")},
     {Kind::NotAnswering, QT_TRANSLATE_NOOP("RegisterFault", "The register on %1 does not answer (%2 s)."),
-     QT_TRANSLATE_NOOP("RegisterFault", "Kel tries again at the next call; if it goes on, ask the clinic's IT person to look at the server.")},
+     QT_TRANSLATE_NOOP(
+         "RegisterFault",
+         "Kel tries again at the next call; if it goes on, ask the clinic's IT person to look at the server.")},
     {Kind::ReadOnlyRole, QT_TRANSLATE_NOOP("RegisterFault", "The login to %1 worked but this role may not write: %2."),
-     QT_TRANSLATE_NOOP("RegisterFault", "Ask the clinic's IT person to give the role the right to write, or choose another user under Option > Register....")},
-    {Kind::NewerSchema, QT_TRANSLATE_NOOP("RegisterFault", "%1 was made by a newer Kel (%2); this Kel does not write into it."),
+     QT_TRANSLATE_NOOP("RegisterFault",
+                       "Ask the clinic's IT person to give the role the right to write, or choose another user under "
+                       "Option > Register....")},
+    {Kind::NewerSchema,
+     QT_TRANSLATE_NOOP("RegisterFault", "%1 was made by a newer Kel (%2); this Kel does not write into it."),
      QT_TRANSLATE_NOOP("RegisterFault", "Install the newer Kel on this PC.")},
-    {Kind::Failed, QT_TRANSLATE_NOOP("RegisterFault", "%1 reported an error: %2."), QT_TRANSLATE_NOOP("RegisterFault", "If it goes on, ask the clinic's IT person.")},
+    {Kind::Failed, QT_TRANSLATE_NOOP("RegisterFault", "%1 reported an error: %2."),
+     QT_TRANSLATE_NOOP("RegisterFault", "If it goes on, ask the clinic's IT person.")},
 };
 
 // The client library's words for the faults a connection meets, in the order

@@ -45,8 +45,7 @@ QString TrigramQuery(const QStringList& words)
 }
 
 // The columns of a patient row, as Patients reads them.
-constexpr char kPatientColumns[] =
-    "p.id, p.name, p.family, p.number, p.examinations, p.last_date, p.last_created_at";
+constexpr char kPatientColumns[] = "p.id, p.name, p.family, p.number, p.examinations, p.last_date, p.last_created_at";
 
 // The search as the engine is to do it. Without a word of three letters or
 // more, the patients are read in their order until enough match: short words
@@ -214,7 +213,8 @@ std::vector<ExamRow> RegisterSearch::ReadExams(const QString& where, const QVari
     // Each patient's examinations as they happened, by the day typed on them
     // in either calendar, which SQL cannot read.
     for (auto first = rows.begin(); first != rows.end();) {
-        const auto end = std::find_if(first, rows.end(), [&](const ExamRow& r) { return r.patientId != first->patientId; });
+        const auto end =
+            std::find_if(first, rows.end(), [&](const ExamRow& r) { return r.patientId != first->patientId; });
         std::stable_sort(first, end, [](const ExamRow& a, const ExamRow& b) {
             return ExamOrder::Key(a.identity.date, a.createdAt) < ExamOrder::Key(b.identity.date, b.createdAt);
         });

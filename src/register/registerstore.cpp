@@ -54,7 +54,10 @@ const Column kColumns[] = {
     {"path_name", [](const ExamEntry& r) { return Given(r.pathName); }},
     {"host", [](const ExamEntry& r) { return Given(r.host); }},
     {"document", [](const ExamEntry& r) { return Given(r.document); }},
-    {"report", [](const ExamEntry& r) { return r.report.isNull() ? QVariant(QMetaType::fromType<QByteArray>()) : QVariant(r.report); }},
+    {"report",
+     [](const ExamEntry& r) {
+         return r.report.isNull() ? QVariant(QMetaType::fromType<QByteArray>()) : QVariant(r.report);
+     }},
     {"sha256", [](const ExamEntry& r) { return Given(r.sha256); }},
     {"saved_at", [](const ExamEntry& r) { return QVariant(RegisterStamp::TimeText(r.savedAt)); }},
     {"saved_by", [](const ExamEntry& r) { return Given(r.savedBy); }},
@@ -236,14 +239,15 @@ std::optional<QString> RegisterStore::PatientOf(const ExamEntry& record)
     // Two PCs may register a new patient at once: one row wins, both use it.
     // The patient's row stays locked to this transaction (the update that
     // changes nothing), so that its count is made from every examination.
-    if (!m_connection.Exec(query,
-                           QStringLiteral("INSERT INTO kel_patient (id, patient_key, search_text, family, name, number) "
-                                          "VALUES (?, ?, ?, ?, ?, ?) ON CONFLICT (patient_key) "
-                                          "DO UPDATE SET patient_key = excluded.patient_key"),
-                           {RegisterStamp::NewId(), key, SearchKey::PatientText(who.family, who.name, who.number),
-                            Given(SearchKey::CappedBytes(who.family, SearchKey::kMostNameBytes)),
-                            Given(SearchKey::CappedBytes(who.name, SearchKey::kMostNameBytes)),
-                            Given(SearchKey::CappedBytes(who.number, SearchKey::kMostNameBytes))})
+    if (!m_connection.Exec(
+            query,
+            QStringLiteral("INSERT INTO kel_patient (id, patient_key, search_text, family, name, number) "
+                           "VALUES (?, ?, ?, ?, ?, ?) ON CONFLICT (patient_key) "
+                           "DO UPDATE SET patient_key = excluded.patient_key"),
+            {RegisterStamp::NewId(), key, SearchKey::PatientText(who.family, who.name, who.number),
+             Given(SearchKey::CappedBytes(who.family, SearchKey::kMostNameBytes)),
+             Given(SearchKey::CappedBytes(who.name, SearchKey::kMostNameBytes)),
+             Given(SearchKey::CappedBytes(who.number, SearchKey::kMostNameBytes))})
         || !m_connection.Exec(query, QStringLiteral("SELECT id FROM kel_patient WHERE patient_key = ?"), {key})
         || !query.next())
         return std::nullopt;
@@ -308,7 +312,8 @@ bool RegisterStore::RefreshPatient(const QString& patientId)
     // The most recent examination by the day typed on it, which SQL cannot
     // read in the Solar Hijri calendar: an old file registered today is not
     // the patient's last examination.
-    if (!m_connection.Exec(query, QStringLiteral("SELECT exam_date, created_at FROM kel_examination WHERE patient_id = ?"),
+    if (!m_connection.Exec(query,
+                           QStringLiteral("SELECT exam_date, created_at FROM kel_examination WHERE patient_id = ?"),
                            {patientId}))
         return false;
     QString lastKey, lastDate, lastCreatedAt;
@@ -320,7 +325,8 @@ bool RegisterStore::RefreshPatient(const QString& patientId)
             std::tie(lastKey, lastDate, lastCreatedAt) = std::tie(key, date, createdAt);
     }
     return lastKey.isNull()
-        || m_connection.Exec(query, QStringLiteral("UPDATE kel_patient SET last_date = ?, last_created_at = ? WHERE id = ?"),
+        || m_connection.Exec(query,
+                             QStringLiteral("UPDATE kel_patient SET last_date = ?, last_created_at = ? WHERE id = ?"),
                              {Given(lastDate), lastCreatedAt, patientId});
 }
 

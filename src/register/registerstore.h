@@ -17,15 +17,15 @@ class RegisterConnection;
 // What became of one examination given to the register.
 struct RegisterOutcome {
     enum class Result {
-        Registered,  // added, or its next version written
-        Unchanged,   // the register holds these very bytes as this version already
+        Registered,   // added, or its next version written
+        Unchanged,    // the register holds these very bytes as this version already
         AlreadyThere, // an import of a document whose SHA-256 the register knows
-        Conflict,    // another PC saved the examination since this one knew it
-        Failed,      // fault says why; nothing was written
+        Conflict,     // another PC saved the examination since this one knew it
+        Failed,       // fault says why; nothing was written
     };
     Result result = Result::Failed;
-    ExamVersion exam;   // the examination and the version it is at now
-    ExamChange change;  // a conflict: the version the register holds, and who saved it
+    ExamVersion exam;  // the examination and the version it is at now
+    ExamChange change; // a conflict: the version the register holds, and who saved it
     RegisterFault fault;
 };
 

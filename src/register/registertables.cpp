@@ -21,11 +21,8 @@ struct Key {
     const char* columns;
 };
 const Key kKeys[] = {
-    {"kel_patient", "id"},
-    {"kel_examination", "id"},
-    {"kel_revision", "examination_id,version"},
-    {"kel_audit", "seq"},
-    {"kel_audit_head", "id"},
+    {"kel_patient", "id"}, {"kel_examination", "id"}, {"kel_revision", "examination_id,version"},
+    {"kel_audit", "seq"},  {"kel_audit_head", "id"},
 };
 
 // A value as the same bytes whatever engine gave it: numbers by their
@@ -38,12 +35,9 @@ QByteArray ValueBytes(const QVariant& value)
     case QMetaType::Int:
     case QMetaType::UInt:
     case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-        return 'i' + QByteArray::number(value.toLongLong());
-    case QMetaType::QByteArray:
-        return 'b' + value.toByteArray();
-    default:
-        return 's' + value.toString().toUtf8();
+    case QMetaType::ULongLong: return 'i' + QByteArray::number(value.toLongLong());
+    case QMetaType::QByteArray: return 'b' + value.toByteArray();
+    default: return 's' + value.toString().toUtf8();
     }
 }
 
@@ -104,7 +98,8 @@ bool ForEachRow(RegisterConnection& connection, const QString& table,
         keyAt << columns.indexOf(k);
     const QString select = QStringLiteral("SELECT %1 FROM %2").arg(columns.join(u','), table);
     const QString order = QStringLiteral(" ORDER BY %1 LIMIT %2").arg(key.join(u','), QString::number(kPage));
-    const QString after = QStringLiteral(" WHERE (%1) > (%2)").arg(key.join(u','), QStringList(key.size(), QStringLiteral("?")).join(u','));
+    const QString after = QStringLiteral(" WHERE (%1) > (%2)")
+                              .arg(key.join(u','), QStringList(key.size(), QStringLiteral("?")).join(u','));
     QVariantList last;
     for (;;) {
         QSqlQuery q(connection.Database());

@@ -1,10 +1,10 @@
 // This PC's events for the audit trail on their way to the register: kept among the pending work as they come, written oldest first when the register answers, and the mark of each row written kept on this PC.
 #pragma once
 
-#include "registerui/pendingaudit.h"
 #include "register/auditrecord.h"
 #include "register/registerconfig.h"
 #include "register/registerfault.h"
+#include "registerui/pendingaudit.h"
 
 #include <QString>
 

@@ -14,7 +14,7 @@ struct Outcome {
     bool verified = false; // and it was read back whole and restores
     QString sha256;        // of the archive written
     BackupManifest manifest;
-    QString error;         // the first fault, in the user's language
+    QString error; // the first fault, in the user's language
 };
 
 // Writes the backup (a temporary file renamed into place) from one

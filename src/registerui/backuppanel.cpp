@@ -1,8 +1,8 @@
 #include "registerui/backuppanel.h"
 
-#include "registerui/registerclient.h"
 #include "platform/messagebox.h"
 #include "platform/showndate.h"
+#include "registerui/registerclient.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -62,7 +62,8 @@ void CBackupPanel::OnBackupsFound(int ticket, const BackupTimes& times, const Re
         m_pLast->setText(fault.Message(m_client.Config()));
         return;
     }
-    m_pLast->setText(tr("Last backup: %1. Last verified backup: %2.").arg(Shown(times.lastBackup), Shown(times.lastVerified)));
+    m_pLast->setText(
+        tr("Last backup: %1. Last verified backup: %2.").arg(Shown(times.lastBackup), Shown(times.lastVerified)));
 }
 
 void CBackupPanel::OnBackup()
@@ -85,9 +86,8 @@ void CBackupPanel::OnBackupFinished(const QString& file, const BackupJob::Outcom
         m_nTicket = m_client.AskLastBackups();
         return;
     }
-    const QString text = outcome.written
-                             ? tr("\"%1\" was written but does not restore: %2").arg(shown, outcome.error)
-                             : tr("No backup was made: %1").arg(outcome.error);
+    const QString text = outcome.written ? tr("\"%1\" was written but does not restore: %2").arg(shown, outcome.error)
+                                         : tr("No backup was made: %1").arg(outcome.error);
     m_pState->setText(text);
     ShowMessageBox(text, Mb::Ok | Mb::IconWarning, this);
 }

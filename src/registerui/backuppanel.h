@@ -1,9 +1,9 @@
 // The register's backups under Option > Register...: when the last one was made and checked, and a button that makes one (written and checked off the window's thread).
 #pragma once
 
-#include "registerui/backupjob.h"
 #include "register/audithistory.h"
 #include "register/registerfault.h"
+#include "registerui/backupjob.h"
 
 #include <QGroupBox>
 

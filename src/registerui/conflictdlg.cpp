@@ -11,13 +11,13 @@ namespace {
 
 constexpr char kCaption[] = QT_TRANSLATE_NOOP("CConflictDlg", "Examination Changed on Another PC");
 constexpr int kMinimumWidth = 560; // pixels: the question in a few lines, the caption whole
-constexpr char kQuestion[] = QT_TRANSLATE_NOOP(
-    "CConflictDlg",
-    "The examination of %1 was saved into the register by %2 on %3 at %4, after this PC opened it. "
-    "This PC's examination is saved in its file \"%5\".\n\n"
-    "Keep Both: the register keeps both, as two examinations.\n"
-    "Replace: this PC's examination replaces the one saved on %3.\n"
-    "Cancel: the register keeps the one saved on %3; this save is in its file only.");
+constexpr char kQuestion[] =
+    QT_TRANSLATE_NOOP("CConflictDlg",
+                      "The examination of %1 was saved into the register by %2 on %3 at %4, after this PC opened it. "
+                      "This PC's examination is saved in its file \"%5\".\n\n"
+                      "Keep Both: the register keeps both, as two examinations.\n"
+                      "Replace: this PC's examination replaces the one saved on %3.\n"
+                      "Cancel: the register keeps the one saved on %3; this save is in its file only.");
 
 struct ChoiceButton {
     ConflictChoice choice;
@@ -26,10 +26,10 @@ struct ChoiceButton {
     QDialogButtonBox::ButtonRole role;
 };
 constexpr ChoiceButton kButtons[] = {
-    {ConflictChoice::KeepBoth, QT_TRANSLATE_NOOP("CConflictDlg", "&Keep Both"), QT_TRANSLATE_NOOP("CConflictDlg", "Keep Both"),
-     QDialogButtonBox::AcceptRole},
-    {ConflictChoice::Replace, QT_TRANSLATE_NOOP("CConflictDlg", "&Replace"), QT_TRANSLATE_NOOP("CConflictDlg", "Replace"),
-     QDialogButtonBox::DestructiveRole},
+    {ConflictChoice::KeepBoth, QT_TRANSLATE_NOOP("CConflictDlg", "&Keep Both"),
+     QT_TRANSLATE_NOOP("CConflictDlg", "Keep Both"), QDialogButtonBox::AcceptRole},
+    {ConflictChoice::Replace, QT_TRANSLATE_NOOP("CConflictDlg", "&Replace"),
+     QT_TRANSLATE_NOOP("CConflictDlg", "Replace"), QDialogButtonBox::DestructiveRole},
     {ConflictChoice::Cancel, QT_TRANSLATE_NOOP("CConflictDlg", "Cancel"), QT_TRANSLATE_NOOP("CConflictDlg", "Cancel"),
      QDialogButtonBox::RejectRole},
 };
@@ -48,9 +48,7 @@ CConflictDlg::CConflictDlg(QWidget* pParent, const QString& strFile, const Patie
 {
     setWindowTitle(tr(kCaption));
     const QString when = ShownDate::DateTime(change.savedAt);
-    auto* text = new QLabel(tr(kQuestion).arg(PatientName(identity), change.savedBy, change.host,
-                                                                when, strFile),
-                            this);
+    auto* text = new QLabel(tr(kQuestion).arg(PatientName(identity), change.savedBy, change.host, when, strFile), this);
     text->setWordWrap(true);
     text->setTextInteractionFlags(Qt::TextSelectableByMouse);
     auto* box = new QDialogButtonBox(this);

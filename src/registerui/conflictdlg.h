@@ -1,8 +1,8 @@
 // The question a save asks when another PC saved the same examination into the register meanwhile: keep both, replace, or cancel.
 #pragma once
 
-#include "registerui/registerworker.h"
 #include "register/registerrecord.h"
+#include "registerui/registerworker.h"
 
 #include <QDialog>
 

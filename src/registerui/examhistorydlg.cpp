@@ -1,7 +1,7 @@
 #include "registerui/examhistorydlg.h"
 
-#include "registerui/registerclient.h"
 #include "platform/showndate.h"
+#include "registerui/registerclient.h"
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
@@ -52,8 +52,8 @@ CExamHistoryDlg::CExamHistoryDlg(CRegisterClient& client, const ExamRow& exam, Q
     , m_client(client)
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(tr("History of %1 %2 (%3)")
-                       .arg(exam.identity.family, exam.identity.name, ShownDate::DateTime(exam.createdAt)));
+    setWindowTitle(
+        tr("History of %1 %2 (%3)").arg(exam.identity.family, exam.identity.name, ShownDate::DateTime(exam.createdAt)));
     m_pLines = new QTreeWidget(this);
     m_pLines->setAccessibleName(tr("History"));
     m_pLines->setRootIsDecorated(false);
@@ -96,7 +96,8 @@ void CExamHistoryDlg::OnHistoryFound(int ticket, const std::vector<HistoryEntry>
     }
     for (int c = 0; c < kColumns - 1; ++c)
         m_pLines->resizeColumnToContents(c);
-    m_pMessage->setText(entries.empty() ? tr("The register holds no history of this examination.")
-                                        : tr("%1 versions and events, the oldest first.")
-                                              .arg(ShownDate::Number(qint64(entries.size()))));
+    m_pMessage->setText(
+        entries.empty()
+            ? tr("The register holds no history of this examination.")
+            : tr("%1 versions and events, the oldest first.").arg(ShownDate::Number(qint64(entries.size()))));
 }

@@ -110,7 +110,8 @@ bool FolderImport::RegisterBatch(RegisterStore& store, std::span<const ExamEntry
 }
 
 ImportSummary FolderImport::Run(RegisterStore& store, const QStringList& files,
-                                const Clinical::ClinicalSettings& clinical, const Progress& progress, const Refusal& refused, const std::atomic<bool>* cancel)
+                                const Clinical::ClinicalSettings& clinical, const Progress& progress,
+                                const Refusal& refused, const std::atomic<bool>* cancel)
 {
     ImportSummary summary;
     const int total = int(files.size());

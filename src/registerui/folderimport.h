@@ -39,9 +39,9 @@ public:
     // clinic's settings; a file already in the register (by its SHA-256) is
     // counted, not added again. Stops at a fault of the register,
     // or when cancel becomes true (what was registered stays).
-    static ImportSummary Run(RegisterStore& store, const QStringList& files,
-                             const Clinical::ClinicalSettings& clinical, const Progress& progress,
-                             const Refusal& refused, const std::atomic<bool>* cancel = nullptr);
+    static ImportSummary Run(RegisterStore& store, const QStringList& files, const Clinical::ClinicalSettings& clinical,
+                             const Progress& progress, const Refusal& refused,
+                             const std::atomic<bool>* cancel = nullptr);
 
     // Documents registered in one transaction.
     static constexpr int kBatch = 200;

@@ -1,11 +1,11 @@
 #include "registerui/historydrawing.h"
 
-#include "registerui/thresholdshift.h"
 #include "pages/drawing.h"
 #include "pages/earstyle.h"
 #include "pages/pta2.h"
 #include "platform/devicecontext.h"
 #include "platform/showndate.h"
+#include "registerui/thresholdshift.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -49,9 +49,9 @@ constexpr int kTableY = -6600;
 constexpr int kTableRowHeight = 300;
 constexpr int kTableCaptionWidth = 800;
 constexpr int kTableColWidth = 420;
-const char* const kRowCaptions[] = {QT_TRANSLATE_NOOP("HistoryDrawing", "kHz"), QT_TRANSLATE_NOOP("HistoryDrawing", "Earlier"),
-                                     QT_TRANSLATE_NOOP("HistoryDrawing", "Later"),
-                                     QT_TRANSLATE_NOOP("HistoryDrawing", "Shift")};
+const char* const kRowCaptions[] = {
+    QT_TRANSLATE_NOOP("HistoryDrawing", "kHz"), QT_TRANSLATE_NOOP("HistoryDrawing", "Earlier"),
+    QT_TRANSLATE_NOOP("HistoryDrawing", "Later"), QT_TRANSLATE_NOOP("HistoryDrawing", "Shift")};
 const char* const kFrequencyHeadings[] = {".125", ".250", ".500", ".750", "1", "1.5", "2", "3", "4", "6", "8"};
 constexpr char kMark[] = "*";
 
@@ -82,9 +82,9 @@ QString ExamLine(const char* which, const ExamRow& row)
 {
     return QCoreApplication::translate("HistoryDrawing", "%1: %2   %3   saved %4 by %5")
         .arg(Shown(which),
-             row.identity.date.isEmpty() ? QCoreApplication::translate("HistoryDrawing", "(no date)") : row.identity.date,
-             QDir::toNativeSeparators(row.path), ShownDate::DateTime(row.savedAt),
-             row.savedBy);
+             row.identity.date.isEmpty() ? QCoreApplication::translate("HistoryDrawing", "(no date)")
+                                         : row.identity.date,
+             QDir::toNativeSeparators(row.path), ShownDate::DateTime(row.savedAt), row.savedBy);
 }
 
 void DrawText(DeviceContext& dc, int x, int y, const QString& text, const FontSpec& font, ColorRef colour)
@@ -105,8 +105,8 @@ void DrawExamLine(DeviceContext& dc, int y, PenStyle style, const QString& text)
 
 void DrawShiftTable(DeviceContext& dc, const EarPlace& ear, const std::vector<ThresholdShift>& shifts)
 {
-    const TableLayout table{ear.tableX, kTableY, 4, 1 + int(shifts.size()), kTableColWidth, kTableCaptionWidth,
-                            kTableRowHeight};
+    const TableLayout table{ear.tableX,         kTableY,        4, 1 + int(shifts.size()), kTableColWidth,
+                            kTableCaptionWidth, kTableRowHeight};
     CDrawing::DrawTable(dc, table);
     for (int row = 0; row < 4; ++row)
         CDrawing::DrawCellText(dc, table, row, 0, Shown(kRowCaptions[row]), kTableFont, Colours::Black);
@@ -115,8 +115,8 @@ void DrawShiftTable(DeviceContext& dc, const EarPlace& ear, const std::vector<Th
         const int col = int(i) + 1;
         CDrawing::DrawCellText(dc, table, 0, col, QLatin1String(kFrequencyHeadings[s.frequency]), kTableFont,
                                Colours::Black);
-        CDrawing::DrawCellText(dc, table, 1, col, ThresholdShift::LevelText(s.earlier, s.earlierNoResponse),
-                               kTableFont, ear.colour);
+        CDrawing::DrawCellText(dc, table, 1, col, ThresholdShift::LevelText(s.earlier, s.earlierNoResponse), kTableFont,
+                               ear.colour);
         CDrawing::DrawCellText(dc, table, 2, col, ThresholdShift::LevelText(s.later, s.laterNoResponse), kTableFont,
                                ear.colour);
         CDrawing::DrawCellText(dc, table, 3, col, s.marked ? s.Text() + QLatin1String(kMark) : s.Text(),

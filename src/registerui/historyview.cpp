@@ -71,8 +71,8 @@ QString Unsafe(QString name)
 
 }
 
-CHistoryView* CHistoryView::Show(const ExamRow& earlier, const QByteArray& earlierBytes,
-                                 const ExamRow& later, const QByteArray& laterBytes, QWidget* pParent)
+CHistoryView* CHistoryView::Show(const ExamRow& earlier, const QByteArray& earlierBytes, const ExamRow& later,
+                                 const QByteArray& laterBytes, QWidget* pParent)
 {
     const ExamDocument::Reading first = ExamDocument::Read(earlierBytes);
     const ExamDocument::Reading second = ExamDocument::Read(laterBytes);
@@ -93,10 +93,8 @@ CHistoryView::CHistoryView(HistoryDrawing::Examination earlier, HistoryDrawing::
     , m_earlier(std::move(earlier))
     , m_later(std::move(later))
 {
-    setWindowTitle(tr("%1 - %2").arg(tr(kCaption),
-                                                  QStringList{m_later.row.identity.name, m_later.row.identity.family}
-                                                      .join(u' ')
-                                                      .trimmed()));
+    setWindowTitle(tr("%1 - %2").arg(
+        tr(kCaption), QStringList{m_later.row.identity.name, m_later.row.identity.family}.join(u' ').trimmed()));
     setAttribute(Qt::WA_DeleteOnClose);
     auto* scroll = new QScrollArea(this);
     scroll->setWidget(new CHistoryCanvas(m_earlier, m_later, scroll));

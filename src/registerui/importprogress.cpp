@@ -1,9 +1,9 @@
 #include "registerui/importprogress.h"
 
-#include "registerui/registerclient.h"
 #include "document/sdidocument.h"
 #include "platform/messagebox.h"
 #include "platform/showndate.h"
+#include "registerui/registerclient.h"
 
 #include <QDir>
 

@@ -3,16 +3,16 @@
 #include "document/examdocument.h"
 #include "document/keldoc.h"
 
+#include "platform/messagebox.h"
+#include "platform/nativefile.h"
+#include "platform/showndate.h"
+#include "register/examorder.h"
+#include "register/registerstamp.h"
 #include "registerui/examhistorydlg.h"
 #include "registerui/historyview.h"
 #include "registerui/patientshost.h"
 #include "registerui/registerclient.h"
 #include "registerui/registerlist.h"
-#include "platform/messagebox.h"
-#include "platform/nativefile.h"
-#include "register/examorder.h"
-#include "register/registerstamp.h"
-#include "platform/showndate.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -84,7 +84,8 @@ CPatientsWnd::~CPatientsWnd() = default;
 void CPatientsWnd::BuildLists()
 {
     m_pPatients = new CRegisterList(CRegisterList::Kind::Patients, tr("Patients"), this);
-    connect(m_pPatients->selectionModel(), &QItemSelectionModel::selectionChanged, this, &CPatientsWnd::OnPatientChosen);
+    connect(m_pPatients->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &CPatientsWnd::OnPatientChosen);
     connect(m_pPatients, &QAbstractItemView::activated, this, [this] { m_pExams->setFocus(); });
     m_pExams = new CRegisterList(CRegisterList::Kind::Examinations, tr("Examinations"), this);
     m_pExams->installEventFilter(this);
@@ -311,9 +312,9 @@ void CPatientsWnd::Restore(const ExamRow& row, const QByteArray& bytes, const QB
         files.emplace_back(CKelDoc::ReportPathOf(path), report);
     QString why;
     if (NativeFile::ReplaceAll(files, &why) >= 0) {
-        ShowMessageBox(tr("The examination could not be restored into \"%1\": %2.")
-                           .arg(QDir::toNativeSeparators(path), why),
-                       Mb::Ok | Mb::IconWarning, this);
+        ShowMessageBox(
+            tr("The examination could not be restored into \"%1\": %2.").arg(QDir::toNativeSeparators(path), why),
+            Mb::Ok | Mb::IconWarning, this);
         return;
     }
     PendingAudit restored;

@@ -37,8 +37,8 @@ std::optional<PendingAudit> PendingAudit::FromPayload(const QByteArray& payload)
     qint32 layout = 0;
     qint32 version = 0;
     QString word;
-    in >> layout >> word >> e.examinationId >> version >> e.sha256 >> e.target >> e.detail >> e.at >> e.osUser
-        >> e.host >> e.kelVersion >> pending.documentSha;
+    in >> layout >> word >> e.examinationId >> version >> e.sha256 >> e.target >> e.detail >> e.at >> e.osUser >> e.host
+        >> e.kelVersion >> pending.documentSha;
     const std::optional<AuditEvent::Kind> kind = AuditWords::KindOf(word);
     if (in.status() != QDataStream::Ok || layout != kLayout || !kind)
         return std::nullopt;

@@ -15,8 +15,9 @@ public:
     // Runs answers on the receiver's thread while the receiver lives.
     void ConnectTo(QObject* pReceiver)
     {
-        connect(this, &CRegisterAnswers::Answer, pReceiver, [](const std::function<void()>& answer) { answer(); },
-                Qt::QueuedConnection);
+        connect(
+            this, &CRegisterAnswers::Answer, pReceiver, [](const std::function<void()>& answer) { answer(); },
+            Qt::QueuedConnection);
     }
 
 signals:

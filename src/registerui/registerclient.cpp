@@ -6,20 +6,20 @@
 
 #include "document/keldoc.h"
 
-#include "registerui/conflictdlg.h"
-#include "registerui/passworddlg.h"
 #include "document/sdidocument.h"
 #include "platform/messagebox.h"
 #include "platform/modaldialog.h"
 #include "register/registerconnection.h"
 #include "register/registerstamp.h"
 #include "register/registerstore.h"
+#include "registerui/conflictdlg.h"
+#include "registerui/passworddlg.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
-#include <QLocale>
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 #include <QThread>
 
 namespace {
@@ -70,8 +70,9 @@ void CRegisterClient::Start(bool bFirst)
         return;
     m_pThread = new QThread(this);
     m_pThread->setObjectName(QStringLiteral("register"));
-    const QString auditFolder =
-        m_strPendingFolder.isEmpty() ? QString() : QFileInfo(m_strPendingFolder).dir().filePath(QStringLiteral("audit"));
+    const QString auditFolder = m_strPendingFolder.isEmpty()
+        ? QString()
+        : QFileInfo(m_strPendingFolder).dir().filePath(QStringLiteral("audit"));
     m_pWorker = new CRegisterWorker(this, m_config, m_clinical, m_strPendingFolder, auditFolder, m_strAnchorsFile);
     m_pWorker->moveToThread(m_pThread);
     // The worker and its connection end on their own thread.
@@ -121,7 +122,8 @@ void CRegisterClient::Stop(std::chrono::milliseconds wait)
         return;
     m_pWorker->m_bClosing = true;
     // After the jobs already posted: the save in hand is registered first.
-    QMetaObject::invokeMethod(m_pWorker, [] { QThread::currentThread()->quit(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        m_pWorker, [] { QThread::currentThread()->quit(); }, Qt::QueuedConnection);
     Release(m_pThread, wait);
     m_pThread = nullptr;
     m_pWorker = nullptr;
@@ -157,12 +159,16 @@ void CRegisterClient::Reconfigure(const RegisterConfig& config)
 void CRegisterClient::DocumentOpened(const QByteArray& bytes, const QString& path)
 {
     const QDateTime fileTime = QFileInfo(path).lastModified();
-    Run([w = m_pWorker, bytes, path, fileTime, report = ReportBeside(path)] { w->Opened(bytes, path, fileTime, report); });
+    Run([w = m_pWorker, bytes, path, fileTime, report = ReportBeside(path)] {
+        w->Opened(bytes, path, fileTime, report);
+    });
 }
 
 void CRegisterClient::DocumentSaved(const QByteArray& bytes, const QString& path, bool bSameFile)
 {
-    Run([w = m_pWorker, bytes, path, bSameFile, report = ReportBeside(path)] { w->Saved(bytes, path, bSameFile, report); });
+    Run([w = m_pWorker, bytes, path, bSameFile, report = ReportBeside(path)] {
+        w->Saved(bytes, path, bSameFile, report);
+    });
 }
 
 void CRegisterClient::Record(AuditEvent::Kind kind, const QByteArray& document, const QString& target,
@@ -298,16 +304,20 @@ void CRegisterClient::OnRegistrationFault(const QString& path, const RegisterFau
     if (m_showStatus) {
         if (fault.kind == RegisterFault::Kind::NewerSchema)
             m_showStatus(tr("The examination is in its file \"%1\"; the register, made by a newer Kel, "
-                            "is not written to.").arg(Shown(path)));
+                            "is not written to.")
+                             .arg(Shown(path)));
         else if (bSave && fault.IsPassing())
             m_showStatus(tr("The examination is saved in its file \"%1\"; Kel registers it as soon as "
-                            "the register answers.").arg(Shown(path)));
+                            "the register answers.")
+                             .arg(Shown(path)));
         else if (bSave)
             m_showStatus(tr("The examination is saved in its file \"%1\"; it will be registered at "
-                            "the next save.").arg(Shown(path)));
+                            "the next save.")
+                             .arg(Shown(path)));
         else
             m_showStatus(tr("The examination \"%1\" is not in the register yet; it will be registered "
-                            "at the next save.").arg(Shown(path)));
+                            "at the next save.")
+                             .arg(Shown(path)));
     }
     TellOnce(fault);
     emit RegistrationFailed(path, fault);
@@ -320,10 +330,13 @@ void CRegisterClient::OnConnected(RegisterConnection::Transport transport)
     using Transport = RegisterConnection::Transport;
     switch (transport) {
     case Transport::Local: m_showStatus(tr("Connected to %1 on this PC.").arg(m_config.Describe())); break;
-    case Transport::Encrypted: m_showStatus(tr("Connected to %1; the connection is encrypted.").arg(m_config.Describe())); break;
+    case Transport::Encrypted:
+        m_showStatus(tr("Connected to %1; the connection is encrypted.").arg(m_config.Describe()));
+        break;
     case Transport::Plain:
         m_showStatus(tr("Connected to %1; the connection is NOT encrypted: ask the clinic's IT person to give the "
-                        "server a certificate.").arg(m_config.Describe()));
+                        "server a certificate.")
+                         .arg(m_config.Describe()));
         break;
     }
 }
@@ -335,7 +348,8 @@ void CRegisterClient::OnConflict(const QString& path, const PatientIdentity& ide
     const ConflictChoice choice = dialog.Choice();
     if (choice == ConflictChoice::Cancel && m_showStatus)
         m_showStatus(tr("The examination is saved in its file \"%1\"; the register keeps the version "
-                        "saved on %2.").arg(Shown(path), change.host));
+                        "saved on %2.")
+                         .arg(Shown(path), change.host));
     Run([w = m_pWorker, choice] { w->Resolve(choice); });
 }
 

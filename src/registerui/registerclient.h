@@ -1,16 +1,16 @@
 // The register as the window's thread sees it: the document's saves and opens handed to the register's thread, the answers and the faults told to the user.
 #pragma once
 
-#include "registerui/backupjob.h"
-#include "registerui/folderimport.h"
-#include "registerui/pendingaudit.h"
-#include "registerui/registerworker.h"
 #include "clinical/clinicalsettings.h"
 #include "register/audithistory.h"
 #include "register/registerconfig.h"
 #include "register/registerconnection.h"
 #include "register/registerfault.h"
 #include "register/registerrecord.h"
+#include "registerui/backupjob.h"
+#include "registerui/folderimport.h"
+#include "registerui/pendingaudit.h"
+#include "registerui/registerworker.h"
 
 #include <QObject>
 #include <QPointer>
@@ -19,8 +19,8 @@
 #include <atomic>
 #include <chrono>
 #include <functional>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QThread;

@@ -85,11 +85,11 @@ CRegisterDlg::CRegisterDlg(QWidget* pParent, const RegisterConfig& config, bool 
     }
 
     auto* form = new QFormLayout;
-    m_pFile = AddField(form, this, QT_TRANSLATE_NOOP("CRegisterDlg", "&File:"), QT_TRANSLATE_NOOP("CRegisterDlg", "File"),
-                       QDir::toNativeSeparators(config.file));
+    m_pFile = AddField(form, this, QT_TRANSLATE_NOOP("CRegisterDlg", "&File:"),
+                       QT_TRANSLATE_NOOP("CRegisterDlg", "File"), QDir::toNativeSeparators(config.file));
     m_pFile->setReadOnly(true);
-    m_pHost = AddField(form, this, QT_TRANSLATE_NOOP("CRegisterDlg", "&Host:"), QT_TRANSLATE_NOOP("CRegisterDlg", "Host"),
-                       config.host);
+    m_pHost = AddField(form, this, QT_TRANSLATE_NOOP("CRegisterDlg", "&Host:"),
+                       QT_TRANSLATE_NOOP("CRegisterDlg", "Host"), config.host);
     m_pHost->setPlaceholderText(tr("the server's name or address"));
     m_pPort = new QSpinBox(this);
     m_pPort->setRange(0, kLargestPort);
@@ -101,8 +101,8 @@ CRegisterDlg::CRegisterDlg(QWidget* pParent, const RegisterConfig& config, bool 
     form->addRow(portLabel, m_pPort);
     m_pDatabase = AddField(form, this, QT_TRANSLATE_NOOP("CRegisterDlg", "&Database:"),
                            QT_TRANSLATE_NOOP("CRegisterDlg", "Database"), config.database);
-    m_pUser = AddField(form, this, QT_TRANSLATE_NOOP("CRegisterDlg", "&User:"), QT_TRANSLATE_NOOP("CRegisterDlg", "User"),
-                       config.user);
+    m_pUser = AddField(form, this, QT_TRANSLATE_NOOP("CRegisterDlg", "&User:"),
+                       QT_TRANSLATE_NOOP("CRegisterDlg", "User"), config.user);
     m_pEncrypted = new QCheckBox(tr("&Encrypted connection: check the server's certificate"), this);
     m_pEncrypted->setAccessibleName(tr("Encrypted connection"));
     m_pEncrypted->setChecked(config.bEncrypted);
@@ -168,8 +168,9 @@ void CRegisterDlg::UpdateFields()
 
 void CRegisterDlg::ChooseCaFile()
 {
-    const QString chosen = QFileDialog::getOpenFileName(this, tr("The clinic's certificate authority"), m_pCaFile->text(),
-                                                        tr("Certificates (*.crt *.pem);;All files (*)"));
+    const QString chosen =
+        QFileDialog::getOpenFileName(this, tr("The clinic's certificate authority"), m_pCaFile->text(),
+                                     tr("Certificates (*.crt *.pem);;All files (*)"));
     if (!chosen.isEmpty())
         m_pCaFile->setText(QDir::toNativeSeparators(chosen));
 }

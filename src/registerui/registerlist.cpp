@@ -1,11 +1,11 @@
 #include "registerui/registerlist.h"
 
+#include "clinical/summarytext.h"
+#include "platform/showndate.h"
+#include "platform/typeddate.h"
 #include "register/examorder.h"
 #include "register/registerstamp.h"
 #include "register/searchkey.h"
-#include "clinical/summarytext.h"
-#include "platform/typeddate.h"
-#include "platform/showndate.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -16,21 +16,15 @@
 namespace {
 
 const char* const kPatientColumns[] = {
-    QT_TRANSLATE_NOOP("CRegisterList", "Name"),
-    QT_TRANSLATE_NOOP("CRegisterList", "Family"),
-    QT_TRANSLATE_NOOP("CRegisterList", "Number"),
-    QT_TRANSLATE_NOOP("CRegisterList", "Last examination"),
+    QT_TRANSLATE_NOOP("CRegisterList", "Name"),         QT_TRANSLATE_NOOP("CRegisterList", "Family"),
+    QT_TRANSLATE_NOOP("CRegisterList", "Number"),       QT_TRANSLATE_NOOP("CRegisterList", "Last examination"),
     QT_TRANSLATE_NOOP("CRegisterList", "Examinations"),
 };
 const char* const kExamColumns[] = {
-    QT_TRANSLATE_NOOP("CRegisterList", "Date"),
-    QT_TRANSLATE_NOOP("CRegisterList", "Audiologist"),
-    QT_TRANSLATE_NOOP("CRegisterList", "PTA right"),
-    QT_TRANSLATE_NOOP("CRegisterList", "PTA left"),
-    QT_TRANSLATE_NOOP("CRegisterList", "Grade right"),
-    QT_TRANSLATE_NOOP("CRegisterList", "Grade left"),
-    QT_TRANSLATE_NOOP("CRegisterList", "File"),
-    QT_TRANSLATE_NOOP("CRegisterList", "PC"),
+    QT_TRANSLATE_NOOP("CRegisterList", "Date"),        QT_TRANSLATE_NOOP("CRegisterList", "Audiologist"),
+    QT_TRANSLATE_NOOP("CRegisterList", "PTA right"),   QT_TRANSLATE_NOOP("CRegisterList", "PTA left"),
+    QT_TRANSLATE_NOOP("CRegisterList", "Grade right"), QT_TRANSLATE_NOOP("CRegisterList", "Grade left"),
+    QT_TRANSLATE_NOOP("CRegisterList", "File"),        QT_TRANSLATE_NOOP("CRegisterList", "PC"),
     QT_TRANSLATE_NOOP("CRegisterList", "Saved"),
 };
 // What the figures' headers tell when pointed at.
@@ -160,13 +154,15 @@ void CRegisterList::SetExaminations(const std::vector<ExamRow>& rows)
         // A grade follows from its ear's average: it sorts as that does.
         const double right = FigureOrder(figures.averageRight);
         const double left = FigureOrder(figures.averageLeft);
-        QList<QStandardItem*> cells = {
-            DateCell(row.identity.date, row.createdAt), Cell(row.identity.audiologist),
-            Cell(ShownDate::Digits(figures.averageRight), right), Cell(ShownDate::Digits(figures.averageLeft), left),
-            Cell(Clinical::Text::ShownWord(figures.gradeRight), right),
-            Cell(Clinical::Text::ShownWord(figures.gradeLeft), left),
-            Cell(QDir::toNativeSeparators(row.path)), Cell(row.host),
-            Cell(ShownDate::DateTime(row.savedAt), RegisterStamp::TimeText(row.savedAt))};
+        QList<QStandardItem*> cells = {DateCell(row.identity.date, row.createdAt),
+                                       Cell(row.identity.audiologist),
+                                       Cell(ShownDate::Digits(figures.averageRight), right),
+                                       Cell(ShownDate::Digits(figures.averageLeft), left),
+                                       Cell(Clinical::Text::ShownWord(figures.gradeRight), right),
+                                       Cell(Clinical::Text::ShownWord(figures.gradeLeft), left),
+                                       Cell(QDir::toNativeSeparators(row.path)),
+                                       Cell(row.host),
+                                       Cell(ShownDate::DateTime(row.savedAt), RegisterStamp::TimeText(row.savedAt))};
         for (int c = kFirstAverageColumn; c < kFirstAverageColumn + 2; ++c)
             cells[c]->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         cells[kFileColumn]->setToolTip(QDir::toNativeSeparators(row.path));

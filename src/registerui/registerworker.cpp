@@ -1,14 +1,14 @@
 #include "registerui/registerworker.h"
 
 #include "document/examdocument.h"
-#include "registerui/registerclient.h"
+#include "platform/pendingwork.h"
 #include "register/audithistory.h"
 #include "register/registerconnection.h"
 #include "register/registersearch.h"
 #include "register/registerstamp.h"
 #include "register/registerstore.h"
-#include "platform/pendingwork.h"
 #include "registerui/pendingregistration.h"
+#include "registerui/registerclient.h"
 
 #include <QThread>
 #include <QTimer>
@@ -47,8 +47,8 @@ void CRegisterWorker::KeepPending()
         return;
     if (m_pending->keptId.isEmpty())
         m_pending->keptId = RegisterStamp::NewId();
-    const PendingRegistration kept{m_pending->path, m_pending->bytes, m_pending->bNewExamination, m_exam,
-                                   m_strOpenedSha, m_pending->report};
+    const PendingRegistration kept{m_pending->path, m_pending->bytes, m_pending->bNewExamination,
+                                   m_exam,          m_strOpenedSha,   m_pending->report};
     // Not kept, the save is still registered while Kel runs: nothing to tell.
     m_kept->Keep(m_pending->keptId, kept.Payload());
 }
@@ -196,7 +196,8 @@ bool CRegisterWorker::EnsureOpen(RegisterFault& fault, bool bWriting)
     if (!fault && !m_bIndexNoticeTold && !m_connection->SearchIndexNotice().isEmpty()) {
         // Told once: the register works without the index, only slower.
         m_bIndexNoticeTold = true;
-        Post([client = m_pClient, notice = m_connection->SearchIndexNotice()] { client->OnSearchIndexMissing(notice); });
+        Post(
+            [client = m_pClient, notice = m_connection->SearchIndexNotice()] { client->OnSearchIndexMissing(notice); });
     }
     return !fault;
 }
@@ -412,7 +413,9 @@ void CRegisterWorker::SearchPatients(int ticket, const QString& typed)
     std::vector<PatientRow> rows;
     if (!m_bClosing && EnsureOpen(fault, false))
         rows = RegisterSearch(*m_connection).Patients(typed, CRegisterClient::kMostPatients, fault);
-    Post([client = m_pClient, ticket, rows = std::move(rows), fault] { emit client->PatientsFound(ticket, rows, fault); });
+    Post([client = m_pClient, ticket, rows = std::move(rows), fault] {
+        emit client->PatientsFound(ticket, rows, fault);
+    });
 }
 
 void CRegisterWorker::ListExaminations(int ticket, const QString& patientId)

@@ -1,13 +1,13 @@
 // The register's own thread: registers the open document's saves and opens, and answers the windows' questions, with a connection of its own.
 #pragma once
 
-#include "registerui/auditqueue.h"
-#include "registerui/registeranswers.h"
 #include "clinical/clinicalsettings.h"
 #include "register/registerconfig.h"
 #include "register/registerfault.h"
 #include "register/registerrecord.h"
 #include "register/registerstore.h"
+#include "registerui/auditqueue.h"
+#include "registerui/registeranswers.h"
 
 #include <QByteArray>
 #include <QDateTime>

@@ -12,7 +12,7 @@ struct ThresholdShift {
     // A shift of this many dB or more, either way, is marked.
     static constexpr int kMarked = 10;
 
-    int frequency = 0; // the page's frequency index
+    int frequency = 0;          // the page's frequency index
     std::optional<int> earlier; // the first series' level, when measured
     std::optional<int> later;
     bool earlierNoResponse = false; // no response at the level tested

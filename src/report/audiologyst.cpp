@@ -29,8 +29,14 @@ constexpr DialogControl kControls[] = {
     {Ctl::DefButton, SettingsDialog::kIdOk, QT_TRANSLATE_NOOP("CAudiologist", "OK"), 120, 88, 50, 14},
     {Ctl::Button, SettingsDialog::kIdCancel, QT_TRANSLATE_NOOP("CAudiologist", "Cancel"), 28, 88, 50, 14},
 };
-constexpr DialogTemplate kTemplate{CAudiologist::kTemplateId, QT_TRANSLATE_NOOP("CAudiologist", "Clinic"),
-    "MS Sans Serif", 8, 217, 126, kControls, "CAudiologist"};
+constexpr DialogTemplate kTemplate{CAudiologist::kTemplateId,
+                                   QT_TRANSLATE_NOOP("CAudiologist", "Clinic"),
+                                   "MS Sans Serif",
+                                   8,
+                                   217,
+                                   126,
+                                   kControls,
+                                   "CAudiologist"};
 
 }
 
@@ -59,12 +65,11 @@ LoadResult CAudiologist::Load()
 
 std::optional<WriteFault> CAudiologist::Write() const
 {
-    return WriteWorkingFile(WorkingPath(m_strWorkDir, QString::fromLatin1(kFile)),
-                           [this](ArchiveWriter& ar) {
-                               ar.Field(m_strAudiologist);
-                               ar.Field(m_strClinic);
-                               ar.Field(m_strTel);
-                           });
+    return WriteWorkingFile(WorkingPath(m_strWorkDir, QString::fromLatin1(kFile)), [this](ArchiveWriter& ar) {
+        ar.Field(m_strAudiologist);
+        ar.Field(m_strClinic);
+        ar.Field(m_strTel);
+    });
 }
 
 int CAudiologist::DoModal()

@@ -40,7 +40,7 @@ QString Isolated(const QString& text)
 }
 
 struct PageGeometry {
-    QRectF paper;  // the printable area, device units, its corner at (0, 0)
+    QRectF paper; // the printable area, device units, its corner at (0, 0)
     QRectF header;
     QRectF body;
     QRectF footer;
@@ -54,8 +54,8 @@ PageGeometry GeometryOf(const QPrinter& printer)
     const QRectF inner = g.paper.adjusted(kMarginMm * mm, kMarginMm * mm, -kMarginMm * mm, -kMarginMm * mm);
     g.header = QRectF(inner.left(), inner.top(), inner.width(), kHeaderMm * mm);
     g.footer = QRectF(inner.left(), inner.bottom() - kFooterMm * mm, inner.width(), kFooterMm * mm);
-    g.body = QRectF(inner.left(), g.header.bottom() + 2 * mm, inner.width(),
-                    g.footer.top() - g.header.bottom() - 4 * mm);
+    g.body =
+        QRectF(inner.left(), g.header.bottom() + 2 * mm, inner.width(), g.footer.top() - g.header.bottom() - 4 * mm);
     return g;
 }
 
@@ -74,8 +74,8 @@ void FittedText(QPainter& painter, const QRectF& rect, int flags, const QString&
     while (font.pointSizeF() > 5 && QFontMetricsF(font, painter.device()).horizontalAdvance(text) > rect.width())
         font.setPointSizeF(font.pointSizeF() - 0.5);
     painter.setFont(font);
-    painter.drawText(rect, flags | Qt::TextSingleLine, QFontMetricsF(font, painter.device())
-                                                           .elidedText(text, Qt::ElideRight, rect.width()));
+    painter.drawText(rect, flags | Qt::TextSingleLine,
+                     QFontMetricsF(font, painter.device()).elidedText(text, Qt::ElideRight, rect.width()));
 }
 
 void DrawHeader(QPainter& painter, const PageGeometry& g, const QPrinter& printer, const CAudiologist& clinic,
@@ -94,8 +94,10 @@ void DrawHeader(QPainter& painter, const PageGeometry& g, const QPrinter& printe
     const Qt::Alignment far = rtl ? Qt::AlignLeft : Qt::AlignRight;
     const qreal line = g.header.height() / 4;
     // The clinic on the near half, the report's title on the far one: neither reaches the other.
-    const QRectF nearHalf(rtl ? text.left() + text.width() * 0.4 : text.left(), text.top(), text.width() * 0.6, text.height());
-    const QRectF farHalf(rtl ? text.left() : text.left() + text.width() * 0.6, text.top(), text.width() * 0.4, text.height());
+    const QRectF nearHalf(rtl ? text.left() + text.width() * 0.4 : text.left(), text.top(), text.width() * 0.6,
+                          text.height());
+    const QRectF farHalf(rtl ? text.left() : text.left() + text.width() * 0.6, text.top(), text.width() * 0.4,
+                         text.height());
     painter.setPen(Qt::black);
     FittedText(painter, QRectF(nearHalf.left(), nearHalf.top(), nearHalf.width(), 1.4 * line), near | Qt::AlignVCenter,
                clinic.m_strClinic, FontOf(kClinicPoints, true, printer));
@@ -104,7 +106,8 @@ void DrawHeader(QPainter& painter, const PageGeometry& g, const QPrinter& printe
                Tr(QT_TRANSLATE_NOOP("ClinicalReport", "Audiologist: %1")).arg(Isolated(clinic.m_strAudiologist)),
                FontOf(kSmallPoints, false, printer));
     FittedText(painter, QRectF(nearHalf.left(), nearHalf.top() + 2.5 * line, nearHalf.width(), line),
-               near | Qt::AlignVCenter, Tr(QT_TRANSLATE_NOOP("ClinicalReport", "Telephone: %1")).arg(Isolated(clinic.m_strTel)),
+               near | Qt::AlignVCenter,
+               Tr(QT_TRANSLATE_NOOP("ClinicalReport", "Telephone: %1")).arg(Isolated(clinic.m_strTel)),
                FontOf(kSmallPoints, false, printer));
     FittedText(painter, QRectF(farHalf.left(), farHalf.top(), farHalf.width(), 1.4 * line), far | Qt::AlignVCenter,
                Tr(ClinicalReport::kTitle), FontOf(kClinicPoints, true, printer));

@@ -59,8 +59,8 @@ bool ReadPicture(const QString& strPath, QImage& image, QString& strError)
     reader.setAllocationLimit(kAllocationLimitMb);
     const QSize size = reader.size();
     if (size.width() > kMaxSide || size.height() > kMaxSide) {
-        strError = Tr(kTooLarge).arg(QString::number(size.width()), QString::number(size.height()),
-                                     QString::number(kMaxSide));
+        strError =
+            Tr(kTooLarge).arg(QString::number(size.width()), QString::number(size.height()), QString::number(kMaxSide));
         return false;
     }
     if (!reader.read(&image) || image.isNull()) {
@@ -70,8 +70,9 @@ bool ReadPicture(const QString& strPath, QImage& image, QString& strError)
     }
     // Kept as a bitmap that must still be read to be printed.
     if (BmpBytes(image.size()) > kMaxFileBytes) {
-        strError = Tr(kTooManyPixels).arg(QString::number(image.width()), QString::number(image.height()),
-                                         QString::number(kMaxFileBytes));
+        strError =
+            Tr(kTooManyPixels)
+                .arg(QString::number(image.width()), QString::number(image.height()), QString::number(kMaxFileBytes));
         image = QImage();
         return false;
     }

@@ -19,8 +19,9 @@ using Id = CClinicLogoDlg;
 // In tab order: Choose, Remove, OK and Cancel.
 constexpr DialogControl kControls[] = {
     {Ctl::Static, -1,
-     QT_TRANSLATE_NOOP("CClinicLogoDlg", "The logo printed at the top left of every form. Kel keeps it in the working folder as "
-                      "\"arm.bmp\"."),
+     QT_TRANSLATE_NOOP("CClinicLogoDlg",
+                       "The logo printed at the top left of every form. Kel keeps it in the working folder as "
+                       "\"arm.bmp\"."),
      7, 7, 226, 16},
     {Ctl::Picture, Id::IDC_PICTURE, "", 7, 27, 160, 84, 0, nullptr, QT_TRANSLATE_NOOP("CClinicLogoDlg", "Logo")},
     {Ctl::Static, Id::IDC_STATE, "", 7, 114, 160, 16, 0, nullptr, QT_TRANSLATE_NOOP("CClinicLogoDlg", "Logo file")},
@@ -29,8 +30,14 @@ constexpr DialogControl kControls[] = {
     {Ctl::DefButton, 1, QT_TRANSLATE_NOOP("CClinicLogoDlg", "OK"), 120, 134, 50, 14},
     {Ctl::Button, 2, QT_TRANSLATE_NOOP("CClinicLogoDlg", "Cancel"), 183, 134, 50, 14},
 };
-constexpr DialogTemplate kTemplate{CClinicLogoDlg::kTemplateId, QT_TRANSLATE_NOOP("CClinicLogoDlg", "Clinic Logo"),
-    "MS Sans Serif", 8, 240, 155, kControls, "CClinicLogoDlg"};
+constexpr DialogTemplate kTemplate{CClinicLogoDlg::kTemplateId,
+                                   QT_TRANSLATE_NOOP("CClinicLogoDlg", "Clinic Logo"),
+                                   "MS Sans Serif",
+                                   8,
+                                   240,
+                                   155,
+                                   kControls,
+                                   "CClinicLogoDlg"};
 
 // What the dialog says.
 const char kFileDialogCaption[] = QT_TRANSLATE_NOOP("CClinicLogoDlg", "Choose the Clinic Logo");

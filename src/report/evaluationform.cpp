@@ -45,19 +45,23 @@ constexpr int kSymbolLegendCentre = 5794;
 constexpr QPoint kLargeComments{500, -15000};
 
 constexpr SpeechTable kLargeSpeechTables[] = {
-    {{500, -10400, 2, 6, 650, 1300, kRowHeight}, kRight,
+    {{500, -10400, 2, 6, 650, 1300, kRowHeight},
+     kRight,
      {"Right Ear|SAT|SRT|MCL|UCL|D.R", "SpeechLevel(dB)|[0]|[2]|[4]|[6]|[8]"}},
-    {{6500, -10400, 2, 6, 650, 1400, kRowHeight}, kLeft,
+    {{6500, -10400, 2, 6, 650, 1400, kRowHeight},
+     kLeft,
      {"Left Ear|SAT|SRT|MCL|UCL|D.R", "SpeechLevel(dB)|[10]|[12]|[14]|[16]|[18]"}},
     {{500, -11300, 2, 3, 650, 1400, kRowHeight}, kRight, {"Right Ear|SDS|SP/N", "Score(%)|[20]|[22]"}},
     {{8500, -11300, 2, 3, 650, 1400, kRowHeight}, kLeft, {"Left Ear|SDS|SP/N", "Score(%)|[24]|[26]"}},
 };
 // The roll-over tables, each with a legend box below.
 constexpr SpeechTable kRollOverTables[] = {
-    {{500, -12200, 5, 3, 600, 1100, kRowHeight}, kRight,
+    {{500, -12200, 5, 3, 600, 1100, kRowHeight},
+     kRight,
      {"Right Ear|Graph1|Graph2", "PB max(%)|[28]|[30]", "PB min(%)|[32]|[34]", "RollOver(%)|[44]|[46]",
       "RollOver indx|[45]|[47]"}},
-    {{8800, -12200, 5, 3, 600, 1100, kRowHeight}, kLeft,
+    {{8800, -12200, 5, 3, 600, 1100, kRowHeight},
+     kLeft,
      {"Left Ear|Graph1|Graph2", "PB max(%)|[36]|[38]", "PB min(%)|[40]|[42]", "RollOver(%)|[48]|[50]",
       "RollOver indx|[49]|[51]"}},
 };
@@ -95,10 +99,20 @@ struct OtoscopySide {
     ColorRef colour;
 };
 constexpr OtoscopySide kOtoscopySides[] = {
-    {QRect(QPoint(550, -1210), QPoint(5220, -3110)), {2600, -1300}, {2350, -1520}, {700, -1130}, {700, -1450},
-     {PenStyle::Solid, 10, Colours::Red}, Colours::Red},
-    {QRect(QPoint(6340, -1210), QPoint(11010, -3110)), {6700, -1300}, {6525, -1520}, {9400, -1130}, {9350, -1450},
-     {PenStyle::Solid, 1, Colours::Blue}, Colours::Blue},
+    {QRect(QPoint(550, -1210), QPoint(5220, -3110)),
+     {2600, -1300},
+     {2350, -1520},
+     {700, -1130},
+     {700, -1450},
+     {PenStyle::Solid, 10, Colours::Red},
+     Colours::Red},
+    {QRect(QPoint(6340, -1210), QPoint(11010, -3110)),
+     {6700, -1300},
+     {6525, -1520},
+     {9400, -1130},
+     {9350, -1450},
+     {PenStyle::Solid, 1, Colours::Blue},
+     Colours::Blue},
 };
 const char kOtoscopyCaption[] = "  Otoscopic Result  ";
 const char kNoCondition[] = "None";

@@ -228,8 +228,7 @@ void CFormParts::PrintFormFooter(int y0)
     } else {
         const int wide = kFooterModelX - kNameGap - kFooterClinicLeftmostX;
         const int width = std::min(wide, m_dc.GetTextExtent(clinic.m_strClinic).width());
-        FittedText(kFooterModelX - kNameGap - width, y1, wide, clinic.m_strClinic, m_fonts.m_fontFooter,
-                   Colours::Blue);
+        FittedText(kFooterModelX - kNameGap - width, y1, wide, clinic.m_strClinic, m_fonts.m_fontFooter, Colours::Blue);
     }
 }
 

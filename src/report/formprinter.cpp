@@ -66,7 +66,8 @@ PrintedPage PaintChosen(QPainter& painter, int resolution, const QString& strWor
         return PaintAt(painter, resolution, strWorkDir, *form);
     const int number = PrintStatus::Read(strWorkDir);
     const bool bDefaultForm = !PrintStatus::IsForm(number);
-    PrintedPage page = PaintAt(painter, resolution, strWorkDir, bDefaultForm ? PrintForm::EvaluationLarge : PrintForm(number));
+    PrintedPage page =
+        PaintAt(painter, resolution, strWorkDir, bDefaultForm ? PrintForm::EvaluationLarge : PrintForm(number));
     page.bDefaultForm = bDefaultForm;
     return page;
 }
@@ -134,10 +135,9 @@ void SetUpPdf(QPrinter& printer, const QString& strPath)
     printer.setOutputFileName(strPath);
     printer.setResolution(kPdfResolution);
     printer.setFullPage(false);
-    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                      QMarginsF(kPdfMarginLeftMm, kPdfMarginTopMm, kPdfMarginRightMm,
-                                                kPdfMarginBottomMm),
-                                      QPageLayout::Millimeter));
+    printer.setPageLayout(QPageLayout(
+        QPageSize(QPageSize::A4), QPageLayout::Portrait,
+        QMarginsF(kPdfMarginLeftMm, kPdfMarginTopMm, kPdfMarginRightMm, kPdfMarginBottomMm), QPageLayout::Millimeter));
 }
 
 std::optional<QByteArray> PdfOf(const PrintedExamination& exam, const QString& strWorkDir, PrintForm form,
@@ -169,14 +169,14 @@ bool Print(QPrinter& printer, const QString& strWorkDir, PrintedPage& page, QStr
         return PrintPdf(printer, strWorkDir, page, strError, form, strAuthor);
     QPainter painter;
     if (!printer.isValid() || !painter.begin(&printer)) {
-        strError = Tr(
-            QT_TRANSLATE_NOOP("FormPrinter", "The printer \"%1\" cannot be used.")).arg(printer.printerName());
+        strError =
+            Tr(QT_TRANSLATE_NOOP("FormPrinter", "The printer \"%1\" cannot be used.")).arg(printer.printerName());
         return false;
     }
     page = PaintChosen(painter, printer.resolution(), strWorkDir, form);
     if (!painter.end()) {
-        strError = Tr(
-            QT_TRANSLATE_NOOP("FormPrinter", "The page could not be finished on \"%1\".")).arg(printer.printerName());
+        strError = Tr(QT_TRANSLATE_NOOP("FormPrinter", "The page could not be finished on \"%1\"."))
+                       .arg(printer.printerName());
         return false;
     }
     return true;
@@ -213,16 +213,17 @@ QString Note(const PrintedPage& page)
 {
     QStringList notes;
     if (page.bDefaultForm)
-        notes << Tr(
-            QT_TRANSLATE_NOOP("FormPrinter", "No form is chosen under Option > Print: the form \"%1\" is printed."))
+        notes << Tr(QT_TRANSLATE_NOOP("FormPrinter",
+                                      "No form is chosen under Option > Print: the form \"%1\" is printed."))
                      .arg(PrintForms::ShownName(page.form));
     if (page.dScale < 1.0)
-        notes << Tr(
-            QT_TRANSLATE_NOOP("FormPrinter", "The form is printed at %1% of its size to fit the printable area."))
+        notes << Tr(QT_TRANSLATE_NOOP("FormPrinter",
+                                      "The form is printed at %1% of its size to fit the printable area."))
                      .arg(QString::number(int(std::floor(page.dScale * 100))));
     if (!page.strPictureSizeFile.isEmpty())
-        notes << Tr(QT_TRANSLATE_NOOP("FormPrinter", "The picture size in \"%1\" is not a number: the pictures are "
-                                                     "printed at the default size, %2."))
+        notes << Tr(QT_TRANSLATE_NOOP("FormPrinter",
+                                      "The picture size in \"%1\" is not a number: the pictures are "
+                                      "printed at the default size, %2."))
                      .arg(QDir::toNativeSeparators(page.strPictureSizeFile),
                           CPictureSize::FormatFactor(CPictureSize::kDefault));
     return notes.join(u' ');

@@ -15,8 +15,8 @@ class QPrinter;
 // What was put on a page, for what the user is told beside the page itself.
 struct PrintedPage {
     PrintForm form = PrintForm::None;
-    bool bDefaultForm = false; // none of the six was chosen: the Large evaluation form
-    double dScale = 1.0;       // below 1 when the form was shrunk to fit the printable area
+    bool bDefaultForm = false;  // none of the six was chosen: the Large evaluation form
+    double dScale = 1.0;        // below 1 when the form was shrunk to fit the printable area
     QString strPictureSizeFile; // the picture size's file, when it holds no factor and the default was used
 };
 

@@ -43,7 +43,9 @@ std::unique_ptr<CExamPage> PageOf(ReportDrawing drawing, const QString& strDir)
 }
 
 PageDrawingObject::PageDrawingObject(QString strDir, qreal width, QObject* parent)
-    : QObject(parent), m_strDir(std::move(strDir)), m_width(width)
+    : QObject(parent)
+    , m_strDir(std::move(strDir))
+    , m_width(width)
 {
 }
 

@@ -23,7 +23,8 @@ constexpr DialogControl kControls[] = {
     {Ctl::Button, SettingsDialog::kIdCancel, QT_TRANSLATE_NOOP("CPictureSize", "Cancel"), 60, 90, 50, 14},
     {Ctl::Static, -1, QT_TRANSLATE_NOOP("CPictureSize", "For Adjusting the pictures in Print "), 76, 15, 106, 8},
     {Ctl::Static, -1,
-     QT_TRANSLATE_NOOP("CPictureSize", "Size of the otoscopy picture may vary in different printers, So You can tune"), 18, 34, 235, 8},
+     QT_TRANSLATE_NOOP("CPictureSize", "Size of the otoscopy picture may vary in different printers, So You can tune"),
+     18, 34, 235, 8},
     {Ctl::Static, -1, QT_TRANSLATE_NOOP("CPictureSize", "The picture size with the number is shown below."), 56, 47,
      159, 10},
     {Ctl::Edit, CPictureSize::IDC_PICTURE_SIZE, "", 60, 66, 36, 13, CtlStyle::AutoHScroll | CtlStyle::Border, nullptr,
@@ -31,8 +32,13 @@ constexpr DialogControl kControls[] = {
     {Ctl::Static, -1, QT_TRANSLATE_NOOP("CPictureSize", "Usually it may be between 1 to 4 "), 105, 70, 105, 8},
 };
 constexpr DialogTemplate kTemplate{CPictureSize::kTemplateId,
-    QT_TRANSLATE_NOOP("CPictureSize", "Picture Size Selection"), "MS Sans Serif", 8, 267, 121,
-                                   kControls, "CPictureSize"};
+                                   QT_TRANSLATE_NOOP("CPictureSize", "Picture Size Selection"),
+                                   "MS Sans Serif",
+                                   8,
+                                   267,
+                                   121,
+                                   kControls,
+                                   "CPictureSize"};
 
 }
 
@@ -62,7 +68,7 @@ LoadResult CPictureSize::Load()
 std::optional<WriteFault> CPictureSize::Write() const
 {
     return WriteWorkingFile(WorkingPath(m_strWorkDir, QString::fromLatin1(kFile)),
-                           [this](ArchiveWriter& ar) { ar.Field(m_fPictureSize); });
+                            [this](ArchiveWriter& ar) { ar.Field(m_fPictureSize); });
 }
 
 QString CPictureSize::FormatFactor(float fFactor)

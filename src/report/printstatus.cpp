@@ -31,8 +31,8 @@ PrintForm Chosen(const QString& strWorkDir)
 bool Write(const QString& strWorkDir, int nNumber, QWidget* pOwner)
 {
     const std::int32_t number = nNumber;
-    const std::optional<WriteFault> fault =
-        WriteWorkingFile(WorkingPath(strWorkDir, QString::fromLatin1(kFile)), [number](ArchiveWriter& ar) { ar.Field(number); });
+    const std::optional<WriteFault> fault = WriteWorkingFile(WorkingPath(strWorkDir, QString::fromLatin1(kFile)),
+                                                             [number](ArchiveWriter& ar) { ar.Field(number); });
     if (fault)
         ShowMessageBox(WriteFaultText(WriteFailure::DriveC, *fault), Mb::Ok, pOwner);
     return !fault;

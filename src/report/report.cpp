@@ -16,8 +16,7 @@ constexpr DialogControl kControls[] = {
     {Ctl::Button, 2, QT_TRANSLATE_NOOP("CReport", "Cancel"), 622, 339, 50, 14, CtlStyle::Hidden},
     // Each paragraph in the direction of its first strong letter (set when shown); no scroll
     // bars, so lines wrap at its width.
-    {Ctl::Edit, CReport::kTextId, "", 7, 7, 435, 176,
-     CtlStyle::Multiline | CtlStyle::WantReturn | CtlStyle::Border,
+    {Ctl::Edit, CReport::kTextId, "", 7, 7, 435, 176, CtlStyle::Multiline | CtlStyle::WantReturn | CtlStyle::Border,
      nullptr, QT_TRANSLATE_NOOP("CReport", "Report")},
 };
 constexpr DialogTemplate kTemplate{192, "", "Tahoma", 8, 679, 360, kControls, "CReport", true};

@@ -42,7 +42,8 @@ QString Paragraphs(const QString& text)
     QString html;
     for (const QString& line : text.split(u'\n')) {
         const QString trimmed = QString(line).remove(u'\r');
-        html += QStringLiteral("<p dir=\"%1\">%2</p>").arg(DirOf(trimmed), trimmed.isEmpty() ? QStringLiteral("&nbsp;") : Esc(trimmed));
+        html += QStringLiteral("<p dir=\"%1\">%2</p>")
+                    .arg(DirOf(trimmed), trimmed.isEmpty() ? QStringLiteral("&nbsp;") : Esc(trimmed));
     }
     return html;
 }
@@ -101,18 +102,19 @@ QString PatientSection(const CCaseHistory& h)
 
 QString HistorySection(const CCaseHistory& h)
 {
-    const QString problem = Tr(Chosen(h.m_nProblem, {QT_TRANSLATE_NOOP("ClinicalReport", "calls on the telephone"),
-                                                     QT_TRANSLATE_NOOP("ClinicalReport", "loud places"),
-                                                     QT_TRANSLATE_NOOP("ClinicalReport", "localization"),
-                                                     QT_TRANSLATE_NOOP("ClinicalReport", "conversation"),
-                                                     QT_TRANSLATE_NOOP("ClinicalReport", "calm places"),
-                                                     QT_TRANSLATE_NOOP("ClinicalReport", "others")}));
-    const QString variation = Tr(Chosen(h.m_nVariation, {QT_TRANSLATE_NOOP("ClinicalReport", "in time"),
-                                                         QT_TRANSLATE_NOOP("ClinicalReport", "in position")}));
-    const QString bestEar = Tr(Chosen(h.m_nBestEar, {QT_TRANSLATE_NOOP("ClinicalReport", "left ear"),
-                                                     QT_TRANSLATE_NOOP("ClinicalReport", "right ear"),
-                                                     QT_TRANSLATE_NOOP("ClinicalReport", "the same"),
-                                                     QT_TRANSLATE_NOOP("ClinicalReport", "unknown")}));
+    const QString problem = Tr(
+        Chosen(h.m_nProblem,
+               {QT_TRANSLATE_NOOP("ClinicalReport", "calls on the telephone"),
+                QT_TRANSLATE_NOOP("ClinicalReport", "loud places"), QT_TRANSLATE_NOOP("ClinicalReport", "localization"),
+                QT_TRANSLATE_NOOP("ClinicalReport", "conversation"), QT_TRANSLATE_NOOP("ClinicalReport", "calm places"),
+                QT_TRANSLATE_NOOP("ClinicalReport", "others")}));
+    const QString variation = Tr(
+        Chosen(h.m_nVariation,
+               {QT_TRANSLATE_NOOP("ClinicalReport", "in time"), QT_TRANSLATE_NOOP("ClinicalReport", "in position")}));
+    const QString bestEar =
+        Tr(Chosen(h.m_nBestEar,
+                  {QT_TRANSLATE_NOOP("ClinicalReport", "left ear"), QT_TRANSLATE_NOOP("ClinicalReport", "right ear"),
+                   QT_TRANSLATE_NOOP("ClinicalReport", "the same"), QT_TRANSLATE_NOOP("ClinicalReport", "unknown")}));
     QString html = Heading(QT_TRANSLATE_NOOP("ClinicalReport", "Case history"))
         + FieldTable({{QT_TRANSLATE_NOOP("ClinicalReport", "Main problem"), h.m_strMainProblem},
                       {QT_TRANSLATE_NOOP("ClinicalReport", "Started"), h.m_strPainStartDate},
@@ -167,11 +169,14 @@ QString ForkTable(const CPrimaryTest& f)
         {"ABC", QT_TRANSLATE_NOOP("ClinicalReport", "Left ear"), f.m_strAbcLeft},
         {"Weber", "", f.m_strWeber},
     };
-    QString html = QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" width=\"100%\"><tr><th>%1</th><th>%2</th>")
-                       .arg(Esc(Tr(QT_TRANSLATE_NOOP("ClinicalReport", "Test"))),
-                            Esc(Tr(QT_TRANSLATE_NOOP("ClinicalReport", "Ear"))));
+    QString html =
+        QStringLiteral(
+            "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" width=\"100%\"><tr><th>%1</th><th>%2</th>")
+            .arg(Esc(Tr(QT_TRANSLATE_NOOP("ClinicalReport", "Test"))),
+                 Esc(Tr(QT_TRANSLATE_NOOP("ClinicalReport", "Ear"))));
     for (const char* hz : {"128", "256", "512", "1024", "2048"})
-        html += QStringLiteral("<th>%1 %2</th>").arg(QString::fromLatin1(hz), Esc(Tr(QT_TRANSLATE_NOOP("ClinicalReport", "Hz"))));
+        html += QStringLiteral("<th>%1 %2</th>")
+                    .arg(QString::fromLatin1(hz), Esc(Tr(QT_TRANSLATE_NOOP("ClinicalReport", "Hz"))));
     html += QStringLiteral("</tr>");
     for (const Row& row : rows) {
         html += QStringLiteral("<tr><td>%1</td><td>%2</td>")

@@ -45,8 +45,9 @@ void CReportForm::PrintReport(const QRect& rcDraw, int nFooterY)
     int pos = 0;
     for (bool first = true;; first = false) {
         PrintFormHeader(kReportTitleForm);
-        Text(kReportLabel.x(), kReportLabel.y(), first ? QStringLiteral("Report:") : QStringLiteral("Report (continued):"),
-             m_fonts.m_fontHeading, Colours::Black);
+        Text(kReportLabel.x(), kReportLabel.y(),
+             first ? QStringLiteral("Report:") : QStringLiteral("Report (continued):"), m_fonts.m_fontHeading,
+             Colours::Black);
         const int before = pos;
         PrintLines(rcDraw, nFooterY, width, pos);
         PrintFormFooter(nFooterY);

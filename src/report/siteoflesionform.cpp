@@ -1,5 +1,5 @@
-#include "report/printedexamination.h"
 #include "report/siteoflesionform.h"
+#include "report/printedexamination.h"
 
 #include "pages/ablb2.h"
 #include "pages/sisi3.h"
@@ -14,7 +14,7 @@ struct CSiteOfLesionForm::Layout {
     int carhartY;
     int statLabelY;
     int statY;
-    int sisiY;         // the section title
+    int sisiY; // the section title
     int classicLabelY;
     int classicY;
     bool bNonClassic; // the non-classic SISI tables below the classic ones

@@ -30,8 +30,7 @@ CommentLine CommentLineAt(const QString& text, qsizetype nStart)
     if (cr >= 0)
         return {window.left(cr), cr + 2}; // past the return and its line feed
     const qsizetype next = nStart + length;
-    const bool inWord = next < text.size() && text[next] != kBlank && !IsBreak(text[next])
-        && !window.endsWith(kBlank);
+    const bool inWord = next < text.size() && text[next] != kBlank && !IsBreak(text[next]) && !window.endsWith(kBlank);
     const qsizetype blank = inWord ? window.lastIndexOf(kBlank) : -1;
     if (blank > 0)
         return {window.left(blank), blank + 1};
@@ -45,7 +44,6 @@ struct LineRun {
     int length = 0;
     bool full = false;
 };
-
 
 // Adding one character after another and measuring each time costs the
 // square of the line's length: a line that never fills (thousands of

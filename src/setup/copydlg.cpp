@@ -30,10 +30,8 @@ CCopyDlg::CCopyDlg(const InstallPlaces& places, const QString& strDestination, c
     auto* progress = qobject_cast<QProgressBar*>(FindControl(this, IDC_PROGRESS));
     progress->setRange(kProgressLow, kProgressHigh);
     progress->setTextVisible(false);
-    connect(qobject_cast<QPushButton*>(FindControl(this, IDC_SETUP)), &QPushButton::clicked, this,
-            &CCopyDlg::OnSetup);
-    connect(qobject_cast<QPushButton*>(FindControl(this, IDCANCEL)), &QPushButton::clicked, this,
-            &CCopyDlg::OnCancel);
+    connect(qobject_cast<QPushButton*>(FindControl(this, IDC_SETUP)), &QPushButton::clicked, this, &CCopyDlg::OnSetup);
+    connect(qobject_cast<QPushButton*>(FindControl(this, IDCANCEL)), &QPushButton::clicked, this, &CCopyDlg::OnCancel);
 }
 
 void CCopyDlg::OnSetup()

@@ -71,8 +71,9 @@ bool DesktopIntegration::Install(const QString& iconSource, const QString& mimeS
     InstallIcon(iconSource);
     InstallDocumentType(mimeSource);
     const QString mimeApps = m_places.configHome + QLatin1String(kMimeApps);
-    WriteText(mimeApps, DesktopFile::WithDefaultApplication(ReadText(mimeApps),
-                                                            QLatin1String(DesktopFile::kMimeType), EntryId()));
+    WriteText(
+        mimeApps,
+        DesktopFile::WithDefaultApplication(ReadText(mimeApps), QLatin1String(DesktopFile::kMimeType), EntryId()));
     RunTool("update-desktop-database", m_places.MenuFolder());
     return true;
 }

@@ -10,7 +10,6 @@
 
 namespace {
 
-
 }
 
 CGroupDlg::CGroupDlg(const InstallPlaces& places, QWidget* pParent)
@@ -18,10 +17,8 @@ CGroupDlg::CGroupDlg(const InstallPlaces& places, QWidget* pParent)
     , m_places(places)
 {
     BuildDialog(this, SetupTemplates::Group());
-    connect(qobject_cast<QPushButton*>(FindControl(this, IDOK)), &QPushButton::clicked, this,
-            &CGroupDlg::OnContinue);
-    connect(qobject_cast<QPushButton*>(FindControl(this, IDCANCEL)), &QPushButton::clicked, this,
-            &CGroupDlg::OnCancel);
+    connect(qobject_cast<QPushButton*>(FindControl(this, IDOK)), &QPushButton::clicked, this, &CGroupDlg::OnContinue);
+    connect(qobject_cast<QPushButton*>(FindControl(this, IDCANCEL)), &QPushButton::clicked, this, &CGroupDlg::OnCancel);
     m_strGroup = QString::fromLatin1(InstallPlaces::kDefaultGroup);
     SetDlgItemText(this, IDC_FOLDER, m_strGroup);
 }

@@ -52,8 +52,8 @@ void CInstaller::RunStep(const InstallStep& step)
     case StepKind::Progress: m_observer.StepProgress(); break;
     case StepKind::Copy:
         for (const char* name : step.names) {
-            const bool copied = Copy(name, m_strDestination,
-                                     tr("copying \\%1 to %2\\%1").arg(FileName(name), m_strDestination));
+            const bool copied =
+                Copy(name, m_strDestination, tr("copying \\%1 to %2\\%1").arg(FileName(name), m_strDestination));
             if (FileName(name) == QLatin1String(SetupFiles::kProgram))
                 m_bProgramCopied = copied;
         }
@@ -96,11 +96,10 @@ void CInstaller::Complete()
     const QString program = FileName(SetupFiles::kProgram);
     const QString why = m_bProgramCopied
         ? tr("the menu has no entry for Kel")
-        : tr("the program \"%1\" is not in \"%2\", and the menu has no entry for it")
-              .arg(program, m_strDestination);
-    ShowMessageBox(tr("The installation is not complete: %1. Run setup again from a complete installation medium.")
-                       .arg(why),
-                   Mb::Ok | Mb::IconError, m_pOwner);
+        : tr("the program \"%1\" is not in \"%2\", and the menu has no entry for it").arg(program, m_strDestination);
+    ShowMessageBox(
+        tr("The installation is not complete: %1. Run setup again from a complete installation medium.").arg(why),
+        Mb::Ok | Mb::IconError, m_pOwner);
 }
 
 QString CInstaller::Source(const char* name) const
@@ -139,6 +138,7 @@ void CInstaller::RecordPath(const char* name)
     m_observer.ShowStatus(tr("copying \\%1 to windows\\").arg(FileName(name)));
     const QString folder = m_places.WindowsFolder();
     QDir().mkpath(folder);
-    if (WriteWorkingFile(folder + u'/' + FileName(name), [this](ArchiveWriter& ar) { ar.WriteString(m_strDestination); }))
+    if (WriteWorkingFile(folder + u'/' + FileName(name),
+                         [this](ArchiveWriter& ar) { ar.WriteString(m_strDestination); }))
         m_failures << tr("%1: it cannot be written in \"%2\"").arg(FileName(name), folder);
 }

@@ -31,8 +31,8 @@ class CInstaller {
     Q_DECLARE_TR_FUNCTIONS(CInstaller)
 
 public:
-    CInstaller(const InstallPlaces& places, const QString& destination, const QString& group,
-               InstallObserver& observer, QWidget* owner = nullptr);
+    CInstaller(const InstallPlaces& places, const QString& destination, const QString& group, InstallObserver& observer,
+               QWidget* owner = nullptr);
 
     // Runs every step. The medium is the current directory; when it cannot be
     // read, "can not copy the file" is shown and the steps run all the same.
@@ -64,4 +64,3 @@ private:
     bool m_bProgramCopied = false;
     bool m_bMenuEntry = false;
 };
-

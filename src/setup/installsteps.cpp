@@ -4,8 +4,8 @@ namespace {
 
 using Names = const char* const[];
 
-constexpr Names kPictures0To4 = {"0LEFT.bmp", "0right.bmp", "1left.bmp", "1right.bmp", "2Left.bmp",
-                                 "2right.bmp", "3left.bmp", "3right.bmp", "4left.bmp", "4right.bmp"};
+constexpr Names kPictures0To4 = {"0LEFT.bmp",  "0right.bmp", "1left.bmp",  "1right.bmp", "2Left.bmp",
+                                 "2right.bmp", "3left.bmp",  "3right.bmp", "4left.bmp",  "4right.bmp"};
 constexpr Names kPictures5To6 = {"5left.bmp", "5right.bmp", "6left.bmp", "6right.bmp"};
 constexpr Names kPictures7To9 = {"7left.bmp", "7right.bmp", "8left.bmp", "8right.bmp", "9left.bmp", "9right.bmp"};
 constexpr Names kPictures10To11 = {"10left.bmp", "10right.bmp", "11left.bmp", "11right.bmp"};
@@ -13,13 +13,13 @@ constexpr Names kPictures12To13 = {"12left.bmp", "12right.bmp", "13left.bmp", "1
 constexpr Names kPictures14To15 = {"14left.bmp", "14right.bmp", "15left.bmp", "15right.bmp"};
 // Pictures 18 and 19 have no condition; a medium without them installs the rest.
 constexpr Names kPictures16To19 = {"16left.bmp", "16right.bmp", "17left.bmp",
-                                   "18left.bmp", "19left.bmp", "17right.bmp"};
+                                   "18left.bmp", "19left.bmp",  "17right.bmp"};
 constexpr Names kPicturesOfNoCondition = {"18left.bmp", "19left.bmp"};
-constexpr Names kCaseFiles = {"case.doc",  "case0.doc",   "case1.doc", "case2.doc",   "case3.doc",
-                              "case4.doc", "case5.doc",   "case6.doc", "case6_1.doc", "case7.doc",
-                              "case7_1.doc", "case8.doc", "case8_1.doc", "case9.doc", "case9_1.doc"};
-constexpr Names kSeedFiles = {"printstatus.doc", "new.doc",    "SPE.doc",         "picturesize.doc", "PTA.doc",
-                              "Clinic.doc",      "Tel.doc",    "audiologyst.doc", "opennew.doc"};
+constexpr Names kCaseFiles = {"case.doc",    "case0.doc", "case1.doc",   "case2.doc",   "case3.doc",
+                              "case4.doc",   "case5.doc", "case6.doc",   "case6_1.doc", "case7.doc",
+                              "case7_1.doc", "case8.doc", "case8_1.doc", "case9.doc",   "case9_1.doc"};
+constexpr Names kSeedFiles = {"printstatus.doc", "new.doc", "SPE.doc",         "picturesize.doc", "PTA.doc",
+                              "Clinic.doc",      "Tel.doc", "audiologyst.doc", "opennew.doc"};
 constexpr Names kSpeechState = {"speech_test.tmp"};
 constexpr Names kPrintStatus1 = {"printstatus1.doc"};
 // The program's separate debugging information and the installer's.
@@ -29,8 +29,8 @@ constexpr Names kProgram = {SetupFiles::kProgram};
 constexpr Names kGuide = {SetupFiles::kGuide};
 // The runtime libraries are the Qt libraries the program links; on Linux they
 // come with the system's packages, so a medium normally carries none of them.
-constexpr Names kLibraries = {SetupFiles::kDriverLibrary, "libQt6Core.so.6",          "libQt6Gui.so.6",
-                              "libQt6Widgets.so.6",        "libQt6PrintSupport.so.6", "libQt6SerialPort.so.6"};
+constexpr Names kLibraries = {SetupFiles::kDriverLibrary, "libQt6Core.so.6",         "libQt6Gui.so.6",
+                              "libQt6Widgets.so.6",       "libQt6PrintSupport.so.6", "libQt6SerialPort.so.6"};
 constexpr Names kSystemLibrary = {"libQt6Core.so.6"};
 constexpr Names kSystemLibraries = {"libQt6Gui.so.6", "libQt6Widgets.so.6", SetupFiles::kDriverLibrary};
 constexpr Names kPathRecord = {SetupFiles::kPathRecord};

@@ -21,7 +21,7 @@ struct InstallStep {
 
 // The files on this platform that stand for the original's.
 namespace SetupFiles {
-inline constexpr char kProgram[] = "kel";               // the application program
+inline constexpr char kProgram[] = "kel";                // the application program
 inline constexpr char kDriverLibrary[] = "libftd2xx.so"; // the vendor's D2XX library
 inline constexpr char kGuide[] = "user-guide.html";      // the user guide, pictures inside
 inline constexpr char kPathRecord[] = "kelpath.doc";

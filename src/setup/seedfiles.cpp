@@ -56,7 +56,8 @@ QByteArray SeedFiles::Bytes(const SeedFile& seed)
 bool SeedFiles::Write(const QString& folder, const SeedFile& seed)
 {
     const QString path = folder + u'/' + QLatin1String(seed.name);
-    const std::optional<WriteFault> fault = WriteWorkingFile(path, [&seed](ArchiveWriter& ar) { WriteValues(ar, seed); });
+    const std::optional<WriteFault> fault =
+        WriteWorkingFile(path, [&seed](ArchiveWriter& ar) { WriteValues(ar, seed); });
     if (fault && seed.reported)
         ShowMessageBox(WriteFaultText(WriteFailure::DriveC, *fault));
     return !fault;

@@ -16,9 +16,12 @@ void Say(std::FILE* err, const QString& text)
 // Each file's status as the copying dialog would show it, one line each.
 class StatusLines : public InstallObserver {
 public:
-    explicit StatusLines(std::FILE* err) : m_err(err) {}
+    explicit StatusLines(std::FILE* err)
+        : m_err(err)
+    {
+    }
     void ShowStatus(const QString& text) override { Say(m_err, text); }
-    void StepProgress() override {}
+    void StepProgress() override { }
 
 private:
     std::FILE* m_err;
@@ -41,8 +44,9 @@ int Unattended::Install(const InstallPlaces& places, const QStringList& argument
     // A relative destination is the caller's, not the medium's.
     const QString destination = QDir::cleanPath(QDir(callerFolder).absoluteFilePath(arguments[1]));
     if (!QDir().mkpath(destination)) {
-        Say(err, QCoreApplication::translate("Unattended", "The folder \"%1\" cannot be made.")
-                     .arg(QDir::toNativeSeparators(destination)));
+        Say(err,
+            QCoreApplication::translate("Unattended", "The folder \"%1\" cannot be made.")
+                .arg(QDir::toNativeSeparators(destination)));
         return 1;
     }
     const QString group = QString::fromLatin1(InstallPlaces::kDefaultGroup);

@@ -55,7 +55,8 @@ void CWelcomeDlg::OnBegin()
 void CWelcomeDlg::OnExitSetup()
 {
     if (ShowCaptionedMessageBox(tr("Cilinical audiometer setup"), tr("Are you sure yo want to exit?"),
-                                Mb::YesNo | Mb::IconQuestion, this) != Mb::IdYes)
+                                Mb::YesNo | Mb::IconQuestion, this)
+        != Mb::IdYes)
         return;
     m_bExit = false;
     reject();

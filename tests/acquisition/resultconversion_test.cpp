@@ -34,12 +34,12 @@ TEST(ResultConversion, NumberTextsFromTwoBytes)
         std::uint8_t b0, b1;
         const char* text;
     } cases[] = {
-        {250, 250, ""},      {250, 35, ""},       // no value, whatever the second byte
-        {22, 250, "12"},     {10, 250, "0"},      {0, 250, "-10"}, {255, 250, "245"},
-        {22, 35, "12.25"},   {62, 60, "52.50"},   {66, 77, "56.67"},
-        {10, 35, "-0.25"},   // a whole part of 0 always reads as negative
-        {5, 60, "-5.50"},    {9, 10, "-1.00"},    {10, 10, "0.00"},
-        {255, 255, "247.45"}, {22, 0, "11.90"},   // hundredths below 10 subtract
+        {250, 250, ""},       {250, 35, ""}, // no value, whatever the second byte
+        {22, 250, "12"},      {10, 250, "0"},    {0, 250, "-10"},
+        {255, 250, "245"},    {22, 35, "12.25"}, {62, 60, "52.50"},
+        {66, 77, "56.67"},    {10, 35, "-0.25"}, // a whole part of 0 always reads as negative
+        {5, 60, "-5.50"},     {9, 10, "-1.00"},  {10, 10, "0.00"},
+        {255, 255, "247.45"}, {22, 0, "11.90"}, // hundredths below 10 subtract
     };
     for (const auto& c : cases)
         EXPECT_EQ(TextFromBytes(c.b0, c.b1), QString::fromLatin1(c.text)) << int(c.b0) << ", " << int(c.b1);
@@ -54,7 +54,7 @@ Bytes Distinct(std::uint8_t request)
     return data;
 }
 
-class AnswerLayout : public WorkDirTest {};
+class AnswerLayout : public WorkDirTest { };
 
 TEST_F(AnswerLayout, PureToneBytesLandInFileOrderThenTheFourAverages)
 {
@@ -122,8 +122,8 @@ TEST_F(AnswerLayout, SisiGroupsGoToTheirEarAndResultCodesComeRaw)
         int fileOffset;
         bool raw;
     } groups[] = {
-        {0, 0, false},   {3, 12, false},  {6, 24, false},  {9, 39, false},  {12, 51, false},  {15, 63, false},
-        {18, 36, true},  {21, 75, true},  {24, 78, false}, {27, 90, false}, {30, 102, false}, {33, 117, false},
+        {0, 0, false},    {3, 12, false},   {6, 24, false},  {9, 39, false},  {12, 51, false},  {15, 63, false},
+        {18, 36, true},   {21, 75, true},   {24, 78, false}, {27, 90, false}, {30, 102, false}, {33, 117, false},
         {36, 129, false}, {39, 141, false}, {42, 114, true}, {45, 153, true},
     };
     const Bytes data = Distinct(Protocol::kSisi);

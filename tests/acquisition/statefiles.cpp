@@ -34,8 +34,8 @@ QStringList FileStrings(const QByteArray& file, qsizetype offset, int count)
         return ::testing::AssertionFailure() << "the file holds " << values.size() << " of " << count << " integers";
     for (int k = 0; k < count; ++k) {
         if (values[k] != LevelFromByte(data[k]))
-            return ::testing::AssertionFailure() << "integer " << k << " is " << values[k] << ", byte " << k
-                                                 << " is " << int(data[k]);
+            return ::testing::AssertionFailure()
+                << "integer " << k << " is " << values[k] << ", byte " << k << " is " << int(data[k]);
     }
     return ::testing::AssertionSuccess();
 }

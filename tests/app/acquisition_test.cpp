@@ -43,7 +43,8 @@ const char kRequests[] = "FE A0 00 00 FF FE A1 00 00 FF FE B1 00 00 FF FE A2 00 
 // What the status bar says after a reading that took every test.
 const char kAllRead[] = "Read: pure-tone audiometry, speech audiometry, tone decay, SISI and ABLB.";
 // The one message of a time-out: the time-out's text, then the packet error's.
-const QRegularExpression kTimeoutMessage(QStringLiteral("Receive packet timeout\\.\\d+ ms\nUSB receive packet error: "));
+const QRegularExpression
+    kTimeoutMessage(QStringLiteral("Receive packet timeout\\.\\d+ ms\nUSB receive packet error: "));
 
 class AcquisitionTest : public AppTest {
 protected:
@@ -138,8 +139,9 @@ TEST_F(AcquisitionTest, WithThePureTonePageShownItRepaintsWithTheNewValues)
     const std::vector<ReceivedByte> received = Instrument().Received();
     for (std::size_t frame = 1; frame < 6 && received.size() == 30; ++frame)
         EXPECT_GE(received[5 * frame].time - received[5 * frame - 1].time, std::chrono::milliseconds(99)) << frame;
-    EXPECT_EQ(statuses, QStringList({"Reading pure-tone audiometry...", "Reading speech audiometry...",
-                                     "Reading tone decay...", "Reading SISI...", "Reading ABLB...", kAllRead}));
+    EXPECT_EQ(statuses,
+              QStringList({"Reading pure-tone audiometry...", "Reading speech audiometry...", "Reading tone decay...",
+                           "Reading SISI...", "Reading ABLB...", kAllRead}));
     EXPECT_FALSE(blocked.contains(false));
     EXPECT_FALSE(InputBlocker::AnyActive());
 
@@ -150,7 +152,7 @@ TEST_F(AcquisitionTest, WithThePureTonePageShownItRepaintsWithTheNewValues)
     EXPECT_EQ(View().m_pABLB, nullptr);
     EXPECT_GT(paints.count, 0);
     EXPECT_EQ(pta->m_nRightAC[0][4], 15); // 1000 Hz
-    EXPECT_EQ(pta->m_nLeftAC[1][10], 26);  // 8000 Hz: the left air-conduction symbol, no response
+    EXPECT_EQ(pta->m_nLeftAC[1][10], 26); // 8000 Hz: the left air-conduction symbol, no response
     EXPECT_EQ(pta->m_strLeftAve3, "56.67");
     EXPECT_NE(pta->GetWindow()->grab().toImage(), before);
     ExpectTheExaminationInTheFiles();
@@ -186,12 +188,15 @@ TEST_F(AcquisitionTest, StoppingAtTheFirstTimeOutKeepsTheFinishedTestsAndChanges
         const char* summary;
     };
     const Case cases[] = {
-        {Protocol::kToneDecay, "FE A0 00 00 FF FE A1 00 00 FF FE B1 00 00 FF FE A2 00 00 FF",
+        {Protocol::kToneDecay,
+         "FE A0 00 00 FF FE A1 00 00 FF FE B1 00 00 FF FE A2 00 00 FF",
          {"/pta_test.tmp", "/speech_test.tmp"},
          "The ZR70 stopped answering while Kel was reading tone decay.\n\nGo on with the remaining tests "
          "(SISI and ABLB)?",
          "Read: pure-tone audiometry and speech audiometry. Failed: tone decay. Not read (stopped): SISI and ABLB."},
-        {Protocol::kSpeechResults, "FE A0 00 00 FF FE A1 00 00 FF FE B1 00 00 FF", {"/pta_test.tmp"},
+        {Protocol::kSpeechResults,
+         "FE A0 00 00 FF FE A1 00 00 FF FE B1 00 00 FF",
+         {"/pta_test.tmp"},
          "The ZR70 stopped answering while Kel was reading speech audiometry.\n\nGo on with the remaining tests "
          "(tone decay, SISI and ABLB)?",
          "Read: pure-tone audiometry. Failed: speech audiometry. Not read (stopped): tone decay, SISI and ABLB."},
@@ -219,8 +224,9 @@ TEST_F(AcquisitionTest, StoppingAtTheFirstTimeOutKeepsTheFinishedTestsAndChanges
         EXPECT_TRUE(kTimeoutMessage.match(messages.Texts()[0]).hasMatch());
         EXPECT_EQ(WireText(), c.requests);
         for (const char* name : kTestFiles) {
-            const bool read = std::find_if(c.read.begin(), c.read.end(),
-                                           [&](const char* n) { return qstrcmp(n, name) == 0; }) != c.read.end();
+            const bool read =
+                std::find_if(c.read.begin(), c.read.end(), [&](const char* n) { return qstrcmp(n, name) == 0; })
+                != c.read.end();
             EXPECT_EQ(ReadBytes(name) != before.at(name), read) << name;
         }
         EXPECT_EQ(Frame().StatusBar()->currentMessage(), c.summary);
@@ -277,8 +283,8 @@ TEST_F(AcquisitionTest, DamagedAnswersGiveOneMessageATestNamingIt)
     const char* const tests[] = {"pure-tone audiometry", "speech audiometry", "tone decay", "SISI", "ABLB"};
     ASSERT_EQ(messages.Texts().size(), 5) << messages.Texts().join("\n---\n").toStdString();
     for (int i = 0; i < 5; ++i) {
-        EXPECT_TRUE(messages.Texts()[i].startsWith(QStringLiteral("The ZR70's answer for %1 came with a wrong checksum")
-                                                       .arg(QLatin1String(tests[i]))))
+        EXPECT_TRUE(messages.Texts()[i].startsWith(
+            QStringLiteral("The ZR70's answer for %1 came with a wrong checksum").arg(QLatin1String(tests[i]))))
             << messages.Texts()[i].toStdString();
     }
     EXPECT_EQ(messages.Texts()[1].count("USB receive packet error"), 2);
@@ -303,9 +309,8 @@ TEST_F(AcquisitionTest, ASpeechAnswerFollowedBySilenceOnTheResultsKeepsTheTexts)
     const Bytes curves = Answer(Protocol::kSpeechCurves);
     ASSERT_EQ(messages.Texts().size(), 1);
     EXPECT_TRUE(messages.Texts()[0].startsWith("The ZR70 stopped answering while Kel was reading speech audiometry."));
-    EXPECT_TRUE(messages.Texts()[0].endsWith(QString::asprintf("\nUSB receive packet error: a1,c8,%x,%x,",
-                                                               unsigned(curves[0]),
-                                                               unsigned(Protocol::Checksum(curves)))));
+    EXPECT_TRUE(messages.Texts()[0].endsWith(QString::asprintf(
+        "\nUSB receive packet error: a1,c8,%x,%x,", unsigned(curves[0]), unsigned(Protocol::Checksum(curves)))));
     const QByteArray speech = ReadBytes("/speech_test.tmp");
     EXPECT_TRUE(LevelsInFileOrder(speech, curves, 200));
     const QStringList texts = FileStrings(speech, 800, 52);
@@ -319,7 +324,11 @@ TEST_F(AcquisitionTest, ASpeechAnswerFollowedBySilenceOnTheResultsKeepsTheTexts)
 // after a few data bytes, as when the cable is pulled halfway.
 class CutShortTransport : public Transport {
 public:
-    CutShortTransport(std::uint8_t request, std::size_t dataBytes) : m_request(request), m_keep(3 + dataBytes) {}
+    CutShortTransport(std::uint8_t request, std::size_t dataBytes)
+        : m_request(request)
+        , m_keep(3 + dataBytes)
+    {
+    }
 
     int Open() override { return LinkStatus::Ok; }
     int SetBaudRate(std::uint32_t) override { return LinkStatus::Ok; }
@@ -362,8 +371,8 @@ TEST_F(AcquisitionTest, AnAnswerCutShortByTheDeadlineConvertsNothing)
     EXPECT_TRUE(messages.Texts()[0].startsWith(
         "The ZR70 stopped answering while Kel was reading pure-tone audiometry.\n\nGo on with the remaining tests "
         "(speech audiometry, tone decay, SISI and ABLB)?"));
-    EXPECT_TRUE(messages.Texts()[0].endsWith(
-        QString::asprintf("\nUSB receive packet error: a0,98,%x,0,", unsigned(data[0]))));
+    EXPECT_TRUE(
+        messages.Texts()[0].endsWith(QString::asprintf("\nUSB receive packet error: a0,98,%x,0,", unsigned(data[0]))));
     EXPECT_FALSE(QFile::exists(PathOf("/pta_test.tmp")));
     EXPECT_TRUE(LevelsInFileOrder(ReadBytes("/tonedecay_test.tmp"), Answer(Protocol::kToneDecay), 108));
     EXPECT_EQ(Frame().StatusBar()->currentMessage(),

@@ -5,13 +5,7 @@
 #include "app/kelview.h"
 #include "app/mainfrm.h"
 #include "app/resource.h"
-#include "registerui/backuppanel.h"
-#include "registerui/conflictdlg.h"
-#include "registerui/examhistorydlg.h"
-#include "registerui/patientswnd.h"
-#include "registerui/registerclient.h"
-#include "registerui/registerdlg.h"
-#include "registerui/registerlist.h"
+#include "mllppeer.h"
 #include "platform/messagebox.h"
 #include "platform/modaldialog.h"
 #include "register/auditanchors.h"
@@ -19,7 +13,13 @@
 #include "register/registersearch.h"
 #include "register/registerstamp.h"
 #include "register/registerstore.h"
-#include "mllppeer.h"
+#include "registerui/backuppanel.h"
+#include "registerui/conflictdlg.h"
+#include "registerui/examhistorydlg.h"
+#include "registerui/patientswnd.h"
+#include "registerui/registerclient.h"
+#include "registerui/registerdlg.h"
+#include "registerui/registerlist.h"
 
 #include <QDir>
 #include <QFile>
@@ -93,7 +93,8 @@ TEST_F(AuditAppTest, EachActionLeavesItsEventAndTheHistoryShowsThem)
          RegisterStamp::Sha256(ReadBytes("/maryam.pdf"))},
         {AuditEvent::Kind::Exported, Native(PathOf("/maryam.json")), "FHIR",
          RegisterStamp::Sha256(ReadBytes("/maryam.json"))},
-        {AuditEvent::Kind::Exported, Native(PathOf("/maryam.csv")), "CSV", RegisterStamp::Sha256(ReadBytes("/maryam.csv"))},
+        {AuditEvent::Kind::Exported, Native(PathOf("/maryam.csv")), "CSV",
+         RegisterStamp::Sha256(ReadBytes("/maryam.csv"))},
         {AuditEvent::Kind::Opened, PathOf("/copy.kel"), "", documentSha},
     };
     const std::vector<AuditRow> rows = TrailOf(std::size(expected));
@@ -122,7 +123,8 @@ TEST_F(AuditAppTest, EachActionLeavesItsEventAndTheHistoryShowsThem)
     QTest::keyClicks(window->SearchField(), "rahimi");
     ASSERT_TRUE(WaitFor([&] { return window->ExaminationList()->model()->rowCount() == 1; }));
     QTableView* exams = window->ExaminationList();
-    exams->selectionModel()->select(exams->model()->index(0, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    exams->selectionModel()->select(exams->model()->index(0, 0),
+                                    QItemSelectionModel::Select | QItemSelectionModel::Rows);
     ASSERT_TRUE(window->HistoryButton()->isEnabled());
     window->HistoryButton()->click();
     CExamHistoryDlg* history = window->findChild<CExamHistoryDlg*>();
@@ -165,7 +167,8 @@ TEST_F(AuditAppTest, AnAnsweredConflictAndARestoreLeaveTheirEvents)
     ASSERT_EQ(RegisterStore(*otherPc).Update(theirs, {opened.id, 1}).result, RegisterOutcome::Result::Registered);
     {
         ModalScript script;
-        script.Then([&](QDialog& dialog) { qobject_cast<CConflictDlg*>(&dialog)->Button(ConflictChoice::Replace)->click(); });
+        script.Then(
+            [&](QDialog& dialog) { qobject_cast<CConflictDlg*>(&dialog)->Button(ConflictChoice::Replace)->click(); });
         TypePatient("Reza", "Moradi", "42", "2024/01/02");
         Save();
         ASSERT_TRUE(WaitFor([&] { return script.Runs() == 1; }));
@@ -179,7 +182,8 @@ TEST_F(AuditAppTest, AnAnsweredConflictAndARestoreLeaveTheirEvents)
     QTest::keyClicks(window->SearchField(), "moradi");
     ASSERT_TRUE(WaitFor([&] { return window->ExaminationList()->model()->rowCount() == 1; }));
     QTableView* exams = window->ExaminationList();
-    exams->selectionModel()->select(exams->model()->index(0, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    exams->selectionModel()->select(exams->model()->index(0, 0),
+                                    QItemSelectionModel::Select | QItemSelectionModel::Rows);
     MessageCapture capture;
     capture.SetAnswer(Mb::IdYes);
     m_strAnswer = PathOf("/restored.kel");
@@ -281,7 +285,8 @@ TEST_F(AuditAppTest, TheRegisterDialogMakesAVerifiedBackupAndShowsItsTime)
         EXPECT_TRUE(WaitFor([&] { return panel->LastBackupLine()->text().startsWith("Last backup:"); }));
         before = panel->LastBackupLine()->text();
         panel->BackupButton()->click();
-        EXPECT_TRUE(WaitFor([&] { return panel->BackupButton()->isEnabled() && panel->LastBackupLine()->text() != before; }));
+        EXPECT_TRUE(
+            WaitFor([&] { return panel->BackupButton()->isEnabled() && panel->LastBackupLine()->text() != before; }));
         after = panel->LastBackupLine()->text();
         dialog.reject();
     });

@@ -1,6 +1,6 @@
 // The clinical report of the golden examination as the program writes it (kel --clinical-report), read back page by page with pdftotext, in English and in Persian.
-#include "hosttool.h"
 #include "appfixture.h"
+#include "hosttool.h"
 #include "workdirfixture.h"
 
 #include "report/audiologyst.h"
@@ -62,7 +62,8 @@ protected:
         // pdftotext gives Arabic letters in their presentation forms and drops the
         // joiners: compared in their plain forms.
         QString all = text.out.normalized(QString::NormalizationForm_KC);
-        all.remove(QRegularExpression(QStringLiteral("[\\x{200c}\\x{200e}\\x{200f}\\x{202a}-\\x{202e}\\x{2066}-\\x{2069}]")));
+        all.remove(
+            QRegularExpression(QStringLiteral("[\\x{200c}\\x{200e}\\x{200f}\\x{202a}-\\x{202e}\\x{2066}-\\x{2069}]")));
         QStringList pages = all.split(u'\f');
         if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
             pages.removeLast();
@@ -83,12 +84,18 @@ struct LanguageCase {
 TEST_F(ClinicalReportTest, EveryPageHasTheHeaderAndItsNumberAndTheWholeExaminationIsThere)
 {
     const LanguageCase cases[] = {
-        {"English", "C.UTF-8", "Clinical Report", "Page %1 of %2",
+        {"English",
+         "C.UTF-8",
+         "Clinical Report",
+         "Page %1 of %2",
          {"Patient", "Case history", "Otoscopy", "Tuning-fork tests", "Pure-tone audiometry", "Clinical summary",
           "Speech audiometry", "Tone decay", "SISI", "ABLB", "Report", "third series of the audiometer"}},
-        {"Persian", "fa_IR.UTF-8", "گزارش بالینی", "صفح",
-         {"بیمار", "شرح حال", "اتوسکوپی", "آزمون‌های دیاپازون", "ادیومتری تون خالص", "محاسبه‌شده",
-          "ادیومتری گفتاری", "زوال تون", "گزارش"}},
+        {"Persian",
+         "fa_IR.UTF-8",
+         "گزارش بالینی",
+         "صفح",
+         {"بیمار", "شرح حال", "اتوسکوپی", "آزمون‌های دیاپازون", "ادیومتری تون خالص",
+          "محاسبه‌شده", "ادیومتری گفتاری", "زوال تون", "گزارش"}},
     };
     for (const LanguageCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -113,7 +120,8 @@ TEST_F(ClinicalReportTest, EveryPageHasTheHeaderAndItsNumberAndTheWholeExaminati
         for (const char* word : {"Rinne", "Bing", "Schwabach", "ABC", "Weber"})
             EXPECT_TRUE(all.contains(word)) << word;
         for (int line = 1; line <= kReportLines; line += 2)
-            EXPECT_TRUE(all.contains(QStringLiteral("Line %1 of the report: hearing aid trial left.").arg(line))) << line;
+            EXPECT_TRUE(all.contains(QStringLiteral("Line %1 of the report: hearing aid trial left.").arg(line)))
+                << line;
         // The Persian paragraphs, right to left: pdftotext gives their words in an order of its own.
         EXPECT_GE(all.count(plain(QStringLiteral("سطر"))), kReportLines / 2);
     }

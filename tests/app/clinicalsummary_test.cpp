@@ -50,7 +50,8 @@ TEST_F(ClinicalSummaryTest, ThePanelShowsTheReadingsFiguresAndNeverWritesAFile)
     EXPECT_EQ(RowOf(dock, "Pure-tone average, dB HL 500/1000/2000/3000 Hz"), QStringList({"26.25", "61.25", "26.25"}));
     EXPECT_EQ(RowOf(dock, "High-frequency average, dB HL 2000/3000/4000 Hz"), QStringList({"43.33", "75", "43.33"}));
     EXPECT_EQ(RowOf(dock, "WHO 2021 grade"), QStringList({"Mild", "Moderately severe", "Mild"}));
-    EXPECT_EQ(RowOf(dock, "Hearing handicap"), QStringList({"1.88", "54.38", "10.63\n(5 \u00D7 better ear + worse ear) / 6"}));
+    EXPECT_EQ(RowOf(dock, "Hearing handicap"),
+              QStringList({"1.88", "54.38", "10.63\n(5 \u00D7 better ear + worse ear) / 6"}));
     // The averages and the grade of both ears are the better ear's, each on its own; the handicap weighs the two.
     EXPECT_EQ(dock.Figures()->horizontalHeaderItem(3)->text(), "Both ears\nbetter ear per figure");
     EXPECT_EQ(RowOf(dock, "Type of loss"), QStringList({"Sensorineural", "Mixed", ""}));
@@ -59,8 +60,9 @@ TEST_F(ClinicalSummaryTest, ThePanelShowsTheReadingsFiguresAndNeverWritesAFile)
     EXPECT_TRUE(notes.contains("Left out, right ear, symbol U at 500 Hz 100 dB, 1000 Hz 100 dB, 2000 Hz 105 dB, "
                                "4000 Hz 110 dB: the third series"))
         << notes.toStdString();
-    EXPECT_TRUE(notes.contains("an air conduction threshold of 20 dB HL or more and an air-bone gap of 15 dB or more is a "
-                               "conductive component"))
+    EXPECT_TRUE(
+        notes.contains("an air conduction threshold of 20 dB HL or more and an air-bone gap of 15 dB or more is a "
+                       "conductive component"))
         << notes.toStdString();
     EXPECT_TRUE(notes.contains("Left ear, type of loss: Mixed, from the air-bone gaps at 500/1000/2000 Hz"))
         << notes.toStdString();

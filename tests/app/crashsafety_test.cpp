@@ -162,7 +162,10 @@ TEST_F(CrashSafetyTest, KillsInTheMiddleOfSavesLeaveNoTornFile)
         const Contents now = Read();
         for (int i = 0; i < 10; ++i) {
             ASSERT_TRUE(now[i] == patient[i] || now[i] == typed[i] || now[i] == empty[i])
-                << "kill " << kill << ": " << (i < 8 ? kStateFiles[i] : i == 8 ? "/saved.kel" : CReport::kFile)
+                << "kill " << kill << ": "
+                << (i < 8        ? kStateFiles[i]
+                        : i == 8 ? "/saved.kel"
+                                 : CReport::kFile)
                 << " is torn or missing (" << now[i].size() << " bytes)";
         }
         changed += now != previous;

@@ -8,8 +8,8 @@
 #include "platform/messagebox.h"
 #include "platform/recordingdc.h"
 
-#include <QFile>
 #include <QCoreApplication>
+#include <QFile>
 #include <QWidget>
 
 #include <array>
@@ -23,11 +23,15 @@ constexpr size_t kWindowEvery = 8;
 // The field kinds of each page's block, written out from the published
 // layouts (S string, I integer, B byte), independently of the pages' code.
 const char* const kLayouts[8] = {
-    "SSSSIISSSSSISSSSSSSSSISSSSSSS",                         // case history
-    "SSSSIISS" "IIIIIIIIIIIIIIIIIIIIIIIIIIIIIIII",           // otoscopy
-    "SSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSS",      // tuning-fork tests
-    "I144SSSS", "I200S62", "I108",                           // pta, speech (document block), tone decay
-    "I9BBBI9BBBI9BBBI9BBB", "I151",                          // SISI, ABLB
+    "SSSSIISSSSSISSSSSSSSSISSSSSSS", // case history
+    "SSSSIISS"
+    "IIIIIIIIIIIIIIIIIIIIIIIIIIIIIIII",                // otoscopy
+    "SSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSS", // tuning-fork tests
+    "I144SSSS",
+    "I200S62",
+    "I108", // pta, speech (document block), tone decay
+    "I9BBBI9BBBI9BBBI9BBB",
+    "I151", // SISI, ABLB
 };
 
 // Where each string's length prefix starts, walking the layouts over the bytes.

@@ -74,7 +74,8 @@ TEST_F(DataLossTest, ResultsReadFromTheInstrumentAreOfferedForSavingBeforeNewOpe
     const QString other = CopyOfGolden("/other.kel");
     const DiscardingCommand commands[] = {
         {"New", [this] { Frame().OnCommand(57600); }},
-        {"Open", [this, other] {
+        {"Open",
+         [this, other] {
              m_strAnswer = other;
              Frame().OnCommand(57601);
          }},
@@ -225,7 +226,8 @@ TEST_F(DataLossTest, ASharedFileChangedBehindKelsBackIsNeverOverwrittenSilently)
         m_strAnswer = *c.otherName ? PathOf(c.otherName) : QString();
         App().OnFileSave();
         ASSERT_EQ(messages.Texts().size(), 1);
-        EXPECT_TRUE(messages.Texts()[0].contains("was changed by another program or PC")) << messages.Texts()[0].toStdString();
+        EXPECT_TRUE(messages.Texts()[0].contains("was changed by another program or PC"))
+            << messages.Texts()[0].toStdString();
         EXPECT_EQ(ReadBytes("/patient.kel") == otherPc, !c.bOverwritten);
         if (*c.otherName) {
             EXPECT_EQ(App().Document().GetPathName(), PathOf(c.otherName));
@@ -436,7 +438,7 @@ TEST_F(DataLossTest, AFileSizeLimitIsReportedLikeAFullDisk)
     env.insert("QT_QPA_PLATFORM", "offscreen");
     kel.setProcessEnvironment(env);
     kel.setChildProcessModifier([] {
-        struct rlimit limit {};
+        struct rlimit limit { };
         ::getrlimit(RLIMIT_FSIZE, &limit);
         limit.rlim_cur = 16 * 1024; // the case history of golden.kel is over 64 KiB
         ::setrlimit(RLIMIT_FSIZE, &limit);

@@ -3,9 +3,9 @@
 #include "app/aboutdlg.h"
 #include "app/hospitallink.h"
 #include "app/hospitallinkdlg.h"
+#include "app/instrumentdlg.h"
 #include "app/outboxdlg.h"
 #include "app/worklistdlg.h"
-#include "app/instrumentdlg.h"
 #include "link/linkhandle.h"
 #include "pages/abcme.h"
 #include "pages/bing.h"
@@ -54,14 +54,18 @@ std::vector<NamedDialog> EveryDialog(QSettings& settings, const QString& strWork
         {"Clinic", [] { return FromTemplate(CAudiologist::Template()); }},
         {"Picture Size Selection", [] { return FromTemplate(CPictureSize::Template()); }},
         {"About", [] { return std::unique_ptr<QDialog>(new CAboutDlg); }},
-        {"Instrument", [&settings, connect] { return std::unique_ptr<QDialog>(new CInstrumentDlg(settings, link, connect)); }},
+        {"Instrument",
+         [&settings, connect] { return std::unique_ptr<QDialog>(new CInstrumentDlg(settings, link, connect)); }},
         {"Clinic Logo", [strWorkDir] { return std::unique_ptr<QDialog>(new CClinicLogoDlg(nullptr, strWorkDir)); }},
-        {"Hospital Link", [&settings] {
+        {"Hospital Link",
+         [&settings] {
              return std::unique_ptr<QDialog>(new CHospitalLinkDlg(nullptr, Hl7::ReadLinkSettings(settings), false));
          }},
         {"Hospital Link", [&settings, strWorkDir] { return WithLink<COutboxDlg>(settings, strWorkDir); }},
-        {"Worklist", [&settings, strWorkDir] {
-             return WithLink<CWorklistDlg>(settings, strWorkDir, CWorklistDlg::Start([](const Hl7::WorklistOrder&) { return false; }));
+        {"Worklist",
+         [&settings, strWorkDir] {
+             return WithLink<CWorklistDlg>(settings, strWorkDir,
+                                           CWorklistDlg::Start([](const Hl7::WorklistOrder&) { return false; }));
          }},
     };
 }

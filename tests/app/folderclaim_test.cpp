@@ -14,9 +14,9 @@
 #include <QThread>
 
 #include <csignal>
+#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <memory>
 
 namespace {
 

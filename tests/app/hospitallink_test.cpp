@@ -10,15 +10,15 @@
 #include "hl7/hl7message.h"
 #include "pages/asehistory.h"
 
-#include <QDir>
 #include <QCheckBox>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QTcpSocket>
-#include <QElapsedTimer>
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <gtest/gtest.h>
 
 namespace {

@@ -145,11 +145,13 @@ TEST_F(InstrumentDlgTest, AStartOnAMissingPortNamesItAndWhereToChooseAnother)
         const char* expected;
     };
     const Case cases[] = {
-        {nullptr, "USB Port Error\nKel could not open the serial port /dev/kel-no-such-port. Choose the instrument's "
-                  "port under Option > Instrument..."},
-        {"serial:/dev/kel-other", "USB Port Error\nKel could not open the serial port /dev/kel-other (KEL_LINK="
-                                  "serial:/dev/kel-other chooses the link for this run; Kel uses the menu's choice "
-                                  "when it is not set). Choose the instrument's port under Option > Instrument..."},
+        {nullptr,
+         "USB Port Error\nKel could not open the serial port /dev/kel-no-such-port. Choose the instrument's "
+         "port under Option > Instrument..."},
+        {"serial:/dev/kel-other",
+         "USB Port Error\nKel could not open the serial port /dev/kel-other (KEL_LINK="
+         "serial:/dev/kel-other chooses the link for this run; Kel uses the menu's choice "
+         "when it is not set). Choose the instrument's port under Option > Instrument..."},
         {"sim", nullptr}, // KEL_LINK wins over the settings
     };
     Remember(QStringLiteral("serial:/dev/kel-no-such-port"));

@@ -131,14 +131,14 @@ TEST_F(KelAppTest, SavingProposesThePatientsNameInTheLastDocumentsFolder)
     } cases[] = {
         {"علی", "رضایی", "/exams/رضایی علی.kel"},
         {"", "Ahmadi", "/exams/Ahmadi.kel"},
-        {"A/B", "", "/exams/A-B.kel"}, // what a file name cannot hold
+        {"A/B", "", "/exams/A-B.kel"},      // what a file name cannot hold
         {"", "", "/exams/Karimi Sara.kel"}, // no name: the document's own
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.proposed);
         name->setText(QString::fromUtf8(c.name));
         family->setText(QString::fromUtf8(c.family));
-        m_strAnswer.clear(); // cancelled
+        m_strAnswer.clear();      // cancelled
         Frame().OnCommand(57604); // Save As
         EXPECT_EQ(m_strProposed, PathOf(QString::fromUtf8(c.proposed)));
     }

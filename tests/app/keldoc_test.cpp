@@ -1,8 +1,8 @@
 // The patient document: the eight blocks on save, the state files on open and new, and documents that are not whole.
 #include "appfixture.h"
 
-#include "document/keldoc.h"
 #include "archive/archive.h"
+#include "document/keldoc.h"
 #include "platform/messagebox.h"
 #include "platform/nativefile.h"
 
@@ -10,7 +10,6 @@
 #include <QFile>
 
 #include <array>
-
 
 namespace {
 
@@ -44,7 +43,8 @@ protected:
                 w.WriteInt32(value);
         };
         // Case history: the audiologist is two blanks, the radio groups -1, "Miscarriage" 0.
-        strings(4), ints(2, -1), strings(5), ints(1, -1), strings(4), strings(1, "  "), strings(4), ints(1, 0), strings(7);
+        strings(4), ints(2, -1), strings(5), ints(1, -1), strings(4), strings(1, "  "), strings(4), ints(1, 0),
+            strings(7);
         // Otoscopy: no condition, blank comments, the normal pictures, fresh marks.
         strings(2, "None"), strings(2, " "), ints(2, 0);
         w.WriteString(Dir() + "/0right.bmp"), w.WriteString(Dir() + "/0left.bmp");

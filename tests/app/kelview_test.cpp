@@ -1,10 +1,10 @@
 // The page host: the instrument's greeting and farewell on the wire, the tabs, and which page lives as a window.
 #include "appfixture.h"
 
-#include "document/keldoc.h"
 #include "app/kelview.h"
 #include "app/mainfrm.h"
 #include "app/pagescroller.h"
+#include "document/keldoc.h"
 #include "pages/asehistory.h"
 #include "pages/primarttest.h"
 #include "pages/pta2.h"
@@ -43,7 +43,7 @@ TEST_F(KelViewTest, StartGreetsTheInstrumentAndShowsTheCaseHistoryAtItsPlace)
     EXPECT_EQ(Wire().toHex(' '), StartupFrames().toHex(' '));
     EXPECT_EQ(Instrument().BaudRate(), 19200u);
 
-    const QStringList texts = {"&Case History", "&Otoscopy", "&Primary test", "PT&A", "&Speech",
+    const QStringList texts = {"&Case History", "&Otoscopy", "&Primary test", "PT&A",  "&Speech",
                                "Tone Decay",    "SISI Test", "ABLB Test",     "Report"};
     ASSERT_EQ(View().Tab().GetItemCount(), texts.size());
     for (int i = 0; i < texts.size(); ++i)

@@ -23,7 +23,11 @@ namespace {
 class CableTransport : public Transport {
 public:
     CableTransport(std::shared_ptr<SimInstrument> instrument, const bool& plugged, int& writes)
-        : m_sim(std::move(instrument), false), m_plugged(plugged), m_writes(writes) {}
+        : m_sim(std::move(instrument), false)
+        , m_plugged(plugged)
+        , m_writes(writes)
+    {
+    }
 
     int Open() override { return m_plugged ? m_sim.Open() : int(LinkStatus::DeviceNotFound); }
     int SetBaudRate(std::uint32_t baud) override { return m_sim.SetBaudRate(baud); }
@@ -106,8 +110,8 @@ TEST_F(LinkStatusTest, WithoutAnInstrumentTheStartUpMessagesComeOnceTheWindowSho
     EXPECT_EQ(messages.Texts(),
               (QStringList{"USB Port Error\nKel could not open " + tried
                            + ". Choose the instrument's port under Option > Instrument...\n\n"
-                             "Set baud rate Error\nKel could not set " + tried
-                           + " to 19200 baud. Choose the instrument's port under Option > Instrument..."}));
+                             "Set baud rate Error\nKel could not set "
+                           + tried + " to 19200 baud. Choose the instrument's port under Option > Instrument..."}));
     EXPECT_EQ(PaneText(), "no instrument");
     EXPECT_EQ(m_nWrites, 0);
 }

@@ -12,9 +12,9 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
-#include <QSignalSpy>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QStatusBar>
 #include <QTest>
 #include <QToolBar>
@@ -53,28 +53,42 @@ TEST_F(MainFrameTest, TheMenusHoldTheirItemsInOrder)
         titles << top->text();
     EXPECT_EQ(titles, QStringList({"&File", "&Edit", "&Option", "&View", "&Help"}));
     EXPECT_EQ(MenuOf(Frame(), 0),
-              QStringList({"&File/&New\tCtrl+N=57600", "&File/&Open...\tCtrl+O=57601", "&File/&Save\tCtrl+S=57603",
-                           "&File/Save &As...=57604", "&File/&Export/&FHIR R4 (JSON)...=33200",
-                           "&File/&Export/&CSV...=33201", "&File/-", "&File/Pa&tients...\tCtrl+Shift+O=33100",
-                           "&File/&Import Folder into Register...=33101", "&File/-",
-                           "&File/Wor&klist...=33502", "&File/Send to &Hospital=33500", "&File/Hospital &Link=33501",
-                           "&File/-", "&File/&Connect and Read USB device\tCtrl+R=32784", "&File/-",
+              QStringList({"&File/&New\tCtrl+N=57600",
+                           "&File/&Open...\tCtrl+O=57601",
+                           "&File/&Save\tCtrl+S=57603",
+                           "&File/Save &As...=57604",
+                           "&File/&Export/&FHIR R4 (JSON)...=33200",
+                           "&File/&Export/&CSV...=33201",
+                           "&File/-",
+                           "&File/Pa&tients...\tCtrl+Shift+O=33100",
+                           "&File/&Import Folder into Register...=33101",
+                           "&File/-",
+                           "&File/Wor&klist...=33502",
+                           "&File/Send to &Hospital=33500",
+                           "&File/Hospital &Link=33501",
+                           "&File/-",
+                           "&File/&Connect and Read USB device\tCtrl+R=32784",
+                           "&File/-",
                            "&File/&Print...\tCtrl+P=57607",
-                           "&File/Print Pre&view=57609", "&File/Print C&linical Report...=33203",
-                           "&File/P&rint Setup...=57606", "&File/-",
-                           "&File/Recent File=57616", "&File/-", "&File/E&xit=57665"}));
-    EXPECT_EQ(MenuOf(Frame(), 2),
-              QStringList({"&Option/Print/Hearing Evaluation/Large=175", "&Option/Print/Hearing Evaluation/Small=176",
-                           "&Option/Print/Site of Lesion/Large=177", "&Option/Print/Site of Lesion/Small=178",
-                           "&Option/Print/Report/Large=179", "&Option/Print/Report/Small=186",
-                           "&Option/Clinic=32799", "&Option/Picture Size=32798", "&Option/-",
-                           "&Option/Clinic &Logo...=33001", "&Option/&Instrument...=33000",
-                           "&Option/&Register...=33102", "&Option/&Hospital Link...=33503"}));
-    EXPECT_EQ(MenuOf(Frame(), 3),
-              QStringList({"&View/&Toolbar=59392", "&View/&Status Bar=59393", "&View/&Clinical Summary=33202",
-                           "&View/-", "&View/&Language/English=33400", QStringLiteral(u"&View/&Language/فارسی=33401")}));
-    EXPECT_EQ(MenuOf(Frame(), 4),
-              QStringList({"&Help/&Kel Help\tF1=57667", "&Help/-", "&Help/&About Kel...=57664"}));
+                           "&File/Print Pre&view=57609",
+                           "&File/Print C&linical Report...=33203",
+                           "&File/P&rint Setup...=57606",
+                           "&File/-",
+                           "&File/Recent File=57616",
+                           "&File/-",
+                           "&File/E&xit=57665"}));
+    EXPECT_EQ(
+        MenuOf(Frame(), 2),
+        QStringList({"&Option/Print/Hearing Evaluation/Large=175", "&Option/Print/Hearing Evaluation/Small=176",
+                     "&Option/Print/Site of Lesion/Large=177", "&Option/Print/Site of Lesion/Small=178",
+                     "&Option/Print/Report/Large=179", "&Option/Print/Report/Small=186", "&Option/Clinic=32799",
+                     "&Option/Picture Size=32798", "&Option/-", "&Option/Clinic &Logo...=33001",
+                     "&Option/&Instrument...=33000", "&Option/&Register...=33102", "&Option/&Hospital Link...=33503"}));
+    EXPECT_EQ(
+        MenuOf(Frame(), 3),
+        QStringList({"&View/&Toolbar=59392", "&View/&Status Bar=59393", "&View/&Clinical Summary=33202", "&View/-",
+                     "&View/&Language/English=33400", QStringLiteral(u"&View/&Language/فارسی=33401")}));
+    EXPECT_EQ(MenuOf(Frame(), 4), QStringList({"&Help/&Kel Help\tF1=57667", "&Help/-", "&Help/&About Kel...=57664"}));
     EXPECT_EQ(Frame().MenuItem(57600)->statusTip(), "Create a new document");
 }
 
@@ -84,7 +98,8 @@ TEST_F(MainFrameTest, TheToolbarHasItsButtonsAndOnlyServedOnesAreEnabled)
     QList<int> ids;
     for (QAction* action : Frame().ToolBar()->actions())
         ids << (action->isSeparator() ? 0 : action->data().toInt());
-    EXPECT_EQ(ids, QList<int>({57600, 57601, 57603, 33100, 0, 57635, 57634, 57637, 0, 32784, 57607, 33500, 57664, 32773}));
+    EXPECT_EQ(ids,
+              QList<int>({57600, 57601, 57603, 33100, 0, 57635, 57634, 57637, 0, 32784, 57607, 33500, 57664, 32773}));
     EXPECT_EQ(Frame().ToolBar()->iconSize(), QSize(28, 23));
     EXPECT_TRUE(Frame().ToolBar()->isMovable());
 
@@ -94,10 +109,11 @@ TEST_F(MainFrameTest, TheToolbarHasItsButtonsAndOnlyServedOnesAreEnabled)
         const char* tip;
     };
     const Button buttons[] = {
-        {57600, true, "New"},   {33100, true, "Patients"}, {57635, false, "Cut"}, {57634, false, "Copy"},
-        {57637, false, "Paste"},
-        {32784, true, "Connect and Read USB device"}, {57607, true, "Print"}, {33500, true, "Send to Hospital"}, {57664, true, "About"},
-        {32773, false, "Help (not available)"},
+        {57600, true, "New"},    {33100, true, "Patients"},
+        {57635, false, "Cut"},   {57634, false, "Copy"},
+        {57637, false, "Paste"}, {32784, true, "Connect and Read USB device"},
+        {57607, true, "Print"},  {33500, true, "Send to Hospital"},
+        {57664, true, "About"},  {32773, false, "Help (not available)"},
     };
     for (const Button& b : buttons) {
         SCOPED_TRACE(b.id);

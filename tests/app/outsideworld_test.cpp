@@ -119,8 +119,9 @@ protected:
         typing.setProcessEnvironment(env);
         // The field stands at (47, 11) dialog units on the page under the
         // tabs: (135, 124) pixels from the window's corner, wherever it is placed.
-        typing.start(xdotool, {"search", "--sync", "--onlyvisible", "--name", " - Kel$", "mousemove", "--window",
-                               "%1", "135", "124", "click", "1", "sleep", "0.3", "type", "--delay", "50", text});
+        typing.start(xdotool,
+                     {"search", "--sync", "--onlyvisible", "--name", " - Kel$", "mousemove", "--window", "%1", "135",
+                      "124", "click", "1", "sleep", "0.3", "type", "--delay", "50", text});
         return typing.waitForFinished(kWaitMs) && typing.exitCode() == 0;
     }
 
@@ -187,7 +188,7 @@ TEST_F(OutsideWorldTest, APrintIntoWhatCannotTakeItFailsWithItsReason)
         const quint64 limit = c.limit;
         if (limit) {
             kel.setChildProcessModifier([limit] {
-                struct rlimit fsize {};
+                struct rlimit fsize { };
                 ::getrlimit(RLIMIT_FSIZE, &fsize);
                 fsize.rlim_cur = limit;
                 ::setrlimit(RLIMIT_FSIZE, &fsize);
@@ -257,16 +258,19 @@ TEST_F(OutsideWorldTest, AKillLosesNothingTypedOnTheShownPage)
         const char* typed;
     } cases[] = {
         {"case history", {}, "/casehistory.tmp", "Killtest"},
-        {"otoscopy comments", {"key", "ctrl+Tab", "sleep", "0.5", "key", "Tab", "Tab", "Tab", "Tab"},
-         "/otoscopy_test.tmp", "Perforated"},
+        {"otoscopy comments",
+         {"key", "ctrl+Tab", "sleep", "0.5", "key", "Tab", "Tab", "Tab", "Tab"},
+         "/otoscopy_test.tmp",
+         "Perforated"},
         {"report", {"key", "ctrl+shift+Tab", "sleep", "0.5"}, "/report.tmp", "Retest"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         QProcess& kel = KelOnDisplay(display, {});
         ASSERT_EQ(kel.state(), QProcess::Running) << kel.readAllStandardError().toStdString();
-        ASSERT_TRUE(OnKelWindow(display, QStringList{"mousemove", "--window", "%1", "135", "124", "click", "1",
-                                                     "sleep", "0.3"} + c.keys + QStringList{"type", "--delay", "50", c.typed}));
+        ASSERT_TRUE(OnKelWindow(display,
+                                QStringList{"mousemove", "--window", "%1", "135", "124", "click", "1", "sleep", "0.3"}
+                                    + c.keys + QStringList{"type", "--delay", "50", c.typed}));
         EXPECT_TRUE(WaitForFileToHold(c.file, c.typed));
         ::kill(pid_t(kel.processId()), SIGKILL);
         ASSERT_TRUE(kel.waitForFinished(kWaitMs));

@@ -1,29 +1,28 @@
 // The Patients window, the history side by side, the folder import and the register's dialog, as a person uses them.
-#include "registerappfixture.h"
 #include "hosttool.h"
+#include "registerappfixture.h"
 
+#include "app/mainfrm.h"
+#include "app/resource.h"
 #include "archive/archive.h"
 #include "document/examdocument.h"
+#include "pages/pta2.h"
+#include "platform/messagebox.h"
+#include "platform/modaldialog.h"
+#include "register/registerstore.h"
 #include "registerui/folderimport.h"
 #include "registerui/historyview.h"
 #include "registerui/importprogress.h"
-#include "app/mainfrm.h"
 #include "registerui/patientswnd.h"
 #include "registerui/registerclient.h"
 #include "registerui/registerdlg.h"
 #include "registerui/registerlist.h"
-#include "app/resource.h"
 #include "registerui/thresholdshift.h"
-#include "pages/pta2.h"
 #include "report/report.h"
-#include "platform/messagebox.h"
-#include "platform/modaldialog.h"
-#include "register/registerstore.h"
 
-#include <QCheckBox>
 #include <QAccessible>
+#include <QCheckBox>
 #include <QDir>
-#include <QTimeZone>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -34,6 +33,7 @@
 #include <QSpinBox>
 #include <QTableView>
 #include <QTest>
+#include <QTimeZone>
 
 namespace {
 
@@ -63,7 +63,8 @@ protected:
             return nullptr;
         QTest::keyClicks(window->SearchField(), typed);
         EXPECT_TRUE(WaitFor([&] {
-            return window->PatientList()->model()->rowCount() == 1 && window->ExaminationList()->model()->rowCount() == 2;
+            return window->PatientList()->model()->rowCount() == 1
+                && window->ExaminationList()->model()->rowCount() == 2;
         }));
         return window;
     }
@@ -226,8 +227,8 @@ TEST_F(PatientsTest, ImportsAFolderFromTheMenuAndFromTheCommandLine)
     env.insert("XDG_DATA_HOME", PathOf("/data"));
     env.insert("LOCALAPPDATA", PathOf("/data"));
     kel.setProcessEnvironment(env);
-    for (const char* expected : {"registered 2, already in the register 1, refused 2",
-                                 "registered 0, already in the register 3, refused 2"}) {
+    for (const char* expected :
+         {"registered 2, already in the register 1, refused 2", "registered 0, already in the register 3, refused 2"}) {
         kel.start(KEL_PROGRAM, {"--register", folder});
         ASSERT_TRUE(kel.waitForFinished(60000));
         const QString err = QString::fromLocal8Bit(kel.readAllStandardError());
@@ -269,7 +270,8 @@ TEST_F(PatientsTest, AnImportRefusesAFileLargerThanAnyDocumentByName)
     QStringList refused;
     const ImportSummary summary = FolderImport::Run(
         store, FolderImport::DocumentsBelow({folder}, [](const QString&, const QString&) {}), {},
-        [](int, int, const QString&) {}, [&](const QString& file, const QString& why) { refused << file + ": " + why; });
+        [](int, int, const QString&) {},
+        [&](const QString& file, const QString& why) { refused << file + ": " + why; });
     EXPECT_EQ(summary.registered, 1);
     EXPECT_EQ(summary.refused, 1);
     ASSERT_EQ(refused.size(), 1);
@@ -386,12 +388,12 @@ TEST(ThresholdShift, LaterMinusEarlierWithTenDecibelsMarked)
     CPTA2 earlier(nullptr, QString());
     CPTA2 later(nullptr, QString());
     const struct {
-        int before, after; // 1000: not measured
+        int before, after;         // 1000: not measured
         int codeBefore, codeAfter; // 20 and more: no response
         const char* text;
         bool marked;
     } cases[] = {
-        {20, 35, 0, 0, "+15", true}, {30, 20, 0, 0, "-10", true}, {20, 25, 0, 0, "+5", false},
+        {20, 35, 0, 0, "+15", true}, {30, 20, 0, 0, "-10", true},  {20, 25, 0, 0, "+5", false},
         {40, 40, 0, 0, "0", false},  {90, 95, 20, 0, "NR", false}, {1000, 30, 0, 0, "", false},
     };
     for (size_t i = 0; i < std::size(cases); ++i) {

@@ -47,7 +47,8 @@ protected:
 // Whether the text has Persian letters (the Arabic script's block).
 bool SpeaksPersian(const QString& text)
 {
-    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() >= 0x0600 && c.unicode() <= 0x06FF; });
+    return std::any_of(text.begin(), text.end(),
+                       [](QChar c) { return c.unicode() >= 0x0600 && c.unicode() <= 0x06FF; });
 }
 
 // Every item under the menu that is not Persian, as "path/text".

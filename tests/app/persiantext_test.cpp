@@ -3,8 +3,8 @@
 #include "appfixture.h"
 #include "hosttool.h"
 
-#include "exchange/examexport.h"
 #include "document/keldoc.h"
+#include "exchange/examexport.h"
 #include "pages/asehistory.h"
 #include "report/audiologyst.h"
 #include "report/report.h"
@@ -143,8 +143,8 @@ TEST_F(PersianTextTest, ThePrintedFormAndTheExportsShowTheNameAsTyped)
         ASSERT_TRUE(ExamExport::ExportDocument(PathOf("/patient.kel"), PathOf("/patient.csv"), options, why))
             << why.toStdString();
         const QString csv = QString::fromUtf8(ReadBytes("/patient.csv"));
-        EXPECT_TRUE(csv.contains(Utf8(p.number) + ',' + Utf8(p.name) + ',' + Utf8(p.family)) ||
-                    csv.contains(Utf8(p.number) + ",\"" + Utf8(p.name)))
+        EXPECT_TRUE(csv.contains(Utf8(p.number) + ',' + Utf8(p.name) + ',' + Utf8(p.family))
+                    || csv.contains(Utf8(p.number) + ",\"" + Utf8(p.name)))
             << csv.left(400).toStdString();
     }
 }

@@ -8,36 +8,36 @@
 #include "app/printjob.h"
 #include "pages/asehistory.h"
 #include "pages/page.h"
-#include "platform/tabctrl.h"
-#include "report/cliniclogo.h"
-#include "report/cliniclogodlg.h"
 #include "platform/dialogtemplate.h"
 #include "platform/messagebox.h"
 #include "platform/modaldialog.h"
+#include "platform/tabctrl.h"
+#include "report/cliniclogo.h"
+#include "report/cliniclogodlg.h"
 
 #include <gmock/gmock.h>
 
 #include <QAbstractButton>
-#include <QPointer>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QDir>
 #include <QFileDialog>
 #include <QImage>
-#include <QLineEdit>
-#include <QPrintDialog>
-#include <QTabBar>
-#include <QTest>
-#include <QtEndian>
-#include <QPrinter>
-#include <QDir>
 #include <QLabel>
-#include <QToolBar>
-#include <QToolButton>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPrintDialog>
 #include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStatusBar>
+#include <QTabBar>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+#include <QtEndian>
 
 #include <functional>
 #include <sys/stat.h>
@@ -201,9 +201,12 @@ TEST_F(PrintingTest, TheCommandLinePrintsEachFormAsOneA4PdfPage)
         int footerY0;
         const char* name; // in the document's title
     } forms[] = {
-        {1, "Evaluation", -14500, "Hearing Evaluation, Large"}, {2, "Evaluation", -6650, "Hearing Evaluation, Small"},
-        {3, "Lesion", -14500, "Site of Lesion, Large"},        {4, "Lesion", -6650, "Site of Lesion, Small"},
-        {5, "Report:", -14500, "Report, Large"},               {6, "Report:", -6650, "Report, Small"},
+        {1, "Evaluation", -14500, "Hearing Evaluation, Large"},
+        {2, "Evaluation", -6650, "Hearing Evaluation, Small"},
+        {3, "Lesion", -14500, "Site of Lesion, Large"},
+        {4, "Lesion", -6650, "Site of Lesion, Small"},
+        {5, "Report:", -14500, "Report, Large"},
+        {6, "Report:", -6650, "Report, Small"},
     };
     for (const auto& f : forms) {
         SCOPED_TRACE(f.form);
@@ -215,8 +218,8 @@ TEST_F(PrintingTest, TheCommandLinePrintsEachFormAsOneA4PdfPage)
         EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+1\\n"))) << info.toStdString();
         EXPECT_TRUE(info.contains("(A4)")) << info.toStdString();
         // Titled by the patient and the form; the clinic's default audiologist is the author.
-        EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Title:\\s+Married Sara Karimi - %1\\n")
-                                                         .arg(QLatin1String(f.name)))))
+        EXPECT_TRUE(info.contains(
+            QRegularExpression(QStringLiteral("Title:\\s+Married Sara Karimi - %1\\n").arg(QLatin1String(f.name)))))
             << info.toStdString();
         EXPECT_TRUE(info.contains(QRegularExpression("Author:\\s+Dr\\.\\n"))) << info.toStdString();
         EXPECT_TRUE(info.contains(QRegularExpression("Creator:\\s+Kel\\n"))) << info.toStdString();
@@ -239,7 +242,8 @@ TEST_F(PrintingTest, TheCommandLineFailsWithAMessageWhenThereIsNoPrinter)
         {{"/p", DataFile("golden.kel")}, "Kel: There is no default printer.\n"},
         {{"/pt", DataFile("golden.kel"), "No Such Printer"}, "Kel: There is no printer named \"No Such Printer\".\n"},
         {{"/pt", DataFile("golden.kel"), PathOf("/missing/form.pdf")},
-         "Kel: The PDF file \"" + PathOf("/missing/form.pdf").toStdString() + "\" cannot be written (No such file or directory).\n"},
+         "Kel: The PDF file \"" + PathOf("/missing/form.pdf").toStdString()
+             + "\" cannot be written (No such file or directory).\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.args.join(' ').toStdString());
@@ -308,8 +312,9 @@ TEST_F(PrintingTest, ThePrintDialogProposesThePatientsPdfInTheFolderLastUsed)
     QApplication::setActiveWindow(job.Preview());
     QTest::keyClick(job.Preview(), Qt::Key_P, Qt::ControlModifier);
     EXPECT_EQ(dialogs.Runs(), 2);
-    EXPECT_EQ(proposed, QStringList({PathOf("/Karimi Sara - Hearing Evaluation, Large.pdf"),
-                                     PathOf("/letters/Karimi Sara - Site of Lesion, Small.pdf")}));
+    EXPECT_EQ(proposed,
+              QStringList({PathOf("/Karimi Sara - Hearing Evaluation, Large.pdf"),
+                           PathOf("/letters/Karimi Sara - Site of Lesion, Small.pdf")}));
     EXPECT_TRUE(QFile::exists(PathOf("/letters/first.pdf")));
     EXPECT_TRUE(QFile::exists(PathOf("/letters/Karimi Sara - Site of Lesion, Small.pdf")));
     job.Preview()->close();

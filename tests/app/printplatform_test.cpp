@@ -8,7 +8,7 @@
 
 namespace {
 
-class PrintPlatformTest : public WorkDirTest {};
+class PrintPlatformTest : public WorkDirTest { };
 
 // The offscreen platform named in the environment (as a service or a test
 // runner sets it) must not take the system's faces away from a print: on

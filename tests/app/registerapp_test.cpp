@@ -1,20 +1,20 @@
 // The register as the application uses it: every save and open registered off the window's thread, faults that never hold up a save, and a save another PC overtook.
 #include "registerappfixture.h"
 
-#include "registerui/conflictdlg.h"
+#include "answerdroppingproxy.h"
 #include "app/mainfrm.h"
-#include "registerui/registerclient.h"
-#include "registerui/registerdlg.h"
 #include "platform/messagebox.h"
 #include "platform/modaldialog.h"
 #include "register/registersearch.h"
 #include "register/registerstamp.h"
 #include "register/registerstore.h"
-#include "answerdroppingproxy.h"
+#include "registerui/conflictdlg.h"
+#include "registerui/registerclient.h"
+#include "registerui/registerdlg.h"
 #include "throwawayserver.h"
 
-#include <QElapsedTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -146,7 +146,7 @@ TEST_F(RegisterAppTest, ASaveAnotherPcOvertookAsksAndReplacesNothingSilently)
     auto otherPc = Look(FileConfig());
     const struct {
         ConflictChoice choice;
-        int examinations;    // of the patient, afterwards
+        int examinations;     // of the patient, afterwards
         bool registerHasOurs; // the register's copy of the examination is this PC's save
     } cases[] = {
         {ConflictChoice::Cancel, 1, false},
@@ -190,9 +190,11 @@ TEST_F(RegisterAppTest, ASaveAnotherPcOvertookAsksAndReplacesNothingSilently)
         }
         const std::vector<ExamRow> exams = RegisterSearch(*otherPc).Examinations(patient[0].id, fault);
         EXPECT_EQ(int(exams.size()), c.examinations);
-        EXPECT_EQ(RegisterSearch(*otherPc).Document(exams.back().id, fault) == ReadBytes(QStringLiteral("/reza-%1.kel").arg(number)),
+        EXPECT_EQ(RegisterSearch(*otherPc).Document(exams.back().id, fault)
+                      == ReadBytes(QStringLiteral("/reza-%1.kel").arg(number)),
                   c.registerHasOurs);
-        EXPECT_EQ(RegisterSearch(*otherPc).Document(opened.id, fault) == theirs.document, c.choice != ConflictChoice::Replace);
+        EXPECT_EQ(RegisterSearch(*otherPc).Document(opened.id, fault) == theirs.document,
+                  c.choice != ConflictChoice::Replace);
     }
 }
 
@@ -363,8 +365,9 @@ std::vector<int> KelBackends(RegisterConnection& look)
 {
     QSqlQuery query(look.Database());
     std::vector<int> pids;
-    if (look.Exec(query, "SELECT pid FROM pg_stat_activity WHERE datname = current_database() "
-                         "AND pid <> pg_backend_pid() AND backend_type = 'client backend'")) {
+    if (look.Exec(query,
+                  "SELECT pid FROM pg_stat_activity WHERE datname = current_database() "
+                  "AND pid <> pg_backend_pid() AND backend_type = 'client backend'")) {
         while (query.next())
             pids.push_back(query.value(0).toInt());
     }

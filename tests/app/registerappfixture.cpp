@@ -1,13 +1,13 @@
 #include "registerappfixture.h"
 
 #include "app/kelview.h"
-#include "registerui/registerclient.h"
-#include "app/resource.h"
 #include "app/mainfrm.h"
+#include "app/resource.h"
 #include "pages/asehistory.h"
 #include "pages/pta2.h"
 #include "platform/tabctrl.h"
 #include "register/registersearch.h"
+#include "registerui/registerclient.h"
 
 #include <QSettings>
 #include <QTabBar>

@@ -2,10 +2,10 @@
 // Save, and what a start makes of it.
 #include "appfixture.h"
 
-#include "document/keldoc.h"
 #include "app/kelview.h"
 #include "app/mainfrm.h"
 #include "app/resource.h"
+#include "document/keldoc.h"
 #include "document/workbaseline.h"
 #include "pages/page.h"
 #include "platform/dialogtemplate.h"
@@ -14,8 +14,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {

@@ -6,12 +6,12 @@
 #include "workdirfixture.h"
 
 #include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
-#include <QDir>
-#include <QFileInfo>
 #include <QUrl>
 
 namespace {
@@ -121,8 +121,11 @@ TEST(UserGuideWindow, TheBuiltGuideHasItsContentsAnchorsSearchAndPictures)
                 if (it.fragment().charFormat().isImageFormat()) {
                     const QVariant image = help.Browser()->document()->resource(
                         QTextDocument::ImageResource, QUrl(it.fragment().charFormat().toImageFormat().name()));
-                    pictures += !image.isNull() || !help.Browser()->loadResource(QTextDocument::ImageResource,
-                                                      QUrl(it.fragment().charFormat().toImageFormat().name())).isNull();
+                    pictures += !image.isNull()
+                        || !help.Browser()
+                                ->loadResource(QTextDocument::ImageResource,
+                                               QUrl(it.fragment().charFormat().toImageFormat().name()))
+                                .isNull();
                 }
         EXPECT_GT(pictures, 0);
     }

@@ -32,7 +32,10 @@ protected:
         Frame().resize(size);
         QApplication::processEvents();
     }
-    QRect StripInFrame() { return QRect(View().Tab().Bar()->mapTo(&Frame(), QPoint(0, 0)), View().Tab().Bar()->size()); }
+    QRect StripInFrame()
+    {
+        return QRect(View().Tab().Bar()->mapTo(&Frame(), QPoint(0, 0)), View().Tab().Bar()->size());
+    }
     QPoint PageInTab() { return View().ShownPage()->GetWindow()->mapTo(&View().Tab(), QPoint(0, 0)); }
     QScrollBar* Horizontal() { return View().PageArea().horizontalScrollBar(); }
     QScrollBar* Vertical() { return View().PageArea().verticalScrollBar(); }
@@ -121,8 +124,8 @@ TEST_F(WindowFitTest, AWindowStandsWholeOnTheScreenItIsShownOn)
     const auto expectWhole = [this] {
         const QRect available = Frame().screen()->availableGeometry();
         EXPECT_TRUE(available.contains(Frame().frameGeometry()))
-            << Frame().frameGeometry().width() << "x" << Frame().frameGeometry().height() << " on "
-            << available.width() << "x" << available.height();
+            << Frame().frameGeometry().width() << "x" << Frame().frameGeometry().height() << " on " << available.width()
+            << "x" << available.height();
         const QRect status(Frame().StatusBar()->mapToGlobal(QPoint(0, 0)), Frame().StatusBar()->size());
         EXPECT_TRUE(available.contains(status));
     };

@@ -20,7 +20,7 @@ struct StringCase {
     const char* prefixHex;
 };
 
-class StringPrefix : public ::testing::TestWithParam<StringCase> {};
+class StringPrefix : public ::testing::TestWithParam<StringCase> { };
 
 TEST_P(StringPrefix, UsesTheShortestFormAndReadsBack)
 {
@@ -77,7 +77,7 @@ struct PersianCase {
     bool wide;        // the code page would re-spell it
 };
 
-class PersianText : public ::testing::TestWithParam<PersianCase> {};
+class PersianText : public ::testing::TestWithParam<PersianCase> { };
 
 // A text windows-1256 holds goes out in the 8-bit form, byte for byte as
 // before; one it would re-spell goes out wide, and either way reads back as typed.
@@ -104,15 +104,11 @@ TEST_P(PersianText, IsStoredWhole)
 
 INSTANTIATE_TEST_SUITE_P(
     Strings, PersianText,
-    ::testing::Values(PersianCase{"FarsiYeh", "رضایی", true},
-                      PersianCase{"Keheh", "کریمی", true}, // its yeh is Farsi
-                      PersianCase{"KehehAlone", "کرم", false},
-                      PersianCase{"PersianDigits", "۱۴۰۵/۱۰/۱۵", true},
-                      PersianCase{"Zwnj", "خانه\u200Cها", false},
-                      PersianCase{"ZwnjAndYeh", "گوش\u200Cهای", true},
-                      PersianCase{"MixedName", "Sara رضایی", true},
-                      PersianCase{"ArabicYeh", "علي", false}, PersianCase{"Latin", "Sara Karimi", false},
-                      PersianCase{"Empty", "", false}),
+    ::testing::Values(PersianCase{"FarsiYeh", "رضایی", true}, PersianCase{"Keheh", "کریمی", true}, // its yeh is Farsi
+                      PersianCase{"KehehAlone", "کرم", false}, PersianCase{"PersianDigits", "۱۴۰۵/۱۰/۱۵", true},
+                      PersianCase{"Zwnj", "خانه\u200Cها", false}, PersianCase{"ZwnjAndYeh", "گوش\u200Cهای", true},
+                      PersianCase{"MixedName", "Sara رضایی", true}, PersianCase{"ArabicYeh", "علي", false},
+                      PersianCase{"Latin", "Sara Karimi", false}, PersianCase{"Empty", "", false}),
     [](const auto& info) { return std::string(info.param.what); });
 
 TEST(Archive, ALongWideStringTakesTheLongerLengthPrefixes)
@@ -120,8 +116,9 @@ TEST(Archive, ALongWideStringTakesTheLongerLengthPrefixes)
     for (const int n : {254, 255, 65533, 65534}) {
         const QString text(n, QChar(0x06CC));
         const QByteArray bytes = Written([&](ArchiveWriter& w) { w.WriteString(text); });
-        const QByteArray prefix = n < 255 ? Hex("FF FE FF FE") : n < 65534 ? Hex("FF FE FF FF") + char(n & 0xFF) + char(n >> 8)
-                                                                            : Hex("FF FE FF FF FF FF FE FF 00 00");
+        const QByteArray prefix = n < 255 ? Hex("FF FE FF FE")
+            : n < 65534                   ? Hex("FF FE FF FF") + char(n & 0xFF) + char(n >> 8)
+                                          : Hex("FF FE FF FF FF FF FE FF 00 00");
         EXPECT_EQ(bytes.left(prefix.size()).toHex(' '), prefix.toHex(' ')) << n;
         EXPECT_EQ(bytes.size(), prefix.size() + 2 * n) << n;
         ArchiveReader reader(bytes);

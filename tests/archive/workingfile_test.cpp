@@ -15,7 +15,7 @@
 
 namespace {
 
-class WorkingFile : public WorkDirTest {};
+class WorkingFile : public WorkDirTest { };
 
 void TwoInts(ArchiveWriter& w)
 {
@@ -34,7 +34,11 @@ TEST_F(WorkingFile, WritesExactlyTheFieldsAndReadsThemBack)
     ASSERT_FALSE(WriteWorkingFile(PathOf("/x.tmp"), TwoInts));
     EXPECT_EQ(ReadBytes("/x.tmp"), Hex("E8030000 FFFFFFFF"));
     std::int32_t a = 0, b = 0;
-    EXPECT_EQ(LoadWorkingFile(PathOf("/x.tmp"), [&](ArchiveReader& r) { r.Field(a); r.Field(b); }),
+    EXPECT_EQ(LoadWorkingFile(PathOf("/x.tmp"),
+                              [&](ArchiveReader& r) {
+                                  r.Field(a);
+                                  r.Field(b);
+                              }),
               LoadResult::Loaded);
     EXPECT_EQ(a, 1000);
     EXPECT_EQ(b, -1);
@@ -45,7 +49,10 @@ TEST_F(WorkingFile, WritesExactlyTheFieldsAndReadsThemBack)
 TEST_F(WorkingFile, MissingShortAndLongFiles)
 {
     std::int32_t a = 7, b = 7;
-    const auto fields = [&](ArchiveReader& r) { r.Field(a); r.Field(b); };
+    const auto fields = [&](ArchiveReader& r) {
+        r.Field(a);
+        r.Field(b);
+    };
     EXPECT_EQ(LoadWorkingFile(PathOf("/none.tmp"), fields), LoadResult::Missing);
     EXPECT_EQ(a, 7);
     WriteBytes("/short.tmp", Hex("05000000 0600"));
@@ -68,7 +75,8 @@ TEST_F(WorkingFile, AFailedWriteIsGivenBackForEachOwnerToTellInItsOwnWords)
     EXPECT_TRUE(capture.Texts().isEmpty());
     EXPECT_EQ(fault->path, unwritable);
     EXPECT_EQ(fault->reason, "No such file or directory");
-    const QString second = '"' + QDir::toNativeSeparators(unwritable) + "\" cannot be written: No such file or directory.";
+    const QString second =
+        '"' + QDir::toNativeSeparators(unwritable) + "\" cannot be written: No such file or directory.";
     const struct {
         WriteFailure failure;
         QString text;

@@ -43,10 +43,8 @@ TEST_F(UsageTest, HelpAndVersionPrintAndEndAtOnce)
         QString out;
     };
     const Case cases[] = {
-        {{"--help"}, Usage::HelpText()},
-        {{"-h"}, Usage::HelpText()},
-        {{"/?"}, Usage::HelpText()},
-        {{"/p", "patient.kel", "--help"}, Usage::HelpText()},
+        {{"--help"}, Usage::HelpText()},       {{"-h"}, Usage::HelpText()},
+        {{"/?"}, Usage::HelpText()},           {{"/p", "patient.kel", "--help"}, Usage::HelpText()},
         {{"--version"}, Usage::VersionText()},
     };
     for (const Case& c : cases) {

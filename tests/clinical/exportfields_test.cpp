@@ -65,9 +65,11 @@ TEST(Exports, ASolarHijriDateIsExportedAsTheDayItIs)
         SCOPED_TRACE(c.typed);
         history.m_strDate = QString::fromUtf8(c.typed);
         const QByteArray csv = CsvExport::Write({summary, history, QStringLiteral("a.kel")});
-        EXPECT_TRUE(csv.split('\n')[1].startsWith(QByteArray("a.kel,,,,") + c.iso + ",")) << csv.split('\n')[1].toStdString();
-        const QJsonObject report = QJsonDocument::fromJson(FhirBundle::Write({summary, history, QByteArray(32, 'k')}))
-                                       ["entry"][1]["resource"].toObject();
+        EXPECT_TRUE(csv.split('\n')[1].startsWith(QByteArray("a.kel,,,,") + c.iso + ","))
+            << csv.split('\n')[1].toStdString();
+        const QJsonObject report =
+            QJsonDocument::fromJson(FhirBundle::Write({summary, history, QByteArray(32, 'k')}))["entry"][1]["resource"]
+                .toObject();
         EXPECT_EQ(report.value("effectiveDateTime").toString(), QString::fromLatin1(c.iso));
         // An unreadable date gives no date, and the export says so.
         const QString says = "The case history's date \"" + QString::fromUtf8(c.typed) + "\" is not a date";

@@ -1,13 +1,13 @@
 // The exports of one examination and of a folder: CSV against its golden file, the FHIR bundle against the FHIR R4 schema and the code tables.
 #include "app/kel.h"
-#include "hosttool.h"
-#include "exchange/examexport.h"
 #include "clinical/fhirbundle.h"
+#include "exchange/examexport.h"
+#include "hosttool.h"
 #include "pages/asehistory.h"
 #include "pages/pta2.h"
+#include "platform/nativefile.h"
 #include "unprivileged.h"
 #include "workdirfixture.h"
-#include "platform/nativefile.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -39,7 +39,7 @@ QByteArray FileBytes(const QString& path)
 // ---- The codes every LOINC and SNOMED CT coding of the bundle must come from,
 // written out from the published tables, not from the exporter's.
 struct LoincUse {
-    int hz; // 0: no frequency
+    int hz;  // 0: no frequency
     int ear; // 0 right, 1 left, -1 either
 };
 const std::map<QString, LoincUse> kLoinc = {
@@ -48,8 +48,8 @@ const std::map<QString, LoincUse> kLoinc = {
     {"91372-3", {1500, 0}}, {"91373-1", {1500, 1}}, {"89019-4", {2000, 0}}, {"89018-6", {2000, 1}},
     {"89021-0", {3000, 0}}, {"89020-2", {3000, 1}}, {"89023-6", {4000, 0}}, {"89022-8", {4000, 1}},
     {"91376-4", {5000, 0}}, {"91377-2", {5000, 1}}, {"89027-7", {6000, 0}}, {"89026-9", {6000, 1}},
-    {"89029-3", {8000, 0}}, {"89028-5", {8000, 1}}, {"89015-2", {0, -1}},
-    {"98426-0", {0, 0}},    {"98421-1", {0, 1}},    {"98427-8", {0, 0}},    {"98422-9", {0, 1}},
+    {"89029-3", {8000, 0}}, {"89028-5", {8000, 1}}, {"89015-2", {0, -1}},   {"98426-0", {0, 0}},
+    {"98421-1", {0, 1}},    {"98427-8", {0, 0}},    {"98422-9", {0, 1}},
 };
 const std::map<QString, int> kEarSites = {{"25577004", 0}, {"89644007", 1}};
 // SNOMED CT's disorders for the types of loss, by the words the bundle keeps.
@@ -57,9 +57,10 @@ const std::map<QString, QString> kLossTypes = {
     {"Conductive", "44057004"}, {"Sensorineural", "60700002"}, {"Mixed", "77507001"}};
 // Kel's own codes, for what LOINC has none: bone conduction and the methods.
 constexpr char kKelSystem[] = "urn:uuid:6f1c7a52-3d4e-5b8a-9c0d-4b656c436f64";
-const std::map<QString, QString> kMethods = {
-    {"air-conduction-unmasked", "Air conduction, unmasked"},   {"air-conduction-masked", "Air conduction, masked"},
-    {"bone-conduction-unmasked", "Bone conduction, unmasked"}, {"bone-conduction-masked", "Bone conduction, masked"}};
+const std::map<QString, QString> kMethods = {{"air-conduction-unmasked", "Air conduction, unmasked"},
+                                             {"air-conduction-masked", "Air conduction, masked"},
+                                             {"bone-conduction-unmasked", "Bone conduction, unmasked"},
+                                             {"bone-conduction-masked", "Bone conduction, masked"}};
 constexpr char kLoincSystem[] = "http://loinc.org";
 constexpr char kSnomedSystem[] = "http://snomed.info/sct";
 
@@ -100,8 +101,9 @@ QStringList CodeProblems(const QByteArray& json)
         }
         const QJsonObject value = resource.value("valueCodeableConcept").toObject();
         const QString type = Code(value, kSnomedSystem);
-        if (!type.isEmpty() && (!kLossTypes.count(value.value("text").toString())
-                                || kLossTypes.at(value.value("text").toString()) != type))
+        if (!type.isEmpty()
+            && (!kLossTypes.count(value.value("text").toString())
+                || kLossTypes.at(value.value("text").toString()) != type))
             problems << "SNOMED CT " + type + " for " + value.value("text").toString();
         const QString site = Code(resource.value("bodySite").toObject(), kSnomedSystem);
         if (resource.contains("bodySite") && !kEarSites.count(site))
@@ -125,8 +127,8 @@ protected:
     static void SetUpTestSuite()
     {
         // The validator goes into the build once; a machine with npm must be able to install it.
-        const HostTool::Outcome install = HostTool::Run(QStringLiteral(KEL_FHIR_VALIDATOR_SCRIPT),
-                                                        {QStringLiteral(KEL_FHIR_VALIDATOR_DIR)}, 300000);
+        const HostTool::Outcome install =
+            HostTool::Run(QStringLiteral(KEL_FHIR_VALIDATOR_SCRIPT), {QStringLiteral(KEL_FHIR_VALIDATOR_DIR)}, 300000);
         s_installError = install.finished && install.status == 0
             ? QString()
             : "the FHIR validator could not be installed: " + install.err;
@@ -240,7 +242,8 @@ TEST_F(ExportTest, ThePatientsGenderComesFromSexInEitherLanguage)
 // ear's panel of its conduction.
 TEST_F(ExportTest, AirAndBoneThresholdsAreCodedApartAndGatheredInPanels)
 {
-    const QJsonArray entries = QJsonDocument::fromJson(Export(DataFile("audiogram.kel"), ExportFormat::Fhir))["entry"].toArray();
+    const QJsonArray entries =
+        QJsonDocument::fromJson(Export(DataFile("audiogram.kel"), ExportFormat::Fhir))["entry"].toArray();
     std::map<QString, QJsonObject> byUrl;
     for (const QJsonValue& entry : entries)
         byUrl[entry["fullUrl"].toString()] = entry["resource"].toObject();
@@ -435,7 +438,8 @@ TEST_F(ExportTest, WhatCannotBeReadIsListedAndCountsAsRefused)
     EXPECT_EQ(report.documents, 3);
     EXPECT_EQ(report.exported, 1);
     ASSERT_EQ(report.failures.size(), 2) << report.failures.join('\n').toStdString();
-    EXPECT_TRUE(report.failures[0].startsWith("locked: the folder cannot be read (")) << report.failures[0].toStdString();
+    EXPECT_TRUE(report.failures[0].startsWith("locked: the folder cannot be read ("))
+        << report.failures[0].toStdString();
     EXPECT_TRUE(report.failures[1].startsWith("secret.kel: it cannot be read (")) << report.failures[1].toStdString();
 }
 
@@ -480,7 +484,9 @@ TEST_F(ExportTest, OneDocumentFromTheCommandLine)
     const Failure failures[] = {
         {{"--export", "xml", DataFile("audiogram.kel"), "out.xml"}, 2, "unknown export format \"xml\""},
         {{"--export", "csv", DataFile("audiogram.kel")}, 2, "--export needs a format"},
-        {{"--export", "csv", Dir() + "/missing.kel", "out.csv"}, 1, "missing.kel\" was not exported: it cannot be opened"},
+        {{"--export", "csv", Dir() + "/missing.kel", "out.csv"},
+         1,
+         "missing.kel\" was not exported: it cannot be opened"},
     };
     for (const Failure& f : failures) {
         SCOPED_TRACE(f.args.join(' ').toStdString());

@@ -34,8 +34,14 @@ Points Air(Ear ear, std::array<int, 5> levels, int code)
     return points;
 }
 
-Points RightAir(std::array<int, 5> levels) { return Air(R, levels, kO); }
-Points LeftAir(std::array<int, 5> levels) { return Air(L, levels, kX); }
+Points RightAir(std::array<int, 5> levels)
+{
+    return Air(R, levels, kO);
+}
+Points LeftAir(std::array<int, 5> levels)
+{
+    return Air(L, levels, kX);
+}
 
 // Bone conduction at 500, 1000, 2000 and 4000 Hz in series 2.
 Points Bone(Ear ear, std::array<int, 4> levels, int code)
@@ -78,38 +84,73 @@ const Examination kExaminations[] = {
     // R (15+20+20+20)/4 = 18.75 Normal; L 80/4 = 20 Mild. Handicap averages
     // 18.75 and 20, under 25: 0 and 0, both 0. Better 18.75: Normal (the worse
     // 20 is under 35: not unilateral). No bone: no type.
-    {"grade boundary 20 dB", RightAir({15, 20, 20, 20, 20}) + LeftAir({20, 20, 20, 20, 20}),
-     {"18.75", "Normal", "0", ""}, {"20", "Mild", "0", ""}, "18.75", "Normal", "0"},
+    {"grade boundary 20 dB",
+     RightAir({15, 20, 20, 20, 20}) + LeftAir({20, 20, 20, 20, 20}),
+     {"18.75", "Normal", "0", ""},
+     {"20", "Mild", "0", ""},
+     "18.75",
+     "Normal",
+     "0"},
     // R (30+35+35+35)/4 = 135/4 = 33.75 Mild; L 35 Moderate. Handicap R
     // (33.75-25) x 1.5 = 13.125 -> 13.13; L (35-25) x 1.5 = 15. Both
     // (5 x 13.125 + 15)/6 = 80.625/6 = 13.4375 -> 13.44. Better 33.75 Mild.
-    {"grade boundary 35 dB", RightAir({30, 35, 35, 35, 35}) + LeftAir({35, 35, 35, 35, 35}),
-     {"33.75", "Mild", "13.13"}, {"35", "Moderate", "15"}, "33.75", "Mild", "13.44"},
+    {"grade boundary 35 dB",
+     RightAir({30, 35, 35, 35, 35}) + LeftAir({35, 35, 35, 35, 35}),
+     {"33.75", "Mild", "13.13"},
+     {"35", "Moderate", "15"},
+     "33.75",
+     "Mild",
+     "13.44"},
     // R 195/4 = 48.75 Moderate; L 50 Moderately severe. Handicap R 23.75 x 1.5
     // = 35.625 -> 35.63; L 25 x 1.5 = 37.5. Both (178.125 + 37.5)/6 =
     // 215.625/6 = 35.9375 -> 35.94.
-    {"grade boundary 50 dB", RightAir({45, 50, 50, 50, 50}) + LeftAir({50, 50, 50, 50, 50}),
-     {"48.75", "Moderate", "35.63"}, {"50", "Moderately severe", "37.5"}, "48.75", "Moderate", "35.94"},
+    {"grade boundary 50 dB",
+     RightAir({45, 50, 50, 50, 50}) + LeftAir({50, 50, 50, 50, 50}),
+     {"48.75", "Moderate", "35.63"},
+     {"50", "Moderately severe", "37.5"},
+     "48.75",
+     "Moderate",
+     "35.94"},
     // R 255/4 = 63.75 Moderately severe; L 65 Severe. Handicap R 38.75 x 1.5 =
     // 58.125 -> 58.13; L 40 x 1.5 = 60. Both (290.625 + 60)/6 = 350.625/6 =
     // 58.4375 -> 58.44.
-    {"grade boundary 65 dB", RightAir({60, 65, 65, 65, 65}) + LeftAir({65, 65, 65, 65, 65}),
-     {"63.75", "Moderately severe", "58.13"}, {"65", "Severe", "60"}, "63.75", "Moderately severe", "58.44"},
+    {"grade boundary 65 dB",
+     RightAir({60, 65, 65, 65, 65}) + LeftAir({65, 65, 65, 65, 65}),
+     {"63.75", "Moderately severe", "58.13"},
+     {"65", "Severe", "60"},
+     "63.75",
+     "Moderately severe",
+     "58.44"},
     // R 315/4 = 78.75 Severe; L 80 Profound. Handicap R 53.75 x 1.5 = 80.625
     // -> 80.63; L 55 x 1.5 = 82.5. Both (403.125 + 82.5)/6 = 485.625/6 =
     // 80.9375 -> 80.94.
-    {"grade boundary 80 dB", RightAir({75, 80, 80, 80, 80}) + LeftAir({80, 80, 80, 80, 80}),
-     {"78.75", "Severe", "80.63"}, {"80", "Profound", "82.5"}, "78.75", "Severe", "80.94"},
+    {"grade boundary 80 dB",
+     RightAir({75, 80, 80, 80, 80}) + LeftAir({80, 80, 80, 80, 80}),
+     {"78.75", "Severe", "80.63"},
+     {"80", "Profound", "82.5"},
+     "78.75",
+     "Severe",
+     "80.94"},
     // R 375/4 = 93.75 Profound; L 95 Complete. Handicap R 68.75 x 1.5 =
     // 103.125, L 70 x 1.5 = 105: both over the cap, 100. Both (500 + 100)/6 = 100.
-    {"grade boundary 95 dB", RightAir({90, 95, 95, 95, 95}) + LeftAir({95, 95, 95, 95, 95}),
-     {"93.75", "Profound", "100"}, {"95", "Complete", "100"}, "93.75", "Profound", "100"},
+    {"grade boundary 95 dB",
+     RightAir({90, 95, 95, 95, 95}) + LeftAir({95, 95, 95, 95, 95}),
+     {"93.75", "Profound", "100"},
+     {"95", "Complete", "100"},
+     "93.75",
+     "Profound",
+     "100"},
     // R grade (30+25+25+30)/4 = 110/4 = 27.5 Mild; handicap average
     // (30+25+25+25)/4 = 105/4 = 26.25, (26.25-25) x 1.5 = 1.875 -> 1.88.
     // L 365/4 = 91.25 Profound; handicap 66.25 x 1.5 = 99.375 -> 99.38, just
     // under the cap. Both (5 x 1.875 + 99.375)/6 = 108.75/6 = 18.125 -> 18.13.
-    {"handicap just over the fence and just under the cap", RightAir({30, 25, 25, 25, 30}) + LeftAir({85, 90, 95, 95, 95}),
-     {"27.5", "Mild", "1.88"}, {"91.25", "Profound", "99.38"}, "27.5", "Mild", "18.13"},
+    {"handicap just over the fence and just under the cap",
+     RightAir({30, 25, 25, 25, 30}) + LeftAir({85, 90, 95, 95, 95}),
+     {"27.5", "Mild", "1.88"},
+     {"91.25", "Profound", "99.38"},
+     "27.5",
+     "Mild",
+     "18.13"},
     // R 4000 Hz no response at 100: grade average >= (60+60+60+100)/4 = 70,
     // >= Severe; handicap average 60 exactly, 35 x 1.5 = 52.5. L 3000 Hz no
     // response at 90: grade average 50 Moderately severe; handicap average >=
@@ -120,7 +161,10 @@ const Examination kExaminations[] = {
     {"no responses give bounds",
      RightAir({60, 60, 60, 60, kNone}) + Points{{R, 1, 4000, 100, kO + kNoResponse}} + LeftAir({50, 50, 50, kNone, 50})
          + Points{{L, 1, 3000, 90, kX + kNoResponse}},
-     {"\u2265 70", "\u2265 Severe", "52.5"}, {"50", "Moderately severe", "[52.5, 100]"}, "50", "Moderately severe",
+     {"\u2265 70", "\u2265 Severe", "52.5"},
+     {"50", "Moderately severe", "[52.5, 100]"},
+     "50",
+     "Moderately severe",
      "[52.5, 60.42]"},
     // R unmasked 40 everywhere, masked 55 at 1000 and 60 at 2000 Hz count:
     // grade (40+55+60+40)/4 = 195/4 = 48.75 Moderate; handicap (40+55+60+40)/4
@@ -131,26 +175,45 @@ const Examination kExaminations[] = {
     {"masked over unmasked",
      RightAir({40, 40, 40, 40, 40}) + Points{{R, 2, 1000, 55, kTriangle}, {R, 2, 2000, 60, kTriangle}}
          + LeftAir({30, 30, 30, 30, 30}) + Points{{L, 2, 3000, 35, kSquare}, {L, 2, 4000, 45, kSquare}},
-     {"48.75", "Moderate", "35.63"}, {"33.75", "Mild", "9.38"}, "33.75", "Mild", "13.75", 4},
+     {"48.75", "Moderate", "35.63"},
+     {"33.75", "Mild", "9.38"},
+     "33.75",
+     "Mild",
+     "13.75",
+     4},
     // R 15 Normal, handicap 0; L 35 Moderate, handicap 15. The better 15 is
     // under 20 and the worse 35 is 35 or more: Unilateral. Both (0 + 15)/6 =
     // 2.5. R every air threshold under 20: Normal without bone, all four decide.
-    {"unilateral", RightAir({15, 15, 15, 15, 15}) + LeftAir({35, 35, 35, 35, 35}),
-     {"15", "Normal", "0", "Normal", {500, 1000, 2000, 4000}}, {"35", "Moderate", "15"}, "15", "Unilateral", "2.5"},
+    {"unilateral",
+     RightAir({15, 15, 15, 15, 15}) + LeftAir({35, 35, 35, 35, 35}),
+     {"15", "Normal", "0", "Normal", {500, 1000, 2000, 4000}},
+     {"35", "Moderate", "15"},
+     "15",
+     "Unilateral",
+     "2.5"},
     // R 75/4 = 18.75 Normal; L 135/4 = 33.75 Mild: the worse is under 35, not
     // unilateral, the better's grade Normal. Handicap R 0, L 13.125; both
     // 13.125/6 = 2.1875 -> 2.19.
-    {"not quite unilateral", RightAir({15, 20, 20, 20, 20}) + LeftAir({30, 35, 35, 35, 35}),
-     {"18.75", "Normal", "0"}, {"33.75", "Mild", "13.13"}, "18.75", "Normal", "2.19"},
+    {"not quite unilateral",
+     RightAir({15, 20, 20, 20, 20}) + LeftAir({30, 35, 35, 35, 35}),
+     {"18.75", "Normal", "0"},
+     {"33.75", "Mild", "13.13"},
+     "18.75",
+     "Normal",
+     "2.19"},
     // R (25+25+25+40)/4 = 115/4 = 28.75 Mild; handicap average 25 exactly, at
     // the fence: 0. L not tested: no figure for it nor for both ears.
-    {"one ear not tested", RightAir({25, 25, 25, 25, 40}),
-     {"28.75", "Mild", "0", ""}, {"", "", "", ""}, "", "", ""},
+    {"one ear not tested", RightAir({25, 25, 25, 25, 40}), {"28.75", "Mild", "0", ""}, {"", "", "", ""}, "", "", ""},
     // R no 4000 Hz: no grade, but handicap 10 -> 0. L 60 Moderately severe,
     // handicap 35 x 1.5 = 52.5. No grade of both ears (the right ear's is
     // unknown, so unilateral cannot be told); both handicap (0 + 52.5)/6 = 8.75.
-    {"one ear without 4000 Hz", RightAir({10, 10, 10, 10, kNone}) + LeftAir({60, 60, 60, 60, 60}),
-     {"", "", "0", ""}, {"60", "Moderately severe", "52.5"}, "", "", "8.75"},
+    {"one ear without 4000 Hz",
+     RightAir({10, 10, 10, 10, kNone}) + LeftAir({60, 60, 60, 60, 60}),
+     {"", "", "0", ""},
+     {"60", "Moderately severe", "52.5"},
+     "",
+     "",
+     "8.75"},
     // R air 15/15/15/50 (3000 Hz 30), bone 0/0/0/50: gaps 15/15/15/0. Only
     // 4000 Hz is 20 or more, its gap 0: Sensorineural from 4000 Hz. Grade
     // 95/4 = 23.75 Mild; handicap (15+15+15+30)/4 = 18.75: 0.
@@ -163,7 +226,9 @@ const Examination kExaminations[] = {
          + Bone(L, {0, 0, 5, 5}, kLeftBone),
      {"23.75", "Mild", "0", "Sensorineural", {4000}, {{500, "15"}, {1000, "15"}, {2000, "15"}, {4000, "0"}}},
      {"18.75", "Normal", "0", "Conductive", {500, 1000}, {{500, "30"}, {1000, "25"}, {2000, "10"}, {4000, "0"}}},
-     "18.75", "Normal", "0"},
+     "18.75",
+     "Normal",
+     "0"},
     // R air 40 (3000 Hz 40), bone 25/25/30/40: gaps 15/15/10/0, two
     // conductive components (500, 1000) with bone 25, not under 20: Mixed.
     // Grade 40 Moderate; handicap 15 x 1.5 = 22.5.
@@ -175,9 +240,15 @@ const Examination kExaminations[] = {
      RightAir({40, 40, 40, 40, 40}) + Bone(R, {25, 25, 30, 40}, kRightBone) + LeftAir({40, 40, 40, 45, 40})
          + Bone(L, {10, 40, 40, 40}, kLeftBone),
      {"40", "Moderate", "22.5", "Mixed", {500, 1000}, {{500, "15"}, {1000, "15"}, {2000, "10"}, {4000, "0"}}},
-     {"40", "Moderate", "24.38", "Sensorineural", {500, 1000, 2000, 4000},
+     {"40",
+      "Moderate",
+      "24.38",
+      "Sensorineural",
+      {500, 1000, 2000, 4000},
       {{500, "30"}, {1000, "0"}, {2000, "0"}, {4000, "0"}}},
-     "40", "Moderate", "22.81"},
+     "40",
+     "Moderate",
+     "22.81"},
     // R air 50, masked bone 10: gaps 40 at all four, bone under 20:
     // Conductive from all four. Grade 50 Moderately severe; handicap 37.5.
     // L air 60, bone 10/15 at 500/1000 (gaps 50, 45), no bone response at 50
@@ -188,11 +259,21 @@ const Examination kExaminations[] = {
     {"conductive, masked bone and a bone no-response",
      RightAir({50, 50, 50, 50, 50}) + Bone(R, {10, 10, 10, 10}, kRightMaskedBone) + LeftAir({60, 60, 60, 60, 60})
          + Bone(L, {10, 15, kNone, 55}, kLeftBone) + Points{{L, 2, 2000, 50, kLeftBone + kNoResponse}},
-     {"50", "Moderately severe", "37.5", "Conductive", {500, 1000, 2000, 4000},
+     {"50",
+      "Moderately severe",
+      "37.5",
+      "Conductive",
+      {500, 1000, 2000, 4000},
       {{500, "40"}, {1000, "40"}, {2000, "40"}, {4000, "40"}}},
-     {"60", "Moderately severe", "52.5", "Conductive", {500, 1000},
+     {"60",
+      "Moderately severe",
+      "52.5",
+      "Conductive",
+      {500, 1000},
       {{500, "50"}, {1000, "45"}, {2000, "\u2264 10"}, {4000, "5"}}},
-     "50", "Moderately severe", "40"},
+     "50",
+     "Moderately severe",
+     "40"},
 };
 
 QString Shown(const std::optional<Range>& figure)
@@ -264,8 +345,8 @@ TEST(HandCalculated, SixteenExaminationsMatchTheirHandWorkedFigures)
 // a plain "Normal".
 TEST(HandCalculated, AWorseEarThatMayReach35dBLeavesUnilateralOpen)
 {
-    const Points points = RightAir({15, 15, 15, 15, 15}) + LeftAir({25, 25, 25, 25, kNone})
-        + Points{{L, 1, 4000, 45, kX + kNoResponse}};
+    const Points points =
+        RightAir({15, 15, 15, 15, 15}) + LeftAir({25, 25, 25, 25, kNone}) + Points{{L, 1, 4000, 45, kX + kNoResponse}};
     const ClinicalSummary s = Summarize(*PageOf(points), ClinicalSettings());
     EXPECT_EQ(Shown(s.Of(L).grade), "\u2265 Mild");
     EXPECT_EQ(Shown(s.both.betterGradeAverage), "15");
@@ -275,8 +356,8 @@ TEST(HandCalculated, AWorseEarThatMayReach35dBLeavesUnilateralOpen)
                     .contains("\nexam.kel,,,,,both,WHO 2021 grade,,,,,Normal,>=,,500 1000 2000 4000,\"the better ear's "
                               "grade, or unilateral; at most unilateral\"\n"));
     // Sure once the worse ear's bound reaches 35: (25+25+25+65)/4 = 35.
-    const Points surely = RightAir({15, 15, 15, 15, 15}) + LeftAir({25, 25, 25, 25, kNone})
-        + Points{{L, 1, 4000, 65, kX + kNoResponse}};
+    const Points surely =
+        RightAir({15, 15, 15, 15, 15}) + LeftAir({25, 25, 25, 25, kNone}) + Points{{L, 1, 4000, 65, kX + kNoResponse}};
     EXPECT_EQ(Shown(Summarize(*PageOf(surely), ClinicalSettings()).both.grade), "Unilateral");
 }
 

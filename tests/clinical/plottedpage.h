@@ -10,8 +10,8 @@
 namespace PlottedPage {
 
 // Audiogram symbols as the instrument codes them; a no-response symbol is its code + kNoResponse.
-constexpr int kO = 0, kRightBone = 1, kLeftBone = 2, kTriangle = 3, kRightMaskedBone = 4, kLeftMaskedBone = 5,
-              kX = 6, kSquare = 8, kSoundField = 9, kNoResponse = 20;
+constexpr int kO = 0, kRightBone = 1, kLeftBone = 2, kTriangle = 3, kRightMaskedBone = 4, kLeftMaskedBone = 5, kX = 6,
+              kSquare = 8, kSoundField = 9, kNoResponse = 20;
 
 struct Point {
     Clinical::Ear ear;

@@ -87,23 +87,33 @@ TEST(ClinicalSummary, FiguresFromPlottedAudiograms)
         {"handicap", Air(30, 40), {{}, {}, {"7.5", "22.5"}, {}, nullptr, "10"}},
         {"unilateral", Air(10, 50), {{}, {"Normal", "Moderately severe"}, {}, {}, "Unilateral"}},
         {"missing 4000 Hz",
-         Points{{R, 1, 500, 40, kO}, {R, 1, 1000, 40, kO}, {R, 1, 2000, 40, kO}, {R, 1, 3000, 40, kO}} + Flat(L, 1, 40, kX),
+         Points{{R, 1, 500, 40, kO}, {R, 1, 1000, 40, kO}, {R, 1, 2000, 40, kO}, {R, 1, 3000, 40, kO}}
+             + Flat(L, 1, 40, kX),
          {{"", "40"}, {"", "Moderate"}, {"22.5", "22.5"}, {"", nullptr}, "", "22.5"}},
         {"no response",
-         Points{{R, 1, 500, 40, kO}, {R, 1, 1000, 40, kO}, {R, 1, 2000, 40, kO}, {R, 1, 3000, 40, kO},
-                {R, 1, 4000, 100, kO + kNoResponse}} + Flat(L, 1, 40, kX),
+         Points{{R, 1, 500, 40, kO},
+                {R, 1, 1000, 40, kO},
+                {R, 1, 2000, 40, kO},
+                {R, 1, 3000, 40, kO},
+                {R, 1, 4000, 100, kO + kNoResponse}}
+             + Flat(L, 1, 40, kX),
          {{"\u2265 55", "40"}, {"\u2265 Moderately severe", "Moderate"}, {"22.5", "22.5"}, {}, "Moderate", "22.5"}},
-        {"masked counts", Flat(R, 1, 40, kO) + Points{{R, 2, 1000, 60, kTriangle}},
+        {"masked counts",
+         Flat(R, 1, 40, kO) + Points{{R, 2, 1000, 60, kTriangle}},
          {{"45", ""}, {"Moderate", ""}, {}, {}, "", "", {LeftOutReason::MaskedCounts}}},
         {"conductive", Flat(R, 1, 50, kO) + Flat(R, 2, 10, kRightBone), {{}, {}, {}, {"Conductive", ""}}},
         {"sensorineural", Flat(R, 1, 50, kO) + Flat(R, 2, 45, kRightBone), {{}, {}, {}, {"Sensorineural", ""}}},
         {"mixed", Flat(R, 1, 70, kO) + Flat(R, 2, 40, kRightBone), {{}, {}, {}, {"Mixed", ""}}},
         // Bone beyond the audiometer: the gap is at most 30 dB, which decides nothing.
         {"bone no response", Flat(R, 1, 70, kO) + Flat(R, 2, 40, kRightBone + kNoResponse), {{}, {}, {}, {"", ""}}},
-        {"two thresholds", Flat(R, 1, 40, kO) + Points{{R, 2, 1000, 50, kO}},
+        {"two thresholds",
+         Flat(R, 1, 40, kO) + Points{{R, 2, 1000, 50, kO}},
          {{"", ""}, {}, {}, {}, nullptr, nullptr, {LeftOutReason::Conflicting, LeftOutReason::Conflicting}}},
-        {"other ear's symbol", Points{{R, 1, 1000, 40, kX}}, {{"", ""}, {}, {}, {}, nullptr, nullptr, {LeftOutReason::OtherEar}}},
-        {"sound field", Flat(R, 1, 40, kO) + Points{{R, 2, 1000, 30, kSoundField}},
+        {"other ear's symbol",
+         Points{{R, 1, 1000, 40, kX}},
+         {{"", ""}, {}, {}, {}, nullptr, nullptr, {LeftOutReason::OtherEar}}},
+        {"sound field",
+         Flat(R, 1, 40, kO) + Points{{R, 2, 1000, 30, kSoundField}},
          {{"40", ""}, {}, {}, {}, nullptr, nullptr, {LeftOutReason::SoundField}}},
     };
     for (const Case& c : cases) {
@@ -162,7 +172,10 @@ TEST(ClinicalSummary, TheTypeOfLossIsReadAtEachFrequency)
         {"normal needs no bone", {15, 10, 5, 15}, {-1, -1, -1, -1}, LossType::Normal, {500, 1000, 2000, 4000}},
         {"no bone where the loss is", {40, 40, 40, 40}, {0, -1, -1, -1}, std::nullopt, {1000, 2000, 4000}},
         // One gap cannot make it conductive, whatever bone conduction at 4000 Hz is.
-        {"no bone where it cannot matter", {40, 40, 40, 50}, {35, 35, 35, -1}, LossType::Sensorineural,
+        {"no bone where it cannot matter",
+         {40, 40, 40, 50},
+         {35, 35, 35, -1},
+         LossType::Sensorineural,
          {500, 1000, 2000, 4000}},
         {"no air at 4000 Hz", {40, 40, 40, -1}, {0, 0, 0, 0}, std::nullopt, {4000}},
     };
@@ -190,8 +203,8 @@ TEST(ClinicalSummary, ABoundIsShownAsTheIntervalItIs)
     EXPECT_EQ(Text::Figure(Range::AtLeast(61.25)), "\u2265 61.25");
     EXPECT_EQ(Text::Figure(Range::Exact(61.25)), "61.25");
     // Right ear: no response at 4000 Hz; left ear 68.75 dB: the better ear's average lies between.
-    const Points points = Points{{R, 1, 500, 60, kO}, {R, 1, 1000, 60, kO}, {R, 1, 2000, 60, kO},
-                                 {R, 1, 4000, 65, kO + kNoResponse}}
+    const Points points =
+        Points{{R, 1, 500, 60, kO}, {R, 1, 1000, 60, kO}, {R, 1, 2000, 60, kO}, {R, 1, 4000, 65, kO + kNoResponse}}
         + Points{{L, 1, 500, 65, kX}, {L, 1, 1000, 70, kX}, {L, 1, 2000, 70, kX}, {L, 1, 4000, 70, kX}};
     const ClinicalSummary s = Summarize(*PageOf(points), ClinicalSettings());
     EXPECT_EQ(FigureText(s.both.betterGradeAverage), "[61.25, 68.75]");
@@ -201,15 +214,18 @@ TEST(ClinicalSummary, ABoundIsShownAsTheIntervalItIs)
     // The CSV's value and comparator hold the lower bound, its note the upper.
     const CCaseHistory history(nullptr, QString());
     const QByteArray csv = CsvExport::Write({s, history, QStringLiteral("a.kel")});
-    EXPECT_TRUE(csv.contains(",both,average,,,,,61.25,>=,dB HL,500 1000 2000 4000,Pure-tone average 500/1000/2000/4000 Hz "
-                             "of the better ear per figure; at most 68.75\n"))
+    EXPECT_TRUE(
+        csv.contains(",both,average,,,,,61.25,>=,dB HL,500 1000 2000 4000,Pure-tone average 500/1000/2000/4000 Hz "
+                     "of the better ear per figure; at most 68.75\n"))
         << csv.toStdString();
 }
 
 TEST(ClinicalSummary, EachFigureSaysWhatItUsedAndWhatWasMissing)
 {
-    const ClinicalSummary s = Summarize(*PageOf(Points{{R, 1, 500, 40, kO}, {R, 1, 1000, 45, kO}, {R, 1, 2000, 50, kO},
-                                                      {R, 2, 2000, 60, kRightBone + kNoResponse}}),
+    const ClinicalSummary s = Summarize(*PageOf(Points{{R, 1, 500, 40, kO},
+                                                       {R, 1, 1000, 45, kO},
+                                                       {R, 1, 2000, 50, kO},
+                                                       {R, 2, 2000, 60, kRightBone + kNoResponse}}),
                                         ClinicalSettings());
     const EarSummary& right = s.Of(R);
     EXPECT_EQ(right.averages[0].frequencies, (std::vector<int>{500, 1000, 2000}));
@@ -233,17 +249,18 @@ TEST(ClinicalSummary, TheSymbolsMeanWhatTheAudiogramDraws)
     };
     const std::map<QString, Meaning> asha = {
         // The Symbol face's capital omicron: the ring.
-        {"\u039F", {R, Conduction::Air, false}},   {"\u00D7", {L, Conduction::Air, false}},
-        {"\u0394", {R, Conduction::Air, true}},    {"\u25A1", {L, Conduction::Air, true}},
-        {"<", {R, Conduction::Bone, false}},       {">", {L, Conduction::Bone, false}},
-        {"[", {R, Conduction::Bone, true}},        {"]", {L, Conduction::Bone, true}},
+        {"\u039F", {R, Conduction::Air, false}}, {"\u00D7", {L, Conduction::Air, false}},
+        {"\u0394", {R, Conduction::Air, true}},  {"\u25A1", {L, Conduction::Air, true}},
+        {"<", {R, Conduction::Bone, false}},     {">", {L, Conduction::Bone, false}},
+        {"[", {R, Conduction::Bone, true}},      {"]", {L, Conduction::Bone, true}},
     };
     int thresholds = 0;
     for (int code = -1; code <= GlyphTable::kCodeCount; ++code) {
         SCOPED_TRACE(code);
         const std::optional<Glyph> glyph = GlyphTable::Lookup(code);
-        const QString drawn = !glyph ? QString()
-            : glyph->face == GlyphFace::Symbol ? SymbolCharset::ToUnicode(glyph->text) : glyph->text;
+        const QString drawn = !glyph           ? QString()
+            : glyph->face == GlyphFace::Symbol ? SymbolCharset::ToUnicode(glyph->text)
+                                               : glyph->text;
         const GlyphReading reading = GlyphMeanings::Read(code);
         EXPECT_EQ(reading.noResponse, glyph && glyph->noResponse);
         const auto it = asha.find(drawn);

@@ -62,9 +62,9 @@ TEST(SummaryWording, ARecordedGradeOrTypeIsShownInTheInterfacesLanguage)
         {"Mixed", "[Mixed]"},
         {"Normal", "[Normal]"},
         {"", ""},
-        {"moderate", "moderate"},           // not a word the summary writes
+        {"moderate", "moderate"}, // not a word the summary writes
         {"\u2265 ", "\u2265 "},
-        {"Right ear", "Right ear"},         // a text of the summary, but no grade or type
+        {"Right ear", "Right ear"}, // a text of the summary, but no grade or type
     };
     for (const auto& c : cases)
         EXPECT_EQ(Text::ShownWord(QString::fromUtf8(c.recorded)), QString::fromUtf8(c.shown)) << c.recorded;

@@ -13,7 +13,7 @@ namespace {
 QByteArray Message(const QString& id)
 {
     return "MSH|^~\\&|Kel|Clinic|ENGINE|HOSP|20270105||ORU^R01^ORU_R01|" + id.toUtf8()
-           + "|P|2.5.1|||||UNICODE UTF-8\rPID|1||77^^^HOSP^MR||Doe^Jo\r";
+        + "|P|2.5.1|||||UNICODE UTF-8\rPID|1||77^^^HOSP^MR||Doe^Jo\r";
 }
 
 Mllp::Endpoint At(quint16 port)
@@ -134,7 +134,8 @@ TEST(Outbox, OneSenderAtATimeAndTheReasonKept)
     QString why;
     ASSERT_TRUE(first.Put(Entry(QStringLiteral("B1"), QStringLiteral("e")), why));
     ASSERT_TRUE(first.Claim(why));
-    const Hl7::SendReport busy = Hl7::SendPending(second, [] { return Mllp::TcpConnection(At(1)); }, 100);
+    const Hl7::SendReport busy = Hl7::SendPending(
+        second, [] { return Mllp::TcpConnection(At(1)); }, 100);
     EXPECT_FALSE(busy.AllSent());
     EXPECT_TRUE(busy.why.contains("another Kel")) << busy.why.toStdString();
     first.Release();

@@ -27,13 +27,17 @@ TEST(IncomingMessage, OrdersAndDemographics)
         const char* placer;
         const char* referrer;
     } cases[] = {
-        {"ORM new", Msh("ORM^O01") + kPid + kPv1 + "ORC|NW|PL-100|FI-200||||||20270105080000|||D12^Sadeghi^Mina\rOBR|1|PL-100|FI-200|AUD^Audiogram\r",
+        {"ORM new",
+         Msh("ORM^O01") + kPid + kPv1
+             + "ORC|NW|PL-100|FI-200||||||20270105080000|||D12^Sadeghi^Mina\rOBR|1|PL-100|FI-200|AUD^Audiogram\r",
          Kind::NewOrders, 1, "PL-100", "Mina Sadeghi"},
-        {"ORM two orders, referrer from PV1", Msh("ORM^O01") + kPid + kPv1 + "ORC|NW|PL-1\rOBR|1|PL-1\rORC|NW||FI-2\rOBR|1||FI-2\r",
-         Kind::NewOrders, 2, "PL-1", "Reza Karimi"},
+        {"ORM two orders, referrer from PV1",
+         Msh("ORM^O01") + kPid + kPv1 + "ORC|NW|PL-1\rOBR|1|PL-1\rORC|NW||FI-2\rOBR|1||FI-2\r", Kind::NewOrders, 2,
+         "PL-1", "Reza Karimi"},
         {"ORM cancelled", Msh("ORM^O01") + kPid + "ORC|CA|PL-100|FI-200\r", Kind::CancelledOrders, 1, "PL-100", ""},
-        {"OMG new, numbers from OBR", Msh("OMG^O19^OMG_O19") + kPid + "ORC|NW\rOBR|1|PL-7||AUD^Audiogram||||||||||||D9^Amini\r",
-         Kind::NewOrders, 1, "PL-7", "Amini"},
+        {"OMG new, numbers from OBR",
+         Msh("OMG^O19^OMG_O19") + kPid + "ORC|NW\rOBR|1|PL-7||AUD^Audiogram||||||||||||D9^Amini\r", Kind::NewOrders, 1,
+         "PL-7", "Amini"},
         {"ADT A08", Msh("ADT^A08^ADT_A01") + kPid, Kind::Demographics, 0, "", ""},
         {"ADT A04, LF line ends", QByteArray(Msh("ADT^A04") + kPid).replace('\r', '\n'), Kind::Demographics, 0, "", ""},
     };
@@ -91,12 +95,13 @@ TEST(IncomingMessage, KelsAcknowledgementAnswersTheMessage)
     const std::optional<Hl7::Message> order = Hl7::Message::Parse(Msh("ORM^O01") + kPid, why);
     ASSERT_TRUE(order);
     const QDateTime now(QDate(2027, 1, 5), QTime(8, 0));
-    const std::optional<Hl7::Acknowledgement> aa =
-        Hl7::ParseAcknowledgement(Hl7::BuildAcknowledgement(&*order, true, QString(), QStringLiteral("Clinic"), now), why);
+    const std::optional<Hl7::Acknowledgement> aa = Hl7::ParseAcknowledgement(
+        Hl7::BuildAcknowledgement(&*order, true, QString(), QStringLiteral("Clinic"), now), why);
     ASSERT_TRUE(aa);
     EXPECT_TRUE(aa->accepted);
     EXPECT_EQ(aa->controlId, "MSG0001");
-    const QByteArray ae = Hl7::BuildAcknowledgement(nullptr, false, QStringLiteral("too large | 1 MiB"), QString(), now);
+    const QByteArray ae =
+        Hl7::BuildAcknowledgement(nullptr, false, QStringLiteral("too large | 1 MiB"), QString(), now);
     const std::optional<Hl7::Acknowledgement> refused = Hl7::ParseAcknowledgement(ae, why);
     ASSERT_TRUE(refused);
     EXPECT_FALSE(refused->accepted);
@@ -138,7 +143,9 @@ TEST(MllpDecoder, FramesOnAStream)
     decoder.Feed("noise\x0bHEL");
     EXPECT_EQ(decoder.Next(message), Mllp::Decoder::Result::NeedMore);
     EXPECT_TRUE(decoder.InFrame());
-    decoder.Feed("LO\x1c\r\x0b" "A\x1c\r\x0b" "B\x1c\r");
+    decoder.Feed("LO\x1c\r\x0b"
+                 "A\x1c\r\x0b"
+                 "B\x1c\r");
     for (const char* expected : {"HELLO", "A", "B"}) {
         ASSERT_EQ(decoder.Next(message), Mllp::Decoder::Result::Message);
         EXPECT_EQ(message, expected);

@@ -41,7 +41,8 @@ TEST(LinkSettings, KeptWholeAndTheEnvironmentOverThem)
 
     Hl7::LinkSettings env = back;
     QString why;
-    ASSERT_TRUE(Hl7::ApplyEnvironment(env, QStringLiteral("mllp://127.0.0.1:2575"), QStringLiteral("0.0.0.0:2576"), why));
+    ASSERT_TRUE(
+        Hl7::ApplyEnvironment(env, QStringLiteral("mllp://127.0.0.1:2575"), QStringLiteral("0.0.0.0:2576"), why));
     EXPECT_EQ(env.endpoint.Url(), "mllp://127.0.0.1:2575");
     EXPECT_EQ(env.endpoint.caFile, "/etc/hosp.pem");
     EXPECT_EQ(env.listenPort, 2576);

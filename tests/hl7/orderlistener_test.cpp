@@ -32,11 +32,12 @@ auto WhileServing(F client)
 struct Listening {
     explicit Listening(Hl7::OrderListener::Limits limits = {}, QStringList allowed = {})
         : worklist(dir.filePath(QStringLiteral("worklist.json")))
-        , listener(std::move(allowed), QStringLiteral("Clinic"),
-                   [this](const Hl7::IncomingEvent& e, QString& why) {
-                       return worklist.Apply(e, QDateTime::currentDateTime(), why);
-                   },
-                   limits)
+        , listener(
+              std::move(allowed), QStringLiteral("Clinic"),
+              [this](const Hl7::IncomingEvent& e, QString& why) {
+                  return worklist.Apply(e, QDateTime::currentDateTime(), why);
+              },
+              limits)
     {
         QString why;
         EXPECT_TRUE(listener.Listen(QStringLiteral("127.0.0.1"), 0, why)) << why.toStdString();
@@ -66,7 +67,8 @@ TEST(OrderListener, StoresAnOrderAndAcknowledgesIt)
     EXPECT_EQ(orders[0].order.patient.family, "Ahmadi");
 
     const QByteArray refused = l.Send(Mllp::Frame("MSH|^~\\&|HIS|HOSP|||x||ORU^R01|M2|P|2.5.1\rPID|1||9\r"));
-    EXPECT_TRUE(refused.contains("MSA|AE|M2|Kel takes no message of the type \"ORU\\S\\R01\"")) << refused.toStdString();
+    EXPECT_TRUE(refused.contains("MSA|AE|M2|Kel takes no message of the type \"ORU\\S\\R01\""))
+        << refused.toStdString();
 
     QByteArray cancel = kOrder;
     cancel.replace("ORC|NW", "ORC|CA").replace("|M1|", "|M3|");

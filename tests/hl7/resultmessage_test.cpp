@@ -41,11 +41,16 @@ struct Fixture {
 
     QByteArray Build(const QByteArray& pdf = "%PDF-1.4 form") const
     {
-        Hl7::ResultInput in{summary, history, {QStringLiteral("Clinic^One"), QStringLiteral("ENGINE"),
-                                               QStringLiteral("HOSP"), QStringLiteral("HOSP&MRN")},
-                            {QStringLiteral("PL-1"), QStringLiteral("FI~2"), {QStringLiteral("D123"), QStringLiteral("Rahimi"), QStringLiteral("Sara")},
+        Hl7::ResultInput in{summary,
+                            history,
+                            {QStringLiteral("Clinic^One"), QStringLiteral("ENGINE"), QStringLiteral("HOSP"),
+                             QStringLiteral("HOSP&MRN")},
+                            {QStringLiteral("PL-1"),
+                             QStringLiteral("FI~2"),
+                             {QStringLiteral("D123"), QStringLiteral("Rahimi"), QStringLiteral("Sara")},
                              QStringLiteral("19800214")},
-                            QStringLiteral("C0FFEE0123456789ABCD"), QDateTime(QDate(2027, 1, 5), QTime(9, 30), QTimeZone(3600 * 3 + 1800)),
+                            QStringLiteral("C0FFEE0123456789ABCD"),
+                            QDateTime(QDate(2027, 1, 5), QTime(9, 30), QTimeZone(3600 * 3 + 1800)),
                             pdf};
         return Hl7::BuildResult(in);
     }
@@ -222,14 +227,10 @@ TEST(Hl7Escape, EveryTextComesBackWhole)
         QString text;
         QByteArray written;
     } cases[] = {
-        {QStringLiteral("a|b"), "a\\F\\b"},
-        {QStringLiteral("a^b"), "a\\S\\b"},
-        {QStringLiteral("a&b"), "a\\T\\b"},
-        {QStringLiteral("a~b"), "a\\R\\b"},
-        {QStringLiteral("a\\b"), "a\\E\\b"},
-        {QStringLiteral("line\r\nnext"), "line\\X0D\\\\X0A\\next"},
-        {QStringLiteral("\\F\\"), "\\E\\F\\E\\"},
-        {QStringLiteral("کیان"), QStringLiteral("کیان").toUtf8()},
+        {QStringLiteral("a|b"), "a\\F\\b"},       {QStringLiteral("a^b"), "a\\S\\b"},
+        {QStringLiteral("a&b"), "a\\T\\b"},       {QStringLiteral("a~b"), "a\\R\\b"},
+        {QStringLiteral("a\\b"), "a\\E\\b"},      {QStringLiteral("line\r\nnext"), "line\\X0D\\\\X0A\\next"},
+        {QStringLiteral("\\F\\"), "\\E\\F\\E\\"}, {QStringLiteral("کیان"), QStringLiteral("کیان").toUtf8()},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Hl7::Escape(c.text, d), c.written) << c.text.toStdString();
@@ -244,8 +245,7 @@ TEST(Hl7Escape, EveryTextComesBackWhole)
 TEST(Hl7Message, ReadsOtherSeparatorsAndRefusesNonMessages)
 {
     QString why;
-    const std::optional<Hl7::Message> m =
-        Hl7::Message::Parse("MSH#*!@$#A\r\nPID#1##77*x*y$z!second#Fam*Name\n", why);
+    const std::optional<Hl7::Message> m = Hl7::Message::Parse("MSH#*!@$#A\r\nPID#1##77*x*y$z!second#Fam*Name\n", why);
     ASSERT_TRUE(m) << why.toStdString();
     EXPECT_EQ(m->Value(*m->First("PID"), 3, 3, 0, 2), "z");
     EXPECT_EQ(m->Value(*m->First("PID"), 3, 1, 1), "second");

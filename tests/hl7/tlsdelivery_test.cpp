@@ -19,8 +19,8 @@ bool MakeCertificate(const QString& folder, const QString& name)
 {
     QProcess openssl;
     openssl.start(QStringLiteral("openssl"),
-                  {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "1", "-subj", "/CN=localhost",
-                   "-addext", "subjectAltName=DNS:localhost", "-keyout", folder + "/" + name + ".key", "-out",
+                  {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "1", "-subj", "/CN=localhost", "-addext",
+                   "subjectAltName=DNS:localhost", "-keyout", folder + "/" + name + ".key", "-out",
                    folder + "/" + name + ".pem"});
     return openssl.waitForFinished(60000) && openssl.exitCode() == 0;
 }
@@ -31,8 +31,8 @@ TEST(TlsDelivery, TrustedReceiverOnlyAndItsNameChecked)
     ASSERT_TRUE(MakeCertificate(dir.path(), "receiver"));
     ASSERT_TRUE(MakeCertificate(dir.path(), "stranger"));
     QProcess receiver;
-    receiver.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral(KEL_TLS_RECEIVER), dir.filePath("receiver.pem"),
-                                                        dir.filePath("receiver.key")});
+    receiver.start(QStringLiteral("/usr/bin/python3"),
+                   {QStringLiteral(KEL_TLS_RECEIVER), dir.filePath("receiver.pem"), dir.filePath("receiver.key")});
     ASSERT_TRUE(receiver.waitForReadyRead(30000));
     const quint16 port = quint16(receiver.readLine().trimmed().toUInt());
     ASSERT_NE(port, 0);
@@ -116,8 +116,8 @@ TEST(TlsListener, OrdersInTlsOnlyWithTheListenersCertificate)
     endpoint.port = port;
     endpoint.tls = true;
     endpoint.caFile = dir.filePath("listener.pem");
-    const Hl7::Delivery d = WhileServing(
-        [&] { return Hl7::Deliver(*Mllp::TcpConnection(endpoint), kOrder, QStringLiteral("M1"), 5000); });
+    const Hl7::Delivery d =
+        WhileServing([&] { return Hl7::Deliver(*Mllp::TcpConnection(endpoint), kOrder, QStringLiteral("M1"), 5000); });
     EXPECT_TRUE(d.acknowledged) << d.why.toStdString();
     ASSERT_EQ(worklist.Orders(why).size(), 1u) << why.toStdString();
     EXPECT_EQ(worklist.Orders(why)[0].order.placer, "PL-100");

@@ -55,8 +55,7 @@ TEST_F(D2xxTest, OpensDeviceZeroWithBoundedReadsAndWritesOneByteACall)
     SendCommand(Link(), 8, 0);
     EXPECT_EQ(m_fake->writeCalls, 4);
     EXPECT_EQ(m_fake->bytesPerWrite, 1);
-    EXPECT_EQ(Protocol::Bytes(m_fake->written, m_fake->written + m_fake->writtenCount),
-              Protocol::CommandFrame(8, 0));
+    EXPECT_EQ(Protocol::Bytes(m_fake->written, m_fake->written + m_fake->writtenCount), Protocol::CommandFrame(8, 0));
 }
 
 TEST_F(D2xxTest, ReceivesAPacketByteByByte)

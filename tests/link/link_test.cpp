@@ -2,8 +2,8 @@
 #include "linkfixture.h"
 
 #include "link/examination.h"
-#include "link/protocol.h"
 #include "link/linkhandle.h"
+#include "link/protocol.h"
 #include "link/usbcomm.h"
 #include "platform/messagebox.h"
 
@@ -110,10 +110,8 @@ struct FaultCase {
 };
 
 const FaultCase kFaultCases[] = {
-    {"repeated start", Fault::RepeatedStart, 1, 0xA0},
-    {"garbage before start", Fault::GarbageBeforeStart, 1, 0xA0},
-    {"junk before end", Fault::JunkBeforeEnd, 1, 0xA0},
-    {"wrong command", Fault::WrongCommand, 1, 0xB0},
+    {"repeated start", Fault::RepeatedStart, 1, 0xA0},  {"garbage before start", Fault::GarbageBeforeStart, 1, 0xA0},
+    {"junk before end", Fault::JunkBeforeEnd, 1, 0xA0}, {"wrong command", Fault::WrongCommand, 1, 0xB0},
     {"bad checksum", Fault::BadChecksum, -1, 0xA0},
 };
 

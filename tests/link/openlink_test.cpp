@@ -21,7 +21,11 @@ namespace {
 class ScriptedTransport : public Transport {
 public:
     ScriptedTransport(int openStatus, int baudStatus, int* writes)
-        : m_openStatus(openStatus), m_baudStatus(baudStatus), m_writes(writes) {}
+        : m_openStatus(openStatus)
+        , m_baudStatus(baudStatus)
+        , m_writes(writes)
+    {
+    }
     int Open() override { return m_openStatus; }
     int SetBaudRate(std::uint32_t) override { return m_baudStatus; }
     void WriteByte(std::uint8_t) override { ++*m_writes; }

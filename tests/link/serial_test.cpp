@@ -14,7 +14,7 @@
 
 namespace {
 
-class SerialTest : public LinkTest {};
+class SerialTest : public LinkTest { };
 
 int Exchange(LinkHandle& link, std::uint8_t request)
 {
@@ -117,7 +117,8 @@ protected:
 
 TEST_F(InstrumentProgram, ServesTheSixRequestsAndMisbehavesOnRequest)
 {
-    const QString path = Start({QStringLiteral("--unpaced"), QStringLiteral("--fault"), QStringLiteral("bad-checksum:A3")});
+    const QString path =
+        Start({QStringLiteral("--unpaced"), QStringLiteral("--fault"), QStringLiteral("bad-checksum:A3")});
     ASSERT_TRUE(path.startsWith(QLatin1String("/dev/"))) << path.toStdString();
     Link().Install(MakeTransport(ParseLinkChoice(QStringLiteral("serial:") + path)), false);
     MessageCapture messages;

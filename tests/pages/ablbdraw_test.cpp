@@ -4,7 +4,6 @@
 
 #include "pages/ablb2.h"
 
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -99,9 +98,7 @@ TEST_F(AblbDrawing, RungsAndCurvesLeaveOutUnmeasuredStepsAndThePlotEndsAtStep22)
     ablb.m_nFreq[0] = 3;
     ablb.m_nFreq[1] = 9;
     ablb.m_nFreq[2] = 12; // undefined: 1500 Hz by its row
-    FillLevels(ablb.m_nLevel, {{{4, 20}, {5, E}, {6, 30}},
-                               {{0, 0}, {22, 110}},
-                               {{10, 60}, {23, 115}}});
+    FillLevels(ablb.m_nLevel, {{{4, 20}, {5, E}, {6, 30}}, {{0, 0}, {22, 110}}, {{10, 60}, {23, 115}}});
     PaintSaved(ablb);
 
     const QString titles[] = {"1000Hz", "8000Hz", "1500Hz"};
@@ -159,8 +156,8 @@ TEST_F(AblbDrawing, LeftReferenceEarDrawsTheCopyOfTheMeasuredLevelsOnTheRightHal
         EXPECT_EQ(dc.TextsEqual(titles[row]).size(), 1u) << titles[row];
     EXPECT_TRUE(dc.TextsEqual("8000Hz").empty());
     EXPECT_EQ(LinesIn(dc, Colours::Green),
-              (std::vector<Segment>{Rung(8300, 2, 30), Rung(8300, 4, 40),
-                                    {PlotPoint(11600, 2, 30), PlotPoint(11600, 4, 40)}}));
+              (std::vector<Segment>{
+                  Rung(8300, 2, 30), Rung(8300, 4, 40), {PlotPoint(11600, 2, 30), PlotPoint(11600, 4, 40)}}));
     EXPECT_EQ(LinesIn(dc, Colours::Red), (std::vector<Segment>{Rung(9400, 8, 45)}));
     // The copy is made in memory; the file stays as it was.
     for (int row = 0; row < 3; ++row)

@@ -66,17 +66,32 @@ struct Place {
 
 // Every control that holds a value, where the form has always had it.
 constexpr Place kPlaces[] = {
-    {1066, 47, 11, 60, 12, "Name"}, {1067, 47, 28, 60, 12, "Family"}, {1068, 47, 41, 60, 12, "Age"},
-    {1076, 47, 55, 60, 46, "Sex"}, {1069, 47, 70, 60, 12, "Job"}, {1070, 47, 86, 60, 12, "Tel"},
-    {1071, 47, 101, 60, 12, "Address"}, {1072, 201, 14, 56, 12, "Hearing Main Problem"},
-    {1073, 201, 32, 56, 12, "Pain Start Date"}, {1234, 426, 3, 61, 12, "Date"}, {1078, 426, 19, 61, 12, "Number"},
-    {1233, 426, 35, 61, 12, "Audiologist"}, {1077, 426, 51, 61, 12, "Refered by"},
-    {1228, 426, 80, 54, 112, "Problem"}, {1216, 426, 99, 54, 12, "Name (family history)"}, {1218, 426, 118, 54, 12, "Relation"},
-    {1219, 426, 137, 54, 12, "Cause"}, {1221, 21, 131, 52, 10, "Miscarriage"},
-    {1220, 87, 145, 25, 12, "Pregnancy Length"}, {1224, 67, 163, 46, 128, "Type of delivery"},
-    {1222, 87, 181, 25, 12, "Birth weight"}, {1226, 125, 145, 125, 123, "Unusual illnesses during this pregnancy"},
-    {1223, 125, 181, 125, 59, "Health problems during first  weeks of life"}, {1227, 307, 138, 54, 106, "Illnesses"},
-    {1074, 10, 212, 475, 46, "Report"}, {1229, 269, 175, 213, 16, "More comments"},
+    {1066, 47, 11, 60, 12, "Name"},
+    {1067, 47, 28, 60, 12, "Family"},
+    {1068, 47, 41, 60, 12, "Age"},
+    {1076, 47, 55, 60, 46, "Sex"},
+    {1069, 47, 70, 60, 12, "Job"},
+    {1070, 47, 86, 60, 12, "Tel"},
+    {1071, 47, 101, 60, 12, "Address"},
+    {1072, 201, 14, 56, 12, "Hearing Main Problem"},
+    {1073, 201, 32, 56, 12, "Pain Start Date"},
+    {1234, 426, 3, 61, 12, "Date"},
+    {1078, 426, 19, 61, 12, "Number"},
+    {1233, 426, 35, 61, 12, "Audiologist"},
+    {1077, 426, 51, 61, 12, "Refered by"},
+    {1228, 426, 80, 54, 112, "Problem"},
+    {1216, 426, 99, 54, 12, "Name (family history)"},
+    {1218, 426, 118, 54, 12, "Relation"},
+    {1219, 426, 137, 54, 12, "Cause"},
+    {1221, 21, 131, 52, 10, "Miscarriage"},
+    {1220, 87, 145, 25, 12, "Pregnancy Length"},
+    {1224, 67, 163, 46, 128, "Type of delivery"},
+    {1222, 87, 181, 25, 12, "Birth weight"},
+    {1226, 125, 145, 125, 123, "Unusual illnesses during this pregnancy"},
+    {1223, 125, 181, 125, 59, "Health problems during first  weeks of life"},
+    {1227, 307, 138, 54, 106, "Illnesses"},
+    {1074, 10, 212, 475, 46, "Report"},
+    {1229, 269, 175, 213, 16, "More comments"},
 };
 
 struct Radio {
@@ -139,13 +154,39 @@ TEST_F(CaseHistoryForm, LabelsAndFramesKeepTheirTextsAsTheyStand)
         texts << label->text();
     for (const QGroupBox* box : Page().GetWindow()->findChildren<QGroupBox*>())
         texts << box->title();
-    for (const char* text :
-         {"Name :", "Family :", "Age :", "Sex :", "Job :", "Tel :", "Address :", "Hearing Main Problem ",
-          "Pain Start Date ", "Date:", "Number", "Audiologist", "Refered by", "Problem", "Name", "Relation", "Cause",
-          "Illnesses", "Unusual illnesses during this pregnancy", "Pregnancy Length", "Type of delivery",
-          "Health problems during first  weeks of life", "Birth weight", "Personal",
-          "History of the Hearing Reduction", "Variation in hearing", "Problem of hearing ", "Best Ear",
-          "Family History", "Pregnancy and Birth History", "History of illnesses", "More comments", "Report"})
+    for (const char* text : {"Name :",
+                             "Family :",
+                             "Age :",
+                             "Sex :",
+                             "Job :",
+                             "Tel :",
+                             "Address :",
+                             "Hearing Main Problem ",
+                             "Pain Start Date ",
+                             "Date:",
+                             "Number",
+                             "Audiologist",
+                             "Refered by",
+                             "Problem",
+                             "Name",
+                             "Relation",
+                             "Cause",
+                             "Illnesses",
+                             "Unusual illnesses during this pregnancy",
+                             "Pregnancy Length",
+                             "Type of delivery",
+                             "Health problems during first  weeks of life",
+                             "Birth weight",
+                             "Personal",
+                             "History of the Hearing Reduction",
+                             "Variation in hearing",
+                             "Problem of hearing ",
+                             "Best Ear",
+                             "Family History",
+                             "Pregnancy and Birth History",
+                             "History of illnesses",
+                             "More comments",
+                             "Report"})
         EXPECT_TRUE(texts.contains(QString::fromLatin1(text))) << text;
 }
 
@@ -156,16 +197,40 @@ TEST_F(CaseHistoryForm, TheSixComboBoxesOfferTheirEntriesInOrder)
         {1076, {"Female", "Male"}},
         {1228, {"None", "Hearing loss", "Speech", "Learning"}},
         {1224, {"none", "Vertex", "Cesarean", "Emergency", "Breech", "Dry", "Other"}},
-        {1226, {"none", "Excessive vomiting", "Bleeding", "Swelling", "High blood pressure", "High fever",
-                "Convulsions", "Excessive weight gain or loss", "Toxemia", "Rh - negative blood", "Mediacation",
-                "Virus infection", "German measles", "Diabetes", "Heart condition", "Asthma", "Thyroid condition",
-                "Kidney disease", "X - rays", "Accidents", "Surgery", "Alcohol", "Nicotine", "Drugs", "Hallucinogens",
-                "*Birth control pills"}},
-        {1223, {"none", "Jaundiced at birth", "Jaundiced after 2-3 days of life", "Difficulty with breathing",
-                "Convulsions", "Incubator or Isolette", "Transfusion", "Tube fed", "Hemorrhage", "Infection",
-                "Feeding difficulty", "Cry(strong,weak,high)", "Oxygen", "Intravenous fluids", "Medication"}},
-        {1227, {"none", "Chicken pox", "Pneumonia", "Influenza", "Croup", "Meningitis", "Tonsillitis", "Measles",
-                "Chronic colds", "Mumps", "Asthma", "Allergies", "Epilepsy", "Encephalitis", "Other"}},
+        {1226,
+         {"none",
+          "Excessive vomiting",
+          "Bleeding",
+          "Swelling",
+          "High blood pressure",
+          "High fever",
+          "Convulsions",
+          "Excessive weight gain or loss",
+          "Toxemia",
+          "Rh - negative blood",
+          "Mediacation",
+          "Virus infection",
+          "German measles",
+          "Diabetes",
+          "Heart condition",
+          "Asthma",
+          "Thyroid condition",
+          "Kidney disease",
+          "X - rays",
+          "Accidents",
+          "Surgery",
+          "Alcohol",
+          "Nicotine",
+          "Drugs",
+          "Hallucinogens",
+          "*Birth control pills"}},
+        {1223,
+         {"none", "Jaundiced at birth", "Jaundiced after 2-3 days of life", "Difficulty with breathing", "Convulsions",
+          "Incubator or Isolette", "Transfusion", "Tube fed", "Hemorrhage", "Infection", "Feeding difficulty",
+          "Cry(strong,weak,high)", "Oxygen", "Intravenous fluids", "Medication"}},
+        {1227,
+         {"none", "Chicken pox", "Pneumonia", "Influenza", "Croup", "Meningitis", "Tonsillitis", "Measles",
+          "Chronic colds", "Mumps", "Asthma", "Allergies", "Epilepsy", "Encephalitis", "Other"}},
     };
     for (const auto& [id, entries] : lists) {
         auto* combo = qobject_cast<QComboBox*>(Control(Page(), id));
@@ -198,12 +263,13 @@ TEST_F(CaseHistoryForm, WhatIsTypedAndChosenIsWrittenWhenThePageIsLeftAndShownWh
 {
     Show(Page());
     const std::pair<int, const char*> typed[] = {
-        {1066, "Sara"}, {1067, "Karimi"}, {1068, "34"}, {1069, "Teacher"}, {1070, "021-5555"},
-        {1071, "12 Azadi St."}, {1072, "Tinnitus"}, {1073, "2025-11-02"}, {1234, "2026-01-15"},
-        {1078, "P-1024"}, {1233, "Dr. Navid"}, {1077, "Dr. Rahimi"}, {1216, "Reza"}, {1218, "Uncle"},
-        {1219, "Noise"}, {1220, "39 weeks"}, {1222, "3200 g"}, {1229, "Sleeps badly"},
-        {1074, "Mild loss"}, {1228, "Hearing loss"}, {1224, "Breech"}, {1226, "Rubella"},
-        {1223, "Oxygen"}, {1227, "Mumps"}, {1076, "Female"},
+        {1066, "Sara"},       {1067, "Karimi"},       {1068, "34"},        {1069, "Teacher"},
+        {1070, "021-5555"},   {1071, "12 Azadi St."}, {1072, "Tinnitus"},  {1073, "2025-11-02"},
+        {1234, "2026-01-15"}, {1078, "P-1024"},       {1233, "Dr. Navid"}, {1077, "Dr. Rahimi"},
+        {1216, "Reza"},       {1218, "Uncle"},        {1219, "Noise"},     {1220, "39 weeks"},
+        {1222, "3200 g"},     {1229, "Sleeps badly"}, {1074, "Mild loss"}, {1228, "Hearing loss"},
+        {1224, "Breech"},     {1226, "Rubella"},      {1223, "Oxygen"},    {1227, "Mumps"},
+        {1076, "Female"},
     };
     for (const auto& [id, text] : typed)
         Type(Page(), id, QString::fromLatin1(text));
@@ -250,8 +316,8 @@ TEST_F(CaseHistoryForm, ASexTypedInPartBecomesTheEntryItBegins)
         const char* typed;
         const char* kept;
     } cases[] = {
-        {"Fem", "Female"}, {"mal", "Male"}, {"F", "Female"}, {"MALE", "Male"}, {"Female", "Female"},
-        {"Femme", "Femme"}, {"x", "x"}, {"", ""},
+        {"Fem", "Female"},    {"mal", "Male"},    {"F", "Female"}, {"MALE", "Male"},
+        {"Female", "Female"}, {"Femme", "Femme"}, {"x", "x"},      {"", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);

@@ -163,8 +163,9 @@ TEST_F(DrawingTest, WithoutGlyphCodesOnlyTheLinesAreDrawn)
 {
     Plot(PureToneSeries({{1, {0, 23}}, {2, {0, 23}}, {7, {0, 23}}}), false, CDrawing::kLineDotted);
     EXPECT_TRUE(dc.Texts().empty());
-    EXPECT_EQ(Segments(dc), (std::vector<Segment>{{PureTonePoint(1, 0), PureTonePoint(2, 0)},
-                                                  {PureTonePoint(2, 0), PureTonePoint(7, 0)}}));
+    EXPECT_EQ(
+        Segments(dc),
+        (std::vector<Segment>{{PureTonePoint(1, 0), PureTonePoint(2, 0)}, {PureTonePoint(2, 0), PureTonePoint(7, 0)}}));
     EXPECT_EQ(dc.Lines()[0].pen.style, PenStyle::Dot);
 }
 
@@ -177,15 +178,14 @@ struct GlyphCase {
 
 // The whole code table: codes 20 … 39 are 0 … 19 with the arrow.
 const GlyphCase kGlyphCases[] = {
-    {0, u"O", "Symbol", false},  {1, u"<", "Symbol", false},   {2, u">", "Symbol", false},
-    {3, u"D", "Symbol", false},  {4, u"[", "Symbol", false},   {5, u"]", "Symbol", false},
-    {6, u"\u00B4", "Symbol", false}, {7, u"\u00E0", "Symbol", false}, {8, u"\u00F0", "Symbol", false},
-    {9, u"S", "Times New Roman", false}, {10, u"C", "Times New Roman", false},
-    {11, u"D", "Times New Roman", false}, {12, u".", "Times New Roman", false},
-    {18, u".", "Times New Roman", false}, {19, u"", "Times New Roman", false},
-    {20, u"O", "Symbol", true},  {23, u"D", "Symbol", true},    {26, u"\u00B4", "Symbol", true},
-    {28, u"\u00F0", "Symbol", true}, {29, u"S", "Times New Roman", true},
-    {32, u".", "Times New Roman", true}, {39, u"", "Times New Roman", true},
+    {0, u"O", "Symbol", false},           {1, u"<", "Symbol", false},           {2, u">", "Symbol", false},
+    {3, u"D", "Symbol", false},           {4, u"[", "Symbol", false},           {5, u"]", "Symbol", false},
+    {6, u"\u00B4", "Symbol", false},      {7, u"\u00E0", "Symbol", false},      {8, u"\u00F0", "Symbol", false},
+    {9, u"S", "Times New Roman", false},  {10, u"C", "Times New Roman", false}, {11, u"D", "Times New Roman", false},
+    {12, u".", "Times New Roman", false}, {18, u".", "Times New Roman", false}, {19, u"", "Times New Roman", false},
+    {20, u"O", "Symbol", true},           {23, u"D", "Symbol", true},           {26, u"\u00B4", "Symbol", true},
+    {28, u"\u00F0", "Symbol", true},      {29, u"S", "Times New Roman", true},  {32, u".", "Times New Roman", true},
+    {39, u"", "Times New Roman", true},
 };
 
 TEST_F(DrawingTest, EachCodeDrawsItsCharacterInItsFaceCentredOnThePoint)
@@ -216,8 +216,8 @@ TEST_F(DrawingTest, EachCodeDrawsItsCharacterInItsFaceCentredOnThePoint)
 // Levels on the pure-tone grid: row r is -15 + 5 r dB HL, truncated toward zero.
 TEST_F(DrawingTest, LevelsLandOnTheRowsTheLabelsGive)
 {
-    const std::pair<int, int> cases[] = {{-10, -900 - 146}, {120, -900 - 27 * 146}, {130, -900 - 29 * 146},
-                                         {7, -1542},        {-15, -900},           {-20, -754}};
+    const std::pair<int, int> cases[] = {
+        {-10, -900 - 146}, {120, -900 - 27 * 146}, {130, -900 - 29 * 146}, {7, -1542}, {-15, -900}, {-20, -754}};
     for (const auto& [level, y] : cases) {
         SCOPED_TRACE(level);
         dc.Clear();
@@ -242,9 +242,9 @@ TEST_F(DrawingTest, SpeechScaleRunsDownwardFromHundredPercent)
 TEST_F(DrawingTest, GridWithoutUsableScalePlotsNothing)
 {
     const std::vector<QString> labelSets[] = {
-        {"dBHL", "0", "", "10"},    // one non-zero label
-        {"", "", "", ""},           // none
-        {"10", "", "11"},           // step 1 / 2 = 0
+        {"dBHL", "0", "", "10"},      // one non-zero label
+        {"", "", "", ""},             // none
+        {"10", "", "11"},             // step 1 / 2 = 0
         {"", "10", "", "", "", "20"}, // the second non-zero label lies beyond the grid's lines
     };
     const int values[] = {0, 10, 20};

@@ -154,8 +154,10 @@ QByteArray ToneDecayReset(const QString&)
 
 void FillSisi(CSISI3& p)
 {
-    const int order[4][2] = {{CSISI3::kClassic, CSISI3::kRight}, {CSISI3::kClassic, CSISI3::kLeft},
-                             {CSISI3::kNonClassic, CSISI3::kRight}, {CSISI3::kNonClassic, CSISI3::kLeft}};
+    const int order[4][2] = {{CSISI3::kClassic, CSISI3::kRight},
+                             {CSISI3::kClassic, CSISI3::kLeft},
+                             {CSISI3::kNonClassic, CSISI3::kRight},
+                             {CSISI3::kNonClassic, CSISI3::kLeft}};
     for (int k = 0; k < 4; ++k) {
         SisiRecord& rec = p.m_record[order[k][0]][order[k][1]];
         for (int i = 0; i < 3; ++i) {
@@ -210,15 +212,35 @@ QByteArray AblbReset(const QString&)
 using CaseField = std::variant<QString CCaseHistory::*, std::int32_t CCaseHistory::*>;
 
 const CaseField kCaseHistoryOrder[] = {
-    &CCaseHistory::m_strName, &CCaseHistory::m_strAge, &CCaseHistory::m_strJob, &CCaseHistory::m_strReport,
-    &CCaseHistory::m_nBestEar, &CCaseHistory::m_nProblem, &CCaseHistory::m_strPainStartDate,
-    &CCaseHistory::m_strReferredBy, &CCaseHistory::m_strTel, &CCaseHistory::m_strAddress,
-    &CCaseHistory::m_strMainProblem, &CCaseHistory::m_nVariation, &CCaseHistory::m_strIllness,
-    &CCaseHistory::m_strFamilyProblem, &CCaseHistory::m_strBirthWeight, &CCaseHistory::m_strDelivery,
-    &CCaseHistory::m_strAudiologist, &CCaseHistory::m_strNewbornProblem, &CCaseHistory::m_strFamilyCause,
-    &CCaseHistory::m_strFamilyName, &CCaseHistory::m_strFamilyRelation, &CCaseHistory::m_nMiscarriage,
-    &CCaseHistory::m_strComments, &CCaseHistory::m_strPregnancyLength, &CCaseHistory::m_strPregnancyIllness,
-    &CCaseHistory::m_strNumber, &CCaseHistory::m_strDate, &CCaseHistory::m_strFamily, &CCaseHistory::m_strSex,
+    &CCaseHistory::m_strName,
+    &CCaseHistory::m_strAge,
+    &CCaseHistory::m_strJob,
+    &CCaseHistory::m_strReport,
+    &CCaseHistory::m_nBestEar,
+    &CCaseHistory::m_nProblem,
+    &CCaseHistory::m_strPainStartDate,
+    &CCaseHistory::m_strReferredBy,
+    &CCaseHistory::m_strTel,
+    &CCaseHistory::m_strAddress,
+    &CCaseHistory::m_strMainProblem,
+    &CCaseHistory::m_nVariation,
+    &CCaseHistory::m_strIllness,
+    &CCaseHistory::m_strFamilyProblem,
+    &CCaseHistory::m_strBirthWeight,
+    &CCaseHistory::m_strDelivery,
+    &CCaseHistory::m_strAudiologist,
+    &CCaseHistory::m_strNewbornProblem,
+    &CCaseHistory::m_strFamilyCause,
+    &CCaseHistory::m_strFamilyName,
+    &CCaseHistory::m_strFamilyRelation,
+    &CCaseHistory::m_nMiscarriage,
+    &CCaseHistory::m_strComments,
+    &CCaseHistory::m_strPregnancyLength,
+    &CCaseHistory::m_strPregnancyIllness,
+    &CCaseHistory::m_strNumber,
+    &CCaseHistory::m_strDate,
+    &CCaseHistory::m_strFamily,
+    &CCaseHistory::m_strSex,
 };
 
 QString CaseText(int k)
@@ -231,8 +253,8 @@ QString CaseText(int k)
 int CaseInt(int k)
 {
     switch (k) {
-    case 4: return 3; // best ear: "Unknown"
-    case 5: return 5; // problem: "Others"
+    case 4: return 3;  // best ear: "Unknown"
+    case 5: return 5;  // problem: "Others"
     default: return 1; // variation "In Position", miscarriage ticked
     }
 }
@@ -251,7 +273,8 @@ QByteArray CaseHistoryFilled(const QString&)
 {
     QByteArray bytes;
     for (int k = 0; k < int(std::size(kCaseHistoryOrder)); ++k)
-        bytes += std::holds_alternative<QString CCaseHistory::*>(kCaseHistoryOrder[k]) ? Str(CaseText(k)) : IntRun(CaseInt(k), 1);
+        bytes += std::holds_alternative<QString CCaseHistory::*>(kCaseHistoryOrder[k]) ? Str(CaseText(k))
+                                                                                       : IntRun(CaseInt(k), 1);
     return bytes;
 }
 
@@ -260,7 +283,7 @@ QByteArray CaseHistoryReset(const QString&)
     // Texts empty but the audiologist's two blanks; best ear, problem and
     // variation -1; miscarriage 0.
     return QByteArray(4, '\0') + IntTimes(-1, 2) + QByteArray(5, '\0') + IntTimes(-1, 1) + QByteArray(4, '\0')
-         + Str("  ") + QByteArray(4, '\0') + IntTimes(0, 1) + QByteArray(7, '\0');
+        + Str("  ") + QByteArray(4, '\0') + IntTimes(0, 1) + QByteArray(7, '\0');
 }
 
 // ---- otoscopy: conditions, comments (left first), mark indexes (left first),
@@ -285,8 +308,8 @@ void FillOtoscopy(COtoscopy& p)
 
 QByteArray OtoscopyFilled(const QString&)
 {
-    return Str("Acute otitis media") + Str("Cholesteatoma") + Str("left comment") + Str("right comment")
-         + IntRun(2, 1) + IntRun(3, 1) + Str("C:/Kel/7right.bmp") + Str("C:/Kel/17left.bmp") + IntRun(100, 32);
+    return Str("Acute otitis media") + Str("Cholesteatoma") + Str("left comment") + Str("right comment") + IntRun(2, 1)
+        + IntRun(3, 1) + Str("C:/Kel/7right.bmp") + Str("C:/Kel/17left.bmp") + IntRun(100, 32);
 }
 
 QByteArray OtoscopyReset(const QString& dir)
@@ -295,7 +318,7 @@ QByteArray OtoscopyReset(const QString& dir)
     for (int i = 0; i < 2 * COtoscopy::kMarks; ++i)
         marks += IntRun(1000, 1) + IntRun(-100, 1) + IntRun(1000, 1) + IntRun(-100, 1);
     return Str("None").repeated(2) + Str(" ").repeated(2) + IntTimes(0, 2) + Str(dir + "/0right.bmp")
-         + Str(dir + "/0left.bmp") + marks;
+        + Str(dir + "/0left.bmp") + marks;
 }
 
 // ---- tuning-fork tests: the two comments, then the 45 cells in the file's order
@@ -307,26 +330,29 @@ struct ForkField {
 };
 
 const ForkField kForkOrder[] = {
-    {&CPrimaryTest::m_strBingRight, 0}, {&CPrimaryTest::m_strBingRight, 1}, {&CPrimaryTest::m_strBingRight, 2},
-    {&CPrimaryTest::m_strBingRight, 4}, {&CPrimaryTest::m_strBingRight, 3},
-    {&CPrimaryTest::m_strBingLeft, 3}, {&CPrimaryTest::m_strBingLeft, 0}, {&CPrimaryTest::m_strBingLeft, 4},
-    {&CPrimaryTest::m_strBingLeft, 1}, {&CPrimaryTest::m_strBingLeft, 2},
+    {&CPrimaryTest::m_strBingRight, 0},      {&CPrimaryTest::m_strBingRight, 1},
+    {&CPrimaryTest::m_strBingRight, 2},      {&CPrimaryTest::m_strBingRight, 4},
+    {&CPrimaryTest::m_strBingRight, 3},      {&CPrimaryTest::m_strBingLeft, 3},
+    {&CPrimaryTest::m_strBingLeft, 0},       {&CPrimaryTest::m_strBingLeft, 4},
+    {&CPrimaryTest::m_strBingLeft, 1},       {&CPrimaryTest::m_strBingLeft, 2},
     {&CPrimaryTest::m_strSchwabachRight, 3}, {&CPrimaryTest::m_strSchwabachRight, 4},
     {&CPrimaryTest::m_strSchwabachRight, 1}, {&CPrimaryTest::m_strSchwabachRight, 2},
-    {&CPrimaryTest::m_strSchwabachRight, 0},
-    {&CPrimaryTest::m_strSchwabachLeft, 3}, {&CPrimaryTest::m_strSchwabachLeft, 4},
-    {&CPrimaryTest::m_strSchwabachLeft, 1}, {&CPrimaryTest::m_strSchwabachLeft, 0},
-    {&CPrimaryTest::m_strSchwabachLeft, 2},
-    {&CPrimaryTest::m_strAbcRight, 0}, {&CPrimaryTest::m_strAbcRight, 4}, {&CPrimaryTest::m_strAbcRight, 1},
-    {&CPrimaryTest::m_strAbcRight, 3}, {&CPrimaryTest::m_strAbcRight, 2},
-    {&CPrimaryTest::m_strAbcLeft, 3}, {&CPrimaryTest::m_strAbcLeft, 0}, {&CPrimaryTest::m_strAbcLeft, 4},
-    {&CPrimaryTest::m_strAbcLeft, 1}, {&CPrimaryTest::m_strAbcLeft, 2},
-    {&CPrimaryTest::m_strRinneRight, 3}, {&CPrimaryTest::m_strRinneRight, 0}, {&CPrimaryTest::m_strRinneRight, 4},
-    {&CPrimaryTest::m_strRinneRight, 1}, {&CPrimaryTest::m_strRinneRight, 2},
-    {&CPrimaryTest::m_strRinneLeft, 3}, {&CPrimaryTest::m_strRinneLeft, 0}, {&CPrimaryTest::m_strRinneLeft, 4},
-    {&CPrimaryTest::m_strRinneLeft, 1}, {&CPrimaryTest::m_strRinneLeft, 2},
-    {&CPrimaryTest::m_strWeber, 3}, {&CPrimaryTest::m_strWeber, 0}, {&CPrimaryTest::m_strWeber, 4},
-    {&CPrimaryTest::m_strWeber, 1}, {&CPrimaryTest::m_strWeber, 2},
+    {&CPrimaryTest::m_strSchwabachRight, 0}, {&CPrimaryTest::m_strSchwabachLeft, 3},
+    {&CPrimaryTest::m_strSchwabachLeft, 4},  {&CPrimaryTest::m_strSchwabachLeft, 1},
+    {&CPrimaryTest::m_strSchwabachLeft, 0},  {&CPrimaryTest::m_strSchwabachLeft, 2},
+    {&CPrimaryTest::m_strAbcRight, 0},       {&CPrimaryTest::m_strAbcRight, 4},
+    {&CPrimaryTest::m_strAbcRight, 1},       {&CPrimaryTest::m_strAbcRight, 3},
+    {&CPrimaryTest::m_strAbcRight, 2},       {&CPrimaryTest::m_strAbcLeft, 3},
+    {&CPrimaryTest::m_strAbcLeft, 0},        {&CPrimaryTest::m_strAbcLeft, 4},
+    {&CPrimaryTest::m_strAbcLeft, 1},        {&CPrimaryTest::m_strAbcLeft, 2},
+    {&CPrimaryTest::m_strRinneRight, 3},     {&CPrimaryTest::m_strRinneRight, 0},
+    {&CPrimaryTest::m_strRinneRight, 4},     {&CPrimaryTest::m_strRinneRight, 1},
+    {&CPrimaryTest::m_strRinneRight, 2},     {&CPrimaryTest::m_strRinneLeft, 3},
+    {&CPrimaryTest::m_strRinneLeft, 0},      {&CPrimaryTest::m_strRinneLeft, 4},
+    {&CPrimaryTest::m_strRinneLeft, 1},      {&CPrimaryTest::m_strRinneLeft, 2},
+    {&CPrimaryTest::m_strWeber, 3},          {&CPrimaryTest::m_strWeber, 0},
+    {&CPrimaryTest::m_strWeber, 4},          {&CPrimaryTest::m_strWeber, 1},
+    {&CPrimaryTest::m_strWeber, 2},
 };
 
 void FillPrimaryTest(CPrimaryTest& p)
@@ -359,8 +385,8 @@ const std::vector<PageCase>& PageCases()
          CaseHistoryReset, "Fail writing on drive C:", true, true},
         {"otoscopy", "/otoscopy_test.tmp", Maker<COtoscopy>(), Filler(FillOtoscopy), OtoscopyFilled, OtoscopyReset,
          "Fail writing on drive C:", true, true},
-        {"tuning-fork tests", "/primary_test.tmp", Maker<CPrimaryTest>(), Filler(FillPrimaryTest),
-         PrimaryTestFilled, PrimaryTestReset, "Fail writing on drive C:", true, true},
+        {"tuning-fork tests", "/primary_test.tmp", Maker<CPrimaryTest>(), Filler(FillPrimaryTest), PrimaryTestFilled,
+         PrimaryTestReset, "Fail writing on drive C:", true, true},
         {"pure-tone audiometry", "/pta_test.tmp", Maker<CPTA2>(), Filler(FillPta), PtaFilled, PtaReset,
          "Fail writing on drive C:", true, false},
         {"speech", "/speech_test.tmp", Maker<CSpeech3>(), Filler(FillSpeech), SpeechFilled, SpeechReset,

@@ -15,10 +15,7 @@ namespace {
 class PageState : public WorkDirTest {
 protected:
     // The page's state file after SaveState(), or "" when that failed.
-    QByteArray Saved(CPage& page, const PageCase& c)
-    {
-        return page.SaveState() ? ReadBytes(c.file) : QByteArray();
-    }
+    QByteArray Saved(CPage& page, const PageCase& c) { return page.SaveState() ? ReadBytes(c.file) : QByteArray(); }
 };
 
 // Expected files are built field by field from each page's published layout
@@ -133,8 +130,9 @@ TEST_F(PageState, FailedWriteShowsThePagesOwnMessageAndLeavesTheValues)
         EXPECT_EQ(FirstLines(capture.Texts()), c.writeFailure.isEmpty() ? QStringList() : QStringList{c.writeFailure});
         // Under the page's own words: which file, and why.
         if (!capture.Texts().isEmpty()) {
-            EXPECT_EQ(capture.Texts()[0].section('\n', 1), '"' + QDir::toNativeSeparators(unwritable + c.file)
-                                                              + "\" cannot be written: " + missingFolder + '.');
+            EXPECT_EQ(capture.Texts()[0].section('\n', 1),
+                      '"' + QDir::toNativeSeparators(unwritable + c.file) + "\" cannot be written: " + missingFolder
+                          + '.');
         }
 
         // The values are still there to be written elsewhere.

@@ -21,7 +21,7 @@
 
 namespace {
 
-class PageStateRules : public WorkDirTest {};
+class PageStateRules : public WorkDirTest { };
 
 QByteArray Texts(int from, int count)
 {
@@ -66,8 +66,9 @@ TEST_F(PageStateRules, SpeechResetEmptiesTheCurvesAndKeepsTheTexts)
 TEST_F(PageStateRules, AblbReadsItsFileWhenConstructedAndRebuildsTheFrequencyTexts)
 {
     // Reference ear left; measured indexes 3, 9 and 12 (out of range); copy indexes -1, 0, 10.
-    WriteBytes("/ablb_test.tmp", IntRun(1, 1) + Hex("03000000 09000000 0C000000") + IntTimes(60, 72)
-                                     + Hex("FFFFFFFF 00000000 0A000000") + IntTimes(1000, 72));
+    WriteBytes("/ablb_test.tmp",
+               IntRun(1, 1) + Hex("03000000 09000000 0C000000") + IntTimes(60, 72) + Hex("FFFFFFFF 00000000 0A000000")
+                   + IntTimes(1000, 72));
     CABLB2 page(nullptr, Dir());
     EXPECT_EQ(page.m_nRefEar, 1);
     EXPECT_EQ(page.m_nLevel[2][23], 60);
@@ -131,31 +132,44 @@ TEST_F(PageStateRules, AValueNoWriterCanStoreMakesTheStateFileDamaged)
 {
     namespace VR = ValueRules;
     const ValueRange ranges[] = {
-        Range<CCaseHistory>("best ear", [](CCaseHistory& p) -> std::int32_t& { return p.m_nBestEar; }, -1, 3),
-        Range<CCaseHistory>("problem", [](CCaseHistory& p) -> std::int32_t& { return p.m_nProblem; }, -1, 5),
-        Range<CCaseHistory>("variation", [](CCaseHistory& p) -> std::int32_t& { return p.m_nVariation; }, -1, 1),
-        Range<CCaseHistory>("miscarriage", [](CCaseHistory& p) -> std::int32_t& { return p.m_nMiscarriage; }, 0, 1),
-        Range<COtoscopy>("left mark index", [](COtoscopy& p) -> std::int32_t& { return p.m_nMarkLeft; }, -1, 3),
-        Range<COtoscopy>("shown mark's top", [](COtoscopy& p) -> std::int32_t& { return p.m_rcMarkLeft[3].top; },
-                         VR::kLeastMarkCoordinate, VR::kGreatestMarkCoordinate),
-        Range<CPTA2>("left noise", [](CPTA2& p) -> std::int32_t& { return p.m_nLeftNoise[11]; },
-                     VR::kLeastTestValue, VR::kGreatestTestValue),
-        Range<CSpeech3>("speech glyph", [](CSpeech3& p) -> std::int32_t& { return p.m_nLeftCurve2[1][24]; },
-                        VR::kLeastTestValue, VR::kGreatestTestValue),
-        Range<CToneDecay1>("STAT", [](CToneDecay1& p) -> std::int32_t& { return p.m_nStat[1][2][2]; },
-                           VR::kLeastTestValue, VR::kGreatestTestValue),
-        Range<CSISI3>("SISI noise", [](CSISI3& p) -> std::int32_t& { return p.m_record[1][1].nNoise[2]; },
-                      VR::kLeastTestValue, VR::kGreatestTestValue),
-        Range<CABLB2>("ABLB copy level", [](CABLB2& p) -> std::int32_t& { return p.m_nCopyLevel[2][23]; },
-                      VR::kLeastTestValue, VR::kGreatestTestValue),
+        Range<CCaseHistory>(
+            "best ear", [](CCaseHistory& p) -> std::int32_t& { return p.m_nBestEar; }, -1, 3),
+        Range<CCaseHistory>(
+            "problem", [](CCaseHistory& p) -> std::int32_t& { return p.m_nProblem; }, -1, 5),
+        Range<CCaseHistory>(
+            "variation", [](CCaseHistory& p) -> std::int32_t& { return p.m_nVariation; }, -1, 1),
+        Range<CCaseHistory>(
+            "miscarriage", [](CCaseHistory& p) -> std::int32_t& { return p.m_nMiscarriage; }, 0, 1),
+        Range<COtoscopy>(
+            "left mark index", [](COtoscopy& p) -> std::int32_t& { return p.m_nMarkLeft; }, -1, 3),
+        Range<COtoscopy>(
+            "shown mark's top", [](COtoscopy& p) -> std::int32_t& { return p.m_rcMarkLeft[3].top; },
+            VR::kLeastMarkCoordinate, VR::kGreatestMarkCoordinate),
+        Range<CPTA2>(
+            "left noise", [](CPTA2& p) -> std::int32_t& { return p.m_nLeftNoise[11]; }, VR::kLeastTestValue,
+            VR::kGreatestTestValue),
+        Range<CSpeech3>(
+            "speech glyph", [](CSpeech3& p) -> std::int32_t& { return p.m_nLeftCurve2[1][24]; }, VR::kLeastTestValue,
+            VR::kGreatestTestValue),
+        Range<CToneDecay1>(
+            "STAT", [](CToneDecay1& p) -> std::int32_t& { return p.m_nStat[1][2][2]; }, VR::kLeastTestValue,
+            VR::kGreatestTestValue),
+        Range<CSISI3>(
+            "SISI noise", [](CSISI3& p) -> std::int32_t& { return p.m_record[1][1].nNoise[2]; }, VR::kLeastTestValue,
+            VR::kGreatestTestValue),
+        Range<CABLB2>(
+            "ABLB copy level", [](CABLB2& p) -> std::int32_t& { return p.m_nCopyLevel[2][23]; }, VR::kLeastTestValue,
+            VR::kGreatestTestValue),
     };
     for (const ValueRange& r : ranges) {
         SCOPED_TRACE(r.what);
         const struct {
             std::int32_t value;
             LoadResult read;
-        } values[] = {{r.least, LoadResult::Loaded},      {r.greatest, LoadResult::Loaded},
-                      {r.least - 1, LoadResult::Damaged}, {r.greatest + 1, LoadResult::Damaged},
+        } values[] = {{r.least, LoadResult::Loaded},
+                      {r.greatest, LoadResult::Loaded},
+                      {r.least - 1, LoadResult::Damaged},
+                      {r.greatest + 1, LoadResult::Damaged},
                       {std::numeric_limits<std::int32_t>::min(), LoadResult::Damaged}};
         for (const auto& v : values) {
             SCOPED_TRACE(v.value);

@@ -1,6 +1,6 @@
 // The pages and the tuning-fork result dialogs in the interface's language: what they show is translated, what they store is not.
-#include "pagewindowfixture.h"
 #include "pagecases.h"
+#include "pagewindowfixture.h"
 
 #include "pages/abcme.h"
 #include "pages/bing.h"

@@ -116,15 +116,21 @@ TEST(OtoPicturesNames, FileNamesAndConditions)
         bool picture;
     };
     const Case cases[] = {
-        {"C:\\Kel 70/7right.bmp", true}, {"/home/a/Kel/17LEFT.BMP", true}, {"0left.bmp", true},
-        {"/x/18left.bmp", false},         {"/x/7right.bmp.exe", false},    {"/x/../7right", false},
-        {"/etc/passwd", false},           {"", false},                      {"/x/07right.bmp", false},
+        {"C:\\Kel 70/7right.bmp", true},
+        {"/home/a/Kel/17LEFT.BMP", true},
+        {"0left.bmp", true},
+        {"/x/18left.bmp", false},
+        {"/x/7right.bmp.exe", false},
+        {"/x/../7right", false},
+        {"/etc/passwd", false},
+        {"", false},
+        {"/x/07right.bmp", false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(OtoPictures::IsPictureName(QString::fromLatin1(c.stored)), c.picture) << c.stored;
 }
 
-class OtoPicturesFiles : public WorkDirTest {};
+class OtoPicturesFiles : public WorkDirTest { };
 
 TEST_F(OtoPicturesFiles, LoadsOnlyByNameFromTheWorkingDirectoryInAnyCase)
 {
@@ -152,7 +158,8 @@ TEST_F(OtoPicturesFiles, PicturesFollowTheirFilesAsTheyChange)
 
     WriteBytes("/new.bmp", BmpOfColour(qRgb(0, 0, 255)));
     ASSERT_EQ(::rename(QFile::encodeName(PathOf("/new.bmp")).constData(),
-                       QFile::encodeName(PathOf("/7RIGHT.bmp")).constData()), 0);
+                       QFile::encodeName(PathOf("/7RIGHT.bmp")).constData()),
+              0);
     EXPECT_EQ(found(), qRgb(0, 0, 255));
 
     WriteBytes("/7RIGHT.bmp", BmpOfColour(qRgb(0, 255, 0))); // in place, the same size
@@ -175,23 +182,28 @@ TEST_F(OtoPicturesFiles, OnlySmallRegularFilesArePictures)
         std::function<bool(const QString&)> make;
         QRgb colour;
     } cases[] = {
-        {"a link to a picture", [&](const QString& path) { WriteBytes("/real.bmp", picture);
-                                                             return QFile::link(PathOf("/real.bmp"), path); },
+        {"a link to a picture",
+         [&](const QString& path) {
+             WriteBytes("/real.bmp", picture);
+             return QFile::link(PathOf("/real.bmp"), path);
+         },
          qRgb(255, 0, 0)},
         {"a link to /dev/zero", [](const QString& path) { return QFile::link("/dev/zero", path); }, 0},
         {"a FIFO", [](const QString& path) { return ::mkfifo(QFile::encodeName(path).constData(), 0644) == 0; }, 0},
-        {"a picture of more than 16 MiB", [&](const QString& path) {
+        {"a picture of more than 16 MiB",
+         [&](const QString& path) {
              QFile file(path);
              return file.open(QIODevice::WriteOnly) && file.write(picture) == picture.size()
                  && file.resize(PictureFiles::kMaxFileBytes + 1);
-         }, 0},
+         },
+         0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         for (const char* name : {"/0LEFT.bmp", "/arm.bmp"}) {
             ASSERT_TRUE(c.make(PathOf(name)));
-            const QString file = QString::fromLatin1(name) == "/arm.bmp" ? PathOf(name)
-                                                                          : OtoPictures::FindFile(Dir(), "/x/0left.bmp");
+            const QString file =
+                QString::fromLatin1(name) == "/arm.bmp" ? PathOf(name) : OtoPictures::FindFile(Dir(), "/x/0left.bmp");
             CPicture loaded;
             EXPECT_EQ(loaded.Load(file), c.colour != 0) << name;
             EXPECT_EQ(ColourOf(file), c.colour) << name;

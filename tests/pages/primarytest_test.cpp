@@ -1,6 +1,6 @@
 // The tuning-fork tests form: its grid, the result dialogs' words, and the file written at every change.
-#include "pagewindowfixture.h"
 #include "pagecases.h"
+#include "pagewindowfixture.h"
 
 #include "pages/primarttest.h"
 #include "pages/resultdialog.h"
@@ -109,8 +109,8 @@ TEST_F(PrimaryTestForm, TheGridOfButtonsAndResultsStandsAtItsPlaces)
     QStringList titles;
     for (const QGroupBox* box : Page().GetWindow()->findChildren<QGroupBox*>())
         titles << box->title();
-    for (const char* title : {"RIGHT EAR", "LEFT EAR", "Rinne", "Bing", "Schawbach",
-                              "Absolute Bone Conduction  (ABC)", "Webber"})
+    for (const char* title :
+         {"RIGHT EAR", "LEFT EAR", "Rinne", "Bing", "Schawbach", "Absolute Bone Conduction  (ABC)", "Webber"})
         EXPECT_TRUE(titles.contains(title)) << title;
 }
 
@@ -123,11 +123,11 @@ TEST_F(PrimaryTestForm, EachDialogOpensWithNothingChosenAndOffersItsButtons)
         QStringList radios;
     };
     const Expected dialogs[] = {
-        {1056, "Result", {"Positive", "Negative", "False"}},            // Rinne
-        {1081, "Result", {"Positive", "Negative", "False"}},            // Bing
-        {1063, "Primary Test", {"Prolix", "Brife", "Equal"}},           // Schwabach
-        {1066, "Primary Test", {"Prolix", "Brife", "Equal"}},           // ABC
-        {1092, "Webber", {"Right", "Left", "Mid Line", "False"}},       // Weber
+        {1056, "Result", {"Positive", "Negative", "False"}},      // Rinne
+        {1081, "Result", {"Positive", "Negative", "False"}},      // Bing
+        {1063, "Primary Test", {"Prolix", "Brife", "Equal"}},     // Schwabach
+        {1066, "Primary Test", {"Prolix", "Brife", "Equal"}},     // ABC
+        {1092, "Webber", {"Right", "Left", "Mid Line", "False"}}, // Weber
     };
     for (const Expected& e : dialogs) {
         ModalScript script;
@@ -159,8 +159,8 @@ TEST_F(PrimaryTestForm, ADialogOpenedAgainShowsTheResultItEdits)
         int choice;
         const char* word;
     } cells[] = {
-        {"Rinne", 1056, 1, "Negative"},  {"Bing", 1081, 0, "Positive"}, {"Schwabach", 1063, 1, "Brife"},
-        {"ABC", 1066, 2, "equal"},       {"Weber", 1092, 0, "Right"},   {"Weber, another fork", 1091, 2, "Midline"},
+        {"Rinne", 1056, 1, "Negative"}, {"Bing", 1081, 0, "Positive"}, {"Schwabach", 1063, 1, "Brife"},
+        {"ABC", 1066, 2, "equal"},      {"Weber", 1092, 0, "Right"},   {"Weber, another fork", 1091, 2, "Midline"},
     };
     const auto checkedIndex = [](QDialog& dialog) {
         const QList<QRadioButton*> radios = dialog.findChildren<QRadioButton*>();
@@ -207,7 +207,8 @@ TEST_F(PrimaryTestForm, ADialogOpenedAgainShowsTheResultItEdits)
         const QString other = Stored(CellOf(1066).nResultId);
         ModalScript script;
         script.Then([](QDialog& dialog) {
-            QTest::mouseClick(qobject_cast<QAbstractButton*>(FindControl(&dialog, CResultDialog::kClearId)), Qt::LeftButton);
+            QTest::mouseClick(qobject_cast<QAbstractButton*>(FindControl(&dialog, CResultDialog::kClearId)),
+                              Qt::LeftButton);
         });
         Press(c.button);
         EXPECT_EQ(Shown(resultId), "");
@@ -227,9 +228,9 @@ TEST_F(PrimaryTestForm, EveryCellStoresTheWordOfTheButtonChosen)
     const QStringList weber = {"Right", "Left", "Midline", "False"}; // "Mid Line" on the dialog
     for (const ForkCell& cell : CPrimaryTest::Cells()) {
         SCOPED_TRACE(cell.nButtonId);
-        QStringList words = cell.test == ForkTest::Weber                                   ? weber
-                          : cell.test == ForkTest::Rinne || cell.test == ForkTest::Bing ? sign
-                                                                                            : duration;
+        QStringList words = cell.test == ForkTest::Weber                  ? weber
+            : cell.test == ForkTest::Rinne || cell.test == ForkTest::Bing ? sign
+                                                                          : duration;
         if (cell.nButtonId == 1066) // ABC, right ear, 128 Hz
             words[2] = "equal";
         for (int i = 0; i < words.size(); ++i) {

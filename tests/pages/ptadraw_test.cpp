@@ -5,7 +5,6 @@
 #include "pages/drawing.h"
 #include "pages/pta2.h"
 
-
 #include <gtest/gtest.h>
 
 namespace {
@@ -100,9 +99,10 @@ TEST_F(PtaDrawing, TitlesLettersCaptionsAndGridsStandWhereThePagePutsThem)
     // Each grid: 30 rows of 146 and 15 lines of 342 from its corner, labelled
     // in kHz under the lines and in dB HL beside them.
     for (const int x : {kRightGridX, kLeftGridX}) {
-        EXPECT_TRUE(DrewAll(dc, {{{x, -900}, {x + 14 * 342, -900}},
-                                 {{x, -900 - 29 * 146}, {x + 14 * 342, -900 - 29 * 146}},
-                                 {{x + 7 * 342, -900}, {x + 7 * 342, -900 - 29 * 146}}}));
+        EXPECT_TRUE(DrewAll(dc,
+                            {{{x, -900}, {x + 14 * 342, -900}},
+                             {{x, -900 - 29 * 146}, {x + 14 * 342, -900 - 29 * 146}},
+                             {{x + 7 * 342, -900}, {x + 7 * 342, -900 - 29 * 146}}}));
     }
     // (The other kHz labels are also the tables' headings.)
     for (const char* label : {".125", "KHZ", "dBHL", "-10", "60", "120"})
@@ -152,13 +152,15 @@ TEST_F(PtaDrawing, TablesShowTwoFiftyToEightThousandInTheEarsColours)
     PaintSaved(pta);
 
     const CellGrid right = CellsOf(dc, kRightFrequencies);
-    EXPECT_EQ(TextsOf(right), (TextGrid{kFrequencyHeadings,
-                                        {"-10", "0", "5", "10", "20", "40", "60", "90", "120", "130"},
-                                        {"50", "", "55", "60", "65", "70", "75", "80", "95", "100"}}));
+    EXPECT_EQ(TextsOf(right),
+              (TextGrid{kFrequencyHeadings,
+                        {"-10", "0", "5", "10", "20", "40", "60", "90", "120", "130"},
+                        {"50", "", "55", "60", "65", "70", "75", "80", "95", "100"}}));
     const CellGrid left = CellsOf(dc, kLeftFrequencies);
-    EXPECT_EQ(TextsOf(left), (TextGrid{kFrequencyHeadings,
-                                       {"15", "25", "", "45", "50", "55", "65", "70", "75", "80"},
-                                       {"", "", "", "", "", "", "", "", "", "-5"}}));
+    EXPECT_EQ(TextsOf(left),
+              (TextGrid{kFrequencyHeadings,
+                        {"15", "25", "", "45", "50", "55", "65", "70", "75", "80"},
+                        {"", "", "", "", "", "", "", "", "", "-5"}}));
     for (const char* nowhere : {"35", "36", "85", "86"})
         EXPECT_TRUE(dc.TextsEqual(nowhere).empty()) << nowhere;
     EXPECT_EQ(right[0][3].colour, Colours::Black);
@@ -273,9 +275,12 @@ TEST_F(PtaDrawing, LegendNamesEverySymbolInItsEarsColourBetweenTheGridsAndTheTab
     const struct {
         QString text;
         ColorRef colour;
-    } expected[] = {{"Right ear:", Colours::Red},     {"Left ear:", Colours::Blue},
-                    {"air, masked", Colours::Red},    {"air, masked", Colours::Blue},
-                    {"bone, masked", Colours::Red},   {"no response at the level drawn", Colours::Black},
+    } expected[] = {{"Right ear:", Colours::Red},
+                    {"Left ear:", Colours::Blue},
+                    {"air, masked", Colours::Red},
+                    {"air, masked", Colours::Blue},
+                    {"bone, masked", Colours::Red},
+                    {"no response at the level drawn", Colours::Black},
                     {"third series of the audiometer, levels only", Colours::Black}};
     for (const auto& e : expected) {
         SCOPED_TRACE(e.text.toStdString());
@@ -283,7 +288,7 @@ TEST_F(PtaDrawing, LegendNamesEverySymbolInItsEarsColourBetweenTheGridsAndTheTab
         for (const DrawnItem& item : dc.TextsEqual(e.text)) {
             found = found || item.colour == e.colour;
             EXPECT_LT(item.from.y(), kLegendTop); // below the frequency labels
-            EXPECT_GT(item.from.y(), -6500); // above the tables
+            EXPECT_GT(item.from.y(), -6500);      // above the tables
         }
         EXPECT_TRUE(found);
     }

@@ -4,7 +4,6 @@
 
 #include "pages/sisi3.h"
 
-
 #include <gtest/gtest.h>
 
 namespace {
@@ -33,8 +32,8 @@ struct RecordCase {
     int x;
     int y;
     SisiRecord record;
-    TextGrid texts;   // rows 1 … 3 of the table
-    TextGrid noise;   // rows 1 … 3 of the noise column
+    TextGrid texts; // rows 1 … 3 of the table
+    TextGrid noise; // rows 1 … 3 of the noise column
     ColorRef colour;
 };
 
@@ -42,22 +41,42 @@ struct RecordCase {
 // lower-case result codes have a word; an undefined frequency index shows
 // 500, 1000 or 1500 by its row.
 const RecordCase kRecords[] = {
-    {"classic right", CSISI3::kClassic, CSISI3::kRight, 0, -1300,
+    {"classic right",
+     CSISI3::kClassic,
+     CSISI3::kRight,
+     0,
+     -1300,
      {{0, 9, 10}, {0, 100, -1}, {-199, 199, -200}, {'p', 'n', 'P'}},
      {{"250", "0", "Positive"}, {"8000", "100", "Negative"}, {"1500", "", ""}},
-     {{"-199"}, {"199"}, {""}}, Colours::Red},
-    {"classic left", CSISI3::kClassic, CSISI3::kLeft, 8000, -1300,
+     {{"-199"}, {"199"}, {""}},
+     Colours::Red},
+    {"classic left",
+     CSISI3::kClassic,
+     CSISI3::kLeft,
+     8000,
+     -1300,
      {{-1, 1000, 3}, {101, 1000, 50}, {200, 1000, 0}, {'q', 0xE8, 'f'}},
      {{"500", "", "Question"}, {"1000", "", ""}, {"1000", "50", "False"}},
-     {{""}, {""}, {"0"}}, Colours::Blue},
-    {"non-classic right", CSISI3::kNonClassic, CSISI3::kRight, 0, -3500,
+     {{""}, {""}, {"0"}},
+     Colours::Blue},
+    {"non-classic right",
+     CSISI3::kNonClassic,
+     CSISI3::kRight,
+     0,
+     -3500,
      {{1, 2, 4}, {55, 65, 75}, {10, 20, 30}, {'q', 0, 'F'}},
      {{"500", "55", "Question"}, {"750", "65", ""}, {"1500", "75", ""}},
-     {{"10"}, {"20"}, {"30"}}, Colours::Red},
-    {"non-classic left", CSISI3::kNonClassic, CSISI3::kLeft, 8000, -3500,
+     {{"10"}, {"20"}, {"30"}},
+     Colours::Red},
+    {"non-classic left",
+     CSISI3::kNonClassic,
+     CSISI3::kLeft,
+     8000,
+     -3500,
      {{5, 6, 7}, {15, 25, 35}, {-5, E, 40}, {'n', 'q', 'p'}},
      {{"2000", "15", "Negative"}, {"3000", "25", "Question"}, {"4000", "35", "Positive"}},
-     {{"-5"}, {""}, {"40"}}, Colours::Blue},
+     {{"-5"}, {""}, {"40"}},
+     Colours::Blue},
 };
 
 TextGrid WithHeadings(const std::vector<QString>& headings, const TextGrid& rows)

@@ -5,7 +5,6 @@
 #include "pages/drawing.h"
 #include "pages/speech3.h"
 
-
 #include <gtest/gtest.h>
 
 namespace {
@@ -31,30 +30,48 @@ struct TableCase {
 
 // Every result entry i holds the text "#i": each table must show the entries its cells map to.
 const TableCase kTables[] = {
-    {"right thresholds", {0, -1000, 3, 6, 900, 2000, 400},
+    {"right thresholds",
+     {0, -1000, 3, 6, 900, 2000, 400},
      {{"Right Ear", "SAT", "SRT", "MCL", "UCL", "D.R"},
       {"Speech Level(dB)", "#0", "#2", "#4", "#6", "#8"},
-      {"Noise Level(dB)", "#1", "#3", "#5", "#7", "#9"}}, Colours::Red},
-    {"left thresholds", {8000, -1000, 3, 6, 900, 2000, 400},
+      {"Noise Level(dB)", "#1", "#3", "#5", "#7", "#9"}},
+     Colours::Red},
+    {"left thresholds",
+     {8000, -1000, 3, 6, 900, 2000, 400},
      {{"Left Ear", "SAT", "SRT", "MCL", "UCL", "D.R"},
       {"Speech Level(dB)", "#10", "#12", "#14", "#16", "#18"},
-      {"Noise Level(dB)", "#11", "#13", "#15", "#17", "#19"}}, Colours::Blue},
-    {"right discrimination", {0, -2500, 3, 3, 900, 2000, 400},
-     {{"Right Ear", "SDS", "SP/N"}, {"Score(%)", "#20", "#22"}, {"Noise(dB)", "#21", "#23"}}, Colours::Red},
-    {"left discrimination", {10700, -2500, 3, 3, 900, 2000, 400},
-     {{"Left Ear", "SDS", "SP/N"}, {"Score(%)", "#24", "#26"}, {"Noise(dB)", "#25", "#27"}}, Colours::Blue},
-    {"right graph 1", {0, -4000, 3, 3, 900, 2000, 400},
-     {{"Graph(1)", "PBmax", "PBmin"}, {"Score(%)", "#28", "#32"}, {"Noise(dB)", "#29", "#33"}}, Colours::Red},
-    {"left graph 1", {10700, -4000, 3, 3, 900, 2000, 400},
-     {{"Graph(1)", "PBmax", "PBmin"}, {"Score(%)", "#36", "#40"}, {"Noise(dB)", "#37", "#41"}}, Colours::Blue},
-    {"right graph 2", {0, -5200, 3, 3, 900, 2000, 400},
-     {{"Graph(2)", "PBmax", "PBmin"}, {"Score(%)", "#30", "#34"}, {"Noise(dB)", "#31", "#35"}}, Colours::Red},
-    {"left graph 2", {10700, -5200, 3, 3, 900, 2000, 400},
-     {{"Graph(2)", "PBmax", "PBmin"}, {"Score(%)", "#38", "#42"}, {"Noise(dB)", "#39", "#43"}}, Colours::Blue},
-    {"right roll-over", {0, -6800, 3, 3, 1200, 1800, 400},
+      {"Noise Level(dB)", "#11", "#13", "#15", "#17", "#19"}},
+     Colours::Blue},
+    {"right discrimination",
+     {0, -2500, 3, 3, 900, 2000, 400},
+     {{"Right Ear", "SDS", "SP/N"}, {"Score(%)", "#20", "#22"}, {"Noise(dB)", "#21", "#23"}},
+     Colours::Red},
+    {"left discrimination",
+     {10700, -2500, 3, 3, 900, 2000, 400},
+     {{"Left Ear", "SDS", "SP/N"}, {"Score(%)", "#24", "#26"}, {"Noise(dB)", "#25", "#27"}},
+     Colours::Blue},
+    {"right graph 1",
+     {0, -4000, 3, 3, 900, 2000, 400},
+     {{"Graph(1)", "PBmax", "PBmin"}, {"Score(%)", "#28", "#32"}, {"Noise(dB)", "#29", "#33"}},
+     Colours::Red},
+    {"left graph 1",
+     {10700, -4000, 3, 3, 900, 2000, 400},
+     {{"Graph(1)", "PBmax", "PBmin"}, {"Score(%)", "#36", "#40"}, {"Noise(dB)", "#37", "#41"}},
+     Colours::Blue},
+    {"right graph 2",
+     {0, -5200, 3, 3, 900, 2000, 400},
+     {{"Graph(2)", "PBmax", "PBmin"}, {"Score(%)", "#30", "#34"}, {"Noise(dB)", "#31", "#35"}},
+     Colours::Red},
+    {"left graph 2",
+     {10700, -5200, 3, 3, 900, 2000, 400},
+     {{"Graph(2)", "PBmax", "PBmin"}, {"Score(%)", "#38", "#42"}, {"Noise(dB)", "#39", "#43"}},
+     Colours::Blue},
+    {"right roll-over",
+     {0, -6800, 3, 3, 1200, 1800, 400},
      {{"Right Ear", "Graph(1)", "Graph(2)"}, {"Roll Over(%)", "#44", "#46"}, {"Roll Over Indx", "#45", "#47"}},
      Colours::Red},
-    {"left roll-over", {10300, -6800, 3, 3, 1200, 1800, 400},
+    {"left roll-over",
+     {10300, -6800, 3, 3, 1200, 1800, 400},
      {{"Left Ear", "Graph(1)", "Graph(2)"}, {"Roll Over(%)", "#48", "#50"}, {"Roll Over Indx", "#49", "#51"}},
      Colours::Blue},
 };
@@ -135,15 +152,16 @@ TEST_F(SpeechDrawing, TitlesLegendAndGridStandWhereThePagePutsThem)
     }
     EXPECT_EQ(dc.TextsEqual("Right")[0].font, (FontSpec{"Times New Roman", -600, 700, true}));
     EXPECT_EQ(dc.TextsEqual("Graph(2):with hearing aid")[0].font, kTableFont);
-    EXPECT_TRUE(DrewAll(dc, {{{5800, -6000}, {8800, -6000}},
-                             {{5800, -6800}, {8800, -6800}},
-                             {{5800, -6000}, {5800, -6800}},
-                             {{8800, -6000}, {8800, -6800}},
-                             // the grid's outline and its middle lines
-                             {{4800, -3000}, {9800, -3000}},
-                             {{4800, -5500}, {9800, -5500}},
-                             {{4800, -3000 - 5 * 250}, {9800, -3000 - 5 * 250}},
-                             {{4800 + 10 * 250, -3000}, {4800 + 10 * 250, -5500}}}));
+    EXPECT_TRUE(DrewAll(dc,
+                        {{{5800, -6000}, {8800, -6000}},
+                         {{5800, -6800}, {8800, -6800}},
+                         {{5800, -6000}, {5800, -6800}},
+                         {{8800, -6000}, {8800, -6800}},
+                         // the grid's outline and its middle lines
+                         {{4800, -3000}, {9800, -3000}},
+                         {{4800, -5500}, {9800, -5500}},
+                         {{4800, -3000 - 5 * 250}, {9800, -3000 - 5 * 250}},
+                         {{4800 + 10 * 250, -3000}, {4800 + 10 * 250, -5500}}}));
 }
 
 struct CurveCase {
@@ -213,8 +231,8 @@ TEST_F(SpeechDrawing, RightCurvesAreDrawnFirstAndNoResponseStaysOutOfTheLine)
     for (size_t i = 0; i < glyphs.size(); ++i)
         EXPECT_EQ(glyphs[i].colour, colours[i]) << i;
     EXPECT_LT(glyphs[0].from.x(), glyphs[1].from.x());
-    EXPECT_EQ(LinesIn(dc, Colours::Blue), (std::vector<Segment>{{ScorePoint(kGraphX, kGraphY, 10, 50),
-                                                                  ScorePoint(kGraphX, kGraphY, 11, 30)}}));
+    EXPECT_EQ(LinesIn(dc, Colours::Blue),
+              (std::vector<Segment>{{ScorePoint(kGraphX, kGraphY, 10, 50), ScorePoint(kGraphX, kGraphY, 11, 30)}}));
     const auto arrows = dc.TextsEqual(QString(QChar(175)));
     ASSERT_EQ(arrows.size(), 1u);
     const QPoint p9 = ScorePoint(kGraphX, kGraphY, 9, 20);

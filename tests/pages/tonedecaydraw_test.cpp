@@ -4,7 +4,6 @@
 
 #include "pages/tonedecay1.h"
 
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,8 +13,7 @@ namespace {
 constexpr int E = 1000;
 
 const FontSpec kTableFont{"Arial", -200, 700};
-const std::vector<QString> kCarhartHeadings = {"Freq./dBSL", "5/sec", "10/sec", "15/sec", "20/sec", "25/sec",
-                                               "30/sec"};
+const std::vector<QString> kCarhartHeadings = {"Freq./dBSL", "5/sec", "10/sec", "15/sec", "20/sec", "25/sec", "30/sec"};
 const std::vector<QString> kDecay20Headings = {"Freq./dBSL", "20/sec", "25/sec", "30/sec", "35/sec", "40/sec"};
 const std::vector<QString> kStatHeadings = {"Freq.", "Result"};
 
@@ -28,18 +26,32 @@ struct TableCase {
 };
 
 const TableCase kTables[] = {
-    {"Carhart right", {0, -1100, 4, 7, 800, 1200, 400}, {0 + 6000 + 100, -1100, 4, 1, 800, 800, 400},
-     kCarhartHeadings, Colours::Red},
-    {"Carhart left", {8000, -1100, 4, 7, 800, 1200, 400}, {8000 + 6000 + 100, -1100, 4, 1, 800, 800, 400},
-     kCarhartHeadings, Colours::Blue},
-    {"20 dB SL right", {0, -3400, 4, 6, 800, 1200, 400}, {5400, -3400, 4, 1, 800, 800, 400}, kDecay20Headings,
+    {"Carhart right",
+     {0, -1100, 4, 7, 800, 1200, 400},
+     {0 + 6000 + 100, -1100, 4, 1, 800, 800, 400},
+     kCarhartHeadings,
      Colours::Red},
-    {"20 dB SL left", {8800, -3400, 4, 6, 800, 1200, 400}, {8800 + 5400, -3400, 4, 1, 800, 800, 400},
-     kDecay20Headings, Colours::Blue},
-    {"STAT right", {0, -5800, 4, 2, 1400, 1200, 400}, {2800, -5800, 4, 1, 800, 800, 400}, kStatHeadings,
+    {"Carhart left",
+     {8000, -1100, 4, 7, 800, 1200, 400},
+     {8000 + 6000 + 100, -1100, 4, 1, 800, 800, 400},
+     kCarhartHeadings,
+     Colours::Blue},
+    {"20 dB SL right",
+     {0, -3400, 4, 6, 800, 1200, 400},
+     {5400, -3400, 4, 1, 800, 800, 400},
+     kDecay20Headings,
      Colours::Red},
-    {"STAT left", {11400, -5800, 4, 2, 1400, 1200, 400}, {11400 + 2800, -5800, 4, 1, 800, 800, 400},
-     kStatHeadings, Colours::Blue},
+    {"20 dB SL left",
+     {8800, -3400, 4, 6, 800, 1200, 400},
+     {8800 + 5400, -3400, 4, 1, 800, 800, 400},
+     kDecay20Headings,
+     Colours::Blue},
+    {"STAT right", {0, -5800, 4, 2, 1400, 1200, 400}, {2800, -5800, 4, 1, 800, 800, 400}, kStatHeadings, Colours::Red},
+    {"STAT left",
+     {11400, -5800, 4, 2, 1400, 1200, 400},
+     {11400 + 2800, -5800, 4, 1, 800, 800, 400},
+     kStatHeadings,
+     Colours::Blue},
 };
 
 // A table's expected texts: the headings, then the given rows.
@@ -150,9 +162,14 @@ TEST_F(ToneDecayDrawing, StatResultCodesReadAsTheirWordsOnEachEar)
         const char* right;
         const char* left;
     } cases[] = {
-        {'p', "Positive", "Positive"}, {'n', "Negative", "Negative"}, {'q', "Question", "Questiona"},
-        {'f', "False", "False"},       {0, "", ""},                    {1000, "", ""},
-        {'P', "", ""},                 {113 + 256, "", ""},
+        {'p', "Positive", "Positive"},
+        {'n', "Negative", "Negative"},
+        {'q', "Question", "Questiona"},
+        {'f', "False", "False"},
+        {0, "", ""},
+        {1000, "", ""},
+        {'P', "", ""},
+        {113 + 256, "", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code);

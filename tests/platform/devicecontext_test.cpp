@@ -3,9 +3,9 @@
 #include "platform/recordingdc.h"
 #include "platform/symbolcharset.h"
 
-#include <QWidget>
 #include <QImage>
 #include <QPainter>
+#include <QWidget>
 #include <gtest/gtest.h>
 
 namespace {
@@ -168,8 +168,8 @@ TEST(SymbolCharset, AudiogramCodesMapToTheirSymbols)
     const struct {
         unsigned char code;
         char16_t unicode;
-    } cases[] = {{79, u'\u039F'}, {60, u'<'}, {62, u'>'}, {68, u'\u0394'}, {91, u'['},
-                 {93, u']'}, {180, u'\u00D7'}, {224, u'\u25CA'}, {240, u'\u25A1'}, {175, u'\u2193'}};
+    } cases[] = {{79, u'\u039F'}, {60, u'<'},       {62, u'>'},       {68, u'\u0394'},  {91, u'['},
+                 {93, u']'},      {180, u'\u00D7'}, {224, u'\u25CA'}, {240, u'\u25A1'}, {175, u'\u2193'}};
     for (const auto& c : cases)
         EXPECT_EQ(SymbolCharset::ToUnicode(c.code), c.unicode) << int(c.code);
 }

@@ -53,11 +53,12 @@ TEST(InputBlocker, InputQueuedDuringTheCommandIsDroppedWhenItEnds)
     {
         InputBlocker blocker(&button);
         const QPointF centre(10, 10);
-        QCoreApplication::postEvent(&button, new QMouseEvent(QEvent::MouseButtonPress, centre, button.mapToGlobal(centre),
-                                                             Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
-        QCoreApplication::postEvent(&button, new QMouseEvent(QEvent::MouseButtonRelease, centre,
-                                                             button.mapToGlobal(centre), Qt::LeftButton, Qt::NoButton,
-                                                             Qt::NoModifier));
+        QCoreApplication::postEvent(&button,
+                                    new QMouseEvent(QEvent::MouseButtonPress, centre, button.mapToGlobal(centre),
+                                                    Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+        QCoreApplication::postEvent(&button,
+                                    new QMouseEvent(QEvent::MouseButtonRelease, centre, button.mapToGlobal(centre),
+                                                    Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
     }
     QCoreApplication::processEvents();
     EXPECT_EQ(clicks, 0);

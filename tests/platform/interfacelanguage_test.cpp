@@ -44,17 +44,17 @@ TEST(ShownDate, PersianShowsSolarHijriDatesInPersianDigitsAndEnglishIsUnchanged)
     } dates[] = {
         {QDate(2025, 3, 21), u"۱۴۰۴/۰۱/۰۱"}, // Nowruz 1404
         {QDate(2025, 3, 20), u"۱۴۰۳/۱۲/۳۰"}, // the last day of a leap year
-        {QDate(2024, 3, 20), u"۱۴۰۳/۰۱/۰۱"},
-        {QDate(2026, 12, 16), u"۱۴۰۵/۰۹/۲۵"},
-        {QDate(1979, 2, 11), u"۱۳۵۷/۱۱/۲۲"},
+        {QDate(2024, 3, 20), u"۱۴۰۳/۰۱/۰۱"}, {QDate(2026, 12, 16), u"۱۴۰۵/۰۹/۲۵"}, {QDate(1979, 2, 11), u"۱۳۵۷/۱۱/۲۲"},
     };
     {
         LocaleFor persian(kPersian);
         for (const auto& [date, text] : dates)
             EXPECT_EQ(ShownDate::Date(date), QString::fromUtf16(text)) << date.toString(Qt::ISODate).toStdString();
-        EXPECT_EQ(ShownDate::DateTime(QDateTime(QDate(2025, 3, 21), QTime(9, 30))), QStringLiteral(u"۱۴۰۴/۰۱/۰۱ ۰۹:۳۰"));
+        EXPECT_EQ(ShownDate::DateTime(QDateTime(QDate(2025, 3, 21), QTime(9, 30))),
+                  QStringLiteral(u"۱۴۰۴/۰۱/۰۱ ۰۹:۳۰"));
         EXPECT_EQ(ShownDate::Number(1404), QStringLiteral(u"۱٬۴۰۴"));
-        EXPECT_EQ(ShownDate::Digits(QStringLiteral(u"≥ 46.25 dB, 500/1000 Hz.")), QStringLiteral(u"≥ ۴۶٫۲۵ dB, ۵۰۰/۱۰۰۰ Hz."));
+        EXPECT_EQ(ShownDate::Digits(QStringLiteral(u"≥ 46.25 dB, 500/1000 Hz.")),
+                  QStringLiteral(u"≥ ۴۶٫۲۵ dB, ۵۰۰/۱۰۰۰ Hz."));
     }
     const LocaleFor english(QLocale(QLocale::English, QLocale::UnitedStates));
     const QDateTime time(QDate(2025, 3, 21), QTime(9, 30));

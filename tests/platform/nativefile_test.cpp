@@ -6,13 +6,12 @@
 #include "workdirfixture.h"
 
 #include <QDir>
-#include <QScopeGuard>
 #include <QFile>
+#include <QScopeGuard>
 
 #include <optional>
 
 #include <sys/resource.h>
-#include <sys/stat.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -54,7 +53,7 @@ class NativeFileTest : public WorkDirTest {
 protected:
     mode_t ModeOf(const QString& name) const
     {
-        struct stat st {};
+        struct stat st { };
         ::stat(FileName::Encode(PathOf(name)).constData(), &st);
         return st.st_mode & 07777;
     }
@@ -121,7 +120,8 @@ TEST_F(NativeFileTest, ReplacingSeveralFilesIsAllOrNothing)
     WriteBytes("/a.tmp", "old a");
     WriteBytes("/b.tmp", "old b");
     ASSERT_TRUE(SetMode(PathOf("/b.tmp"), 0444));
-    const std::vector<std::pair<QString, QByteArray>> files = {{PathOf("/a.tmp"), "new a"}, {PathOf("/b.tmp"), "new b"}};
+    const std::vector<std::pair<QString, QByteArray>> files = {{PathOf("/a.tmp"), "new a"},
+                                                               {PathOf("/b.tmp"), "new b"}};
     EXPECT_EQ(NativeFile::ReplaceAll(files), 1);
     EXPECT_EQ(ReadBytes("/a.tmp"), "old a");
     EXPECT_EQ(ReadBytes("/b.tmp"), "old b");
@@ -203,7 +203,7 @@ TEST_F(NativeFileTest, AFileSizeLimitFailsTheWriteAndKeepsTheOldFile)
 {
     WriteBytes("/a.tmp", "old");
     NativeFile::IgnoreFileSizeSignal();
-    struct rlimit previous {};
+    struct rlimit previous { };
     ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &previous), 0);
     struct rlimit limited = previous;
     limited.rlim_cur = 1024;
@@ -270,14 +270,11 @@ TEST_F(NativeFileTest, LeftoversOfEndedWritersAreRemovedAndNothingElse)
         QByteArray name;
         bool removed;
     } files[] = {
-        {"/.pta_test.tmp." + ended + "-0.new", true},
-        {"/.karimi\xE9.kel." + ended + "-12.new", true},
+        {"/.pta_test.tmp." + ended + "-0.new", true},    {"/.karimi\xE9.kel." + ended + "-12.new", true},
         {"/.pta_test.tmp." + running + "-3.new", false}, // a running writer's
         {"/.notes.txt." + ended + "-0.new", false},      // not one of the names
-        {"/.pta_test.tmp.x" + ended + "-0.new", false},
-        {"/.pta_test.tmp." + ended + ".new", false},
-        {"/pta_test.tmp." + ended + "-0.new", false},
-        {"/pta_test.tmp", false},
+        {"/.pta_test.tmp.x" + ended + "-0.new", false},  {"/.pta_test.tmp." + ended + ".new", false},
+        {"/pta_test.tmp." + ended + "-0.new", false},    {"/pta_test.tmp", false},
     };
     const QByteArray dir = FileName::Encode(Dir());
     for (const auto& f : files)

@@ -26,10 +26,7 @@ protected:
         painter.end();
         return path;
     }
-    static QString Tool(const QString& program, const QStringList& args)
-    {
-        return HostTool::Output(program, args);
-    }
+    static QString Tool(const QString& program, const QStringList& args) { return HostTool::Output(program, args); }
     // A field of pdfinfo's answer ("Title", "Author", ...).
     static QString Field(const QString& info, const QString& name)
     {

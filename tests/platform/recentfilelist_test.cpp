@@ -8,7 +8,6 @@
 #include <QFileInfo>
 #include <QSettings>
 
-
 namespace {
 
 using RecentFileListTest = WorkDirTest;

@@ -14,7 +14,8 @@ namespace {
 // and a character outside the basic plane in every sentence.
 QString LongParagraph(qsizetype length)
 {
-    const QString sentence = QStringLiteral("Tinnitus on the right since the 1990s, worse at night \U0001F442 retest. ");
+    const QString sentence =
+        QStringLiteral("Tinnitus on the right since the 1990s, worse at night \U0001F442 retest. ");
     QString text;
     while (text.size() < length)
         text += sentence;

@@ -20,7 +20,7 @@ TEST(Ticks, ASleepWaitsInRealTimeUnlessAVirtualClockSkipsIt)
         VirtualClock clock;
         real.restart();
         start = TickCount();
-        SleepMs(3000); // a link's whole deadline
+        SleepMs(3000);                                                  // a link's whole deadline
         Ticks::SleepUntil(Ticks::Now() - std::chrono::milliseconds(5)); // the past: nothing to wait
         EXPECT_LT(real.elapsed(), 1000);
         EXPECT_GE(TickCount() - start, 3000u);

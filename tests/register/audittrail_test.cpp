@@ -7,7 +7,6 @@
 #include "register/registerstore.h"
 #include "throwawayserver.h"
 
-
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -37,8 +36,9 @@ protected:
     {
         QSqlQuery q(connection.Database());
         const bool server = GetParam() == Engine::Server;
-        const QStringList before = server ? QStringList{"ALTER TABLE kel_audit DISABLE TRIGGER USER"}
-                                          : QStringList{"DROP TRIGGER kel_audit_no_update", "DROP TRIGGER kel_audit_no_delete"};
+        const QStringList before = server
+            ? QStringList{"ALTER TABLE kel_audit DISABLE TRIGGER USER"}
+            : QStringList{"DROP TRIGGER kel_audit_no_update", "DROP TRIGGER kel_audit_no_delete"};
         for (const QString& statement : before)
             ASSERT_TRUE(q.exec(statement)) << q.lastError().text().toStdString();
         ASSERT_TRUE(q.exec(sql)) << q.lastError().text().toStdString();
@@ -95,9 +95,11 @@ TEST_P(AuditTrailTest, TheEngineRefusesToChangeOrRemoveARow)
     auto connection = Opened();
     FillTrail(*connection);
     QSqlQuery q(connection->Database());
-    for (const char* sql : {"UPDATE kel_audit SET target = 'elsewhere' WHERE seq = 2", "DELETE FROM kel_audit WHERE seq = 4"}) {
+    for (const char* sql :
+         {"UPDATE kel_audit SET target = 'elsewhere' WHERE seq = 2", "DELETE FROM kel_audit WHERE seq = 4"}) {
         EXPECT_FALSE(q.exec(sql)) << sql;
-        EXPECT_TRUE(q.lastError().text().contains("the audit trail is kept as written")) << q.lastError().text().toStdString();
+        EXPECT_TRUE(q.lastError().text().contains("the audit trail is kept as written"))
+            << q.lastError().text().toStdString();
     }
     if (GetParam() == Engine::Server) {
         EXPECT_FALSE(q.exec("TRUNCATE kel_audit"));
@@ -112,7 +114,7 @@ struct TamperCase {
     const char* reason;
 };
 
-class AuditTamperTest : public AuditTrailTest {};
+class AuditTamperTest : public AuditTrailTest { };
 
 TEST_P(AuditTamperTest, TheCheckNamesTheFirstRowChangedRemovedOrInserted)
 {
@@ -120,8 +122,9 @@ TEST_P(AuditTamperTest, TheCheckNamesTheFirstRowChangedRemovedOrInserted)
         {"changed", "UPDATE kel_audit SET os_user = 'mallory' WHERE seq = 2", 2, "row 2 was changed"},
         {"removed", "DELETE FROM kel_audit WHERE seq = 3", 3, "row 3 was removed"},
         {"removed last", "DELETE FROM kel_audit WHERE seq = 4", 4, "row 4 was removed"},
-        {"inserted", "INSERT INTO kel_audit SELECT 5, at, os_user, host, db_role, event, examination_id, version,"
-                     " sha256, target, detail, kel_version, hash, hash FROM kel_audit WHERE seq = 4",
+        {"inserted",
+         "INSERT INTO kel_audit SELECT 5, at, os_user, host, db_role, event, examination_id, version,"
+         " sha256, target, detail, kel_version, hash, hash FROM kel_audit WHERE seq = 4",
          5, "row 5 was inserted"},
     };
     for (const TamperCase& c : cases) {
@@ -174,7 +177,7 @@ namespace {
 
 // The PCs' role of the server set-up in docs/audit-and-backup.md: it saves
 // examinations and adds to the trail, and may neither change nor remove a row.
-class AuditRoleTest : public AuditTrailTest {};
+class AuditRoleTest : public AuditTrailTest { };
 
 TEST_P(AuditRoleTest, ThePcsRoleAddsToTheTrailButMayNotChangeOrRemoveIt)
 {
@@ -182,14 +185,15 @@ TEST_P(AuditRoleTest, ThePcsRoleAddsToTheTrailButMayNotChangeOrRemoveIt)
     FillTrail(*owner);
     ThrowawayServer* server = Server();
     ASSERT_TRUE(server->CreateUser("kel_pc", "pc-password")) << server->Error().toStdString();
-    for (const char* grant : {"GRANT SELECT, INSERT, UPDATE, DELETE ON kel_patient, kel_examination, kel_revision TO kel_pc",
-                              "GRANT SELECT, INSERT ON kel_audit TO kel_pc",
-                              "GRANT SELECT, UPDATE ON kel_audit_head TO kel_pc",
-                              "GRANT SELECT ON kel_schema TO kel_pc"})
+    for (const char* grant :
+         {"GRANT SELECT, INSERT, UPDATE, DELETE ON kel_patient, kel_examination, kel_revision TO kel_pc",
+          "GRANT SELECT, INSERT ON kel_audit TO kel_pc", "GRANT SELECT, UPDATE ON kel_audit_head TO kel_pc",
+          "GRANT SELECT ON kel_schema TO kel_pc"})
         ASSERT_TRUE(server->Sql(grant, m_config.database)) << server->Error().toStdString();
     RegisterConfig pc;
     QString error;
-    ASSERT_TRUE(RegisterSettings::ParseConnectionString(server->ConnectionString(m_config.database, "kel_pc"), pc, error));
+    ASSERT_TRUE(
+        RegisterSettings::ParseConnectionString(server->ConnectionString(m_config.database, "kel_pc"), pc, error));
     pc.password = "pc-password";
     RegisterConnection connection(pc, "kel-pc");
     ASSERT_FALSE(connection.Open());
@@ -199,7 +203,8 @@ TEST_P(AuditRoleTest, ThePcsRoleAddsToTheTrailButMayNotChangeOrRemoveIt)
     for (const char* sql : {"UPDATE kel_audit SET target = '' WHERE seq = 1", "DELETE FROM kel_audit WHERE seq = 1",
                             "TRUNCATE kel_audit", "ALTER TABLE kel_audit DISABLE TRIGGER USER"}) {
         EXPECT_FALSE(q.exec(sql)) << sql;
-        EXPECT_TRUE(q.lastError().text().contains("permission denied") || q.lastError().text().contains("must be owner"))
+        EXPECT_TRUE(q.lastError().text().contains("permission denied")
+                    || q.lastError().text().contains("must be owner"))
             << q.lastError().text().toStdString();
     }
     const AuditChain::Verdict verdict = Verify(connection);

@@ -25,7 +25,7 @@ Hl7::OutboxEntry Entry(const QString& id, const QString& examination)
     e.label = QStringLiteral("Doe, Jo (77) — Doe Jo.kel");
     e.created = QDateTime::currentDateTime();
     e.message = "MSH|^~\\&|Kel|Clinic|ENGINE|HOSP|20270105||ORU^R01^ORU_R01|" + id.toUtf8()
-                + "|P|2.5.1|||||UNICODE UTF-8\rPID|1||77^^^HOSP^MR||Doe^Jo\rOBX|1|ED|||^AP^PDF^Base64^\x01\x02\r";
+        + "|P|2.5.1|||||UNICODE UTF-8\rPID|1||77^^^HOSP^MR||Doe^Jo\rOBX|1|ED|||^AP^PDF^Base64^\x01\x02\r";
     return e;
 }
 
@@ -44,14 +44,14 @@ Hl7::IncomingEvent NewOrder(const QString& placer, const QString& number, const 
     order.placer = placer;
     order.ordered = QStringLiteral("20270105");
     order.referrer = {QStringLiteral("D1"), QStringLiteral("Rahimi"), QStringLiteral("Sara")};
-    order.patient = {number, QStringLiteral("HOSP"), family, QStringLiteral("Jo"), QStringLiteral("F"),
-                     QStringLiteral("19800101")};
+    order.patient = {
+        number, QStringLiteral("HOSP"), family, QStringLiteral("Jo"), QStringLiteral("F"), QStringLiteral("19800101")};
     event.orders.push_back(order);
     event.patient = order.patient;
     return event;
 }
 
-class Hl7RegisterTest : public RegisterTest {};
+class Hl7RegisterTest : public RegisterTest { };
 
 TEST_P(Hl7RegisterTest, AnEntryIsKeptWholeAndOncePerExamination)
 {
@@ -62,7 +62,8 @@ TEST_P(Hl7RegisterTest, AnEntryIsKeptWholeAndOncePerExamination)
     const Hl7::OutboxEntry first = Entry(QStringLiteral("K1"), QStringLiteral("exam-a"));
     ASSERT_TRUE(outbox.AddOnce(first, added, why)) << why.toStdString();
     EXPECT_TRUE(added);
-    const std::optional<Hl7::OutboxEntry> again = outbox.AddOnce(Entry(QStringLiteral("K2"), QStringLiteral("exam-a")), added, why);
+    const std::optional<Hl7::OutboxEntry> again =
+        outbox.AddOnce(Entry(QStringLiteral("K2"), QStringLiteral("exam-a")), added, why);
     ASSERT_TRUE(again);
     EXPECT_FALSE(added);
     EXPECT_EQ(again->controlId, QStringLiteral("K1"));
@@ -89,7 +90,8 @@ TEST_P(Hl7RegisterTest, AnEntryIsKeptWholeAndOncePerExamination)
                                  {QStringLiteral("2026-11-01T00:00:00.000Z")}));
     ASSERT_TRUE(outbox.Claim(why));
     EXPECT_EQ(Count(*connection, QStringLiteral("SELECT COUNT(*) FROM kel_hl7_outbox WHERE length(message) = 0")), 1);
-    EXPECT_FALSE(outbox.AddOnce(Entry(QStringLiteral("K3"), QStringLiteral("exam-a")), added, why)->controlId.isEmpty());
+    EXPECT_FALSE(
+        outbox.AddOnce(Entry(QStringLiteral("K3"), QStringLiteral("exam-a")), added, why)->controlId.isEmpty());
     EXPECT_FALSE(added);
     ASSERT_TRUE(outbox.Remove(QStringLiteral("K1"), why));
     ASSERT_TRUE(outbox.NoteOutcome(sent, why));
@@ -130,7 +132,8 @@ TEST_P(Hl7RegisterTest, TwoSendersDeliverEachResultOnce)
         for (int i = 0; i < kEntries; ++i) {
             bool added = false;
             QString why;
-            ASSERT_TRUE(outbox.AddOnce(Entry(QStringLiteral("R%1").arg(i), QStringLiteral("exam-%1").arg(i)), added, why))
+            ASSERT_TRUE(
+                outbox.AddOnce(Entry(QStringLiteral("R%1").arg(i), QStringLiteral("exam-%1").arg(i)), added, why))
                 << why.toStdString();
         }
     }
@@ -141,7 +144,8 @@ TEST_P(Hl7RegisterTest, TwoSendersDeliverEachResultOnce)
         senders.emplace_back([&, s] {
             auto connection = Connect();
             RegisterOutbox outbox(*connection, kSendMs);
-            reports[s] = Hl7::SendPending(outbox, [&] { return Mllp::TcpConnection(At(receiver.Port())); }, kSendMs);
+            reports[s] = Hl7::SendPending(
+                outbox, [&] { return Mllp::TcpConnection(At(receiver.Port())); }, kSendMs);
         });
     }
     for (std::thread& sender : senders)
@@ -188,8 +192,9 @@ TEST_P(Hl7RegisterTest, TheWorklistTakesOrdersAndTheirLife)
     ASSERT_TRUE(worklist.Apply(NewOrder(QStringLiteral("P2"), QStringLiteral("78"), QStringLiteral("Roe")), now, why));
     Hl7::IncomingEvent demographics;
     demographics.kind = Hl7::IncomingEvent::Kind::Demographics;
-    demographics.patient = {QStringLiteral("77"), QStringLiteral("HOSP"), QStringLiteral("Doe-Smith"),
-                            QStringLiteral("Jo | ^ & ~ \\"), QStringLiteral("F"), QStringLiteral("19800101")};
+    demographics.patient = {QStringLiteral("77"),        QStringLiteral("HOSP"),
+                            QStringLiteral("Doe-Smith"), QStringLiteral("Jo | ^ & ~ \\"),
+                            QStringLiteral("F"),         QStringLiteral("19800101")};
     ASSERT_TRUE(worklist.Apply(demographics, now, why));
     Hl7::IncomingEvent cancel = NewOrder(QStringLiteral("P2"), QStringLiteral("78"), QStringLiteral("Roe"));
     cancel.kind = Hl7::IncomingEvent::Kind::CancelledOrders;
@@ -211,7 +216,9 @@ TEST_P(Hl7RegisterTest, TheWorklistTakesOrdersAndTheirLife)
 TEST_P(Hl7RegisterTest, OrdersTakenOnTwoPcsAtOnceAreAllKept)
 {
     constexpr int kOrders = 15;
-    { auto made = Opened(); }
+    {
+        auto made = Opened();
+    }
     std::vector<std::thread> pcs;
     std::atomic<int> failed{0};
     for (int pc = 0; pc < 2; ++pc) {
@@ -221,7 +228,8 @@ TEST_P(Hl7RegisterTest, OrdersTakenOnTwoPcsAtOnceAreAllKept)
             for (int i = 0; i < kOrders; ++i) {
                 QString why;
                 const QString placer = QStringLiteral("PC%1-%2").arg(pc).arg(i);
-                failed += !worklist.Apply(NewOrder(placer, placer, QStringLiteral("Doe")), QDateTime::currentDateTime(), why);
+                failed +=
+                    !worklist.Apply(NewOrder(placer, placer, QStringLiteral("Doe")), QDateTime::currentDateTime(), why);
             }
         });
     }

@@ -22,11 +22,15 @@ protected:
     {
         RegisterStore store(connection);
         for (int i = 0; i < patients; ++i) {
-            const RegisterOutcome added = store.Add(Record("Karimi", QStringLiteral("Sara %1").arg(i), QString::number(i),
-                                                           QByteArray("exam ") + QByteArray::number(i)));
+            const RegisterOutcome added =
+                store.Add(Record("Karimi", QStringLiteral("Sara %1").arg(i), QString::number(i),
+                                 QByteArray("exam ") + QByteArray::number(i)));
             ASSERT_EQ(added.result, RegisterOutcome::Result::Registered);
-            ASSERT_EQ(store.Update(Record("Karimi", QStringLiteral("Sara %1").arg(i), QString::number(i), "v2 " + QByteArray::number(i)),
-                                   added.exam).result,
+            ASSERT_EQ(store
+                          .Update(Record("Karimi", QStringLiteral("Sara %1").arg(i), QString::number(i),
+                                         "v2 " + QByteArray::number(i)),
+                                  added.exam)
+                          .result,
                       RegisterOutcome::Result::Registered);
         }
     }
@@ -109,7 +113,7 @@ TEST_P(RegisterBackupTest, ABackupTakenWhileAPcSavesVerifiesAndRestoresWholeInto
 
 KEL_ON_BOTH_ENGINES(RegisterBackupTest);
 
-class RegisterBackupFileTest : public RegisterBackupTest {};
+class RegisterBackupFileTest : public RegisterBackupTest { };
 
 TEST_P(RegisterBackupFileTest, OneChangedByteAnywhereIsFoundAndNothingIsRestored)
 {

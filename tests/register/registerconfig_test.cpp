@@ -3,8 +3,8 @@
 #include "register/registerconnection.h"
 #include "register/searchkey.h"
 
-#include <QFile>
 #include <QDir>
+#include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -28,13 +28,14 @@ TEST(RegisterConfig, ReadsConnectionStrings)
     } cases[] = {
         {"off", true, Engine::Off, "", 0, "", "", "", ""},
         {" OFF ", true, Engine::Off, "", 0, "", "", "", ""},
-        {"host=db.clinic port=5433 dbname=kel user=sara", true, Engine::Server, "db.clinic", 5433, "kel", "sara", "", ""},
-        {"host = /run/pg  dbname='kel register' password='it\\'s'", true, Engine::Server, "/run/pg", 0,
-         "kel register", "", "it's", ""},
+        {"host=db.clinic port=5433 dbname=kel user=sara", true, Engine::Server, "db.clinic", 5433, "kel", "sara", "",
+         ""},
+        {"host = /run/pg  dbname='kel register' password='it\\'s'", true, Engine::Server, "/run/pg", 0, "kel register",
+         "", "it's", ""},
         {"host=db sslmode=require application_name='Kel PC'", true, Engine::Server, "db", 0, "", "", "",
          "sslmode='require' application_name='Kel PC'"},
-        {"postgresql://sara:s%40cret@db.clinic:5433/kel?sslmode=require", true, Engine::Server, "db.clinic", 5433, "kel",
-         "sara", "s@cret", "sslmode='require'"},
+        {"postgresql://sara:s%40cret@db.clinic:5433/kel?sslmode=require", true, Engine::Server, "db.clinic", 5433,
+         "kel", "sara", "s@cret", "sslmode='require'"},
         {"postgres://db/kel", true, Engine::Server, "db", 0, "kel", "", "", ""},
         {"host=db port=many", false, Engine::Server, "", 0, "", "", "", ""},
         {"dbname='kel", false, Engine::Server, "", 0, "", "", "", ""},
@@ -110,7 +111,8 @@ TEST(RegisterConfig, DescribesTheRegisterInOneSentence)
         {Engine::Server, "db.clinic", 5433, "kel", "sara",
          "the register \"kel\" on the server \"db.clinic\" (port 5433) as \"sara\""},
         {Engine::Server, "db.clinic", 0, "kel", "", "the register \"kel\" on the server \"db.clinic\""},
-        {Engine::Server, "", 0, "", "sara", "the register \"sara\" on the server \"this PC (local socket)\" as \"sara\""},
+        {Engine::Server, "", 0, "", "sara",
+         "the register \"sara\" on the server \"this PC (local socket)\" as \"sara\""},
         // Names that look like placeholders are told as they are.
         {Engine::Server, "%4", 5432, "%3", "%1", "the register \"%3\" on the server \"%4\" (port 5432) as \"%1\""},
     };
@@ -134,15 +136,15 @@ TEST(SearchKey, FoldsWhatNamesDifferInButAreTheSame)
     } cases[] = {
         {"  Ali   REZAEI ", "ali rezaei"},
         {"Müller Ångström Çelik", "muller angstrom celik"},
-        {"كريمي", "کریمی"},        // Arabic kaf and yeh
-        {"مصطفى", "مصطفی"},        // alef maksura
-        {"مُحَمَّد", "محمد"},       // vowel marks
-        {"علـــی", "علی"},         // tatweel
+        {"كريمي", "کریمی"},           // Arabic kaf and yeh
+        {"مصطفى", "مصطفی"},           // alef maksura
+        {"مُحَمَّد", "محمد"},             // vowel marks
+        {"علـــی", "علی"},            // tatweel
         {"محمد\u200Cرضا", "محمدرضا"}, // zero-width non-joiner
-        {"۱۲۳٤٥", "12345"},        // Persian and Arabic-Indic digits
-        {"ﻋﻠﻲ", "علی"},            // presentation forms
-        {"Kari\u00ADmi", "karimi"},  // a soft hyphen pasted from a letter
-        {"\uFEFFAli\u2066", "ali"},  // a byte order mark, a direction isolate
+        {"۱۲۳٤٥", "12345"},           // Persian and Arabic-Indic digits
+        {"ﻋﻠﻲ", "علی"},               // presentation forms
+        {"Kari\u00ADmi", "karimi"},   // a soft hyphen pasted from a letter
+        {"\uFEFFAli\u2066", "ali"},   // a byte order mark, a direction isolate
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);

@@ -88,8 +88,14 @@ int RegisterTest::Count(RegisterConnection& connection, const QString& sql)
 ExamEntry Record(const QString& family, const QString& name, const QString& number, const QByteArray& document)
 {
     ExamEntry record;
-    record.identity = {name, family, number, QStringLiteral("Female"), QStringLiteral("40"),
-                       QStringLiteral("2024/05/01"), QStringLiteral("Dr. Sara"), QStringLiteral("ENT clinic")};
+    record.identity = {name,
+                       family,
+                       number,
+                       QStringLiteral("Female"),
+                       QStringLiteral("40"),
+                       QStringLiteral("2024/05/01"),
+                       QStringLiteral("Dr. Sara"),
+                       QStringLiteral("ENT clinic")};
     record.path = QStringLiteral("/srv/exams/%1 %2.kel").arg(family, name);
     record.pathName = record.path.toUtf8();
     record.host = QStringLiteral("pc-one");

@@ -46,8 +46,7 @@ protected:
 ExamEntry Record(const QString& family, const QString& name, const QString& number, const QByteArray& document);
 
 // The engines of a parameterised suite, named for the test's name.
-#define KEL_ON_BOTH_ENGINES(suite)                                                                                    \
-    INSTANTIATE_TEST_SUITE_P(Engines, suite, ::testing::Values(Engine::File, Engine::Server),                         \
-                             [](const ::testing::TestParamInfo<Engine>& info) {                                       \
-                                 return info.param == Engine::File ? "File" : "Server";                               \
-                             })
+#define KEL_ON_BOTH_ENGINES(suite)                                                                                     \
+    INSTANTIATE_TEST_SUITE_P(                                                                                          \
+        Engines, suite, ::testing::Values(Engine::File, Engine::Server),                                               \
+        [](const ::testing::TestParamInfo<Engine>& info) { return info.param == Engine::File ? "File" : "Server"; })

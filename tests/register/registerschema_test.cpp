@@ -43,8 +43,8 @@ TEST_P(RegisterSchemaTest, AnOlderRegisterIsBroughtUpToDateWithItsExaminations)
     MakeVersion(1);
     {
         // What the first schema's Kel wrote.
-        QSqlDatabase db = QSqlDatabase::addDatabase(m_config.engine == RegisterConfig::Engine::File ? "QSQLITE" : "QPSQL",
-                                                    "old-kel");
+        QSqlDatabase db =
+            QSqlDatabase::addDatabase(m_config.engine == RegisterConfig::Engine::File ? "QSQLITE" : "QPSQL", "old-kel");
         db.setDatabaseName(m_config.engine == RegisterConfig::Engine::File ? m_config.file : m_config.database);
         db.setHostName(m_config.host);
         db.setPort(m_config.port);
@@ -52,7 +52,9 @@ TEST_P(RegisterSchemaTest, AnOlderRegisterIsBroughtUpToDateWithItsExaminations)
         db.setPassword(m_config.password);
         ASSERT_TRUE(db.open());
         QSqlQuery query(db);
-        ASSERT_TRUE(query.exec("INSERT INTO kel_patient VALUES ('p1', 'tahmasbi\x1f" "zahra\x1f" "4', ' tahmasbi zahra 4 ', "
+        ASSERT_TRUE(query.exec("INSERT INTO kel_patient VALUES ('p1', 'tahmasbi\x1f"
+                               "zahra\x1f"
+                               "4', ' tahmasbi zahra 4 ', "
                                "'Tahmasbi', 'Zahra', '4')"));
         ASSERT_TRUE(query.exec("INSERT INTO kel_examination VALUES ('e1', 'p1', 1, 'Zahra', 'Tahmasbi', '4', '', '', "
                                "'2023/02/02', '', '', '/old/z.kel', '', 'old-pc', '', "
@@ -95,7 +97,7 @@ TEST_P(RegisterSchemaTest, ANewerRegisterIsReadButNeverWritten)
     EXPECT_EQ(Count(*connection, "SELECT COUNT(*) FROM kel_examination"), 1);
 }
 
-class RegisterFileTest : public RegisterTest {};
+class RegisterFileTest : public RegisterTest { };
 
 TEST_P(RegisterFileTest, ADamagedOrForeignFileIsNeverTouched)
 {
@@ -117,7 +119,8 @@ TEST_P(RegisterFileTest, ADamagedOrForeignFileIsNeverTouched)
         auto connection = Connect();
         const RegisterFault fault = connection->Open();
         EXPECT_EQ(fault.kind, c.kind) << fault.detail.toStdString();
-        EXPECT_TRUE(fault.Message(m_config).contains(QDir::toNativeSeparators(m_config.file))) << fault.Message(m_config).toStdString();
+        EXPECT_TRUE(fault.Message(m_config).contains(QDir::toNativeSeparators(m_config.file)))
+            << fault.Message(m_config).toStdString();
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         EXPECT_EQ(file.readAll(), c.bytes);
     }
@@ -140,7 +143,7 @@ TEST_P(RegisterFileTest, ADamagedOrForeignFileIsNeverTouched)
 INSTANTIATE_TEST_SUITE_P(Engines, RegisterFileTest, ::testing::Values(Engine::File),
                          [](const auto&) { return std::string("File"); });
 
-class RegisterServerTest : public RegisterTest {};
+class RegisterServerTest : public RegisterTest { };
 
 TEST_P(RegisterServerTest, EachLoginFaultSaysWhatToDo)
 {
@@ -161,8 +164,10 @@ TEST_P(RegisterServerTest, EachLoginFaultSaysWhatToDo)
         bool usePassFile;
         Kind kind;
     } cases[] = {
-        {"the password in the password file", "clinic", "", Server()->SocketFolder(), m_config.database, true, Kind::None},
-        {"no password anywhere", "clinic", "", Server()->SocketFolder(), m_config.database, false, Kind::PasswordNeeded},
+        {"the password in the password file", "clinic", "", Server()->SocketFolder(), m_config.database, true,
+         Kind::None},
+        {"no password anywhere", "clinic", "", Server()->SocketFolder(), m_config.database, false,
+         Kind::PasswordNeeded},
         {"a wrong password", "clinic", "wrong", Server()->SocketFolder(), m_config.database, false, Kind::LoginRefused},
         {"no such database", "clinic", "right password", Server()->SocketFolder(), "nowhere", false, Kind::NoDatabase},
         {"no server there", "clinic", "right password", empty.path(), m_config.database, false, Kind::Unreachable},

@@ -30,15 +30,14 @@ TEST_P(RegisterSearchTest, FindsPatientsWhateverTheCaseAccentsOrLetterForms)
         const char* name;
         const char* number;
     } patients[] = {
-        {"Rezaei", "Ali", "1001"},
-        {"Müller", "Jürgen", "2002"},
-        {"کریمی", "مریم", "3003"},   // typed on a Persian keyboard
-        {"Underscore", "Test", "A_1"},
-        {"Percent", "Test", "50%"},
+        {"Rezaei", "Ali", "1001"},     {"Müller", "Jürgen", "2002"},
+        {"کریمی", "مریم", "3003"}, // typed on a Persian keyboard
+        {"Underscore", "Test", "A_1"}, {"Percent", "Test", "50%"},
     };
     for (const auto& p : patients) {
-        ASSERT_EQ(store.Add(Record(QString::fromUtf8(p.family), QString::fromUtf8(p.name), QString::fromUtf8(p.number),
-                                   QByteArray(p.family) + p.number))
+        ASSERT_EQ(store
+                      .Add(Record(QString::fromUtf8(p.family), QString::fromUtf8(p.name), QString::fromUtf8(p.number),
+                                  QByteArray(p.family) + p.number))
                       .result,
                   RegisterOutcome::Result::Registered);
     }
@@ -50,13 +49,13 @@ TEST_P(RegisterSearchTest, FindsPatientsWhateverTheCaseAccentsOrLetterForms)
         {"  REZAEI   ali ", {"Rezaei"}},
         {"muller", {"Müller"}},
         {"JÜRGEN", {"Müller"}},
-        {"كريمي", {"کریمی"}},   // Arabic kaf and yeh find the Persian forms
+        {"كريمي", {"کریمی"}}, // Arabic kaf and yeh find the Persian forms
         {"مري", {"کریمی"}},
-        {"۳۰۰", {"کریمی"}},     // Persian digits
+        {"۳۰۰", {"کریمی"}}, // Persian digits
         {"100", {"Rezaei"}},
-        {"_", {"Underscore"}},  // the pattern characters are only themselves
+        {"_", {"Underscore"}}, // the pattern characters are only themselves
         {"%", {"Percent"}},
-        {"ali müller", {}},     // every word, in one patient
+        {"ali müller", {}}, // every word, in one patient
         {"zzz", {}},
         {"", {"Percent", "Rezaei", "Underscore", "Müller", "کریمی"}},
     };
@@ -113,8 +112,9 @@ TEST_P(RegisterSearchTest, FindsThroughTheIndexWhatTheOrderedReadingFinds)
 {
     auto connection = Opened();
     ASSERT_TRUE(connection->HasSearchIndex()) << connection->SearchIndexNotice().toStdString();
-    const char* const families[] = {"Rezaei", "Rezaie", "Müller", "MÜLLER-Lüdenscheidt", "کریمی", "Tahmasbi",
-                                    "100%", "A_B", "Back\\slash", "Bang!", "Quote\"d", "محمّدی", "😀smile"};
+    const char* const families[] = {"Rezaei",   "Rezaie", "Müller", "MÜLLER-Lüdenscheidt", "کریمی",
+                                    "Tahmasbi", "100%",   "A_B",    "Back\\slash",         "Bang!",
+                                    "Quote\"d", "محمّدی",  "😀smile"};
     const char* const names[] = {"Ali", "Alireza", "مريم", "Zahra", "Jürgen", "_x_", "50%off", "a\\b"};
     const char* const numbers[] = {"1001", "P-000123", "۱۲۳"};
     std::vector<ExamEntry> records;
@@ -122,8 +122,8 @@ TEST_P(RegisterSearchTest, FindsThroughTheIndexWhatTheOrderedReadingFinds)
         for (const char* name : names) {
             for (const char* number : numbers) {
                 const QByteArray document = QByteArray(family) + '/' + name + '/' + number;
-                records.push_back(Record(QString::fromUtf8(family), QString::fromUtf8(name), QString::fromUtf8(number),
-                                         document));
+                records.push_back(
+                    Record(QString::fromUtf8(family), QString::fromUtf8(name), QString::fromUtf8(number), document));
             }
         }
     }
@@ -131,10 +131,49 @@ TEST_P(RegisterSearchTest, FindsThroughTheIndexWhatTheOrderedReadingFinds)
         ASSERT_EQ(outcome.result, RegisterOutcome::Result::Registered) << outcome.fault.detail.toStdString();
 
     const char* const typed[] = {
-        "rez", "REZAEI ali", "müll", "muller lüd", "كريمي", "کریمی مریم", "مري", "حمد", "100%", "0%", "%", "_",
-        "a_b", "x_ ali", "\\", "k\\s", "a\\b", "bang!", "!", "\"", "quote\"d", "😀sm", "😀s", "😀", "sm", "ali", "li",
-        "123", "۱۲۳", "١٢٣", "00012", "p-0", "zzz", "", "ahm zah 100", "ali ali", "ی", "ـیـ", "a%b", "e_i", "50%",
-        "%off", "rezaei zahra 1001 p- x y",
+        "rez",
+        "REZAEI ali",
+        "müll",
+        "muller lüd",
+        "كريمي",
+        "کریمی مریم",
+        "مري",
+        "حمد",
+        "100%",
+        "0%",
+        "%",
+        "_",
+        "a_b",
+        "x_ ali",
+        "\\",
+        "k\\s",
+        "a\\b",
+        "bang!",
+        "!",
+        "\"",
+        "quote\"d",
+        "😀sm",
+        "😀s",
+        "😀",
+        "sm",
+        "ali",
+        "li",
+        "123",
+        "۱۲۳",
+        "١٢٣",
+        "00012",
+        "p-0",
+        "zzz",
+        "",
+        "ahm zah 100",
+        "ali ali",
+        "ی",
+        "ـیـ",
+        "a%b",
+        "e_i",
+        "50%",
+        "%off",
+        "rezaei zahra 1001 p- x y",
     };
     RegisterSearch inOrder(*connection);
     inOrder.m_bThroughIndex = false;
@@ -144,20 +183,22 @@ TEST_P(RegisterSearchTest, FindsThroughTheIndexWhatTheOrderedReadingFinds)
         int firstRows;
     } plans[] = {{1 << 30, 0}, {5, 40}, {5, 1 << 30}};
     for (const auto& plan : plans) {
-      RegisterSearch search(*connection);
-      search.m_nDenseMatches = plan.denseMatches;
-      search.m_nFirstRows = plan.firstRows;
-      for (const char* text : typed) {
-        for (int limit : {500, 7}) {
-            SCOPED_TRACE(std::string(text) + " / " + std::to_string(limit) + " / " + std::to_string(plan.firstRows));
-            RegisterFault fault;
-            const std::vector<std::string> found = Listed(search.Patients(QString::fromUtf8(text), limit, fault));
-            ASSERT_FALSE(fault) << fault.detail.toStdString();
-            const std::vector<std::string> expected = Listed(inOrder.Patients(QString::fromUtf8(text), limit, fault));
-            ASSERT_FALSE(fault) << fault.detail.toStdString();
-            EXPECT_EQ(found, expected);
+        RegisterSearch search(*connection);
+        search.m_nDenseMatches = plan.denseMatches;
+        search.m_nFirstRows = plan.firstRows;
+        for (const char* text : typed) {
+            for (int limit : {500, 7}) {
+                SCOPED_TRACE(std::string(text) + " / " + std::to_string(limit) + " / "
+                             + std::to_string(plan.firstRows));
+                RegisterFault fault;
+                const std::vector<std::string> found = Listed(search.Patients(QString::fromUtf8(text), limit, fault));
+                ASSERT_FALSE(fault) << fault.detail.toStdString();
+                const std::vector<std::string> expected =
+                    Listed(inOrder.Patients(QString::fromUtf8(text), limit, fault));
+                ASSERT_FALSE(fault) << fault.detail.toStdString();
+                EXPECT_EQ(found, expected);
+            }
         }
-      }
     }
     // A patient registered afterwards is in the index at once.
     ExamEntry moved = records.front();
@@ -183,7 +224,8 @@ TEST_P(RegisterSearchTest, APatientsLastExaminationIsTheOneThatHappenedLast)
         const char* last;
     } cases[] = {
         {"Solar", {"1405/01/20", "2026-01-15"}, "1405/01/20"},
-        {"Persian", {"\u06F1\u06F4\u06F0\u06F5/\u06F0\u06F1/\u06F2\u06F0", "2026/04/08"},
+        {"Persian",
+         {"\u06F1\u06F4\u06F0\u06F5/\u06F0\u06F1/\u06F2\u06F0", "2026/04/08"},
          "\u06F1\u06F4\u06F0\u06F5/\u06F0\u06F1/\u06F2\u06F0"},
         {"Undated", {"2026/04/30", "not a date"}, "not a date"}, // registered 2026-05-01, after 2026-04-30
         {"Later", {"2026/05/02", "next week"}, "2026/05/02"},

@@ -13,7 +13,7 @@ namespace {
 
 using Result = RegisterOutcome::Result;
 
-class RegisterStoreTest : public RegisterTest {};
+class RegisterStoreTest : public RegisterTest { };
 
 TEST_P(RegisterStoreTest, SavesVersionsAndKnowsEveryVersionAgain)
 {
@@ -103,8 +103,8 @@ TEST_P(RegisterStoreTest, OfTwoPcsRacingOnOneVersionExactlyOneWins)
                 if (connection.Open())
                     return;
                 const QByteArray bytes = QByteArray("change of PC ") + char('1' + pc);
-                outcomes[pc] = RegisterStore(connection).Update(
-                    Record("Moradi", "Reza", QString::number(round), bytes), base.exam);
+                outcomes[pc] = RegisterStore(connection)
+                                   .Update(Record("Moradi", "Reza", QString::number(round), bytes), base.exam);
             });
         }
         for (std::thread& racer : racers)
@@ -122,8 +122,7 @@ TEST_P(RegisterStoreTest, ImportingTwiceAddsNothing)
     auto connection = Opened();
     RegisterStore store(*connection);
     const std::vector<ExamEntry> folder = {
-        Record("Ahmadi", "Leila", "1", "one"),
-        Record("Ahmadi", "Leila", "1", "two"),
+        Record("Ahmadi", "Leila", "1", "one"), Record("Ahmadi", "Leila", "1", "two"),
         Record("Ahmadi", "Leila", "1", "one"), // the same file copied elsewhere
     };
     const std::vector<RegisterOutcome> first = store.ImportAll(folder);
@@ -141,8 +140,7 @@ TEST_P(RegisterStoreTest, ChangingThePatientsNameMovesTheExamination)
     auto connection = Opened();
     RegisterStore store(*connection);
     const RegisterOutcome typo = store.Add(Record("Hoseini", "Nasrin", "55", "typed wrongly"));
-    ASSERT_EQ(store.Update(Record("Hosseini", "Nasrin", "55", "typed rightly"), typo.exam).result,
-              Result::Registered);
+    ASSERT_EQ(store.Update(Record("Hosseini", "Nasrin", "55", "typed rightly"), typo.exam).result, Result::Registered);
     RegisterFault fault;
     const std::vector<PatientRow> patients = RegisterSearch(*connection).Patients(QString(), 10, fault);
     ASSERT_EQ(patients.size(), 1u);
@@ -151,7 +149,7 @@ TEST_P(RegisterStoreTest, ChangingThePatientsNameMovesTheExamination)
 
 // The server dies between the examination's rows and the commit: nothing of
 // the save is in the register, and the next save goes through.
-class RegisterServerLossTest : public RegisterTest {};
+class RegisterServerLossTest : public RegisterTest { };
 
 TEST_P(RegisterServerLossTest, AServerLostInTheMiddleOfASaveLeavesTheRegisterWhole)
 {

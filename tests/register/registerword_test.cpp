@@ -20,8 +20,8 @@ namespace {
 
 using Result = RegisterOutcome::Result;
 
-class RegisterWordTest : public RegisterTest {};
-class RegisterServerWordTest : public RegisterTest {};
+class RegisterWordTest : public RegisterTest { };
+class RegisterServerWordTest : public RegisterTest { };
 
 // The backend process serving a connection.
 int BackendOf(RegisterConnection& connection)
@@ -71,7 +71,8 @@ TEST_P(RegisterServerWordTest, AFrozenBackendIsGivenUpAtTheDeadlineAndTheNextCal
 
     // The whole server frozen: a new connection is not made within the deadline either, and says so alike.
     QSqlQuery query(connection->Database());
-    ASSERT_TRUE(connection->Exec(query, "SELECT setting FROM pg_settings WHERE name = 'data_directory'") && query.next());
+    ASSERT_TRUE(connection->Exec(query, "SELECT setting FROM pg_settings WHERE name = 'data_directory'")
+                && query.next());
     QFile pidFile(query.value(0).toString() + "/postmaster.pid");
     ASSERT_TRUE(pidFile.open(QIODevice::ReadOnly));
     const int postmaster = pidFile.readLine().trimmed().toInt();
@@ -88,7 +89,8 @@ TEST_P(RegisterServerWordTest, ARoleThatMayOnlyReadIsToldSo)
     Opened(); // the schema, made by its owner
     const QString reader = "reader_" + m_config.database;
     ASSERT_TRUE(Server()->CreateUser(reader, "reading only"));
-    ASSERT_TRUE(Server()->Sql(QString("GRANT SELECT ON ALL TABLES IN SCHEMA public TO %1").arg(reader), m_config.database));
+    ASSERT_TRUE(
+        Server()->Sql(QString("GRANT SELECT ON ALL TABLES IN SCHEMA public TO %1").arg(reader), m_config.database));
     m_config.user = reader;
     m_config.password = "reading only";
     auto connection = Opened();
@@ -151,7 +153,8 @@ TEST_P(RegisterWordTest, NulBytesAndLongArabicNamesInABatchAreRegisteredWithTheO
     ASSERT_EQ(rows.size(), 1u) << fault.detail.toStdString();
     EXPECT_EQ(rows[0].name, QString("Ma\uFFFDryam"));
     // The document itself stays whole.
-    EXPECT_EQ(RegisterSearch(*connection).Document(outcomes[100].exam.id, fault), QByteArray("document\0with a NUL", 19));
+    EXPECT_EQ(RegisterSearch(*connection).Document(outcomes[100].exam.id, fault),
+              QByteArray("document\0with a NUL", 19));
 }
 
 // Every patient's whole examination is in the register file: under the
@@ -173,7 +176,7 @@ TEST(RegisterFileTest, TheRegisterFileAndItsFolderAreTheUsersAlone)
         ASSERT_EQ(RegisterStore(connection).Add(Record("Karimi", "Ali", "1", "private")).result, Result::Registered);
     }
     auto mode = [](const QString& path) {
-        struct stat st {};
+        struct stat st { };
         ::stat(QFile::encodeName(path).constData(), &st);
         return st.st_mode & 07777;
     };

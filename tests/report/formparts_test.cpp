@@ -34,8 +34,12 @@ TEST_F(FormParts, TheTitleNamesTheFormFamily)
     const struct {
         int form;
         const char* title;
-    } cases[] = {{1, "Hearing Evaluation Form"}, {2, "Hearing Evaluation Form"}, {3, "Site Of Lesion Tests"},
-                 {4, "Site Of Lesion Tests"},    {5, "Report Form"},            {6, "Report Form"},
+    } cases[] = {{1, "Hearing Evaluation Form"},
+                 {2, "Hearing Evaluation Form"},
+                 {3, "Site Of Lesion Tests"},
+                 {4, "Site Of Lesion Tests"},
+                 {5, "Report Form"},
+                 {6, "Report Form"},
                  {0, nullptr}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.form);
@@ -75,17 +79,28 @@ TEST_F(FormParts, TheHeaderShowsTheClinicAndThePatientWhereTheFormPutsThem)
         const char* text;
         ColorRef colour;
     } placed[] = {
-        {9800, y + 350, "Date:", Colours::Black},  {10400, y + 350, "2024/05/12", Colours::Black},
-        {9800, y + 150, "Number:", Colours::Black}, {10400, y + 150, "217", Colours::Black},
-        {500, y - 210, "Name:", Colours::Black},   {1020, y - 210, "Reza", Colours::Red},
-        {3120, y - 210, "Family:", Colours::Black}, {3650, y - 210, "Moradi", Colours::Red},
-        {5100, y - 210, "Sex:", Colours::Black},   {5500, y - 210, "Male", Colours::Red},
-        {6260, y - 210, "Age:", Colours::Black},   {6600, y - 210, "52", Colours::Red},
-        {7650, y - 210, "Occupation:", Colours::Black}, {8500, y - 210, "Technician", Colours::Red},
-        {500, y - 510, "Problem of hearing:", Colours::Black}, {3080, y - 510, "Best Ear:", Colours::Black},
-        {5100, y - 510, "Starting date of pain:", Colours::Black}, {6550, y - 510, "3 years", Colours::Red},
-        {7600, y - 510, "Referral Source:", Colours::Black}, {8700, y - 510, "Dr. Ahmadi", Colours::Red},
-        {500, y - 810, "More Comments:", Colours::Black}, {1700, y - 810, "Noise at work", Colours::Red},
+        {9800, y + 350, "Date:", Colours::Black},
+        {10400, y + 350, "2024/05/12", Colours::Black},
+        {9800, y + 150, "Number:", Colours::Black},
+        {10400, y + 150, "217", Colours::Black},
+        {500, y - 210, "Name:", Colours::Black},
+        {1020, y - 210, "Reza", Colours::Red},
+        {3120, y - 210, "Family:", Colours::Black},
+        {3650, y - 210, "Moradi", Colours::Red},
+        {5100, y - 210, "Sex:", Colours::Black},
+        {5500, y - 210, "Male", Colours::Red},
+        {6260, y - 210, "Age:", Colours::Black},
+        {6600, y - 210, "52", Colours::Red},
+        {7650, y - 210, "Occupation:", Colours::Black},
+        {8500, y - 210, "Technician", Colours::Red},
+        {500, y - 510, "Problem of hearing:", Colours::Black},
+        {3080, y - 510, "Best Ear:", Colours::Black},
+        {5100, y - 510, "Starting date of pain:", Colours::Black},
+        {6550, y - 510, "3 years", Colours::Red},
+        {7600, y - 510, "Referral Source:", Colours::Black},
+        {8700, y - 510, "Dr. Ahmadi", Colours::Red},
+        {500, y - 810, "More Comments:", Colours::Black},
+        {1700, y - 810, "Noise at work", Colours::Red},
     };
     RecordingDC measure(kTestDpi);
     measure.SetMapMode(MapMode::Twips);
@@ -139,11 +154,16 @@ TEST_F(FormParts, TheRadioButtonsPrintAsTheirTexts)
         const char* problemText;
         const char* bestEarText;
     } cases[] = {
-        {0, 0, "Call with phone", "Left Ear"}, {1, 1, "Loud Places", "Right Ear"}, {2, 2, "Localization", "The same"},
-        {3, 3, "Conversation", "Unknown"},     {4, -1, "Calm Places", nullptr},    {5, -1, "Others", nullptr},
+        {0, 0, "Call with phone", "Left Ear"},
+        {1, 1, "Loud Places", "Right Ear"},
+        {2, 2, "Localization", "The same"},
+        {3, 3, "Conversation", "Unknown"},
+        {4, -1, "Calm Places", nullptr},
+        {5, -1, "Others", nullptr},
         {-1, -1, nullptr, nullptr},
         // A button the form does not have: the file is damaged, and nothing of it prints.
-        {6, 0, nullptr, nullptr},              {0, 4, nullptr, nullptr},
+        {6, 0, nullptr, nullptr},
+        {0, 4, nullptr, nullptr},
     };
     const int y = PatientY() - 510;
     for (const auto& c : cases) {
@@ -229,9 +249,12 @@ TEST_F(FormParts, TheFooterNamesAudiologistTelephoneClinicAndInstrument)
         const char* text;
         ColorRef colour;
     } placed[] = {
-        {500, y - 1300, "Audiologist: ", Colours::Black}, {1500, y - 1300, "Dr. Rahimi", Colours::Red},
-        {500, y - 1600, "Tel: ", Colours::Black},         {800, y - 1600, "021 555", Colours::Red},
-        {8100, y - 1300, "Sina", Colours::Blue},           {9200, y - 1300, "ZR70", Colours::Red},
+        {500, y - 1300, "Audiologist: ", Colours::Black},
+        {1500, y - 1300, "Dr. Rahimi", Colours::Red},
+        {500, y - 1600, "Tel: ", Colours::Black},
+        {800, y - 1600, "021 555", Colours::Red},
+        {8100, y - 1300, "Sina", Colours::Blue},
+        {9200, y - 1300, "ZR70", Colours::Red},
         {9650, y - 1300, "Clinical Audiometer", Colours::Black},
     };
     for (const auto& p : placed) {

@@ -152,8 +152,9 @@ TEST_F(FormPrinterTest, APdfThatCannotBeWrittenWholeIsAFailureAndKeepsTheOldFile
                 limit.emplace(c.limit);
             EXPECT_FALSE(FormPrinter::Print(printer, Dir(), page, error));
         }
-        EXPECT_EQ(error, QStringLiteral("The PDF file \"%1\" cannot be written (%2).")
-                             .arg(QDir::toNativeSeparators(c.path), c.why));
+        EXPECT_EQ(
+            error,
+            QStringLiteral("The PDF file \"%1\" cannot be written (%2).").arg(QDir::toNativeSeparators(c.path), c.why));
         if (existed && !QFileInfo(c.path).isSymLink()) {
             QFile file(c.path);
             ASSERT_TRUE(file.open(QIODevice::ReadOnly));

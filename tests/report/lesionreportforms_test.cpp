@@ -8,7 +8,7 @@
 
 namespace {
 
-class LesionForm : public PrintedFormTest {};
+class LesionForm : public PrintedFormTest { };
 
 TEST_F(LesionForm, TheReferenceEarIsNamedInItsColourAndTheChartsShowTheMeasuredLevels)
 {
@@ -22,7 +22,7 @@ TEST_F(LesionForm, TheReferenceEarIsNamedInItsColourAndTheChartsShowTheMeasuredL
         CABLB2 ablb(nullptr, Dir());
         ablb.ResetState();
         ablb.m_nRefEar = c.refEar;
-        ablb.m_nFreq[0] = 3; // 1000 Hz
+        ablb.m_nFreq[0] = 3;      // 1000 Hz
         ablb.m_nLevel[0][4] = 35; // measured only: the copy block stays empty
         ASSERT_TRUE(ablb.SaveState());
         dc.Clear();
@@ -47,13 +47,24 @@ TEST_F(LesionForm, BothSizesPlaceTheirSectionsAndOnlyTheSmallOneHasComments)
         std::vector<const char*> absent;
     } cases[] = {
         {PrintForm::LesionLarge,
-         {{2500, -2000, "Right"}, {9000, -2000, "left"}, {5200, -2300, "Tone Decay"}, {500, -2700, "Method:Carhart"},
-          {500, -4700, "Method:STAT"}, {5700, -6500, "SISI"}, {500, -6800, "Method:Classic"},
-          {500, -8800, "Method:NonClassic"}, {5700, -10700, "ABLB"}},
+         {{2500, -2000, "Right"},
+          {9000, -2000, "left"},
+          {5200, -2300, "Tone Decay"},
+          {500, -2700, "Method:Carhart"},
+          {500, -4700, "Method:STAT"},
+          {5700, -6500, "SISI"},
+          {500, -6800, "Method:Classic"},
+          {500, -8800, "Method:NonClassic"},
+          {5700, -10700, "ABLB"}},
          {"Comments:"}},
         {PrintForm::LesionSmall,
-         {{2500, -1700, "Right"}, {9000, -1700, "left"}, {5200, -1800, "Tone Decay"}, {500, -2100, "Method:Carhart"},
-          {500, -4000, "Method:STAT"}, {5700, -5900, "SISI"}, {500, -6100, "Method:Classic"},
+         {{2500, -1700, "Right"},
+          {9000, -1700, "left"},
+          {5200, -1800, "Tone Decay"},
+          {500, -2100, "Method:Carhart"},
+          {500, -4000, "Method:STAT"},
+          {5700, -5900, "SISI"},
+          {500, -6100, "Method:Classic"},
           {500, -7850, "Comments:"}},
          {"Method:NonClassic", "ABLB", "Refrence Ear: "}},
     };
@@ -138,7 +149,8 @@ TEST_F(ReportForm, WithoutPagesTheLinesLeftOutAreCounted)
         Render(form);
         const size_t printed = ReportLines().size();
         ASSERT_LT(printed, 200u);
-        const QString note = QStringLiteral("%1 more lines of the report are not printed on this page.").arg(200 - printed);
+        const QString note =
+            QStringLiteral("%1 more lines of the report are not printed on this page.").arg(200 - printed);
         ASSERT_EQ(dc.TextsEqual(note).size(), 1u) << note.toStdString();
         EXPECT_FALSE(dc.TextsEqual(note)[0].rtl);
         // A report that fits says nothing.
@@ -187,8 +199,8 @@ TEST_F(ReportForm, TheWrapWidthIsThePixelWidthButNeverWiderThanThePaper)
         int printableTwips;
         int width;
     } cases[] = {
-        {300, 2450, 11760, 2450},   // the printer's pixels taken as twips
-        {600, 4900, 11760, 4900},   // about 3.4 inches
+        {300, 2450, 11760, 2450}, // the printer's pixels taken as twips
+        {600, 4900, 11760, 4900}, // about 3.4 inches
         {1200, 9800, 11760, 9800},
         {2400, 19600, 11760, 10760}, // the printable width less 500 twips at each end
     };

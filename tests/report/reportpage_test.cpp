@@ -12,9 +12,9 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
-#include <QTest>
 
 #include <memory>
 
@@ -82,7 +82,7 @@ TEST_F(ReportPage, TwoLinesAreOneStringWithCrLfWrittenWhenThePageIsLeft)
 {
     CReport& page = Show();
     Type("Mild loss\nRetest in June");
-    EXPECT_TRUE(page.GetWindow()->isVisible()); // Enter never closes the page
+    EXPECT_TRUE(page.GetWindow()->isVisible());          // Enter never closes the page
     EXPECT_FALSE(QFile::exists(PathOf(CReport::kFile))); // nothing is written meanwhile
     page.DestroyWindow();
     EXPECT_EQ(ReadBytes(CReport::kFile), QByteArray("\x19Mild loss\r\nRetest in June"));
@@ -106,10 +106,12 @@ TEST_F(ReportPage, PersianAndEnglishReportsComeBackLetterForLetter)
         QByteArray file;
     };
     const Case cases[] = {
-        {"Persian", QString::fromUtf8("گوش چپ کم شنوا\nآزمون دوباره"), QString::fromUtf8("گوش چپ کم شنوا\nآزمون دوباره"),
+        {"Persian", QString::fromUtf8("گوش چپ کم شنوا\nآزمون دوباره"),
+         QString::fromUtf8("گوش چپ کم شنوا\nآزمون دوباره"),
          Hex("1C 90 E6 D4 20 8D 81 20 98 E3 20 D4 E4 E6 C7 0D 0A C2 D2 E3 E6 E4 20 CF E6 C8 C7 D1 E5")},
         {"English", "Sensorineural loss, left ear\nRetest in 3 months",
-         "Sensorineural loss, left ear\nRetest in 3 months", QByteArray("\x30Sensorineural loss, left ear\r\nRetest in 3 months")},
+         "Sensorineural loss, left ear\nRetest in 3 months",
+         QByteArray("\x30Sensorineural loss, left ear\r\nRetest in 3 months")},
         // As a Persian keyboard types it: the Farsi yeh and Persian digits.
         {"Persian keyboard", QString::fromUtf8("شنوایی ۴۰ dB"), QString::fromUtf8("شنوایی ۴۰ dB"),
          Hex("FF FE FF 0C 34 06 46 06 48 06 27 06 CC 06 CC 06 20 00 F4 06 F0 06 20 00 64 00 42 00")},

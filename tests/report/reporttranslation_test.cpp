@@ -53,8 +53,9 @@ TEST_F(ReportTranslation, TheClinicLogoDialogAndItsRefusalsSpeakTheInterfaceLang
 
     MessageCapture messages;
     EXPECT_FALSE(dialog.Choose(PathOf("/notes.txt")));
-    EXPECT_EQ(messages.Texts(), QStringList{M("Kel cannot use \"%1\" as the logo: %2.")
-                                                .arg("notes.txt", M("it is not a picture Kel can read"))});
+    EXPECT_EQ(messages.Texts(),
+              QStringList{
+                  M("Kel cannot use \"%1\" as the logo: %2.").arg("notes.txt", M("it is not a picture Kel can read"))});
 }
 
 TEST_F(ReportTranslation, ThePrintNoteSpeaksTheInterfaceLanguageAndTheDocumentTitleStaysEnglish)
@@ -64,9 +65,10 @@ TEST_F(ReportTranslation, ThePrintNoteSpeaksTheInterfaceLanguageAndTheDocumentTi
     page.form = PrintForm::EvaluationLarge;
     page.bDefaultForm = true;
     page.dScale = 0.875;
-    EXPECT_EQ(FormPrinter::Note(page),
-              M("No form is chosen under Option > Print: the form \"%1\" is printed.").arg(M("Hearing Evaluation, Large"))
-                  + ' ' + M("The form is printed at %1% of its size to fit the printable area.").arg("87"));
+    EXPECT_EQ(
+        FormPrinter::Note(page),
+        M("No form is chosen under Option > Print: the form \"%1\" is printed.").arg(M("Hearing Evaluation, Large"))
+            + ' ' + M("The form is printed at %1% of its size to fit the printable area.").arg("87"));
     // The title names the PDF file and goes into it.
     EXPECT_EQ(FormPrinter::DocumentTitle(Dir(), "Untitled"), "Untitled - Hearing Evaluation, Large");
 }

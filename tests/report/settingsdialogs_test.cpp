@@ -42,7 +42,7 @@ std::vector<int> TabOrder(QDialog& dialog)
     return ids;
 }
 
-class SettingsDialogs : public WorkDirTest {};
+class SettingsDialogs : public WorkDirTest { };
 
 TEST_F(SettingsDialogs, ClinicShowsTheDefaultsAndOkWritesThemInFileOrder)
 {
@@ -59,7 +59,13 @@ TEST_F(SettingsDialogs, ClinicShowsTheDefaultsAndOkWritesThemInFileOrder)
     EXPECT_EQ(dlg.DoModal(), kOk);
     EXPECT_EQ(shown, QStringList({"Kel Audiology", "021", "Dr."}));
     EXPECT_EQ(order, (std::vector<int>{1034, 1033, 1032, kOk, kCancel}));
-    EXPECT_EQ(ReadBytes("/audiologyst.tmp"), QByteArray("\x03" "Dr." "\x0d" "Kel Audiology" "\x03" "021"));
+    EXPECT_EQ(ReadBytes("/audiologyst.tmp"),
+              QByteArray("\x03"
+                         "Dr."
+                         "\x0d"
+                         "Kel Audiology"
+                         "\x03"
+                         "021"));
 }
 
 TEST_F(SettingsDialogs, ClinicOkStoresWhatWasTyped)
@@ -99,10 +105,10 @@ TEST_F(SettingsDialogs, PictureSizeTakesAnyNumberUpToAThousandAndRefusesOtherTex
         const char* bytes; // the file afterwards; null: refused, nothing written
     };
     const Case cases[] = {
-        {"2.5", "00 00 20 40"}, {" 3 ", "00 00 40 40"}, {"0", "00 00 00 00"}, {"-1.5", "00 00 c0 bf"},
-        {"abc", nullptr},       {"", nullptr},          {"2.5x", nullptr},
-        {"nan", nullptr},       {"inf", nullptr},       {"-inf", nullptr},      {"1e30", nullptr},
-        {"1000.5", nullptr},    {"-1000", "00 00 7a c4"},
+        {"2.5", "00 00 20 40"},   {" 3 ", "00 00 40 40"}, {"0", "00 00 00 00"}, {"-1.5", "00 00 c0 bf"},
+        {"abc", nullptr},         {"", nullptr},          {"2.5x", nullptr},    {"nan", nullptr},
+        {"inf", nullptr},         {"-inf", nullptr},      {"1e30", nullptr},    {"1000.5", nullptr},
+        {"-1000", "00 00 7a c4"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -130,7 +136,13 @@ TEST_F(SettingsDialogs, PictureSizeTakesAnyNumberUpToAThousandAndRefusesOtherTex
 
 TEST_F(SettingsDialogs, CancelAndTheCloseBoxLeaveTheFilesAsTheyWere)
 {
-    WriteBytes("/audiologyst.tmp", QByteArray("\x01" "A" "\x01" "B" "\x01" "C"));
+    WriteBytes("/audiologyst.tmp",
+               QByteArray("\x01"
+                          "A"
+                          "\x01"
+                          "B"
+                          "\x01"
+                          "C"));
     WriteBytes("/picturesize.tmp", Hex("00 00 80 3f"));
     for (bool closeBox : {false, true}) {
         ModalScript driver([closeBox](QDialog& dialog) {
@@ -145,7 +157,13 @@ TEST_F(SettingsDialogs, CancelAndTheCloseBoxLeaveTheFilesAsTheyWere)
         EXPECT_EQ(CPictureSize(nullptr, Dir()).DoModal(), kCancel);
         EXPECT_EQ(driver.Runs(), 2);
     }
-    EXPECT_EQ(ReadBytes("/audiologyst.tmp"), QByteArray("\x01" "A" "\x01" "B" "\x01" "C"));
+    EXPECT_EQ(ReadBytes("/audiologyst.tmp"),
+              QByteArray("\x01"
+                         "A"
+                         "\x01"
+                         "B"
+                         "\x01"
+                         "C"));
     EXPECT_EQ(ReadBytes("/picturesize.tmp"), Hex("00 00 80 3f"));
 }
 
@@ -156,8 +174,8 @@ TEST_F(SettingsDialogs, AFileThatCannotBeWrittenIsReportedAndTheDialogStaysOpen)
     ASSERT_TRUE(QDir(Dir()).mkdir("picturesize.tmp"));
     MessageCapture messages;
     ModalScript driver([this](QDialog& dialog) {
-        const int edit = FindControl(&dialog, CAudiologist::IDC_CLINIC) ? CAudiologist::IDC_CLINIC
-                                                                         : CPictureSize::IDC_PICTURE_SIZE;
+        const int edit =
+            FindControl(&dialog, CAudiologist::IDC_CLINIC) ? CAudiologist::IDC_CLINIC : CPictureSize::IDC_PICTURE_SIZE;
         Type(dialog, edit, "4");
         Press(dialog, kOk);
         EXPECT_TRUE(dialog.isVisible());

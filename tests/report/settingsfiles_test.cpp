@@ -4,7 +4,7 @@
 #include "report/report.h"
 #include "workdirfixture.h"
 
-class SettingsFiles : public WorkDirTest {};
+class SettingsFiles : public WorkDirTest { };
 
 TEST_F(SettingsFiles, MissingFilesGiveTheDefaults)
 {
@@ -30,7 +30,13 @@ TEST_F(SettingsFiles, FilesHoldExactlyTheirFieldsInOrder)
     CAudiologist clinic(nullptr, Dir());
     clinic.Load();
     ASSERT_TRUE(clinic.Save());
-    EXPECT_EQ(ReadBytes("/audiologyst.tmp"), QByteArray("\x03" "Dr." "\x0d" "Kel Audiology" "\x03" "021"));
+    EXPECT_EQ(ReadBytes("/audiologyst.tmp"),
+              QByteArray("\x03"
+                         "Dr."
+                         "\x0d"
+                         "Kel Audiology"
+                         "\x03"
+                         "021"));
 
     CPictureSize size(nullptr, Dir());
     size.m_fPictureSize = 2.5f;
@@ -40,7 +46,9 @@ TEST_F(SettingsFiles, FilesHoldExactlyTheirFieldsInOrder)
     CReport report(nullptr, Dir());
     report.m_strReport = "a\r\nb";
     ASSERT_TRUE(report.Save());
-    EXPECT_EQ(ReadBytes("/report.tmp"), QByteArray("\x04" "a\r\nb"));
+    EXPECT_EQ(ReadBytes("/report.tmp"),
+              QByteArray("\x04"
+                         "a\r\nb"));
     report.m_strReport.clear();
     ASSERT_TRUE(report.Save());
     EXPECT_EQ(ReadBytes("/report.tmp"), Hex("00"));
@@ -48,7 +56,12 @@ TEST_F(SettingsFiles, FilesHoldExactlyTheirFieldsInOrder)
 
 TEST_F(SettingsFiles, ADamagedFileKeepsWhatItHoldsAndTheDefaultsForTheRest)
 {
-    WriteBytes("/audiologyst.tmp", QByteArray("\x04" "Dr X" "\x09" "Cli", 10));
+    WriteBytes("/audiologyst.tmp",
+               QByteArray("\x04"
+                          "Dr X"
+                          "\x09"
+                          "Cli",
+                          10));
     CAudiologist clinic(nullptr, Dir());
     EXPECT_EQ(clinic.Load(), LoadResult::Damaged);
     EXPECT_EQ(clinic.m_strAudiologist, "Dr X");
@@ -71,13 +84,13 @@ TEST_F(SettingsFiles, APictureSizeThatIsNoNumberCountsAsTheDefault)
         float factor;
         bool notANumber;
     } cases[] = {
-        {"0000c07f", 0.75f, true},      // NaN
-        {"0000807f", 0.75f, true},      // +infinity
-        {"000080ff", 0.75f, true},      // -infinity
-        {"cabc4f71", 0.75f, true},      // 1.03e30
-        {"007a7a44", 0.75f, true},      // 1001.9
-        {"00007ac4", -1000.0f, false},  // -1000
-        {"00007a44", 1000.0f, false},   // 1000
+        {"0000c07f", 0.75f, true},     // NaN
+        {"0000807f", 0.75f, true},     // +infinity
+        {"000080ff", 0.75f, true},     // -infinity
+        {"cabc4f71", 0.75f, true},     // 1.03e30
+        {"007a7a44", 0.75f, true},     // 1001.9
+        {"00007ac4", -1000.0f, false}, // -1000
+        {"00007a44", 1000.0f, false},  // 1000
         {"33333340", 2.8f, false},
     };
     for (const auto& c : cases) {

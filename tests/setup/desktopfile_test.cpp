@@ -71,8 +71,8 @@ TEST(DesktopFile, TheDesktopStartsTheProgramInItsFolderWithTheDocument)
     const QString program = folder + "/kel";
     QFile script(program);
     ASSERT_TRUE(script.open(QIODevice::WriteOnly));
-    script.write("#!/bin/sh\n{ pwd; for a do echo \"$a\"; done; } > '" + log.toUtf8() + ".part'\nmv '" +
-                 log.toUtf8() + ".part' '" + log.toUtf8() + "'\n");
+    script.write("#!/bin/sh\n{ pwd; for a do echo \"$a\"; done; } > '" + log.toUtf8() + ".part'\nmv '" + log.toUtf8()
+                 + ".part' '" + log.toUtf8() + "'\n");
     script.close();
     script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QFile entry(root.filePath("kel.desktop"));

@@ -86,8 +86,8 @@ TEST_F(SetupTest, WelcomeSpeaksTheInterfacesLanguage)
     MessageCapture messages;
     Click(welcome, IDC_BEGIN);
     EXPECT_EQ(messages.Texts(),
-              QStringList{"[The destination folder must be a full path, beginning with \"/\" (such as \"" + Destination()
-                          + "\"): \"Kel %1\" is not.]"});
+              QStringList{"[The destination folder must be a full path, beginning with \"/\" (such as \""
+                          + Destination() + "\"): \"Kel %1\" is not.]"});
 }
 
 TEST_F(SetupTest, ExitSetupAnsweredNoKeepsTheWelcomeDialog)
@@ -179,10 +179,10 @@ TEST_F(SetupTest, TheSplashLeadsThroughTheDialogsThatAreAnsweredOnward)
         CSplashWnd splash(Places(), [&](QDialog& dialog) {
             shown << dialog.metaObject()->className();
             const QString ending = endings.takeFirst();
-            const int id = ending == "begin"      ? IDC_BEGIN
-                           : ending == "continue" ? IDOK
-                           : ending == "setup"    ? IDC_SETUP
-                                                  : IDCANCEL;
+            const int id = ending == "begin" ? IDC_BEGIN
+                : ending == "continue"       ? IDOK
+                : ending == "setup"          ? IDC_SETUP
+                                             : IDCANCEL;
             if (ending == "close")
                 dialog.reject();
             else
@@ -199,8 +199,8 @@ TEST_F(SetupTest, TheSplashLeadsThroughTheDialogsThatAreAnsweredOnward)
 
 TEST(SetupTemplates, EveryControlThatIsNotPlainTextHasAName)
 {
-    for (const DialogTemplate* tpl : {&SetupTemplates::Splash(), &SetupTemplates::Welcome(),
-                                      &SetupTemplates::Group(), &SetupTemplates::Copying()}) {
+    for (const DialogTemplate* tpl : {&SetupTemplates::Splash(), &SetupTemplates::Welcome(), &SetupTemplates::Group(),
+                                      &SetupTemplates::Copying()}) {
         QDialog dialog;
         BuildDialog(&dialog, *tpl);
         for (QWidget* control : dialog.findChildren<QWidget*>()) {

@@ -22,42 +22,90 @@ namespace {
 // goes ("dest", "system", "menu", "windows") and its name.
 constexpr const char* kShownSteps[] = {
     "progress",
-    "dest 0LEFT.bmp", "dest 0right.bmp", "dest 1left.bmp", "dest 1right.bmp", "dest 2Left.bmp",
-    "dest 2right.bmp", "dest 3left.bmp", "dest 3right.bmp", "dest 4left.bmp", "dest 4right.bmp",
+    "dest 0LEFT.bmp",
+    "dest 0right.bmp",
+    "dest 1left.bmp",
+    "dest 1right.bmp",
+    "dest 2Left.bmp",
+    "dest 2right.bmp",
+    "dest 3left.bmp",
+    "dest 3right.bmp",
+    "dest 4left.bmp",
+    "dest 4right.bmp",
     "progress",
-    "dest 5left.bmp", "dest 5right.bmp", "dest 6left.bmp", "dest 6right.bmp",
+    "dest 5left.bmp",
+    "dest 5right.bmp",
+    "dest 6left.bmp",
+    "dest 6right.bmp",
     "progress",
-    "dest 7left.bmp", "dest 7right.bmp", "dest 8left.bmp", "dest 8right.bmp", "dest 9left.bmp", "dest 9right.bmp",
+    "dest 7left.bmp",
+    "dest 7right.bmp",
+    "dest 8left.bmp",
+    "dest 8right.bmp",
+    "dest 9left.bmp",
+    "dest 9right.bmp",
     "progress",
-    "dest 10left.bmp", "dest 10right.bmp", "dest 11left.bmp", "dest 11right.bmp",
+    "dest 10left.bmp",
+    "dest 10right.bmp",
+    "dest 11left.bmp",
+    "dest 11right.bmp",
     "progress",
-    "dest 12left.bmp", "dest 12right.bmp", "dest 13left.bmp", "dest 13right.bmp",
+    "dest 12left.bmp",
+    "dest 12right.bmp",
+    "dest 13left.bmp",
+    "dest 13right.bmp",
     "progress",
-    "dest 14left.bmp", "dest 14right.bmp", "dest 15left.bmp", "dest 15right.bmp",
+    "dest 14left.bmp",
+    "dest 14right.bmp",
+    "dest 15left.bmp",
+    "dest 15right.bmp",
     "progress",
-    "dest 16left.bmp", "dest 16right.bmp", "dest 17left.bmp", "dest 18left.bmp", "dest 19left.bmp",
+    "dest 16left.bmp",
+    "dest 16right.bmp",
+    "dest 17left.bmp",
+    "dest 18left.bmp",
+    "dest 19left.bmp",
     "dest 17right.bmp",
     "progress",
-    "dest case.doc", "dest case0.doc", "dest case1.doc", "dest case2.doc", "dest case3.doc", "dest case4.doc",
-    "dest case5.doc", "dest case6.doc", "dest case6_1.doc", "dest case7.doc", "dest case7_1.doc", "dest case8.doc",
-    "dest case8_1.doc", "dest case9.doc", "dest case9_1.doc",
+    "dest case.doc",
+    "dest case0.doc",
+    "dest case1.doc",
+    "dest case2.doc",
+    "dest case3.doc",
+    "dest case4.doc",
+    "dest case5.doc",
+    "dest case6.doc",
+    "dest case6_1.doc",
+    "dest case7.doc",
+    "dest case7_1.doc",
+    "dest case8.doc",
+    "dest case8_1.doc",
+    "dest case9.doc",
+    "dest case9_1.doc",
     "dest speech_test.tmp",
     "progress",
-    "dest kel.debug", "dest setup.debug",
+    "dest kel.debug",
+    "dest setup.debug",
     "dest kel",
     "dest user-guide.html",
-    "dest libftd2xx.so", "dest libQt6Core.so.6", "dest libQt6Gui.so.6", "dest libQt6Widgets.so.6",
-    "dest libQt6PrintSupport.so.6", "dest libQt6SerialPort.so.6",
+    "dest libftd2xx.so",
+    "dest libQt6Core.so.6",
+    "dest libQt6Gui.so.6",
+    "dest libQt6Widgets.so.6",
+    "dest libQt6PrintSupport.so.6",
+    "dest libQt6SerialPort.so.6",
     "menu kel",
     "system libQt6Core.so.6",
     "progress",
-    "system libQt6Gui.so.6", "system libQt6Widgets.so.6", "system libftd2xx.so",
+    "system libQt6Gui.so.6",
+    "system libQt6Widgets.so.6",
+    "system libftd2xx.so",
     "windows kelpath.doc",
 };
 
-constexpr const char* kSeedNames[] = {"printstatus.doc", "new.doc", "SPE.doc", "picturesize.doc", "PTA.doc",
-                                      "Clinic.doc", "Tel.doc", "audiologyst.doc", "opennew.doc",
-                                      "printstatus1.doc"};
+constexpr const char* kSeedNames[] = {"printstatus.doc", "new.doc",         "SPE.doc", "picturesize.doc",
+                                      "PTA.doc",         "Clinic.doc",      "Tel.doc", "audiologyst.doc",
+                                      "opennew.doc",     "printstatus1.doc"};
 constexpr const char* kReportedSeeds[] = {"printstatus.doc", "new.doc", "SPE.doc", "picturesize.doc",
                                           "printstatus1.doc"};
 
@@ -105,7 +153,7 @@ TEST(MediumSourcePath, TheRootTakesResDirectlyAndEveryOtherFolderASeparatorFirst
         const char* folder;
         const char* path;
     } cases[] = {
-        {"/", "/res/0LEFT.bmp"},                                  // a medium copied onto a root
+        {"/", "/res/0LEFT.bmp"},                                      // a medium copied onto a root
         {"/media/clinic/KEL70", "/media/clinic/KEL70/res/0LEFT.bmp"}, // the medium's mount point
         {"/media/clinic/KEL70/cd", "/media/clinic/KEL70/cd/res/0LEFT.bmp"},
         {"/home/clinic/Kel setup", "/home/clinic/Kel setup/res/0LEFT.bmp"},
@@ -187,7 +235,7 @@ TEST_F(SetupTest, ReusesAnExistingDestinationAndReplacesItsFiles)
 // it is absent.
 TEST_F(SetupTest, NamesEveryFileItCouldNotPutInPlace)
 {
-    const QStringList lacking = {"18left.bmp", "19left.bmp", "case.doc",  "libftd2xx.so",
+    const QStringList lacking = {"18left.bmp", "19left.bmp", "case.doc",       "libftd2xx.so",
                                  "kel.debug",  "7left.bmp",  "user-guide.html"};
     MakeMedium(Root() + "/medium", lacking);
     ASSERT_TRUE(QDir().mkpath(Destination() + "/3left.bmp/held")); // a folder in a picture's place
@@ -198,7 +246,8 @@ TEST_F(SetupTest, NamesEveryFileItCouldNotPutInPlace)
     const QStringList named = messages.Texts()[0].split(u'\n');
     ASSERT_EQ(named.size(), 4) << messages.Texts()[0].toStdString();
     EXPECT_EQ(named[0], "Setup could not put these files in place:");
-    EXPECT_TRUE(named[1].startsWith("3left.bmp: \"" + Destination() + "/3left.bmp\" cannot be written")) << named[1].toStdString();
+    EXPECT_TRUE(named[1].startsWith("3left.bmp: \"" + Destination() + "/3left.bmp\" cannot be written"))
+        << named[1].toStdString();
     EXPECT_EQ(named[2], "7left.bmp: it is not on the installation medium");
     EXPECT_EQ(named[3], "user-guide.html: it is not on the installation medium");
     EXPECT_EQ(messages.Texts()[1], "Installation Complete.");
@@ -220,10 +269,12 @@ TEST_F(SetupTest, WithoutTheProgramTheInstallationIsNotComplete)
     EXPECT_TRUE(recorder.events.contains("copying \\kel to start menukel"));
     EXPECT_EQ(Read(Destination() + "/0LEFT.bmp"), StandIn("0LEFT.bmp"));
     ASSERT_EQ(messages.Texts().size(), 2);
-    EXPECT_EQ(messages.Texts()[0], "Setup could not put these files in place:\nkel: it is not on the installation medium");
-    EXPECT_EQ(messages.Texts()[1], "The installation is not complete: the program \"kel\" is not in \"" + Destination()
-                                       + "\", and the menu has no entry for it. Run setup again from a complete "
-                                         "installation medium.");
+    EXPECT_EQ(messages.Texts()[0],
+              "Setup could not put these files in place:\nkel: it is not on the installation medium");
+    EXPECT_EQ(messages.Texts()[1],
+              "The installation is not complete: the program \"kel\" is not in \"" + Destination()
+                  + "\", and the menu has no entry for it. Run setup again from a complete "
+                    "installation medium.");
     EXPECT_FALSE(messages.Texts().contains("Installation Complete."));
 }
 
@@ -257,7 +308,8 @@ TEST_F(SetupTest, ACopyThatDoesNotFitLeavesNoPartOfIt)
             EXPECT_TRUE(why.startsWith("\"" + disk + target + "\" cannot be written")) << why.toStdString();
         }
         EXPECT_EQ(Read(disk + "/7left.bmp"), "the picture of an earlier install");
-        EXPECT_EQ(QDir(disk).entryList(QDir::Files | QDir::Hidden), (QStringList{".filler", "7left.bmp"}).mid(fullDisk ? 0 : 1));
+        EXPECT_EQ(QDir(disk).entryList(QDir::Files | QDir::Hidden),
+                  (QStringList{".filler", "7left.bmp"}).mid(fullDisk ? 0 : 1));
         QFile::remove(disk + "/.filler");
         EXPECT_TRUE(CopyFileOver(medium + "/7left.bmp", disk + "/7left.bmp"));
         EXPECT_EQ(Read(disk + "/7left.bmp"), picture);

@@ -45,7 +45,7 @@ TEST(MediumLayout, PutsTheGeneratedPicturesUnderTheNamesSetupCopies)
         const char* onMedium;
         const char* from;
     } cases[] = {
-        {"0LEFT.bmp", "0left.bmp"}, {"1right.bmp", "1Right.bmp"}, {"2Left.bmp", "2left.bmp"},
+        {"0LEFT.bmp", "0left.bmp"},     {"1right.bmp", "1Right.bmp"}, {"2Left.bmp", "2left.bmp"},
         {"17right.bmp", "17right.bmp"}, {"kel", "program"},
     };
     for (const auto& c : cases) {

@@ -32,7 +32,7 @@ TEST(SeedFiles, HoldTheirValuesInTheArchiveEncoding)
         {"SPE.doc", Repeated("00", 12), true},      // twelve empty strings
         {"picturesize.doc", Hex("33333340"), true}, // 2.8 in single precision
         {"PTA.doc", Repeated("00000000", 12), false},
-        {"Clinic.doc", Hex("03 6E6577"), false},    // "new"
+        {"Clinic.doc", Hex("03 6E6577"), false}, // "new"
         {"Tel.doc", Hex("03 6E6577"), false},
         {"audiologyst.doc", Hex("03 6E6577"), false},
         {"opennew.doc", Hex("04 776F726B"), false}, // "work"

@@ -36,11 +36,17 @@ TEST_F(SetupTest, UnattendedInstallsEverythingAndEndsWithStatusZeroOnlyWhenCompl
         const char* says;
     } cases[] = {
         {"a complete medium", {}, {"--unattended", Root() + "/clinic/Kel 70"}, 0, "Installation Complete."},
-        {"no program on the medium", {"kel"}, {"--unattended", Root() + "/clinic/Kel 70"}, 1,
+        {"no program on the medium",
+         {"kel"},
+         {"--unattended", Root() + "/clinic/Kel 70"},
+         1,
          "The installation is not complete"},
         {"no destination", {}, {"--unattended"}, 2, "usage: setup --unattended DESTINATION"},
         // Below a file: no folder can be made there.
-        {"a destination that cannot be made", {}, {"--unattended", Root() + "/medium-3/res/kel/below"}, 1,
+        {"a destination that cannot be made",
+         {},
+         {"--unattended", Root() + "/medium-3/res/kel/below"},
+         1,
          "cannot be made"},
     };
     int medium = 0;

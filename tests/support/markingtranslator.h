@@ -42,10 +42,7 @@ public:
     bool isEmpty() const override { return false; }
 
     static QString Mark(const QString& text) { return QStringLiteral("\u2039%1\u203a").arg(text); }
-    static bool IsMarked(const QString& text)
-    {
-        return text.startsWith(QChar(0x2039)) && text.endsWith(QChar(0x203a));
-    }
+    static bool IsMarked(const QString& text) { return text.startsWith(QChar(0x2039)) && text.endsWith(QChar(0x203a)); }
 
 private:
     QStringList m_contexts;
@@ -65,7 +62,8 @@ inline void ExpectInInterfaceLanguage(const QWidget* window)
         else if (auto* box = qobject_cast<const QGroupBox*>(control))
             text = box->title();
         const QString name = control->accessibleName();
-        SCOPED_TRACE(control->objectName().toStdString() + " \"" + text.toStdString() + "\" \"" + name.toStdString() + "\"");
+        SCOPED_TRACE(control->objectName().toStdString() + " \"" + text.toStdString() + "\" \"" + name.toStdString()
+                     + "\"");
         if (!text.isEmpty()) {
             EXPECT_TRUE(MarkingTranslator::IsMarked(text) || KeptUntranslated(control));
         }

@@ -33,7 +33,8 @@ QByteArray ReadFrame(int fd, int timeoutMs, bool* closed)
     QByteArray in;
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
     while (!in.contains("\x1c\r")) {
-        const int left = int(std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now()).count());
+        const int left =
+            int(std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now()).count());
         pollfd p{fd, POLLIN, 0};
         if (left <= 0 || ::poll(&p, 1, left) <= 0)
             break;
@@ -122,8 +123,7 @@ void TestReceiver::Handle(int fd)
         (void)!::write(fd, ack.constData(), size_t(ack.size()));
         break;
     }
-    case Mode::Drop:
-        break;
+    case Mode::Drop: break;
     case Mode::Silent:
         // Holds the connection open, answering nothing, until the sender gives up and closes it.
         for (int i = 0; i < 100 && !m_stop; ++i) {

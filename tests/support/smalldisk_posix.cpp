@@ -7,8 +7,8 @@
 #include <cstdint>
 
 #include <fcntl.h>
-#include <sys/resource.h>
 #include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
 
@@ -16,9 +16,8 @@ SmallDisk::SmallDisk(const QString& folder, int nKiB)
     : m_strFolder(folder)
 {
     const QByteArray options = "size=" + QByteArray::number(nKiB) + "k,mode=0777";
-    m_bMounted = ::mount("tmpfs", FileName::Encode(folder).constData(), "tmpfs", MS_NOSUID | MS_NODEV,
-                         options.constData())
-        == 0;
+    m_bMounted =
+        ::mount("tmpfs", FileName::Encode(folder).constData(), "tmpfs", MS_NOSUID | MS_NODEV, options.constData()) == 0;
 }
 
 SmallDisk::~SmallDisk()
@@ -35,7 +34,7 @@ bool SmallDisk::LeaveFree(int nKiB) const
         return false;
     const QByteArray block(4096, 'f');
     const auto freeBytes = [fd] {
-        struct statvfs st {};
+        struct statvfs st { };
         return ::fstatvfs(fd, &st) == 0 ? std::uint64_t(st.f_bavail) * st.f_frsize : 0;
     };
     const std::uint64_t wanted = std::uint64_t(nKiB) * 1024;
@@ -49,7 +48,7 @@ bool SmallDisk::LeaveFree(int nKiB) const
 FileSizeLimit::FileSizeLimit(quint64 bytes)
 {
     NativeFile::IgnoreFileSizeSignal();
-    struct rlimit previous {};
+    struct rlimit previous { };
     ::getrlimit(RLIMIT_FSIZE, &previous);
     m_previousSoft = previous.rlim_cur;
     m_previousHard = previous.rlim_max;

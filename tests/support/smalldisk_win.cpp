@@ -14,6 +14,8 @@ bool SmallDisk::LeaveFree(int) const
     return false;
 }
 
-FileSizeLimit::FileSizeLimit(quint64) {}
+FileSizeLimit::FileSizeLimit(quint64)
+{
+}
 
 FileSizeLimit::~FileSizeLimit() = default;

@@ -1,8 +1,8 @@
 // Test entry point: a QApplication on the offscreen platform, fonts registered, message boxes never waiting,
 // and settings kept away from the user's own.
 #include "platform/fontmapper.h"
-#include "platform/processsetup.h"
 #include "platform/messagepolicy.h"
+#include "platform/processsetup.h"
 
 #include <QApplication>
 #include <QSettings>

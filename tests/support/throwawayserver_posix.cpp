@@ -1,14 +1,14 @@
 #include "throwawayserver.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -28,8 +28,9 @@ QStringList AsServerUser(const QString& program, const QStringList& args)
 {
     if (!AsRoot())
         return QStringList{program} + args;
-    return QStringList{QStringLiteral("runuser"), QStringLiteral("-u"), QLatin1String(kServerUser), QStringLiteral("--"),
-                       program} + args;
+    return QStringList{QStringLiteral("runuser"), QStringLiteral("-u"), QLatin1String(kServerUser),
+                       QStringLiteral("--"), program}
+    + args;
 }
 
 }
@@ -60,8 +61,7 @@ ThrowawayServer::ThrowawayServer()
     }
     // The server's user must reach its folder: the temporary folder is private by default.
     ::chmod(QFile::encodeName(m_dir.path()).constData(), 0755);
-    if (AsRoot()
-        && !Run(QStringLiteral("chown"), {QLatin1String(kServerUser), m_dir.path()}))
+    if (AsRoot() && !Run(QStringLiteral("chown"), {QLatin1String(kServerUser), m_dir.path()}))
         return;
     if (InitDatabaseCluster() && Start())
         StartWatchdog();
@@ -71,8 +71,8 @@ ThrowawayServer::~ThrowawayServer()
 {
     if (m_bRunning)
         Run(QDir(m_strBin).filePath(QStringLiteral("pg_ctl")),
-            {QStringLiteral("-D"), m_dir.filePath(QStringLiteral("data")), QStringLiteral("-m"), QStringLiteral("immediate"),
-             QStringLiteral("-w"), QStringLiteral("stop")});
+            {QStringLiteral("-D"), m_dir.filePath(QStringLiteral("data")), QStringLiteral("-m"),
+             QStringLiteral("immediate"), QStringLiteral("-w"), QStringLiteral("stop")});
     if (m_nWatchdogPipe >= 0) {
         // The watchdog has nothing left to do.
         (void)!::write(m_nWatchdogPipe, "stopped\n", 8);
@@ -126,7 +126,8 @@ bool ThrowawayServer::InitDatabaseCluster()
 
 bool ThrowawayServer::Start()
 {
-    const QString options = QStringLiteral("-k %1 -p %2 -c listen_addresses='' -c fsync=off").arg(m_dir.path()).arg(kPort);
+    const QString options =
+        QStringLiteral("-k %1 -p %2 -c listen_addresses='' -c fsync=off").arg(m_dir.path()).arg(kPort);
     m_bRunning = Run(QDir(m_strBin).filePath(QStringLiteral("pg_ctl")),
                      {QStringLiteral("-D"), m_dir.filePath(QStringLiteral("data")), QStringLiteral("-o"), options,
                       QStringLiteral("-l"), m_dir.filePath(QStringLiteral("server.log")), QStringLiteral("-w"),
@@ -153,9 +154,10 @@ void ThrowawayServer::StartWatchdog()
     const QStringList stop = AsServerUser(QDir(m_strBin).filePath(QStringLiteral("pg_ctl")),
                                           {QStringLiteral("-D"), m_dir.filePath(QStringLiteral("data")),
                                            QStringLiteral("-m"), QStringLiteral("immediate"), QStringLiteral("stop")});
-    const QByteArray script = QStringLiteral("read -r line; [ \"$line\" = stopped ] || { %1 >/dev/null 2>&1; rm -rf '%2'; }")
-                                  .arg(stop.join(u' '), m_dir.path())
-                                  .toLocal8Bit();
+    const QByteArray script =
+        QStringLiteral("read -r line; [ \"$line\" = stopped ] || { %1 >/dev/null 2>&1; rm -rf '%2'; }")
+            .arg(stop.join(u' '), m_dir.path())
+            .toLocal8Bit();
     const pid_t pid = ::fork();
     if (pid == 0) {
         ::dup2(fds[0], STDIN_FILENO);

@@ -48,7 +48,9 @@ bool ThrowawayServer::Kill()
     return false;
 }
 
-void ThrowawayServer::StartWatchdog() {}
+void ThrowawayServer::StartWatchdog()
+{
+}
 
 bool ThrowawayServer::Sql(const QString&, const QString&)
 {

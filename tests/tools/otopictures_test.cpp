@@ -20,8 +20,8 @@ int ChangedPixels(const QImage& a, const QImage& b)
         for (int x = 0; x < a.width(); ++x) {
             const QRgb p = a.pixel(x, y);
             const QRgb q = b.pixel(x, y);
-            const int distance = std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q))
-                               + std::abs(qBlue(p) - qBlue(q));
+            const int distance =
+                std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
             changed += distance > 60;
         }
     }
@@ -35,8 +35,8 @@ protected:
     {
         QProcess generator;
         generator.start(QStringLiteral(KEL_OTOPICTURES_PROGRAM), {folder});
-        return generator.waitForFinished(60000) && generator.exitStatus() == QProcess::NormalExit &&
-               generator.exitCode() == 0;
+        return generator.waitForFinished(60000) && generator.exitStatus() == QProcess::NormalExit
+            && generator.exitCode() == 0;
     }
 
     static QImage Picture(const QString& folder, int picture, Ear ear)

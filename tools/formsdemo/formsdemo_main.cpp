@@ -1,9 +1,9 @@
 // kel-formsdemo: fills a working folder with one patient's whole examination and saves it as "patient.kel".
 #include "formsdemo.h"
 
-#include "document/keldoc.h"
 #include "app/kelview.h"
 #include "archive/codepage.h"
+#include "document/keldoc.h"
 #include "link/linkhandle.h"
 #include "platform/fontmapper.h"
 #include "platform/workdir.h"

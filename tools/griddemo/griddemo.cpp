@@ -45,7 +45,10 @@ const Sample kRightSamples[] = {
 };
 
 const Sample kLeftSamples[] = {
-    {{25, 30, 35, 40, 45, 50, 60, 70, 85, 100, 110}, {6, 6, 6, 6, 8, 8, 6, 6, 6, 26, 26}, kLeftEar, CDrawing::kLineSolid},
+    {{25, 30, 35, 40, 45, 50, 60, 70, 85, 100, 110},
+     {6, 6, 6, 6, 8, 8, 6, 6, 6, 26, 26},
+     kLeftEar,
+     CDrawing::kLineSolid},
     {{E, 20, 25, E, 35, E, 45, 55, 70, E, E}, {2, 2, 5, 2, 5, 2, 2, 5, 22, 2, 2}, kLeftEar, CDrawing::kLineDotted},
     {{E, E, E, E, 80, E, 85, E, 100, E, E}, {3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3}, kLeftEar, CDrawing::kLineSolid},
 };
@@ -128,8 +131,7 @@ void DrawResultTable(DeviceContext& dc)
     CDrawing::DrawTable(dc, table);
     const FontSpec font{QStringLiteral("Arial"), -200, 700};
     const char* headings[] = {"Hz", ".500", "1", "2", "3", "4", "8"};
-    const char* rows[][7] = {{"R AC", "20", "25", "40", "55", "65", "95"},
-                             {"L AC", "45", "50", "60", "70", "85", ""}};
+    const char* rows[][7] = {{"R AC", "20", "25", "40", "55", "65", "95"}, {"L AC", "45", "50", "60", "70", "85", ""}};
     for (int col = 0; col < table.nCols; ++col) {
         CDrawing::DrawCellText(dc, table, 0, col, QString::fromLatin1(headings[col]), font, Colours::Black);
         for (int row = 0; row < 2; ++row) {

@@ -79,8 +79,8 @@ bool WritePdf(const QString& path)
     writer.setCreator(QStringLiteral("kel-griddemo"));
     writer.setTitle(QStringLiteral("Kel drawing check"));
     const QMarginsF margins(kPdfMarginInches, kPdfMarginInches, kPdfMarginInches, kPdfMarginInches);
-    if (!writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, margins,
-                                          QPageLayout::Inch)))
+    if (!writer.setPageLayout(
+            QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, margins, QPageLayout::Inch)))
         return false;
     QPainter painter;
     if (!painter.begin(&writer))

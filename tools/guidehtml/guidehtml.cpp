@@ -37,8 +37,8 @@ QString AnchorHeadings(const QString& html)
     qsizetype last = 0;
     for (const QRegularExpressionMatch& m : heading.globalMatch(html)) {
         out += html.mid(last, m.capturedStart() - last);
-        out += QStringLiteral("<h%1 id=\"%2\"%3>%4</h%1>").arg(m.captured(1), Anchor(m.captured(3)), m.captured(2),
-                                                              m.captured(3));
+        out += QStringLiteral("<h%1 id=\"%2\"%3>%4</h%1>")
+                   .arg(m.captured(1), Anchor(m.captured(3)), m.captured(2), m.captured(3));
         last = m.capturedEnd();
     }
     return out + html.mid(last);
@@ -59,7 +59,8 @@ bool EmbedPictures(QString& html, const QDir& base, QString& missing)
             return false;
         }
         out += html.mid(last, m.capturedStart() - last);
-        out += QStringLiteral("<img src=\"data:image/png;base64,%1\"").arg(QString::fromLatin1(picture.readAll().toBase64()));
+        out += QStringLiteral("<img src=\"data:image/png;base64,%1\"")
+                   .arg(QString::fromLatin1(picture.readAll().toBase64()));
         last = m.capturedEnd();
     }
     html = out + html.mid(last);
@@ -132,9 +133,8 @@ int main(int argc, char* argv[])
         return Fail("read", in);
     const QString markdown = QString::fromUtf8(source.readAll());
     // The first heading is the page's title.
-    const QRegularExpressionMatch heading = QRegularExpression(QStringLiteral("^# (.+)$"),
-                                                               QRegularExpression::MultilineOption)
-                                                .match(markdown);
+    const QRegularExpressionMatch heading =
+        QRegularExpression(QStringLiteral("^# (.+)$"), QRegularExpression::MultilineOption).match(markdown);
     QString html = ToHtml(markdown, heading.hasMatch() ? heading.captured(1) : QFileInfo(in).baseName());
     if (const QString language = LanguageOf(in); !language.isEmpty())
         MarkLanguage(html, language);

@@ -10,9 +10,9 @@
 namespace {
 
 constexpr int kPairsPerRow = 3;
-constexpr int kGap = 6;       // between the two ears of a pair
-constexpr int kMargin = 24;   // between pairs and round the sheet
-constexpr int kCaption = 22;  // the name's line above a pair
+constexpr int kGap = 6;      // between the two ears of a pair
+constexpr int kMargin = 24;  // between pairs and round the sheet
+constexpr int kCaption = 22; // the name's line above a pair
 
 }
 

@@ -13,8 +13,9 @@ namespace {
 
 int Usage()
 {
-    std::fprintf(stderr, "usage: kel-otopictures FOLDER\n"
-                         "       kel-otopictures --sheet FILE.png\n");
+    std::fprintf(stderr,
+                 "usage: kel-otopictures FOLDER\n"
+                 "       kel-otopictures --sheet FILE.png\n");
     return 2;
 }
 

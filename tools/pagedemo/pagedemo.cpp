@@ -68,13 +68,13 @@ void FillSpeechCurves(CSpeech3& p)
 // Entries 0 … 51 in their order: thresholds (speech, noise) right then left,
 // discrimination, PBmax and PBmin of both curves, roll-over.
 const char* const kSpeechResults[CSpeech3::kStoredResults] = {
-    "15", "", "25", "", "70", "40", "95", "", "70", "",                 // right SAT … D.R
-    "30", "", "35", "", "75", "", "105", "", "70", "",                  // left
-    "92", "", "76", "55",                                               // right SDS, SP/N
-    "96", "60", "80", "65",                                             // left
-    "96", "", "100", "", "80", "", "92.50", "",                         // right PB
-    "100", "", "100", "", "96", "", "96", "",                           // left PB
-    "8", "0.08", "0", "0.00", "0", "0.00", "0", "0.00",                 // roll-over
+    "15",  "",     "25",  "",     "70", "40",   "95",    "",     "70", "", // right SAT … D.R
+    "30",  "",     "35",  "",     "75", "",     "105",   "",     "70", "", // left
+    "92",  "",     "76",  "55",                                            // right SDS, SP/N
+    "96",  "60",   "80",  "65",                                            // left
+    "96",  "",     "100", "",     "80", "",     "92.50", "",               // right PB
+    "100", "",     "100", "",     "96", "",     "96",    "",               // left PB
+    "8",   "0.08", "0",   "0.00", "0",  "0.00", "0",     "0.00",           // roll-over
 };
 
 // ---- Tone decay: seconds the tone stayed audible at each sensation level.
@@ -160,6 +160,6 @@ void PageDemo::Fill(CABLB2& page, int refEar)
     Copy(page.m_nFreq, {3, 5, 7});
     FillAblbRow(page.m_nLevel[0], {{4, 25}, {6, 35}, {8, 45}, {10, 55}, {12, 65}, {14, 75}, {16, 85}});
     FillAblbRow(page.m_nLevel[1], {{4, 35}, {6, 45}, {8, 50}, {10, 60}, {12, 70}, {16, 85}, {18, 95}});
-    FillAblbRow(page.m_nLevel[2], {{6, 60}, {8, 65}, {10, 70}, {12, 75}, {14, 80}, {16, 85}, {18, 95},
-                                   {20, 105}, {23, 115}});
+    FillAblbRow(page.m_nLevel[2],
+                {{6, 60}, {8, 65}, {10, 70}, {12, 75}, {14, 80}, {16, 85}, {18, 95}, {20, 105}, {23, 115}});
 }

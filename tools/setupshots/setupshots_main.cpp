@@ -17,8 +17,7 @@
 namespace {
 
 const InstallPlaces kSampleUser{QStringLiteral("/home/clinic"), QStringLiteral("/home/clinic/.config"),
-                                QStringLiteral("/home/clinic/.local/share"),
-                                QStringLiteral("/home/clinic/.local/lib")};
+                                QStringLiteral("/home/clinic/.local/share"), QStringLiteral("/home/clinic/.local/lib")};
 constexpr int kStepsDone = 4;
 
 bool Save(QWidget& window, const QString& path)
@@ -53,9 +52,9 @@ int main(int argc, char* argv[])
     for (int step = 0; step < kStepsDone; ++step)
         copying.StepProgress();
     copying.ShowStatus(QStringLiteral("copying \\7left.bmp to %1\\7left.bmp").arg(kSampleUser.DefaultDestination()));
-    const bool saved = Save(splash, folder.filePath(QStringLiteral("splash.png"))) &&
-                       Save(welcome, folder.filePath(QStringLiteral("welcome.png"))) &&
-                       Save(group, folder.filePath(QStringLiteral("group.png"))) &&
-                       Save(copying, folder.filePath(QStringLiteral("copying.png")));
+    const bool saved = Save(splash, folder.filePath(QStringLiteral("splash.png")))
+        && Save(welcome, folder.filePath(QStringLiteral("welcome.png")))
+        && Save(group, folder.filePath(QStringLiteral("group.png")))
+        && Save(copying, folder.filePath(QStringLiteral("copying.png")));
     return saved ? 0 : 1;
 }
