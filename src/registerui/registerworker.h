@@ -18,6 +18,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 class CRegisterClient;
 class RegisterConnection;
@@ -145,3 +146,10 @@ private:
     // The SHA-256 of the document m_exam is registered as (empty: not known).
     QString m_strExamSha;
 };
+
+// Here, not in one source: the worker's members in each of its files answer with it.
+template <class Reply>
+inline void CRegisterWorker::Post(Reply&& reply)
+{
+    emit Answer(std::function<void()>(std::forward<Reply>(reply)));
+}
