@@ -39,6 +39,11 @@ XDG_CONFIG_HOME="$workdir/config" KEL_LINK=sim KEL_MESSAGES=stderr "$root/build/
 kel=$!
 window="$(xdotool search --sync --onlyvisible --name ' - Kel$' | head -1)"
 sleep 1
+# The places above are the window's own: move them by where it opened.
+eval "$(xdotool getwindowgeometry --shell "$window")"
+connect_button=($((connect_button[0] + X)) $((connect_button[1] + Y)))
+for page in "${!tabs[@]}"; do tabs[$page]=$((tabs[$page] + X)); done
+tab_y=$((tab_y + Y))
 
 xdotool mousemove "${connect_button[@]}" click 1
 # The ABLB file is the last one the reading writes.
