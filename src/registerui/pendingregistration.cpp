@@ -1,43 +1,38 @@
 #include "registerui/pendingregistration.h"
 
-#include <QDataStream>
-#include <QIODevice>
+#include "registerui/payloadframe.h"
 
 namespace {
 
 // The payload's first bytes and its layout's number.
 constexpr char kMagic[] = "KELREGISTER";
 constexpr qint32 kLayout = 1;
-constexpr QDataStream::Version kStreamVersion = QDataStream::Qt_6_4;
 
 }
 
 QByteArray PendingRegistration::Payload() const
 {
     QByteArray payload;
-    QDataStream out(&payload, QIODevice::WriteOnly);
-    out.setVersion(kStreamVersion);
-    out.writeRawData(kMagic, sizeof(kMagic) - 1);
-    out << kLayout << path << bytes << bNewExamination << known.has_value() << (known ? known->id : QString())
+    const std::unique_ptr<QDataStream> writer = PayloadFrame::Writer(payload, kMagic, kLayout);
+    QDataStream& out = *writer;
+    out << path << bytes << bNewExamination << known.has_value() << (known ? known->id : QString())
         << qint32(known ? known->version : 0) << openedSha << report;
     return payload;
 }
 
 std::optional<PendingRegistration> PendingRegistration::FromPayload(const QByteArray& payload)
 {
-    constexpr int magicSize = sizeof(kMagic) - 1;
-    if (!payload.startsWith(QByteArray(kMagic, magicSize)))
+    const std::unique_ptr<QDataStream> reader = PayloadFrame::Reader(payload, kMagic, kLayout);
+    if (!reader)
         return std::nullopt;
-    QDataStream in(payload.mid(magicSize));
-    in.setVersion(kStreamVersion);
+    QDataStream& in = *reader;
     PendingRegistration pending;
-    qint32 layout = 0;
     bool hasKnown = false;
     QString id;
     qint32 version = 0;
-    in >> layout >> pending.path >> pending.bytes >> pending.bNewExamination >> hasKnown >> id >> version
+    in >> pending.path >> pending.bytes >> pending.bNewExamination >> hasKnown >> id >> version
         >> pending.openedSha >> pending.report;
-    if (in.status() != QDataStream::Ok || layout != kLayout)
+    if (in.status() != QDataStream::Ok)
         return std::nullopt;
     if (hasKnown)
         pending.known = ExamVersion{id, version};
