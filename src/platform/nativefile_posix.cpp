@@ -1,6 +1,7 @@
 #include "platform/nativefile.h"
 
 #include "platform/inplacerewrite.h"
+#include "platform/stagedreplace.h"
 #include "platform/temporaryfile.h"
 
 #include <QCoreApplication>
@@ -306,26 +307,12 @@ bool NativeFile::Replace(const QString& path, const QByteArray& bytes, QString* 
 int NativeFile::ReplaceAll(const std::vector<std::pair<QString, QByteArray>>& files, QString* errorText,
                            Durable durable)
 {
-    std::vector<Staged> staged(files.size());
-    for (size_t i = 0; i < files.size(); ++i) {
-        if (!Stage(files[i].first, files[i].second, durable, staged[i], errorText)) {
-            for (size_t k = 0; k < i; ++k)
-                Abandon(staged[k]);
-            return int(i);
-        }
-    }
-    // In place first: those can still be put back as they were, a rename cannot.
-    int failed = CommitInPlace(staged, errorText);
-    if (failed >= 0) {
-        for (Staged& file : staged)
-            Abandon(file);
-        return failed;
-    }
-    for (size_t i = 0; i < files.size(); ++i) {
-        if (!Commit(staged[i], failed < 0 ? errorText : nullptr) && failed < 0)
-            failed = int(i);
-    }
-    return failed;
+    return StagedReplace::ReplaceAll<Staged>(
+        files, errorText,
+        [durable](const QString& path, const QByteArray& bytes, Staged& staged, QString* error) {
+            return Stage(path, bytes, durable, staged, error);
+        },
+        CommitInPlace, Commit, Abandon);
 }
 
 bool NativeFile::CanReplace(const QString& path)
